@@ -1,0 +1,55 @@
+# Helpers shared by all folders.
+set(QUINTARO_WARNINGS -Wall -Wextra)
+
+# Adds the listed folders that exist, together with their test folders.
+function(quintaro_add_folders)
+  foreach(dir IN LISTS ARGN)
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+    if(EXISTS ${CMAKE_SOURCE_DIR}/tests/${dir}/CMakeLists.txt)
+      add_subdirectory(tests/${dir} ${CMAKE_BINARY_DIR}/tests/${dir})
+    endif()
+  endforeach()
+endfunction()
+
+# quintaro_library(<target> [DEPS libs...])
+# Builds every .cpp of the calling folder (not its sub-folders) into a static library.
+function(quintaro_library target)
+  cmake_parse_arguments(A "" "" "DEPS;EXCLUDE" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(ex IN LISTS A_EXCLUDE)
+    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
+  endforeach()
+  add_library(${target} STATIC ${srcs})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE ${QUINTARO_WARNINGS})
+  target_link_libraries(${target} PUBLIC ${A_DEPS})
+endfunction()
+
+# quintaro_program(<binary> SOURCES main.cpp DEPS libs...)
+function(quintaro_program target)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${target} ${A_SOURCES})
+  target_compile_options(${target} PRIVATE ${QUINTARO_WARNINGS})
+  target_link_libraries(${target} PRIVATE ${A_DEPS})
+endfunction()
+
+# quintaro_test(<name> DEPS libs...)
+# One test executable per folder: every .cpp of the calling tests folder plus the shared test main.
+function(quintaro_test target)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(${target} ${srcs} ${CMAKE_SOURCE_DIR}/tests/testmain.cpp)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_options(${target} PRIVATE ${QUINTARO_WARNINGS})
+  target_compile_definitions(${target} PRIVATE
+    QUINTARO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" QUINTARO_BIN_DIR="${QUINTARO_BIN}")
+  target_link_libraries(${target} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock)
+  gtest_discover_tests(${target}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Berlin;LC_ALL=C.UTF-8"
+               TIMEOUT 120)
+endfunction()
+include(GoogleTest)

@@ -1,0 +1,10 @@
+#pragma once
+// The single-byte Windows-1252 codec of the files exchanged with the servers and of the pages.
+#include <QByteArray>
+#include <QString>
+
+namespace Plattform {
+QString AusCp1252(const QByteArray& bytes);
+// Characters the code page cannot hold become "?".
+QByteArray ZuCp1252(const QString& text);
+}

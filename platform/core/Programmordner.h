@@ -1,0 +1,17 @@
+#pragma once
+// The program folder: the folder of the running program file, where the database,
+// guidora.cfg, velmora.cfg, the logs, the pages and Temp live. Tests point it elsewhere.
+#include <QString>
+
+namespace Plattform {
+// Without a trailing separator. Order: the value set by ProgrammordnerSetzen, the
+// environment variable QUINTARO_PROGRAMMORDNER, the folder of the running program.
+QString Programmordner();
+void ProgrammordnerSetzen(const QString& ordner);
+// The running program's file name without folder and extension ("guidora").
+QString ProgrammDateiname();
+void ProgrammDateinameSetzen(const QString& name);
+// Set when the program was started with /service.
+bool ServiceModus();
+void ServiceModusSetzen(bool an);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Message and input boxes. Programs show Qt dialogs; tests and hidden runs answer
+// from a script, so library code can ask the user without a window.
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace Box {
+// Buttons
+constexpr int OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5;
+// Icons and options
+constexpr int Critical = 16, Question = 32, Exclamation = 48, Information = 64;
+constexpr int DefaultButton2 = 256, DefaultButton3 = 512, SystemModal = 4096, SetForeground = 0x10000;
+// Results
+constexpr int OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7;
+}
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    virtual int Nachricht(const QString& text, int stil, const QString& titel) = 0;
+    // Returns the typed text; an empty text on cancel.
+    virtual QString Eingabe(const QString& frage, const QString& titel, const QString& vorgabe) = 0;
+};
+
+// Answers from a queue; records every box it was asked. An empty queue answers with
+// the box's default button (input: the preset).
+class SkriptPrompter : public Prompter {
+public:
+    struct Gezeigt {
+        QString text;
+        int stil;
+        QString titel;
+    };
+    std::deque<int> antworten;
+    std::deque<QString> eingaben;
+    std::vector<Gezeigt> gezeigt;
+
+    int Nachricht(const QString& text, int stil, const QString& titel) override;
+    QString Eingabe(const QString& frage, const QString& titel, const QString& vorgabe) override;
+};
+
+namespace Plattform {
+// The default button's result for a box style (what a hidden run answers).
+int StandardAntwort(int stil);
+int MsgBox(const QString& text, int stil = Box::OKOnly, const QString& titel = {});
+QString InputBox(const QString& frage, const QString& titel = {}, const QString& vorgabe = {});
+// Installs a prompter (tests); nullptr returns to the default (Qt dialogs when a
+// widget application with a display runs, else the default answers).
+void PrompterSetzen(std::shared_ptr<Prompter> p);
+Prompter& AktuellerPrompter();
+}

@@ -1,0 +1,26 @@
+// Test main shared by every test executable: offscreen Qt, German zone, a private runtime folder.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    // Test discovery runs the binary without the test environment.
+    if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!std::getenv("TZ"))
+        setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    QTemporaryDir laufzeit;
+    if (!std::getenv("XDG_RUNTIME_DIR") || std::getenv("CI"))
+        setenv("XDG_RUNTIME_DIR", laufzeit.path().toLocal8Bit().constData(), 1);
+    QTemporaryDir konfig;
+    setenv("XDG_CONFIG_HOME", konfig.path().toLocal8Bit().constData(), 1);
+    if (geteuid() == 0)
+        setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
