@@ -1,0 +1,86 @@
+#include "AtomareDatei.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace Plattform {
+namespace {
+std::mutex g_mutex;
+QString g_geschuetzt;
+
+QString SperrPfad(const QString& pfad)
+{
+    const QFileInfo fi(pfad);
+    return fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".lock");
+}
+}
+
+DateiSperre::DateiSperre(const QString& pfad)
+{
+    const QByteArray name = QFile::encodeName(SperrPfad(pfad));
+    m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (m_fd < 0)
+        return;  // a folder we cannot write: the write itself will be refused
+    while (::flock(m_fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            ::close(m_fd);
+            m_fd = -1;
+            return;
+        }
+    }
+}
+
+DateiSperre::~DateiSperre()
+{
+    if (m_fd >= 0) {
+        ::flock(m_fd, LOCK_UN);
+        ::close(m_fd);
+    }
+}
+
+void SchreibschutzSimulieren(const QString& ordner)
+{
+    std::lock_guard lock(g_mutex);
+    g_geschuetzt = ordner.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(ordner).absoluteFilePath());
+}
+
+bool SchreibenVerweigert(const QString& pfad)
+{
+    std::lock_guard lock(g_mutex);
+    if (g_geschuetzt.isEmpty())
+        return false;
+    const QString p = QDir::cleanPath(QFileInfo(pfad).absoluteFilePath());
+    return p == g_geschuetzt || p.startsWith(g_geschuetzt + '/');
+}
+
+bool AtomarSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler)
+{
+    if (SchreibenVerweigert(pfad)) {
+        if (fehler)
+            *fehler = QStringLiteral("Zugriff verweigert: %1").arg(pfad);
+        return false;
+    }
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly)) {
+        if (fehler)
+            *fehler = datei.errorString();
+        return false;
+    }
+    if (datei.write(inhalt) != inhalt.size()) {
+        if (fehler)
+            *fehler = datei.errorString();
+        datei.cancelWriting();
+        return false;
+    }
+    if (!datei.commit()) {
+        if (fehler)
+            *fehler = datei.errorString();
+        return false;
+    }
+    return true;
+}
+}

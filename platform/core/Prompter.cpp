@@ -1,0 +1,157 @@
+#include "Prompter.h"
+#include <QApplication>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <mutex>
+
+namespace {
+
+std::mutex g_mutex;
+std::shared_ptr<Prompter> g_prompter;
+
+std::vector<int> Ergebnisse(int stil)
+{
+    switch (stil & 7) {
+    case Box::OKCancel: return {Box::OK, Box::Cancel};
+    case Box::AbortRetryIgnore: return {Box::Abort, Box::Retry, Box::Ignore};
+    case Box::YesNoCancel: return {Box::Yes, Box::No, Box::Cancel};
+    case Box::YesNo: return {Box::Yes, Box::No};
+    case Box::RetryCancel: return {Box::Retry, Box::Cancel};
+    default: return {Box::OK};
+    }
+}
+
+QString Beschriftung(int ergebnis)
+{
+    switch (ergebnis) {
+    case Box::OK: return QStringLiteral("OK");
+    case Box::Cancel: return QStringLiteral("Abbrechen");
+    case Box::Abort: return QStringLiteral("&Abbrechen");
+    case Box::Retry: return QStringLiteral("&Wiederholen");
+    case Box::Ignore: return QStringLiteral("&Ignorieren");
+    case Box::Yes: return QStringLiteral("&Ja");
+    case Box::No: return QStringLiteral("&Nein");
+    }
+    return {};
+}
+
+// Answers every box with its default button, for runs without a window.
+class StillerPrompter : public Prompter {
+public:
+    int Nachricht(const QString& text, int stil, const QString& titel) override
+    {
+        qWarning("%s: %s", qPrintable(titel), qPrintable(text));
+        return Plattform::StandardAntwort(stil);
+    }
+    QString Eingabe(const QString&, const QString&, const QString& vorgabe) override { return vorgabe; }
+};
+
+class QtPrompter : public Prompter {
+public:
+    int Nachricht(const QString& text, int stil, const QString& titel) override
+    {
+        QMessageBox box;
+        box.setWindowTitle(titel.isEmpty() ? QCoreApplication::applicationName() : titel);
+        box.setText(text);
+        switch (stil & 0x70) {
+        case Box::Critical: box.setIcon(QMessageBox::Critical); break;
+        case Box::Question: box.setIcon(QMessageBox::Question); break;
+        case Box::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case Box::Information: box.setIcon(QMessageBox::Information); break;
+        default: break;
+        }
+        if (stil & (Box::SystemModal | Box::SetForeground))
+            box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        const auto ergebnisse = Ergebnisse(stil);
+        std::vector<QPushButton*> knoepfe;
+        for (int e : ergebnisse) {
+            const QMessageBox::ButtonRole rolle =
+                (e == Box::Cancel || e == Box::No) ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+            knoepfe.push_back(box.addButton(Beschriftung(e), rolle));
+        }
+        const size_t standard = static_cast<size_t>((stil >> 8) & 3);
+        box.setDefaultButton(knoepfe[std::min(standard, knoepfe.size() - 1)]);
+        for (size_t i = 0; i < ergebnisse.size(); ++i)
+            if (ergebnisse[i] == Box::Cancel || (ergebnisse.size() == 1))
+                box.setEscapeButton(knoepfe[i]);
+        box.exec();
+        for (size_t i = 0; i < knoepfe.size(); ++i)
+            if (box.clickedButton() == knoepfe[i])
+                return ergebnisse[i];
+        // Closed without a button: the escape answer.
+        const auto it = std::find(ergebnisse.begin(), ergebnisse.end(), Box::Cancel);
+        return it != ergebnisse.end() ? Box::Cancel : ergebnisse.back();
+    }
+
+    QString Eingabe(const QString& frage, const QString& titel, const QString& vorgabe) override
+    {
+        bool ok = false;
+        const QString text = QInputDialog::getText(nullptr, titel.isEmpty() ? QCoreApplication::applicationName() : titel,
+                                                   frage, QLineEdit::Normal, vorgabe, &ok);
+        return ok ? text : QString();
+    }
+};
+
+std::shared_ptr<Prompter> Standard()
+{
+    const bool fensterMoeglich = qobject_cast<QApplication*>(QCoreApplication::instance()) &&
+                                 QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                                 QGuiApplication::platformName() != QLatin1String("minimal");
+    if (fensterMoeglich)
+        return std::make_shared<QtPrompter>();
+    return std::make_shared<StillerPrompter>();
+}
+}
+
+int SkriptPrompter::Nachricht(const QString& text, int stil, const QString& titel)
+{
+    gezeigt.push_back({text, stil, titel});
+    if (antworten.empty())
+        return Plattform::StandardAntwort(stil);
+    const int a = antworten.front();
+    antworten.pop_front();
+    return a;
+}
+
+QString SkriptPrompter::Eingabe(const QString& frage, const QString& titel, const QString& vorgabe)
+{
+    gezeigt.push_back({frage, -1, titel});
+    if (eingaben.empty())
+        return vorgabe;
+    QString e = eingaben.front();
+    eingaben.pop_front();
+    return e;
+}
+
+namespace Plattform {
+
+int StandardAntwort(int stil)
+{
+    const auto e = Ergebnisse(stil);
+    const size_t standard = static_cast<size_t>((stil >> 8) & 3);
+    return e[std::min(standard, e.size() - 1)];
+}
+
+Prompter& AktuellerPrompter()
+{
+    std::lock_guard lock(g_mutex);
+    if (!g_prompter)
+        g_prompter = Standard();
+    return *g_prompter;
+}
+
+void PrompterSetzen(std::shared_ptr<Prompter> p)
+{
+    std::lock_guard lock(g_mutex);
+    g_prompter = std::move(p);
+}
+
+int MsgBox(const QString& text, int stil, const QString& titel) { return AktuellerPrompter().Nachricht(text, stil, titel); }
+
+QString InputBox(const QString& frage, const QString& titel, const QString& vorgabe)
+{
+    return AktuellerPrompter().Eingabe(frage, titel, vorgabe);
+}
+}

@@ -1,0 +1,226 @@
+#include "platform/core/AtomareDatei.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/Datum.h"
+#include "platform/core/DeutschesFormat.h"
+#include "platform/core/Laufzeitfehler.h"
+#include "platform/core/Prompter.h"
+#include "platform/core/Uhr.h"
+#include "platform/core/Variant.h"
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Plattform;
+
+TEST(Val, LeadingNumberRule)
+{
+    struct Fall {
+        const char* text;
+        double erwartet;
+    } faelle[] = {
+        {"123abc", 123}, {"  1 2 3", 123}, {"2.", 2}, {".2", 0.2}, {"abc", 0}, {"", 0}, {"-7.5x", -7.5},
+        {"1e3", 1000}, {"&H10", 16}, {"&HFFFF", -1}, {"&O17", 15}, {"12,5", 12}, {"3.4.5", 3.4},
+    };
+    for (const auto& f : faelle)
+        EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(f.text)), f.erwartet) << f.text;
+}
+
+TEST(Variant, WholeNumberConversionRoundsHalvesToEvenAndOverflows)
+{
+    EXPECT_EQ(Variant(2.5).ToInteger(), 2);
+    EXPECT_EQ(Variant(3.5).ToInteger(), 4);
+    EXPECT_EQ(Variant(-2.5).ToLong(), -2);
+    EXPECT_EQ(Variant(QString("12,5")).ToInteger(), 12);
+    EXPECT_EQ(Variant(QString("13,5")).ToInteger(), 14);
+    EXPECT_EQ(Variant(true).ToInteger(), -1);
+    EXPECT_EQ(Variant().ToLong(), 0);
+    try {
+        Variant(40000).ToInteger();
+        FAIL();
+    } catch (const Laufzeitfehler& e) {
+        EXPECT_EQ(e.Nummer, 6);
+        EXPECT_EQ(e.Beschreibung, QString::fromUtf8("Überlauf"));
+    }
+    EXPECT_THROW(Variant::Null().ToLong(), Laufzeitfehler);
+    EXPECT_THROW(Variant("zwölf").ToDouble(), Laufzeitfehler);
+    EXPECT_THROW(Variant::Integer(32768), Laufzeitfehler);
+}
+
+TEST(Variant, ArraysCopyOnAssignmentAndKeepBounds)
+{
+    Variant a = Variant::Array2(1, 3, 0, 1);
+    a(2, 1) = QString("x");
+    Variant b = a;
+    b(2, 1) = 7;
+    EXPECT_EQ(a(2, 1).ToString(), "x");
+    EXPECT_EQ(b.UBound(1), 3);
+    EXPECT_EQ(b.LBound(2), 0);
+    EXPECT_THROW(a(4, 0), Laufzeitfehler);
+    Variant c = Variant::Array1(1, 2);
+    c(2) = 5;
+    c.ReDimPreserve(4);
+    EXPECT_EQ(c(2).ToLong(), 5);
+    EXPECT_TRUE(c(4).IstEmpty());
+    EXPECT_TRUE(a == Variant(a));
+    EXPECT_FALSE(a == b);
+}
+
+TEST(Datum, SerialsRollOverAndMatchTheEngineDays)
+{
+    EXPECT_DOUBLE_EQ(DateSerial(1899, 12, 30), 0);
+    EXPECT_DOUBLE_EQ(DateSerial(2014, 3, 2), 41700);
+    EXPECT_DOUBLE_EQ(DateSerial(2014, 2, 31), DateSerial(2014, 3, 3));
+    EXPECT_DOUBLE_EQ(DateSerial(2014, 0, 2), DateSerial(2013, 12, 2));
+    EXPECT_DOUBLE_EQ(DateSerial(14, 3, 2), DateSerial(2014, 3, 2));
+    EXPECT_DOUBLE_EQ(DateSerial(30, 1, 1), DateSerial(1930, 1, 1));
+    EXPECT_DOUBLE_EQ(TimeSerial(20, 15, 0), (20 * 60 + 15) / 1440.0);
+    EXPECT_DOUBLE_EQ(TimeSerial(25, 0, 0), 1 + 1 / 24.0);
+    const double d = DateSerial(2014, 3, 2) + TimeSerial(20, 15, 9);
+    EXPECT_EQ(Jahr(d), 2014);
+    EXPECT_EQ(Monat(d), 3);
+    EXPECT_EQ(Tag(d), 2);
+    EXPECT_EQ(Stunde(d), 20);
+    EXPECT_EQ(Minute(d), 15);
+    EXPECT_EQ(Sekunde(d), 9);
+    EXPECT_EQ(Wochentag(d), 1);     // a Sunday
+    EXPECT_EQ(Wochentag(d, 2), 7);  // counted from Monday
+    EXPECT_THROW(DateSerial(10000, 1, 1), Laufzeitfehler);
+}
+
+TEST(Datum, AddAndDifferenceByInterval)
+{
+    const double d = DateSerial(2014, 1, 31) + TimeSerial(23, 30, 0);
+    EXPECT_DOUBLE_EQ(DatumAddieren("m", 1, d), DateSerial(2014, 2, 28) + TimeSerial(23, 30, 0));
+    EXPECT_DOUBLE_EQ(DatumAddieren("h", 1, d), DateSerial(2014, 2, 1) + TimeSerial(0, 30, 0));
+    EXPECT_DOUBLE_EQ(DatumAddieren("d", -31, d), DateSerial(2013, 12, 31) + TimeSerial(23, 30, 0));
+    EXPECT_EQ(DatumDifferenz("d", d, DateSerial(2014, 2, 1)), 1);
+    EXPECT_EQ(DatumDifferenz("n", DateSerial(2014, 1, 1), DateSerial(2014, 1, 1) + TimeSerial(1, 0, 59)), 60);
+    EXPECT_EQ(DatumDifferenz("m", DateSerial(2013, 12, 31), DateSerial(2014, 1, 1)), 1);
+    EXPECT_EQ(DatumDifferenz("yyyy", DateSerial(2013, 12, 31), DateSerial(2014, 1, 1)), 1);
+    // Sat 1.3.2014 to Sun 2.3.2014 crosses one Sunday.
+    EXPECT_EQ(DatumDifferenz("ww", DateSerial(2014, 3, 1), DateSerial(2014, 3, 2)), 1);
+    EXPECT_EQ(DatumDifferenz("ww", DateSerial(2014, 3, 2), DateSerial(2014, 3, 8)), 0);
+}
+
+TEST(Datum, GermanTextReading)
+{
+    struct Fall {
+        const char* text;
+        bool ok;
+        double wert;
+    } faelle[] = {
+        {"02.03.2014", true, DateSerial(2014, 3, 2)},
+        {"2.3.2014 20:15", true, DateSerial(2014, 3, 2) + TimeSerial(20, 15, 0)},
+        {"18:00", true, TimeSerial(18, 0, 0)},
+        {"2014-03-02 08:05:09", true, DateSerial(2014, 3, 2) + TimeSerial(8, 5, 9)},
+        {"31.02.2014", false, 0},
+        {"25:00", false, 0},
+        {"morgen", false, 0},
+    };
+    for (const auto& f : faelle) {
+        double d = -1;
+        EXPECT_EQ(TextZuDatumLokal(QString::fromUtf8(f.text), d), f.ok) << f.text;
+        if (f.ok) {
+            EXPECT_DOUBLE_EQ(d, f.wert) << f.text;
+        }
+    }
+}
+
+TEST(Format, DatesAndNumbersInGerman)
+{
+    const double d = DateSerial(2014, 3, 2) + TimeSerial(8, 5, 9);
+    EXPECT_EQ(FormatDatum(d, "dd.mm.yyyy hh:nn:ss"), "02.03.2014 08:05:09");
+    EXPECT_EQ(FormatDatum(d, "yyyymmddhhnnss"), "20140302080509");
+    EXPECT_EQ(FormatDatum(d, "dddd, d. mmmm yyyy"), QString::fromUtf8("Sonntag, 2. März 2014"));
+    EXPECT_EQ(FormatDatum(d, "ddd hh:mm"), "So 08:05");
+    EXPECT_EQ(FormatDatum(d, "\"Uhr\" h"), "Uhr 8");
+    EXPECT_EQ(AllgemeinesDatum(d), "02.03.2014 08:05:09");
+    EXPECT_EQ(AllgemeinesDatum(DateSerial(2014, 3, 2)), "02.03.2014");
+    EXPECT_EQ(AllgemeinesDatum(TimeSerial(20, 15, 0)), "20:15:00");
+    EXPECT_EQ(Variant::Datum(d).ToString(), "02.03.2014 08:05:09");
+    EXPECT_EQ(Variant(7.5).ToString(), "7,5");
+    EXPECT_EQ(FormatZahl(1234567.891, "#,##0.00"), "1.234.567,89");
+    EXPECT_EQ(FormatZahl(5, "00"), "05");
+    EXPECT_EQ(FormatZahl(0.5, "0"), "1");
+    EXPECT_EQ(FormatZahl(-3.14159, "0.0"), "-3,1");
+}
+
+TEST(Cp1252, RoundTripAndUnmappable)
+{
+    const QString text = QString::fromUtf8("Grüße – „Tatort“ 5 € ß");
+    const QByteArray bytes = ZuCp1252(text);
+    EXPECT_EQ(bytes.size(), text.size());
+    EXPECT_EQ(static_cast<unsigned char>(bytes[text.indexOf(QChar(0x20AC))]), 0x80);
+    EXPECT_EQ(AusCp1252(bytes), text);
+    EXPECT_EQ(ZuCp1252(QString::fromUtf8("日")), QByteArray("?"));
+}
+
+TEST(Uhr, CanBeFixedAndRestored)
+{
+    UhrFestsetzen(DateSerial(2014, 3, 2) + TimeSerial(20, 15, 0));
+    EXPECT_DOUBLE_EQ(Heute(), DateSerial(2014, 3, 2));
+    EXPECT_DOUBLE_EQ(Zeit(), TimeSerial(20, 15, 0));
+    UhrSetzen({});
+    EXPECT_GT(Jahr(Jetzt()), 2020);
+}
+
+TEST(Prompter, ScriptAnswersAndDefaults)
+{
+    auto p = std::make_shared<SkriptPrompter>();
+    p->antworten = {Box::Retry};
+    PrompterSetzen(p);
+    EXPECT_EQ(MsgBox("a", Box::RetryCancel, "T"), Box::Retry);
+    EXPECT_EQ(MsgBox("b", Box::YesNo | Box::DefaultButton2), Box::No);
+    EXPECT_EQ(InputBox("c", "T", "vorgabe"), "vorgabe");
+    ASSERT_EQ(p->gezeigt.size(), 3u);
+    EXPECT_EQ(p->gezeigt[0].titel, "T");
+    PrompterSetzen(nullptr);
+    EXPECT_EQ(StandardAntwort(Box::AbortRetryIgnore | Box::DefaultButton3), Box::Ignore);
+}
+
+TEST(AtomareDatei, WritesWholeAndRefusesSimulatedReadOnlyFolder)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("x.cfg");
+    ASSERT_TRUE(AtomarSchreiben(pfad, "eins"));
+    ASSERT_TRUE(AtomarSchreiben(pfad, "zwei"));
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "zwei");
+    SchreibschutzSimulieren(dir.path());
+    QString fehler;
+    EXPECT_FALSE(AtomarSchreiben(pfad, "drei", &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    SchreibschutzSimulieren({});
+}
+
+TEST(AtomareDatei, LockSerialisesTwoProcesses)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("zaehler");
+    ASSERT_TRUE(AtomarSchreiben(pfad, "0"));
+    auto erhoehen = [&](int mal) {
+        for (int i = 0; i < mal; ++i) {
+            DateiSperre sperre(pfad);
+            QFile f(pfad);
+            f.open(QIODevice::ReadOnly);
+            const int n = f.readAll().toInt();
+            f.close();
+            AtomarSchreiben(pfad, QByteArray::number(n + 1));
+        }
+    };
+    const pid_t kind = fork();
+    if (kind == 0) {
+        erhoehen(200);
+        _exit(0);
+    }
+    erhoehen(200);
+    int status = 0;
+    waitpid(kind, &status, 0);
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toInt(), 400);
+}
