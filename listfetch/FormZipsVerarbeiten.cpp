@@ -1,0 +1,98 @@
+#include "listfetch/FormZipsVerarbeiten.h"
+
+#include "platform/core/Laufzeitfehler.h"
+
+FormZipsVerarbeiten::FormZipsVerarbeiten(QWidget* parent)
+    : QWidget(parent), m_cUZ(std::make_unique<cZipEntpacken>()), m_cZ(std::make_unique<cZipErstellen>())
+{
+    setWindowTitle(QStringLiteral("Zips verarbeiten"));
+    m_cUZ->Ereignis.PasswordRequest = [this](QString& p, bool& c) { m_cUZ_PasswordRequest(p, c); };
+    m_cUZ->Ereignis.OverwritePrompt = [this](const QString& f, int32_t& r) { m_cUZ_OverwritePrompt(f, r); };
+    m_cUZ->Ereignis.Progress = [this](int32_t n, const QString& m) { m_cUZ_Progress(n, m); };
+    m_cZ->Ereignis.PasswordRequest = [this](QString& p, int32_t l, bool b, bool& c) { m_cZ_PasswordRequest(p, l, b, c); };
+    m_cZ->Ereignis.CommentRequest = [this](QString& k, bool& c) { m_cZ_CommentRequest(k, c); };
+    m_cZ->Ereignis.Progress = [this](int32_t n, const QString& m) { m_cZ_Progress(n, m); };
+}
+
+FormZipsVerarbeiten::~FormZipsVerarbeiten()
+{
+    PasswortSetzen({});
+}
+
+void FormZipsVerarbeiten::PasswortSetzen(const QString& passwort)
+{
+    m_Passwort.fill(u' ');
+    m_Passwort = passwort;
+}
+
+bool FormZipsVerarbeiten::ZipTesten(const QString& strZipDateiname, const QString& strPasswort)
+{
+    PasswortSetzen(strPasswort);
+    m_cUZ->ZipFile(strZipDateiname);
+    m_cUZ->Directory();
+    if (m_cUZ->FileCount() < 1)
+        return false;
+    // The listing alone decrypts nothing; the first file is decrypted and checked so
+    // that a wrong password fails the test.
+    for (int32_t i = 2; i <= m_cUZ->FileCount(); ++i)
+        m_cUZ->FileSelected(i, false);
+    m_cUZ->TestZip(true);
+    const bool ok = m_cUZ->Unzip();
+    m_cUZ->TestZip(false);
+    for (int32_t i = 2; i <= m_cUZ->FileCount(); ++i)
+        m_cUZ->FileSelected(i, true);
+    return ok;
+}
+
+bool FormZipsVerarbeiten::Unzippen(const QString& strZipDateiname, const QString& strZielOrdner,
+                                   const QString& strPasswort)
+{
+    PasswortSetzen(strPasswort);
+    m_cUZ->ZipFile(strZipDateiname);
+    m_cUZ->UnzipFolder(strZielOrdner);
+    m_cUZ->Directory();
+    m_cUZ->PromptToOverwrite(false);
+    m_cUZ->UseFolderNames(true);
+    return m_cUZ->Unzip();
+}
+
+void FormZipsVerarbeiten::Zippen(const QString& strZipDateiname, const QStringList& colDateinamen,
+                                 const QString& strPasswort)
+{
+    PasswortSetzen(strPasswort);
+    m_cZ->Encrypt(!strPasswort.isEmpty());
+    m_cZ->AddComment(false);
+    m_cZ->ZipFile(strZipDateiname);
+    m_cZ->StoreFolderNames(false);
+    m_cZ->RecurseSubDirs(false);
+    m_cZ->ClearFileSpecs();
+    for (const QString& datei : colDateinamen)
+        m_cZ->AddFileSpec(datei);
+    m_cZ->Zip();
+    if (!m_cZ->Success())
+        throw Laufzeitfehler(1, QStringLiteral("Zippen der Dateien fehlgeschlagen."), QStringLiteral("Zippen"));
+}
+
+void FormZipsVerarbeiten::m_cUZ_PasswordRequest(QString& sPassword, bool&)
+{
+    sPassword = m_Passwort + QChar(0);
+}
+
+void FormZipsVerarbeiten::m_cUZ_OverwritePrompt(const QString&, int32_t& eResponse)
+{
+    eResponse = Plattform::IDM_REPLACE::ALL;
+}
+
+void FormZipsVerarbeiten::m_cUZ_Progress(int32_t, const QString&) {}
+
+void FormZipsVerarbeiten::m_cZ_PasswordRequest(QString& sPassword, int32_t, bool, bool&)
+{
+    sPassword = m_Passwort;
+}
+
+void FormZipsVerarbeiten::m_cZ_CommentRequest(QString& sComment, bool&)
+{
+    sComment.clear();
+}
+
+void FormZipsVerarbeiten::m_cZ_Progress(int32_t, const QString&) {}
