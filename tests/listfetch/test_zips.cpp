@@ -1,0 +1,232 @@
+#include "ZipTesthilfen.h"
+#include "listfetch/FormZipsVerarbeiten.h"
+#include "listfetch/cZipEntpacken.h"
+#include "listfetch/cZipErstellen.h"
+
+#include "platform/core/Datum.h"
+#include "platform/core/Laufzeitfehler.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using ZipTest::Dateien;
+using ZipTest::Lesen;
+using ZipTest::Schreiben;
+
+namespace {
+
+// The installation's password is of this kind: seven characters, no letter or digit.
+const QString kPasswort = QString::fromUtf8("#§$%&*!");
+const QByteArray kPasswortAnsi = "#\xA7$%&*!";
+
+class ZipFront : public ::testing::Test {
+protected:
+    QString P(const QString& rel) const { return tmp.filePath(rel); }
+    QTemporaryDir tmp;
+    FormZipsVerarbeiten form;
+};
+
+TEST_F(ZipFront, ToolArchiveTestsListsAndExtracts)
+{
+    if (!ZipTest::ZipWerkzeugDa())
+        GTEST_SKIP() << "zip tool missing";
+    Schreiben(P("q/a/b/c.txt"), "tief");
+    Schreiben(P("q/c.txt"), "oben");
+    ASSERT_TRUE(ZipTest::ZipWerkzeug(P("q"), {"-q", "-r", "-P", "geheim!", P("t.zip"), "a", "c.txt"}));
+
+    EXPECT_TRUE(form.ZipTesten(P("t.zip"), "geheim!"));
+    EXPECT_FALSE(form.ZipTesten(P("t.zip"), "falsch")) << "a wrong password fails the test";
+    EXPECT_FALSE(form.ZipTesten(P("t.zip")));
+
+    cZipEntpacken uz;
+    uz.ZipFile(P("t.zip"));
+    EXPECT_EQ(uz.Directory(), 0);
+    ASSERT_EQ(uz.FileCount(), 2) << "folder entries are not listed";
+    EXPECT_EQ(uz.FileName(1), "c.txt");
+    EXPECT_EQ(uz.FileDirectory(1), "a\\b");
+    EXPECT_EQ(uz.FileName(2), "c.txt");
+    EXPECT_EQ(uz.FileDirectory(2), "");
+    EXPECT_TRUE(uz.FileEncrypted(1));
+    EXPECT_TRUE(uz.FileSelected(2));
+    EXPECT_EQ(uz.FileSize(1), 4);
+    EXPECT_EQ(Plattform::NurTag(uz.FileDate(1)), Plattform::AusQDate(QFileInfo(P("q/c.txt")).lastModified().date()));
+
+    EXPECT_TRUE(form.Unzippen(P("t.zip"), P("ziel"), "geheim!"));
+    EXPECT_EQ(Dateien(P("ziel")), QStringList({"a/b/c.txt", "c.txt"}));
+    EXPECT_EQ(Lesen(P("ziel/a/b/c.txt")), "tief");
+
+    EXPECT_FALSE(form.Unzippen(P("t.zip"), P("falsch"), "falsch"));
+    EXPECT_TRUE(Dateien(P("falsch")).isEmpty());
+}
+
+TEST_F(ZipFront, OwnArchiveRoundTrip)
+{
+    Schreiben(P("daten/001.tv1"), QByteArray(5000, 'x'));
+    Schreiben(P("daten/001.tv2"), "Umlaute \xE4\xF6\xFC");
+    form.Zippen(P("001.zip"), {P("daten/001.tv1"), P("daten/001.tv2")}, kPasswort);
+
+    cZipEntpacken uz;
+    uz.ZipFile(P("001.zip"));
+    uz.Directory();
+    ASSERT_EQ(uz.FileCount(), 2);
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(uz.FileDirectory(i), "") << "stored without folder names";
+        EXPECT_TRUE(uz.FileEncrypted(i));
+    }
+    EXPECT_EQ(uz.FileName(1), "001.tv1");
+    EXPECT_EQ(uz.FileCompressionMethod(1), "Defl:N");
+    EXPECT_GT(uz.FileCompressionRatio(1), 90);
+
+    EXPECT_TRUE(form.ZipTesten(P("001.zip"), kPasswort));
+    EXPECT_FALSE(form.ZipTesten(P("001.zip"), "#$%&*!§"));
+    EXPECT_TRUE(form.Unzippen(P("001.zip"), P("aus"), kPasswort));
+    EXPECT_EQ(Lesen(P("aus/001.tv2")), "Umlaute \xE4\xF6\xFC");
+    // The password crosses as ANSI bytes, so other readers open the archive with them.
+    ASSERT_TRUE(ZipTest::Archiv(P("fremd.zip"), {{"x.txt", "x"}}, kPasswortAnsi));
+    EXPECT_TRUE(form.ZipTesten(P("fremd.zip"), kPasswort));
+
+    // Without a password the archive is not encrypted.
+    form.Zippen(P("offen.zip"), {P("daten/001.tv2")});
+    uz.ZipFile(P("offen.zip"));
+    uz.Directory();
+    ASSERT_EQ(uz.FileCount(), 1);
+    EXPECT_FALSE(uz.FileEncrypted(1));
+}
+
+TEST_F(ZipFront, ZippenFailureRaisesErrorOne)
+{
+    for (const QStringList& dateien : {QStringList{P("fehlt.tv1")}, QStringList{}}) {
+        try {
+            form.Zippen(P("x.zip"), dateien, kPasswort);
+            ADD_FAILURE() << "no error";
+        } catch (const Laufzeitfehler& f) {
+            EXPECT_EQ(f.Nummer, 1);
+            EXPECT_EQ(f.Beschreibung, "Zippen der Dateien fehlgeschlagen.");
+            EXPECT_EQ(f.Quelle, "Zippen");
+        }
+    }
+}
+
+TEST_F(ZipFront, UnusableArchivesFailTestAndExtraction)
+{
+    Schreiben(P("kein.zip"), "PK\x03\x04 kaputt");
+    ASSERT_TRUE(ZipTest::Archiv(P("ordner.zip"), {{"a/", {}}, {"a/b/", {}}}));
+    ASSERT_TRUE(ZipTest::Archiv(P("boese.zip"), {{"gut.tv1", "x"}, {"../../boese.tv2", "y"}}, kPasswortAnsi));
+    for (const char* name : {"fehlt.zip", "kein.zip", "ordner.zip", "boese.zip"})
+        EXPECT_FALSE(form.ZipTesten(P(name), kPasswort)) << name;
+    for (const char* name : {"fehlt.zip", "kein.zip", "boese.zip"})
+        EXPECT_FALSE(form.Unzippen(P(name), P("ziel/w"), kPasswort)) << name;
+    EXPECT_TRUE(Dateien(P("ziel")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(P("boese.tv2")));
+}
+
+TEST(ZipEntpacken, FileListRules)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(ZipTest::Archiv(tmp.filePath("x.zip"), {{"a/eins.txt", "1"}, {"zwei.txt", "2"}, {"drei.txt", "3"}}));
+    cZipEntpacken uz;
+    EXPECT_FALSE(uz.Unzip()) << "no archive set";
+    uz.ZipFile(tmp.filePath("x.zip"));
+    uz.Directory();
+    uz.Directory();
+    EXPECT_EQ(uz.FileCount(), 6) << "listing again appends";
+    uz.ZipFile(tmp.filePath("x.zip"));
+    EXPECT_EQ(uz.FileCount(), 0) << "setting the archive empties the list";
+    uz.Directory();
+    for (int index : {0, 4}) {
+        try {
+            uz.FileName(index);
+            ADD_FAILURE() << index;
+        } catch (const Laufzeitfehler& f) {
+            EXPECT_EQ(f.Nummer, 9);
+        }
+    }
+    // A deselected entry stays in the archive.
+    uz.FileSelected(2, false);
+    uz.UseFolderNames(true);
+    uz.UnzipFolder(tmp.filePath("ziel"));
+    EXPECT_TRUE(uz.Unzip());
+    EXPECT_EQ(Dateien(tmp.filePath("ziel")), QStringList({"a/eins.txt", "drei.txt"}));
+}
+
+TEST(ZipEntpacken, DeclinedPasswordIsNotAskedAgainInTheSameCall)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(ZipTest::Archiv(tmp.filePath("x.zip"), {{"eins.txt", "1"}, {"zwei.txt", "2"}}, kPasswortAnsi));
+    cZipEntpacken uz;
+    int gefragt = 0;
+    uz.Ereignis.PasswordRequest = [&](QString& p, bool&) {
+        ++gefragt;
+        p = "   ";
+    };
+    uz.ZipFile(tmp.filePath("x.zip"));
+    uz.UnzipFolder(tmp.filePath("ziel"));
+    uz.Directory();
+    EXPECT_FALSE(uz.Unzip());
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_TRUE(Dateien(tmp.filePath("ziel")).isEmpty());
+
+    // An error inside the handler does not reach the library; the query counts as declined.
+    uz.Ereignis.PasswordRequest = [&](QString&, bool&) { throw Laufzeitfehler(5); };
+    EXPECT_FALSE(uz.Unzip());
+}
+
+TEST(ZipEntpacken, LongPasswordIsCutTo254Bytes)
+{
+    QTemporaryDir tmp;
+    const QString lang(300, u'%');
+    ASSERT_TRUE(ZipTest::Archiv(tmp.filePath("x.zip"), {{"x.txt", "x"}}, QByteArray(254, '%')));
+    FormZipsVerarbeiten form;
+    EXPECT_TRUE(form.ZipTesten(tmp.filePath("x.zip"), lang));
+    EXPECT_FALSE(form.ZipTesten(tmp.filePath("x.zip"), lang.left(253)));
+}
+
+TEST(ZipErstellen, OptionFields)
+{
+    cZipErstellen z;
+    EXPECT_FALSE(z.StoreDirectories());
+    EXPECT_EQ(z.Optionen().fNoDirEntries, 1);
+    EXPECT_EQ(z.Optionen().fJunkDir, 1);
+    z.RecurseSubDirs(true);
+    EXPECT_EQ(z.Optionen().fRecurse, 2);
+    EXPECT_TRUE(z.RecurseSubDirs());
+    struct Fall {
+        int setzen, lesen;
+    } faelle[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}};
+    for (const Fall& f : faelle) {
+        z.MessageLevel(2);
+        z.MessageLevel(f.setzen);
+        EXPECT_EQ(z.MessageLevel(), f.lesen) << f.setzen;
+    }
+    z.AddFileSpec("a");
+    EXPECT_EQ(z.FileSpec(1).ToString(), "a");
+    EXPECT_THROW(z.FileSpec(2), Laufzeitfehler);
+}
+
+TEST(ZipErstellen, DeleteKeepsTheResultOfTheLastZip)
+{
+    QTemporaryDir tmp;
+    Schreiben(tmp.filePath("a.txt"), "a");
+    Schreiben(tmp.filePath("b.txt"), "b");
+    cZipErstellen z;
+    z.ZipFile(tmp.filePath("x.zip"));
+    z.AddFileSpec(tmp.filePath("a.txt"));
+    z.AddFileSpec(tmp.filePath("b.txt"));
+    z.Zip();
+    ASSERT_TRUE(z.Success());
+    z.ClearFileSpecs();
+    z.AddFileSpec(tmp.filePath("fehlt.txt"));
+    z.Zip();
+    EXPECT_FALSE(z.Success());
+    z.ClearFileSpecs();
+    z.AddFileSpec("a.txt");
+    z.Delete();
+    EXPECT_FALSE(z.Success());
+    cZipEntpacken uz;
+    uz.ZipFile(tmp.filePath("x.zip"));
+    uz.Directory();
+    ASSERT_EQ(uz.FileCount(), 1);
+    EXPECT_EQ(uz.FileName(1), "b.txt");
+}
+
+}
