@@ -1,0 +1,83 @@
+#pragma once
+// The local channels between the programs of one user: sockets in the abstract namespace,
+// named per user, that accept only peers of the same user (both ends check), carrying
+// the frames of Rahmen.h. Servers run in the event loop of the thread that made them;
+// the client calls are blocking with short timeouts.
+#include "platform/ipc/Rahmen.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace Ipc {
+
+constexpr int VerbindungsZeitMs = 2000;
+constexpr int AntwortZeitMs = 2000;
+constexpr int MaxVerbindungen = 64;
+
+// "ornavel-<uid>-<service in lower case>"; a name too long for a socket address becomes a hash.
+QString KanalName(const QString& dienst);
+
+// Reads the user id of the peer of a connected socket; empty when it cannot be read.
+// Tests install their own reader to play another user; an empty function restores SO_PEERCRED.
+using PeerUidLeser = std::function<std::optional<unsigned>(qintptr fd)>;
+void PeerUidLeserSetzen(PeerUidLeser leser);
+bool PeerIstGleicherBenutzer(qintptr fd);
+
+class KanalServer : public QObject {
+    Q_OBJECT
+public:
+    // Called for every whole frame of an accepted peer.
+    using Empfang = std::function<void(QLocalSocket* peer, const QStringList& nachricht)>;
+
+    KanalServer(const QString& dienst, Empfang empfang, QObject* parent = nullptr);
+    ~KanalServer() override;
+
+    // False when the name was taken (another instance, or another user's socket).
+    bool Aktiv() const;
+    QList<QLocalSocket*> Verbindungen() const;
+
+    // Queues a frame to a peer and pushes it out without waiting.
+    static bool Senden(QLocalSocket* peer, const QStringList& nachricht);
+    static void Trennen(QLocalSocket* peer);
+
+signals:
+    void VerbindungGetrennt(QLocalSocket* peer);
+
+private:
+    void NeueVerbindungen();
+    void Lesen(QLocalSocket* peer);
+    void Entfernen(QLocalSocket* peer);
+
+    QLocalServer* m_server = nullptr;
+    Empfang m_empfang;
+    QHash<QLocalSocket*, RahmenLeser> m_leser;
+};
+
+// One connection from the calling side: connect, send, wait for frames.
+class KanalKlient {
+public:
+    KanalKlient();
+    ~KanalKlient();
+    // Connects and checks that the server belongs to the same user.
+    bool Verbinden(const QString& dienst, int ms = VerbindungsZeitMs);
+    bool Senden(const QStringList& nachricht, int ms = AntwortZeitMs);
+    // The next whole frame; empty on timeout, disconnection or a malformed frame.
+    std::optional<QStringList> Empfangen(int ms = AntwortZeitMs);
+    // Takes the next frame from bytes already read, without waiting.
+    RahmenLeser::Ergebnis Vorhandenes(QStringList& felder);
+    QLocalSocket* Socket() const { return m_socket.get(); }
+
+private:
+    std::unique_ptr<QLocalSocket> m_socket;
+    RahmenLeser m_leser;
+};
+
+}

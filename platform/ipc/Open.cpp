@@ -1,0 +1,101 @@
+#include "platform/ipc/Open.h"
+
+#include "platform/core/Laufzeitfehler.h"
+#include "platform/ipc/LokalerKanal.h"
+
+#include <QHash>
+#include <QLocalSocket>
+#include <QPointer>
+
+namespace Ipc {
+
+namespace {
+// Verbs of the Open channel.
+const QString kDoThis = QStringLiteral("DoThis");
+const QString kEmpfangen = QStringLiteral("Empfangen");
+const QString kOk = QStringLiteral("Ok");
+const QString kFehler = QStringLiteral("Fehler");
+
+QHash<QString, OpenServer*>& Register()
+{
+    static QHash<QString, OpenServer*> r;
+    return r;
+}
+}
+
+OpenServer::OpenServer(const QString& progId, Handler doThis, QObject* parent)
+    : QObject(parent), m_progId(progId), m_handler(std::move(doThis))
+{
+    m_kanal = new KanalServer(progId, [this](QLocalSocket* p, const QStringList& n) { Empfangen(p, n); }, this);
+    if (m_kanal->Aktiv() && !Register().contains(progId.toLower()))
+        Register().insert(progId.toLower(), this);
+}
+
+OpenServer::~OpenServer()
+{
+    if (Register().value(m_progId.toLower()) == this)
+        Register().remove(m_progId.toLower());
+}
+
+bool OpenServer::Aktiv() const
+{
+    return m_kanal->Aktiv();
+}
+
+OpenServer* OpenServer::ImProzess(const QString& progId)
+{
+    return Register().value(progId.toLower());
+}
+
+bool OpenServer::DoThis(const QString& steuertext, QString* fehler)
+{
+    try {
+        if (m_handler)
+            m_handler(steuertext);
+        return true;
+    } catch (const Laufzeitfehler& e) {
+        if (fehler)
+            *fehler = e.Beschreibung;
+    } catch (const std::exception& e) {
+        if (fehler)
+            *fehler = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        if (fehler)
+            *fehler = QStringLiteral("Unbekannter Fehler");
+    }
+    return false;
+}
+
+void OpenServer::Empfangen(QLocalSocket* peer, const QStringList& nachricht)
+{
+    if (nachricht.size() != 2 || nachricht[0] != kDoThis) {
+        KanalServer::Trennen(peer);
+        return;
+    }
+    // The receipt goes out first: a long-running handler must not look like a lost line.
+    KanalServer::Senden(peer, {kEmpfangen});
+    QPointer<QLocalSocket> wache(peer);
+    QString fehler;
+    const bool ok = DoThis(nachricht[1], &fehler);
+    if (wache)
+        KanalServer::Senden(wache, ok ? QStringList{kOk} : QStringList{kFehler, fehler});
+}
+
+bool DoThis(const QString& progId, const QString& steuertext)
+{
+    if (OpenServer* s = OpenServer::ImProzess(progId))
+        return s->DoThis(steuertext);
+    KanalKlient k;
+    if (!k.Verbinden(progId) || !k.Senden({kDoThis, steuertext}))
+        return false;
+    const auto quittung = k.Empfangen();
+    if (!quittung || *quittung != QStringList{kEmpfangen})
+        return false;
+    // Delivered; an outcome that takes longer than the wait counts as success.
+    const auto ergebnis = k.Empfangen();
+    if (!ergebnis)
+        return true;
+    return ergebnis->value(0) == kOk;
+}
+
+}

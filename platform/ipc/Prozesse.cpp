@@ -1,0 +1,232 @@
+#include "platform/ipc/Prozesse.h"
+
+#include "platform/core/Laufzeitfehler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <algorithm>
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+namespace Plattform {
+
+namespace {
+const char* const kAnzeigeVariable = "QUINTARO_ANZEIGE";
+
+QString ExeLesen(qint64 pid)
+{
+    const QByteArray link = "/proc/" + QByteArray::number(pid) + "/exe";
+    char puffer[4096];
+    const ssize_t n = ::readlink(link.constData(), puffer, sizeof puffer - 1);
+    if (n <= 0)
+        return {};
+    QString pfad = QFile::decodeName(QByteArray(puffer, int(n)));
+    // A program file replaced while it runs (an update) keeps its name in the list.
+    const QString geloescht = QStringLiteral(" (deleted)");
+    if (pfad.endsWith(geloescht))
+        pfad.chop(geloescht.size());
+    return pfad;
+}
+
+// True while the process exists and is not a zombie.
+bool Lebt(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray zeile = stat.readAll();
+    const qsizetype klammer = zeile.lastIndexOf(')');
+    if (klammer < 0 || klammer + 2 >= zeile.size())
+        return false;
+    const char zustand = zeile.at(klammer + 2);
+    return zustand != 'Z' && zustand != 'X';
+}
+
+QProcessEnvironment UmgebungMitAnzeige(int anzeige)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kAnzeigeVariable), QString::number(anzeige));
+    return env;
+}
+
+bool IstProgrammdatei(const QFileInfo& fi)
+{
+    return fi.isFile() && fi.isExecutable();
+}
+
+bool IstAdresse(const QString& datei)
+{
+    static const QRegularExpression schema(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    return schema.match(datei).hasMatch()
+        && (datei.contains(QStringLiteral("://")) || datei.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive));
+}
+
+int MitXdgOeffnen(const QString& ziel)
+{
+    const QString xdg = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdg.isEmpty())
+        return Shell::KeineZuordnung;
+    return QProcess::startDetached(xdg, {ziel}) ? Shell::Erfolg : Shell::KeineZuordnung;
+}
+}
+
+QList<ProzessInfo> LaufendeProzesse()
+{
+    QList<ProzessInfo> liste;
+    const QStringList namen = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QList<qint64> pids;
+    for (const QString& n : namen) {
+        bool zahl = false;
+        const qint64 pid = n.toLongLong(&zahl);
+        if (zahl && pid > 0)
+            pids << pid;
+    }
+    std::sort(pids.begin(), pids.end());
+    for (qint64 pid : pids) {
+        ProzessInfo p;
+        p.pid = pid;
+        p.pfad = ExeLesen(pid);
+        if (p.pfad.isEmpty())
+            continue;  // kernel threads, other users' processes, processes gone meanwhile
+        struct stat st {};
+        if (::stat(QByteArray("/proc/" + QByteArray::number(pid)).constData(), &st) != 0)
+            continue;
+        p.uid = unsigned(st.st_uid);
+        liste << p;
+    }
+    return liste;
+}
+
+QString OhneExe(const QString& name)
+{
+    if (name.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+        return name.left(name.size() - 4);
+    return name;
+}
+
+bool ProzessEnden(qint64 pid)
+{
+    if (pid <= 0 || ::kill(pid_t(pid), SIGTERM) != 0)
+        return false;
+    for (int i = 0; i < 40; ++i) {
+        if (!Lebt(pid))
+            return true;
+        QThread::msleep(50);
+    }
+    return ::kill(pid_t(pid), SIGKILL) == 0 || !Lebt(pid);
+}
+
+QString ProgrammFinden(const QString& datei)
+{
+    if (datei.isEmpty())
+        return {};
+    const bool mitOrdner = datei.contains(QLatin1Char('/'));
+    for (const QString& kandidat : {datei, OhneExe(datei)}) {
+        if (mitOrdner) {
+            if (IstProgrammdatei(QFileInfo(kandidat)))
+                return QFileInfo(kandidat).absoluteFilePath();
+        } else {
+            const QString gefunden = QStandardPaths::findExecutable(kandidat);
+            if (!gefunden.isEmpty())
+                return gefunden;
+        }
+    }
+    return {};
+}
+
+QStringList BefehlszeileZerlegen(const QString& befehlszeile)
+{
+    const QString text = befehlszeile.trimmed();
+    if (text.isEmpty())
+        return {};
+    if (text.startsWith(QLatin1Char('"'))) {
+        const qsizetype ende = text.indexOf(QLatin1Char('"'), 1);
+        if (ende < 0)
+            return {text.mid(1)};
+        return QStringList{text.mid(1, ende - 1)} + QProcess::splitCommand(text.mid(ende + 1));
+    }
+    // An unquoted program path may hold blanks: the shortest run of words naming a program wins.
+    const QStringList woerter = text.split(QLatin1Char(' '));
+    for (qsizetype n = 1; n <= woerter.size(); ++n) {
+        const QString programm = woerter.mid(0, n).join(QLatin1Char(' '));
+        if (!ProgrammFinden(programm).isEmpty())
+            return QStringList{programm} + QProcess::splitCommand(woerter.mid(n).join(QLatin1Char(' ')));
+    }
+    return QProcess::splitCommand(text);
+}
+
+int ShellAusfuehren(const QString& datei, const QString& parameter, const QString& ordner, int anzeige)
+{
+    if (datei.trimmed().isEmpty())
+        return Shell::DateiNichtGefunden;
+    if (IstAdresse(datei))
+        return MitXdgOeffnen(datei);
+
+    const bool mitOrdner = datei.contains(QLatin1Char('/'));
+    QString programm = ProgrammFinden(datei);
+    if (programm.isEmpty()) {
+        const QFileInfo fi(datei);
+        if (fi.exists())
+            return fi.isReadable() ? MitXdgOeffnen(fi.absoluteFilePath()) : Shell::ZugriffVerweigert;
+        if (mitOrdner && !fi.absoluteDir().exists())
+            return Shell::PfadNichtGefunden;
+        return Shell::DateiNichtGefunden;
+    }
+
+    QProcess p;
+    p.setProgram(programm);
+    p.setArguments(QProcess::splitCommand(parameter));
+    if (!ordner.isEmpty()) {
+        if (!QFileInfo(ordner).isDir())
+            return Shell::PfadNichtGefunden;
+        p.setWorkingDirectory(ordner);
+    }
+    p.setProcessEnvironment(UmgebungMitAnzeige(anzeige));
+    return p.startDetached() ? Shell::Erfolg : Shell::UngueltigesProgramm;
+}
+
+int StartenUndWarten(const QStringList& argumente, int anzeige)
+{
+    const QString programm = argumente.isEmpty() ? QString() : ProgrammFinden(argumente.first());
+    if (programm.isEmpty())
+        throw Laufzeitfehler(Fehlernummer::DateiNichtGefunden);
+    QProcess p;
+    p.setProgram(programm);
+    p.setArguments(argumente.mid(1));
+    p.setProcessEnvironment(UmgebungMitAnzeige(anzeige));
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.setInputChannelMode(QProcess::ForwardedInputChannel);
+    p.start();
+    if (!p.waitForStarted(-1))
+        throw Laufzeitfehler(Fehlernummer::UngueltigerAufruf);
+    if (!p.waitForFinished(-1))
+        throw Laufzeitfehler(Fehlernummer::UngueltigerAufruf);
+    if (p.exitStatus() == QProcess::CrashExit)
+        return 128 + p.exitCode();
+    return p.exitCode();
+}
+
+int StartAnzeige()
+{
+    bool ok = false;
+    const int wert = qEnvironmentVariableIntValue(kAnzeigeVariable, &ok);
+    return ok ? wert : 1;
+}
+
+QString Kernelversion()
+{
+    struct utsname u {};
+    if (::uname(&u) != 0)
+        return {};
+    return QString::fromLocal8Bit(u.release);
+}
+
+}

@@ -1,0 +1,7 @@
+#pragma once
+#include <QString>
+
+namespace ModulBetriebssystem {
+// "Linux " and the kernel release.
+QString GetBetriebssystemName();
+}

@@ -1,0 +1,95 @@
+#include "shared/ModulProzessliste.h"
+
+#include "platform/ipc/Prozesse.h"
+
+#include <unistd.h>
+
+bool Prozessliste::Enthaelt(const QString& schluessel) const
+{
+    return !Item(schluessel).isEmpty();
+}
+
+QString Prozessliste::Item(const QString& schluessel) const
+{
+    const QString s = schluessel.toLower();
+    for (const ProzesslistenEintrag& e : Eintraege) {
+        if (e.Schluessel == s)
+            return e.Text;
+    }
+    return {};
+}
+
+void Prozessliste::Hinzufuegen(const QString& text, const QString& schluessel)
+{
+    const QString s = schluessel.toLower();
+    for (const ProzesslistenEintrag& e : Eintraege) {
+        if (e.Schluessel == s)
+            return;
+    }
+    Eintraege.append({s, text});
+}
+
+namespace ModulProzessliste {
+
+namespace {
+QString Dateiname(const QString& pfad)
+{
+    const qsizetype trenner = std::max(pfad.lastIndexOf(QLatin1Char('/')), pfad.lastIndexOf(QLatin1Char('\\')));
+    return pfad.mid(trenner + 1);
+}
+
+// A bare file name, or empty when the name has a folder part.
+QString GesuchterSchluessel(const QString& programmdatei)
+{
+    if (programmdatei.isEmpty() || programmdatei.contains(QLatin1Char('/')) || programmdatei.contains(QLatin1Char('\\')))
+        return {};
+    return Schluessel(programmdatei);
+}
+}
+
+QString Schluessel(const QString& dateiname)
+{
+    return Plattform::OhneExe(dateiname).toLower();
+}
+
+Prozessliste GetProzessliste()
+{
+    Prozessliste liste;
+    for (const Plattform::ProzessInfo& p : Plattform::LaufendeProzesse())
+        liste.Hinzufuegen(p.pfad + QLatin1Char('|') + QString::number(p.pid), Schluessel(Dateiname(p.pfad)));
+    return liste;
+}
+
+bool ProzessLaeuft(const QString& programmdatei)
+{
+    const QString gesucht = GesuchterSchluessel(programmdatei);
+    return !gesucht.isEmpty() && GetProzessliste().Enthaelt(gesucht);
+}
+
+bool ProzessBeenden(const QString& programmdatei)
+{
+    const QString gesucht = GesuchterSchluessel(programmdatei);
+    if (gesucht.isEmpty())
+        return false;
+    bool beendet = false;
+    for (const Plattform::ProzessInfo& p : Plattform::LaufendeProzesse()) {
+        if (p.uid != unsigned(geteuid()) || p.pid == qint64(getpid()) || Schluessel(Dateiname(p.pfad)) != gesucht)
+            continue;
+        if (Plattform::ProzessEnden(p.pid))
+            beendet = true;
+    }
+    return beendet;
+}
+
+QString NullAbschneiden(const QString& text)
+{
+    const qsizetype null = text.indexOf(QChar(0));
+    return null < 0 ? text : text.left(null);
+}
+
+bool IstWindowsNT()
+{
+    return true;
+}
+
+}

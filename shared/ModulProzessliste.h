@@ -1,0 +1,39 @@
+#pragma once
+// The running programs by executable file name: the list, the is-running test and ending
+// a program by name. Names match without regard to case and with or without ".exe".
+#include <QList>
+#include <QString>
+
+struct ProzesslistenEintrag {
+    QString Schluessel;  // file name in lower case, without ".exe"
+    QString Text;        // "<full path>|<process id>"
+};
+
+// Ordered, keyed by file name; the first process of a file name holds its entry.
+class Prozessliste {
+public:
+    QList<ProzesslistenEintrag> Eintraege;
+
+    int Count() const { return int(Eintraege.size()); }
+    bool Enthaelt(const QString& schluessel) const;
+    // The entry's text; empty when there is none.
+    QString Item(const QString& schluessel) const;
+    // A key already present keeps its first entry.
+    void Hinzufuegen(const QString& text, const QString& schluessel);
+};
+
+namespace ModulProzessliste {
+Prozessliste GetProzessliste();
+// True while a process runs from a program file of that bare file name ("nudgebell.exe");
+// a name with a folder never matches.
+bool ProzessLaeuft(const QString& programmdatei);
+// Ends every process of this user that runs from that file name (not the calling program);
+// false when none could be ended.
+bool ProzessBeenden(const QString& programmdatei);
+// The text up to its first zero character; the whole text when it holds none.
+QString NullAbschneiden(const QString& text);
+// Linux counts as the newest family of the original platform.
+bool IstWindowsNT();
+// The list key of a file name: lower case, without ".exe".
+QString Schluessel(const QString& dateiname);
+}
