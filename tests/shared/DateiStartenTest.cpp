@@ -1,0 +1,160 @@
+#include "IpcHilfen.h"
+#include "platform/core/Laufzeitfehler.h"
+#include "shared/ModulDateiStarten.h"
+#include "shared/ModulShellWait.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace ModulDateiStarten;
+
+namespace {
+
+// The helper started by the code under test writes its folder, arguments and show command.
+class DateiStartenTest : public ::testing::Test {
+protected:
+    QTemporaryDir basis;
+    QString ordner;
+    QString programm;
+    QString protokoll;
+    QByteArray alterPfad = qgetenv("PATH");
+
+    void SetUp() override
+    {
+        ordner = basis.path() + QStringLiteral("/Start Ordner");
+        QDir().mkpath(ordner);
+        programm = IpcTest::HelferKopieren(ordner, QStringLiteral("prog"));
+        protokoll = basis.path() + QStringLiteral("/protokoll.txt");
+        qputenv("IPC_HELFER_PROTOKOLL", protokoll.toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        qunsetenv("IPC_HELFER_PROTOKOLL");
+        qputenv("PATH", alterPfad);
+    }
+    // Folder, arguments, show command.
+    QStringList Protokoll()
+    {
+        QByteArray inhalt;
+        IpcTest::WartenBis([&] {
+            QFile f(protokoll);
+            inhalt = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            return inhalt.count('\n') >= 3;
+        });
+        return inhalt.isEmpty() ? QStringList() : QString::fromUtf8(inhalt).split(QLatin1Char('\n'));
+    }
+    static Laufzeitfehler FehlerVon(const QString& datei, const QString& parameter = {})
+    {
+        try {
+            DateiStarten(datei, parameter, 1);
+        } catch (const Laufzeitfehler& e) {
+            return e;
+        }
+        return Laufzeitfehler(0, QStringLiteral("kein Fehler"));
+    }
+};
+
+TEST_F(DateiStartenTest, SchalterImDateitextWerdenZuParameternImOrdnerDerDatei)
+{
+    DateiStarten(programm + QStringLiteral(" /m /CreateTermin"), QStringLiteral("  "), 1);
+    const QStringList p = Protokoll();
+    ASSERT_EQ(p.size(), 4);
+    EXPECT_EQ(p[0], QDir(ordner).canonicalPath());
+    EXPECT_EQ(p[1], QStringLiteral("/m\x1f/CreateTermin"));
+    EXPECT_EQ(p[2], QStringLiteral("1"));
+}
+
+TEST_F(DateiStartenTest, ParameterWerdenOhneShellAlsArgumenteUebergeben)
+{
+    DateiStarten(programm + QStringLiteral(".exe"), QStringLiteral("/commandtext=\"Aktivieren jetzt\" $(rm -rf x);"), 6);
+    const QStringList p = Protokoll();
+    ASSERT_EQ(p.size(), 4);
+    EXPECT_EQ(p[1], QStringLiteral("/commandtext=Aktivieren jetzt\x1f$(rm\x1f-rf\x1fx);"));
+    EXPECT_EQ(p[2], QStringLiteral("7"));  // minimised without focus
+}
+
+TEST_F(DateiStartenTest, MitParameternBleibtDerDateitextUngeteilt)
+{
+    const Laufzeitfehler e = FehlerVon(programm + QStringLiteral(" /m"), QStringLiteral("/x"));
+    EXPECT_EQ(e.Nummer, 1);
+    // "/m" is taken as the last part of the path.
+    EXPECT_EQ(e.Beschreibung, QStringLiteral("Path not found\r\n") + programm + QStringLiteral(" /m"));
+}
+
+TEST_F(DateiStartenTest, FehlertexteNachUrsache)
+{
+    struct Fall {
+        QString datei, text;
+    } faelle[] = {
+        {ordner + QStringLiteral("/fehlt"), QStringLiteral("File not found\r\n") + ordner + QStringLiteral("/fehlt")},
+        {basis.path() + QStringLiteral("/kein/ordner/prog"),
+         QStringLiteral("Path not found\r\n") + basis.path() + QStringLiteral("/kein/ordner/prog")},
+        {QStringLiteral("regsvr32"), QStringLiteral("File not found\r\nregsvr32")},
+        {ordner + QStringLiteral("/fehlt /m"), QStringLiteral("File not found\r\n") + ordner + QStringLiteral("/fehlt")},
+    };
+    for (const Fall& f : faelle) {
+        const Laufzeitfehler e = FehlerVon(f.datei);
+        EXPECT_EQ(e.Nummer, 1) << f.datei.toStdString();
+        EXPECT_EQ(e.Beschreibung, f.text);
+        EXPECT_EQ(e.Quelle, QString());
+    }
+}
+
+TEST_F(DateiStartenTest, DokumentGehtAnXdgOpenOderHatKeineZuordnung)
+{
+    const QString dokument = ordner + QStringLiteral("/finder.txt");
+    QFile d(dokument);
+    ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+    d.close();
+
+    // Without xdg-open on PATH there is no association.
+    const QString leer = basis.path() + QStringLiteral("/leer");
+    QDir().mkpath(leer);
+    qputenv("PATH", leer.toLocal8Bit());
+    EXPECT_EQ(FehlerVon(dokument).Beschreibung, QStringLiteral("No association for file extension\r\n") + dokument);
+
+    // A stand-in xdg-open that is our helper writes what it was given.
+    IpcTest::HelferKopieren(leer, QStringLiteral("xdg-open"));
+    DateiStarten(dokument, {}, 1);
+    const QStringList p = Protokoll();
+    ASSERT_EQ(p.size(), 4);
+    EXPECT_EQ(p[1], dokument);
+}
+
+TEST(DateiStarten, FensterstileUndTexte)
+{
+    const int erwartet[] = {0, 1, 2, 3, 4, 1, 7, 1, 1};
+    for (int stil = 0; stil <= 8; ++stil)
+        EXPECT_EQ(Anzeigebefehl(stil), erwartet[stil]) << stil;
+    EXPECT_EQ(Anzeigebefehl(-1), 1);
+    EXPECT_EQ(Fehlertext(5), QStringLiteral("Access denied"));
+    EXPECT_EQ(Fehlertext(11), QStringLiteral("Invalid EXE file or error in EXE image"));
+    EXPECT_EQ(Fehlertext(32), QStringLiteral("DLL not found"));
+    for (int unbekannt : {0, 1, 4, 12, 25})
+        EXPECT_EQ(Fehlertext(unbekannt), QStringLiteral("Unknown error"));
+}
+
+TEST(ProzessendeAbwarten, LiefertDenExitcode)
+{
+    QTemporaryDir basis;
+    const QString ordner = basis.path() + QStringLiteral("/Mit Leer");
+    QDir().mkpath(ordner);
+    const QString prog = IpcTest::HelferKopieren(ordner, QStringLiteral("baseforge"));
+    // An unquoted program path with a blank, a quoted one, and the ".exe" rule.
+    EXPECT_EQ(ModulShellWait::ProzessendeAbwarten(prog + QStringLiteral(" exit 3"), 1), 3);
+    EXPECT_EQ(ModulShellWait::ProzessendeAbwarten(QStringLiteral("\"") + prog + QStringLiteral("\" exit 0"), 1), 0);
+    EXPECT_EQ(ModulShellWait::ProzessendeAbwarten(prog + QStringLiteral(".exe exit 7"), 1), 7);
+}
+
+TEST(ProzessendeAbwarten, EinNichtStartbaresProgrammIstEinFehlerKeinExitcodeNull)
+{
+    QTemporaryDir basis;
+    try {
+        ModulShellWait::ProzessendeAbwarten(basis.path() + QStringLiteral("/fehlt /firstrepair"), 1);
+        FAIL() << "kein Fehler";
+    } catch (const Laufzeitfehler& e) {
+        EXPECT_EQ(e.Nummer, 53);
+    }
+}
+
+}

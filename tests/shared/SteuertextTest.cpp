@@ -1,0 +1,156 @@
+#include "IpcHilfen.h"
+#include "platform/core/Laufzeitfehler.h"
+#include "platform/ipc/Dde.h"
+#include "platform/ipc/LokalerKanal.h"
+#include "platform/ipc/Open.h"
+#include "platform/ipc/Prozesse.h"
+#include "shared/ModulSteuertext.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+QString DiesesProgramm()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+// This test program hosts a class Open; a helper process sends to it.
+class SteuertextTest : public ::testing::Test {
+protected:
+    QString progId = IpcTest::EinzigerName(QStringLiteral("Probe")) + QStringLiteral(".Open");
+    QStringList empfangen;
+    bool werfen = false;
+    Ipc::OpenServer server{progId, [this](const QString& text) {
+                               empfangen << text;
+                               if (werfen)
+                                   throw Laufzeitfehler(13);
+                           }};
+
+    void TearDown() override { Ipc::PeerUidLeserSetzen({}); }
+
+    // Runs the helper's sender; its printed result.
+    QString Senden(const QString& programmdatei, const QString& ziel, const QString& text)
+    {
+        IpcTest::Helfer h;
+        EXPECT_TRUE(h.Starten(QStringLiteral(IPC_HELFER), {QStringLiteral("senden"), programmdatei, ziel, text}));
+        EXPECT_TRUE(h.WartenAufEnde());
+        return h.zeilen.value(0);
+    }
+};
+
+TEST_F(SteuertextTest, ZeileKommtVonEinemAnderenProzessGenauEinmalAn)
+{
+    ASSERT_TRUE(server.Aktiv());
+    EXPECT_EQ(Senden(DiesesProgramm() + QStringLiteral(".exe"), progId.toUpper(), QStringLiteral("OpenSendungDBPos=4711")),
+              QStringLiteral("true"));
+    EXPECT_EQ(empfangen, QStringList{QStringLiteral("OpenSendungDBPos=4711")});
+}
+
+TEST_F(SteuertextTest, NichtLaufendesZielWirdNichtAngesprochen)
+{
+    EXPECT_EQ(Senden(IpcTest::EinzigerName(QStringLiteral("nudgebell")), progId, QStringLiteral("TerminUpdate")),
+              QStringLiteral("false"));
+    EXPECT_FALSE(ModulSteuertext::SteuertextSenden(IpcTest::EinzigerName(QStringLiteral("guidora")) + ".exe", progId,
+                                                   QStringLiteral("x")));
+    // Running, but serving no such class.
+    EXPECT_EQ(Senden(DiesesProgramm(), IpcTest::EinzigerName(QStringLiteral("Fehlt")) + QStringLiteral(".Open"),
+                     QStringLiteral("x")),
+              QStringLiteral("false"));
+    EXPECT_TRUE(empfangen.isEmpty());
+}
+
+TEST_F(SteuertextTest, ZeileEinesAnderenBenutzersWirdNichtAngenommen)
+{
+    const unsigned fremd = unsigned(geteuid()) + 1;
+    Ipc::PeerUidLeserSetzen([fremd](qintptr) { return std::optional<unsigned>(fremd); });
+    EXPECT_EQ(Senden(DiesesProgramm(), progId, QStringLiteral("neustarten")), QStringLiteral("false"));
+    EXPECT_TRUE(empfangen.isEmpty());
+}
+
+TEST_F(SteuertextTest, FehlerDesEmpfaengersIstFalse)
+{
+    werfen = true;
+    EXPECT_EQ(Senden(DiesesProgramm(), progId, QStringLiteral("opensendungdbpos=abc")), QStringLiteral("false"));
+    EXPECT_EQ(empfangen.size(), 1);
+}
+
+TEST_F(SteuertextTest, EinProgrammKannSichSelbstSenden)
+{
+    EXPECT_TRUE(ModulSteuertext::SteuertextSenden(DiesesProgramm(), progId, QStringLiteral("Aktivieren")));
+    EXPECT_EQ(empfangen, QStringList{QStringLiteral("Aktivieren")});
+    werfen = true;
+    EXPECT_FALSE(Ipc::DoThis(progId, QStringLiteral("x")));
+}
+
+TEST(DdeStatus, LeserFolgtDerQuelleDurchEineFolgeVonAenderungen)
+{
+    const QString anwendung = IpcTest::EinzigerName(QStringLiteral("listfetch"));
+    IpcTest::Helfer quelle;
+    ASSERT_TRUE(quelle.Starten(QStringLiteral(IPC_HELFER), {QStringLiteral("quelle"), anwendung, QStringLiteral("TVStatus")}));
+    ASSERT_TRUE(quelle.WartenAufZeile(QStringLiteral("bereit")));
+    quelle.Schreiben(QStringLiteral("StatusCode=0"));
+    ASSERT_TRUE(quelle.WartenAufZeile(QStringLiteral("gesetzt")));
+
+    Ipc::DdeLink code, label;
+    QStringList codes, texte;
+    QObject::connect(&code, &Ipc::DdeLink::Change, [&] { codes << code.Text(); });
+    QObject::connect(&label, &Ipc::DdeLink::Change, [&] { texte << label.Text(); });
+    int geschlossen = 0;
+    QObject::connect(&code, &Ipc::DdeLink::LinkClose, [&] { ++geschlossen; });
+    ASSERT_TRUE(code.Verknuepfen(anwendung.toUpper() + QStringLiteral("|tvstatus"), QStringLiteral("statuscode")));
+    ASSERT_TRUE(label.Verknuepfen(anwendung + QStringLiteral("|TVStatus"), QStringLiteral("StatusLabel")));
+    EXPECT_EQ(code.LinkMode(), 1);
+    EXPECT_EQ(codes, QStringList{QStringLiteral("0")});  // the current value on connect
+
+    for (const char* zeile : {"StatusLabel=Lade Senderliste", "StatusLabel=Importiere Daten für ARD",
+                              "StatusLabel=Importiere Daten für ARD", "StatusLabel=Moment..", "StatusCode=-99"})
+        quelle.Schreiben(QString::fromUtf8(zeile));
+    ASSERT_TRUE(IpcTest::WartenBis([&] { return codes.size() == 2; }));
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("0"), QStringLiteral("-99")}));
+    EXPECT_EQ(texte, (QStringList{QStringLiteral("Lade Senderliste"), QStringLiteral("Importiere Daten für ARD"),
+                                  QStringLiteral("Moment..")}));
+
+    // The source takes no pokes.
+    EXPECT_FALSE(Ipc::DdePoke(anwendung + QStringLiteral("|TVStatus"), QStringLiteral("StatusCode"), QStringLiteral("0")));
+
+    // The update program ends: the link falls back to 0.
+    quelle.prozess->closeWriteChannel();
+    ASSERT_TRUE(quelle.WartenAufEnde());
+    ASSERT_TRUE(IpcTest::WartenBis([&] { return code.LinkMode() == 0; }));
+    EXPECT_EQ(geschlossen, 1);
+    EXPECT_EQ(code.Text(), QStringLiteral("-99"));
+}
+
+TEST(DdeStatus, OhneQuelleOderMitUnbekanntemItemKeinLink)
+{
+    const QString anwendung = IpcTest::EinzigerName(QStringLiteral("listfetch"));
+    Ipc::DdeLink link;
+    EXPECT_FALSE(link.Verknuepfen(anwendung + QStringLiteral("|TVStatus"), QStringLiteral("StatusCode")));
+    EXPECT_EQ(link.LinkMode(), 0);
+
+    IpcTest::Helfer quelle;
+    ASSERT_TRUE(quelle.Starten(QStringLiteral(IPC_HELFER), {QStringLiteral("quelle"), anwendung, QStringLiteral("TVStatus")}));
+    ASSERT_TRUE(quelle.WartenAufZeile(QStringLiteral("bereit")));
+    EXPECT_FALSE(link.Verknuepfen(anwendung + QStringLiteral("|TVStatus"), QStringLiteral("Fortschritt")));
+    EXPECT_FALSE(link.Verknuepfen(anwendung, QStringLiteral("StatusCode")));
+    EXPECT_TRUE(link.Verknuepfen(anwendung + QStringLiteral("|TVStatus"), QStringLiteral("StatusCode")));
+}
+
+TEST(DdePoke, TextErreichtDasLaufendeAddOn)
+{
+    const QString addOn = IpcTest::EinzigerName(QStringLiteral("AddOn"));
+    EXPECT_FALSE(ModulSteuertext::SteuerTextAnAddOn(addOn, QStringLiteral("Pos=1")));
+
+    IpcTest::Helfer ziel;
+    ASSERT_TRUE(ziel.Starten(QStringLiteral(IPC_HELFER), {QStringLiteral("ziel"), addOn, QStringLiteral("FormDDE")}));
+    ASSERT_TRUE(ziel.WartenAufZeile(QStringLiteral("bereit")));
+    EXPECT_TRUE(ModulSteuertext::SteuerTextAnAddOn(addOn.toLower(), QStringLiteral("Pos=5\r\nSender=\"ARD\"\r\n")));
+    ASSERT_TRUE(ziel.WartenAufZeile(QStringLiteral("TextDDE=Pos=5|Sender=\"ARD\"|")));
+    // An item the add-on does not take.
+    EXPECT_FALSE(Ipc::DdePoke(addOn + QStringLiteral("|FormDDE"), QStringLiteral("Anderes"), QStringLiteral("x")));
+}
+
+}

@@ -1,0 +1,107 @@
+// Test helper. With IPC_HELFER_PROTOKOLL set it writes its folder, arguments and show
+// command there and ends. Otherwise by its first argument:
+//   schlafen                          runs until it is ended
+//   exit <n>                          ends with code n
+//   senden <programmdatei> <progid> <text>   prints "true" or "false"
+//   quelle <app> <topic>              DDE source; stdin lines "<item>=<value>" set values
+//   ziel <app> <topic>                takes pokes and prints "<item>=<text>" lines
+// The servers print "bereit" once they listen and end when stdin closes.
+#include "platform/ipc/Dde.h"
+#include "platform/ipc/Prozesse.h"
+#include "shared/ModulSteuertext.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QThread>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+void Ausgeben(const QString& zeile)
+{
+    std::fputs((zeile + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+// Calls zeile for each stdin line and quits at its end.
+void StdinLesen(QCoreApplication& app, std::function<void(const QString&)> zeile)
+{
+    auto* melder = new QSocketNotifier(0, QSocketNotifier::Read, &app);
+    auto* rest = new QByteArray;
+    QObject::connect(melder, &QSocketNotifier::activated, &app, [=, &app] {
+        char puffer[4096];
+        const ssize_t n = ::read(0, puffer, sizeof puffer);
+        if (n <= 0) {
+            melder->setEnabled(false);
+            app.quit();
+            return;
+        }
+        rest->append(puffer, int(n));
+        qsizetype ende;
+        while ((ende = rest->indexOf('\n')) >= 0) {
+            zeile(QString::fromUtf8(rest->left(ende)));
+            rest->remove(0, ende + 1);
+        }
+    });
+}
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+
+    const QString protokoll = qEnvironmentVariable("IPC_HELFER_PROTOKOLL");
+    if (!protokoll.isEmpty()) {
+        QFile f(protokoll);
+        if (!f.open(QIODevice::WriteOnly))
+            return 2;
+        f.write((QDir::currentPath() + QLatin1Char('\n') + args.join(QLatin1Char('\x1f')) + QLatin1Char('\n')
+                 + QString::number(Plattform::StartAnzeige()) + QLatin1Char('\n'))
+                    .toUtf8());
+        return 0;
+    }
+
+    const QString modus = args.value(0);
+    if (modus == QLatin1String("schlafen")) {
+        for (;;)
+            QThread::sleep(1);
+    }
+    if (modus == QLatin1String("exit"))
+        return args.value(1).toInt();
+    if (modus == QLatin1String("senden") && args.size() == 4) {
+        const bool ok = ModulSteuertext::SteuertextSenden(args[1], args[2], args[3]);
+        Ausgeben(ok ? QStringLiteral("true") : QStringLiteral("false"));
+        return ok ? 0 : 1;
+    }
+    if (modus == QLatin1String("quelle") && args.size() == 3) {
+        Ipc::DdeQuelle quelle(args[1], args[2], {QStringLiteral("StatusLabel"), QStringLiteral("StatusCode")});
+        if (!quelle.Aktiv())
+            return 3;
+        StdinLesen(app, [&quelle](const QString& zeile) {
+            const qsizetype gleich = zeile.indexOf(QLatin1Char('='));
+            if (gleich > 0)
+                quelle.WertSetzen(zeile.left(gleich), zeile.mid(gleich + 1));
+            Ausgeben(QStringLiteral("gesetzt"));
+        });
+        Ausgeben(QStringLiteral("bereit"));
+        return app.exec();
+    }
+    if (modus == QLatin1String("ziel") && args.size() == 3) {
+        Ipc::DdeZiel ziel(args[1], args[2], [](const QString& item, const QString& text) {
+            if (item.compare(QLatin1String("TextDDE"), Qt::CaseInsensitive) != 0)
+                return false;
+            Ausgeben(item + QLatin1Char('=') + QString(text).replace(QLatin1String("\r\n"), QLatin1String("|")));
+            return true;
+        });
+        if (!ziel.Aktiv())
+            return 3;
+        StdinLesen(app, [](const QString&) {});
+        Ausgeben(QStringLiteral("bereit"));
+        return app.exec();
+    }
+    return 64;
+}
