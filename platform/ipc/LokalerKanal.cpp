@@ -116,7 +116,9 @@ void KanalServer::Lesen(QLocalSocket* peer)
             Trennen(peer);
             return;
         }
-        m_empfang(peer, felder);
+        // A copy: the handler may end this server.
+        const Empfang empfang = m_empfang;
+        empfang(peer, felder);
     }
 }
 

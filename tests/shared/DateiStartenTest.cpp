@@ -144,6 +144,8 @@ TEST(ProzessendeAbwarten, LiefertDenExitcode)
     EXPECT_EQ(ModulShellWait::ProzessendeAbwarten(prog + QStringLiteral(" exit 3"), 1), 3);
     EXPECT_EQ(ModulShellWait::ProzessendeAbwarten(QStringLiteral("\"") + prog + QStringLiteral("\" exit 0"), 1), 0);
     EXPECT_EQ(ModulShellWait::ProzessendeAbwarten(prog + QStringLiteral(".exe exit 7"), 1), 7);
+    // Ended by a signal: not success.
+    EXPECT_EQ(ModulShellWait::ProzessendeAbwarten(QStringLiteral("sh -c \"kill -TERM $$\""), 1), 128 + 15);
 }
 
 TEST(ProzessendeAbwarten, EinNichtStartbaresProgrammIstEinFehlerKeinExitcodeNull)
