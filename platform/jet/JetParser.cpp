@@ -9,11 +9,11 @@
 namespace Jet::Intern {
 namespace {
 
-const QString Quelle = QStringLiteral("Jet");
+const QString FehlerQuelle = QStringLiteral("Jet");
 
 [[noreturn]] void Werfen(long nummer, const QString& text)
 {
-    throw Laufzeitfehler(nummer, text, Quelle);
+    throw Laufzeitfehler(nummer, text, FehlerQuelle);
 }
 
 QString MitPosition(const QString& text, int pos)

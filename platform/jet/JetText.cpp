@@ -4,6 +4,7 @@
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/jet/JetSql.h"
 
+#include <QList>
 #include <array>
 
 namespace Jet::Intern {

@@ -724,9 +724,7 @@ private:
                 return {QLatin1Char('-') + (klammern ? QLatin1Char('(') + x.text + QLatin1Char(')') : x.text), Unaer,
                         Typ::Zahl};
             }
-            // Not as a value works bit by bit: Not -1 = 0, Not 0 = -1.
-            return {QLatin1Char('~') + (x.rang < Primaer ? QLatin1Char('(') + x.text + QLatin1Char(')') : x.text), Unaer,
-                    Typ::Zahl};
+            return Logik(a);
         }
         case Ausdruck::Binaer:
             return BinaerSql(a);
