@@ -154,6 +154,7 @@ QByteArray DatenText(const RegDaten& d)
 }
 
 struct Leser {
+    explicit Leser(const QByteArray& z) : zeile(z) {}
     const QByteArray& zeile;
     qsizetype pos = 0;
     QString grund;
@@ -392,7 +393,7 @@ public:
             }
             if (!aktuell)
                 return schlecht(QStringLiteral("Wert vor dem ersten Schlüssel"));
-            Leser l{t};
+            Leser l(t);
             if (t.startsWith("Klasse")) {
                 l.pos = 6;
                 l.Leer();

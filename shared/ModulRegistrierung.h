@@ -1,0 +1,31 @@
+#pragma once
+// Typed registry values: integers as DWORD, texts with their terminating NUL, booleans
+// as "typboolean:true"/"typboolean:false", dates as "typdate:" and the 14-digit timestamp.
+// No operation raises an error of its own or shows a message; each reports through its
+// result (the one error that can leave a read is the date parser's for an unreadable
+// "typdate:" value). A damaged store answers false and stays as it is
+// (Plattform::RegLetzterFehler() says why).
+#include "platform/core/Variant.h"
+#include "platform/registry/Registrierungsspeicher.h"
+#include <QString>
+
+namespace ModulRegistrierung {
+
+// True when the key can be opened for reading.
+bool RegSchluesselVorhanden(HKEY wurzel, const QString& schluessel);
+// True only when the key did not exist and was created now.
+bool RegSchluesselAnlegen(HKEY wurzel, const QString& schluessel, const QString& klasse);
+// True when the key exists and the value was stored. Kinds that cannot be stored
+// (floating point, currency, byte, empty, null, arrays) store nothing and return false.
+// Does not create a missing key.
+bool RegWertSchreiben(HKEY wurzel, const QString& schluessel, const QString& wertname, const Variant& wert);
+// True when the key was deleted (a key with sub-keys is not).
+bool RegSchluesselLoeschen(HKEY wurzel, const QString& schluessel);
+bool RegWertLoeschen(HKEY wurzel, const QString& schluessel, const QString& wertname);
+// True when key and value were found; wert then holds the value (texts, booleans, dates,
+// 32-bit integers). Values of other stored types leave wert as it was and still return
+// true; on false wert is untouched, so a preset default stays. roh gives every text
+// value as stored, prefix included.
+bool RegWertLesen(HKEY wurzel, const QString& schluessel, const QString& wertname, Variant& wert, bool roh = false);
+
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The start-up check that the shared settings store and the program folder can be written.
+namespace ModulRunas {
+
+// True when the test FAILED (no write access), false when every write succeeded. Writes,
+// reads back and removes the value "Zugriffok" below HKEY_LOCAL_MACHINE
+// "Software\Ornavel\Guidora\Gemeinsames" (creating that key when missing; it stays),
+// then creates and removes "temp.dat.exe" in the program folder.
+bool SchreibrechteTesten();
+
+}
