@@ -1,7 +1,6 @@
 #include "TestOrdner.h"
 #include "shared/ModulEinstellungsarray.h"
 #include "shared/ModulRegistrierung.h"
-#include <QCoreApplication>
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <memory>
@@ -15,7 +14,7 @@ protected:
 
     void Gleichzeitig(const QStringList& a, const QStringList& b)
     {
-        const QString helfer = QCoreApplication::applicationDirPath() + "/test_shared_helfer";
+        const QString helfer = QStringLiteral(SCHREIB_HELFER);
         ASSERT_TRUE(QFile::exists(helfer)) << helfer.toStdString();
         std::unique_ptr<QProcess> p[2] = {std::make_unique<QProcess>(), std::make_unique<QProcess>()};
         p[0]->start(helfer, a);

@@ -1,7 +1,7 @@
 // A second process for the tests: changes the settings file or the registry store many
 // times, each change a read-modify-write of its own.
-//   test_shared_helfer einstellung <program folder> <first index> <count> <prefix>
-//   test_shared_helfer registry <program folder> <key> <count> <prefix>
+//   schreib_helfer einstellung <program folder> <first index> <count> <prefix>
+//   schreib_helfer registry <program folder> <key> <count> <prefix>
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Programmordner.h"
 #include "shared/ModulEinstellungsarray.h"
