@@ -31,13 +31,7 @@ bool RegWertSchreiben(HKEY wurzel, const QString& schluessel, const QString& wer
     RegDaten daten;
     switch (wert.Typ()) {
     case VarTyp::Integer:
-    case VarTyp::Long: {
-        const qint32 v = static_cast<qint32>(wert.RohGanz());
-        daten.typ = RegTyp::DWord;
-        for (int k = 0; k < 4; ++k)
-            daten.bytes += static_cast<char>((static_cast<quint32>(v) >> (8 * k)) & 0xFF);
-        break;
-    }
+    case VarTyp::Long: daten = RegDWordDaten(static_cast<int32_t>(wert.RohGanz())); break;
     case VarTyp::Date: daten = Text(kDatum + ModulGrundbefehle::DatumZuZeitstempel(wert.RohDouble())); break;
     case VarTyp::String: daten = Text(wert.RohText()); break;
     case VarTyp::Boolean: daten = Text(kBoolean + (wert.RohBool() ? QStringLiteral("true") : QStringLiteral("false"))); break;
@@ -72,11 +66,8 @@ bool RegWertLesen(HKEY wurzel, const QString& schluessel, const QString& wertnam
             wert = Variant::Datum(ModulGrundbefehle::TextZuDatum(text.mid(kDatum.size())));
         else
             wert = Variant(text);
-    } else if (daten.typ == RegTyp::DWord && daten.bytes.size() >= 4) {
-        quint32 v = 0;
-        for (int k = 3; k >= 0; --k)
-            v = (v << 8) | static_cast<unsigned char>(daten.bytes[k]);
-        wert = Variant(static_cast<int32_t>(v));
+    } else if (int32_t v; RegDWordWert(daten, v)) {
+        wert = Variant(v);
     }
     return true;
 }

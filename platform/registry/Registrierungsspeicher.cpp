@@ -138,12 +138,8 @@ QByteArray DatenText(const RegDaten& d)
     const QByteArray wort = TypWort(d);
     if (wort == "sz" || wort == "expand_sz" || wort == "multi_sz")
         return Zitieren(d.bytes);
-    if (wort == "dword") {
-        uint32_t v = 0;
-        for (int k = 3; k >= 0; --k)
-            v = (v << 8) | static_cast<unsigned char>(d.bytes[k]);
-        return QByteArray::number(v);
-    }
+    if (int32_t v; wort == "dword" && RegDWordWert(d, v))
+        return QByteArray::number(static_cast<uint32_t>(v));
     QByteArray hex;
     for (qsizetype i = 0; i < d.bytes.size(); ++i) {
         if (i)
@@ -251,9 +247,7 @@ bool DatenLesen(Leser& l, RegDaten& d)
             l.grund = QStringLiteral("ungültige Zahl „%1“").arg(QString::fromUtf8(zahl));
             return false;
         }
-        d.typ = RegTyp::DWord;
-        for (int k = 0; k < 4; ++k)
-            d.bytes += static_cast<char>((v >> (8 * k)) & 0xFF);
+        d = RegDWordDaten(static_cast<int32_t>(static_cast<uint32_t>(v)));
         l.pos = l.zeile.size();
     } else {
         if (wort == "binary")
@@ -514,6 +508,25 @@ RegErgebnis KeinWert(const QString& schluessel, const QString& name)
 }
 
 }  // namespace
+
+RegDaten RegDWordDaten(int32_t wert)
+{
+    RegDaten d{RegTyp::DWord, {}};
+    for (int k = 0; k < 4; ++k)
+        d.bytes += static_cast<char>((static_cast<uint32_t>(wert) >> (8 * k)) & 0xFF);
+    return d;
+}
+
+bool RegDWordWert(const RegDaten& daten, int32_t& wert)
+{
+    if (daten.typ != RegTyp::DWord || daten.bytes.size() != 4)
+        return false;
+    uint32_t v = 0;
+    for (int k = 3; k >= 0; --k)
+        v = (v << 8) | static_cast<unsigned char>(daten.bytes[k]);
+    wert = static_cast<int32_t>(v);
+    return true;
+}
 
 QString RegSpeicherPfad(RegWurzel wurzel)
 {

@@ -34,6 +34,10 @@ struct RegDaten {
     QByteArray bytes;  // the data as stored (texts: UTF-8 with their terminating NUL)
 };
 
+// A DWORD value's 4 bytes (little-endian) and back; false when the data is no DWORD.
+RegDaten RegDWordDaten(int32_t wert);
+bool RegDWordWert(const RegDaten& daten, int32_t& wert);
+
 enum class RegErgebnis {
     Ok,
     NichtGefunden,      // key or value missing

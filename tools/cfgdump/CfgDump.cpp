@@ -70,12 +70,8 @@ QString TypName(Plattform::RegTyp t)
 QString Daten(const Plattform::RegDaten& d)
 {
     using Plattform::RegTyp;
-    if (d.typ == RegTyp::DWord && d.bytes.size() == 4) {
-        qint32 v = 0;
-        for (int k = 3; k >= 0; --k)
-            v = static_cast<qint32>((static_cast<quint32>(v) << 8) | static_cast<unsigned char>(d.bytes[k]));
+    if (int32_t v; Plattform::RegDWordWert(d, v))
         return QString::number(v);
-    }
     if (d.typ == RegTyp::SZ || d.typ == RegTyp::ExpandSZ || d.typ == RegTyp::MultiSZ) {
         QByteArray b = d.bytes;
         if (d.typ == RegTyp::SZ && b.endsWith('\0'))
