@@ -1108,7 +1108,8 @@ private:
                     Ausdrucksfehler(QStringLiteral("Fehlende ), ] oder fehlendes Element"));
                 return a;
             }
-            if (IstZeichen("(", 1) && (!Reserviert(w) || ist("left") || ist("right"))) {
+            // A word before "(" names a function, reserved or not (Left, Right, Asc).
+            if (IstZeichen("(", 1) && !ist("not") && !ist("select")) {
                 m_i += 2;
                 auto a = Neu(Ausdruck::Funktion, pos, w);
                 if (NimmZeichen(")"))

@@ -44,15 +44,15 @@ struct CacheStatistik {
 CacheStatistik Statistik();
 void CacheLeeren();
 
-// Column declaration for a Jet type word ("Text", "Memo", "Long", "YesNo", "Counter", …)
+// Column declaration for a Jet type word, as the DAO layer declares its columns ("Text", "Memo", "Long", "YesNo", "Counter", …)
 // and size (-1: none given). Text columns carry COLLATE JET; a counter is
 // "INTEGER PRIMARY KEY AUTOINCREMENT". Raises 3292 for an unknown word.
-//   Text(n)/VarChar(n)/Char(n) → TEXT(n) COLLATE JET (n 255 when not given)
+//   Text(n)/VarChar(n)/Char(n) → VARCHAR(n) COLLATE JET (n 255 when not given)
 //   Memo/LongText/Note         → LONGTEXT COLLATE JET
 //   Long/Int/Integer           → INTEGER       Short/SmallInt → SMALLINT   Byte → TINYINT
 //   Single/Real                → FLOAT4        Double/Float/Number → DOUBLE
 //   Currency/Money             → CURRENCY      DateTime/Date/Time → DATETIME
-//   YesNo/Bit/Logical/Boolean  → YESNO         Binary/OLEObject → BLOB     Guid → GUID
+//   YesNo/Bit/Logical/Boolean  → BIT           Binary/OLEObject → BLOB     Guid → GUID
 //   Counter/AutoIncrement      → INTEGER PRIMARY KEY AUTOINCREMENT
 QString SpaltenTyp(const QString& jetTypwort, int groesse = -1);
 

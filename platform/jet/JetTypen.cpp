@@ -26,7 +26,7 @@ QString SpaltenTyp(const QString& jetTypwort, int groesse)
         const int n = groesse > 0 ? groesse : 255;
         if (n > 255)
             throw Laufzeitfehler(3292, QStringLiteral("Syntaxfehler in Felddefinition."), QStringLiteral("Jet"));
-        return QStringLiteral("TEXT(%1) COLLATE JET").arg(n);
+        return QStringLiteral("VARCHAR(%1) COLLATE JET").arg(n);
     }
     if (Eines(w, {"memo", "longtext", "longchar", "note", "ntext", "hyperlink"}))
         return QStringLiteral("LONGTEXT COLLATE JET");
@@ -45,7 +45,7 @@ QString SpaltenTyp(const QString& jetTypwort, int groesse)
     if (Eines(w, {"datetime", "date", "time", "timestamp"}))
         return QStringLiteral("DATETIME");
     if (Eines(w, {"yesno", "bit", "logical", "logical1", "boolean"}))
-        return QStringLiteral("YESNO");
+        return QStringLiteral("BIT");
     if (Eines(w, {"counter", "autoincrement", "identity", "autonumber"}))
         return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
     if (Eines(w, {"binary", "varbinary", "longbinary", "oleobject", "general", "image"}))
@@ -65,7 +65,7 @@ FeldTyp FeldTypAusDeklaration(const QString& deklarierterTyp)
     const int n = m.captured(2).isEmpty() ? 255 : m.captured(2).toInt();
     if (w == QLatin1String("TEXT") || w == QLatin1String("VARCHAR") || w == QLatin1String("CHAR"))
         return {10, n};
-    if (w == QLatin1String("LONGTEXT"))
+    if (w == QLatin1String("LONGTEXT") || w == QLatin1String("MEMO"))
         return {12, 0};
     if (w == QLatin1String("INTEGER") || w == QLatin1String("INT"))
         return {4, 4};
@@ -81,7 +81,7 @@ FeldTyp FeldTypAusDeklaration(const QString& deklarierterTyp)
         return {5, 8};
     if (w == QLatin1String("DATETIME"))
         return {8, 8};
-    if (w == QLatin1String("YESNO"))
+    if (w == QLatin1String("BIT") || w == QLatin1String("YESNO") || w == QLatin1String("BOOLEAN"))
         return {1, 1};
     if (w == QLatin1String("BLOB"))
         return {11, 0};

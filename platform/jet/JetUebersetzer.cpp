@@ -762,8 +762,8 @@ private:
             return Sql{P(l, rang) + QLatin1Char(' ') + sqlOp + QLatin1Char(' ') + P(r, rang + 1), rang, typ};
         };
         if (op == QLatin1String("+")) {
-            // + joins texts and adds numbers; with neither side known it decides per row.
-            if (l.typ == Typ::Text || r.typ == Typ::Text)
+            // + joins two texts and adds when a number takes part; otherwise each row decides.
+            if (l.typ == Typ::Text && r.typ == Typ::Text)
                 return binaer(QStringLiteral("||"), Verkettung, Typ::Text);
             if (l.typ == Typ::Zahl || r.typ == Typ::Zahl)
                 return binaer(QStringLiteral("+"), Summe, Typ::Zahl);

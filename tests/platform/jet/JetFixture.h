@@ -36,20 +36,20 @@ protected:
         ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
         Jet::FunktionenRegistrieren(db);
         Plattform::UhrFestsetzen(Plattform::DateSerial(2014, 3, 2) + Plattform::TimeSerial(20, 30, 0));
-        Roh("CREATE TABLE Sender (ID INTEGER PRIMARY KEY AUTOINCREMENT, SenderKennung TEXT(255) COLLATE JET,"
-            " SortNr INTEGER, Favorit YESNO, Bezeichnung TEXT(255) COLLATE JET, BezeichnungKurz TEXT(255) COLLATE JET,"
+        Roh("CREATE TABLE Sender (ID INTEGER PRIMARY KEY AUTOINCREMENT, SenderKennung VARCHAR(255) COLLATE JET,"
+            " SortNr INTEGER, Favorit BIT, Bezeichnung VARCHAR(255) COLLATE JET, BezeichnungKurz VARCHAR(255) COLLATE JET,"
             " SortNrVelmora INTEGER, GueltigAb DATETIME, GueltigBis DATETIME)");
-        Roh("CREATE TABLE Sendungen (Pos INTEGER PRIMARY KEY AUTOINCREMENT, SenderKennung TEXT(50) COLLATE JET,"
-            " Beginn DATETIME, Ende DATETIME, Titel TEXT(255) COLLATE JET, SendungID TEXT(50) COLLATE JET,"
-            " Dauer TEXT(50) COLLATE JET, Bewertung INTEGER, KzFilm YESNO, KzInFavoritenliste YESNO, KzImArchiv YESNO,"
-            " Keywords LONGTEXT COLLATE JET, Regie TEXT(255) COLLATE JET, KurzBeschreibung LONGTEXT COLLATE JET)");
+        Roh("CREATE TABLE Sendungen (Pos INTEGER PRIMARY KEY AUTOINCREMENT, SenderKennung VARCHAR(50) COLLATE JET,"
+            " Beginn DATETIME, Ende DATETIME, Titel VARCHAR(255) COLLATE JET, SendungID VARCHAR(50) COLLATE JET,"
+            " Dauer VARCHAR(50) COLLATE JET, Bewertung INTEGER, KzFilm BIT, KzInFavoritenliste BIT, KzImArchiv BIT,"
+            " Keywords LONGTEXT COLLATE JET, Regie VARCHAR(255) COLLATE JET, KurzBeschreibung LONGTEXT COLLATE JET)");
         Roh("CREATE TABLE SendungenDetails (Pos INTEGER PRIMARY KEY, Darsteller LONGTEXT COLLATE JET,"
-            " Beschreibung LONGTEXT COLLATE JET, HtmlSeite TEXT(255) COLLATE JET)");
-        Roh("CREATE TABLE Markierungen (ID INTEGER PRIMARY KEY AUTOINCREMENT, User TEXT(255) COLLATE JET, Pos INTEGER,"
-            " Sendung TEXT(255) COLLATE JET, SenderKennung TEXT(50) COLLATE JET, Datum DATETIME, Uhrzeit DATETIME,"
-            " Dauer TEXT(50) COLLATE JET, Favorit YESNO, Erinnerung YESNO, Optionen TEXT(255) COLLATE JET,"
-            " Aufzeichnung YESNO)");
-        Roh("CREATE TABLE Keywords (ID INTEGER PRIMARY KEY AUTOINCREMENT, Keyword TEXT(255) COLLATE JET)");
+            " Beschreibung LONGTEXT COLLATE JET, HtmlSeite VARCHAR(255) COLLATE JET)");
+        Roh("CREATE TABLE Markierungen (ID INTEGER PRIMARY KEY AUTOINCREMENT, User VARCHAR(255) COLLATE JET, Pos INTEGER,"
+            " Sendung VARCHAR(255) COLLATE JET, SenderKennung VARCHAR(50) COLLATE JET, Datum DATETIME, Uhrzeit DATETIME,"
+            " Dauer VARCHAR(50) COLLATE JET, Favorit BIT, Erinnerung BIT, Optionen VARCHAR(255) COLLATE JET,"
+            " Aufzeichnung BIT)");
+        Roh("CREATE TABLE Keywords (ID INTEGER PRIMARY KEY AUTOINCREMENT, Keyword VARCHAR(255) COLLATE JET)");
         Roh("INSERT INTO Sender (SenderKennung, SortNr, Favorit, Bezeichnung, SortNrVelmora) VALUES"
             " ('ARD', 1, -1, 'Das Erste', 10), ('ZDF', 2, -1, 'ZDF', 20), ('RTL', 0, 0, 'RTL', 30),"
             " ('SPIEGEL TV XXP DIGITAL', 0, 0, 'Spiegel TV XXP Digital', 1290)");
