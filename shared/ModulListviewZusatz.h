@@ -1,0 +1,7 @@
+#pragma once
+// Whole-row selection in a list view.
+class QAbstractItemView;
+
+namespace ModulListviewZusatz {
+void ListviewZeilenauswahl(QAbstractItemView* liste);
+}

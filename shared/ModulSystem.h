@@ -1,0 +1,30 @@
+#pragma once
+// Opening addresses in the user's web browser, the program associated with a file, and the
+// German texts of Qt's own dialogs.
+#include <QString>
+#include <QStringList>
+
+namespace ModulSystem {
+// Opens an address (or a local page) in the program associated with web pages. True when
+// such a program was found and started. The address is passed as one argument, never
+// through a shell; xdg-open starts it where present, otherwise the program itself.
+bool URLImStandardbrowserOeffnen(const QString& adresse);
+// The program and arguments that open the address; empty when no browser is associated.
+QStringList Browseraufruf(const QString& adresse);
+
+// Path of the program associated with an existing file by the desktop's file associations
+// (mimeapps.list, then the installed handlers); empty when there is none.
+QString GetVerknuepftesProgramm(const QString& datei);
+
+// The command of the program associated with a MIME type, split into its arguments as the
+// desktop entry gives them (field codes left in place); empty when there is none.
+QStringList VerknuepfterAufruf(const QString& mimeTyp);
+
+// Starts the program (first entry) with its arguments, without a shell and without waiting;
+// its output is discarded. True when it was started.
+bool OhneWartenStarten(const QStringList& befehl);
+
+// Installs the German translation of Qt's own texts (file dialogs, message-box buttons).
+// True when it is installed; loading it twice installs it once.
+bool DeutscheQtTexteLaden();
+}

@@ -1,0 +1,190 @@
+#include "Fensterhilfe.h"
+
+#include "platform/core/Laufzeitfehler.h"
+#include "shared/FormSysFehler.h"
+#include "shared/ModulFenstertitelHoehe.h"
+#include "shared/Twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ModulFenstertitelHoehe::FensterhoeheInTwips;
+using ModulFenstertitelHoehe::GetFensterTitelHoeheInTwips;
+
+class FehlerFenster : public ::testing::Test {
+protected:
+    void TearDown() override { FormSysFehler::Entladen(); }
+    static FormSysFehler& F() { return FormSysFehler::Instanz(); }
+    static int Stehend(bool wiederholen = false, bool aufklappen = false)
+    {
+        return FormSysFehler::ShowFehler(" Es ging schief. ", 3260, "Main", "Gesperrt", "", " Fehler ", wiederholen,
+                                         aufklappen, true);
+    }
+    // Shows the window modally and answers with `antwort` once it waits.
+    static int Modal(std::function<void(FormSysFehler&)> antwort, bool wiederholen = true)
+    {
+        Fensterhilfe::Gleich([antwort] { antwort(F()); });
+        return FormSysFehler::ShowFehler("Text", 5, "Ort", "Beschreibung", "", "Fehler", wiederholen, false, false);
+    }
+};
+
+struct DetailFall {
+    Variant nummer;
+    QString quelle, beschreibung, detail, erwartet;
+};
+
+TEST_F(FehlerFenster, DetailsTextNachNummerUndDetail)
+{
+    const std::vector<DetailFall> faelle = {
+        {int32_t(0), "Main", "x", "", ""},
+        {Variant(), "Main", "x", "", ""},
+        {int32_t(3260), "Main", " Datei gesperrt ", "", "(3260) Datei gesperrt\r\nFehlerort: Main\r\n\r\n"},
+        {int32_t(3260), " Main ", "Gesperrt", "  SELECT 1  ", "(3260) Gesperrt\r\nFehlerort: Main\r\n\r\nSELECT 1"},
+        {int32_t(0), "Main", "x", " nur Detail ", "nur Detail"},
+        {Variant("0"), "Main", "x", "", ""},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(FormSysFehler::DetailsBilden(f.nummer, f.quelle, f.beschreibung, f.detail), f.erwartet)
+            << f.erwartet.toStdString();
+}
+
+TEST_F(FehlerFenster, StehendZeigtTexteUndGibtNullZurueck)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    EXPECT_EQ(Stehend(), 0);
+    EXPECT_TRUE(F().isVisible());
+    EXPECT_FALSE(F().isModal());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(F().windowTitle(), "Fehler");
+    EXPECT_EQ(F().LabelText->text(), "Es ging schief.");
+    EXPECT_EQ(F().TextDetails->toPlainText(), "(3260) Gesperrt\nFehlerort: Main\n\n");
+    // Its buttons still answer and hide it.
+    F().cmdOK->click();
+    EXPECT_FALSE(F().isVisible());
+    EXPECT_EQ(F().Ergebnis(), 1);
+}
+
+TEST_F(FehlerFenster, AntwortenImWartendenFenster)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(FormSysFehler&)> antwort;
+        int erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {"Enter", [](FormSysFehler& f) { Fensterhilfe::Taste(&f, Qt::Key_Return); }, 1},
+        {"Escape", [](FormSysFehler& f) { Fensterhilfe::Taste(&f, Qt::Key_Escape); }, 1},
+        {"Schliessfeld", [](FormSysFehler& f) { Fensterhilfe::Schliessfeld(&f); }, 1},
+        {"Ok", [](FormSysFehler& f) { f.cmdOK->click(); }, 1},
+        {"Wiederholen", [](FormSysFehler& f) { f.cmdWiederholen->click(); }, 2},
+    };
+    for (const auto& fall : faelle) {
+        bool wartete = false;
+        const int ergebnis = Modal([&](FormSysFehler& f) {
+            wartete = f.isVisible() && f.isModal();
+            fall.antwort(f);
+        });
+        EXPECT_TRUE(wartete) << fall.name;
+        EXPECT_EQ(ergebnis, fall.erwartet) << fall.name;
+        EXPECT_FALSE(F().isVisible()) << fall.name;
+    }
+}
+
+TEST_F(FehlerFenster, DetailsKnopfSitztUnterWiederholenOderAnDessenPlatz)
+{
+    const std::vector<std::pair<bool, int>> faelle = {{true, 930}, {false, 540}};
+    for (auto [wiederholen, oben] : faelle) {
+        Stehend(wiederholen);
+        EXPECT_EQ(F().cmdWiederholen->isVisible(), wiederholen);
+        EXPECT_EQ(F().cmdDetails->y(), Twips::ZuPixel(oben, &F())) << oben;
+        EXPECT_EQ(F().cmdDetails->height(), Twips::ZuPixel(390, &F()));
+    }
+}
+
+TEST_F(FehlerFenster, HoeheZuUndOffen)
+{
+    Stehend();
+    const int titel = GetFensterTitelHoeheInTwips(&F());
+    EXPECT_GT(titel, 0);
+    EXPECT_EQ(Twips::AusPixel(F().width(), &F()), 5400);
+    EXPECT_EQ(FensterhoeheInTwips(&F()), titel + 1500);
+    // Closed: everything above the separator, nothing of it.
+    EXPECT_LE(F().height(), F().LinieDunkel->y());
+    EXPECT_GE(F().height(), F().cmdDetails->geometry().bottom() + 1);
+    EXPECT_EQ(F().cmdDetails->text(), "&Details ..");
+    EXPECT_EQ(F().DetailsTag(), "");
+
+    F().cmdDetails->click();
+    EXPECT_EQ(FensterhoeheInTwips(&F()), titel + 4170);
+    EXPECT_EQ(F().height(), F().TextDetails->geometry().bottom() + 1);
+    EXPECT_EQ(F().cmdDetails->text(), "&Details <<");
+    EXPECT_EQ(F().DetailsTag(), "ausgeklappt");
+
+    F().cmdDetails->click();
+    EXPECT_EQ(FensterhoeheInTwips(&F()), titel + 1500);
+    EXPECT_EQ(F().cmdDetails->text(), "&Details ..");
+}
+
+TEST_F(FehlerFenster, AufgeklapptStarten)
+{
+    Stehend(false, true);
+    EXPECT_EQ(F().cmdDetails->text(), "&Details <<");
+    EXPECT_EQ(FensterhoeheInTwips(&F()), GetFensterTitelHoeheInTwips(&F()) + 4170);
+    F().cmdDetails->click();
+    EXPECT_EQ(FensterhoeheInTwips(&F()), GetFensterTitelHoeheInTwips(&F()) + 1500);
+}
+
+// The shared window left standing is used again: each call starts from the first state.
+TEST_F(FehlerFenster, StehendesFensterWiederVerwenden)
+{
+    Stehend(false, true);
+    Stehend(false, true);
+    EXPECT_TRUE(F().isVisible());
+    EXPECT_EQ(F().DetailsTag(), "ausgeklappt");
+    EXPECT_EQ(F().Ergebnis(), 0);
+
+    Stehend(true, false);
+    EXPECT_EQ(F().DetailsTag(), "");
+
+    bool warteteModal = false;
+    const int ergebnis = Modal([&](FormSysFehler& f) {
+        warteteModal = f.isModal() && f.isVisible();
+        f.cmdWiederholen->click();
+    });
+    EXPECT_TRUE(warteteModal);
+    EXPECT_EQ(ergebnis, 2);
+    EXPECT_FALSE(F().isVisible());
+}
+
+// An error shown while the shared window waits gets its own window; both answers arrive.
+TEST_F(FehlerFenster, FehlerWaehrendDasFensterWartet)
+{
+    int innen = -1;
+    const int aussen = Modal([&](FormSysFehler& f) {
+        Fensterhilfe::Gleich([&] {
+            QWidget* neues = QApplication::activeModalWidget();
+            EXPECT_NE(neues, &F());
+            static_cast<FormSysFehler*>(neues)->cmdWiederholen->click();
+        });
+        innen = FormSysFehler::ShowFehler("Zweiter", 7, "Ort", "B", "", "Fehler", true, false, false);
+        EXPECT_TRUE(f.isVisible());
+        f.cmdOK->click();
+    });
+    EXPECT_EQ(innen, 2);
+    EXPECT_EQ(aussen, 1);
+}
+
+TEST_F(FehlerFenster, LaufzeitfehlerUnmittelbar)
+{
+    const Laufzeitfehler e(3260, " Gesperrt ", "Main");
+    EXPECT_EQ(FormSysFehler::ShowFehler("x", e, "", "Fehler", false, false, true), 0);
+    EXPECT_EQ(F().TextDetails->toPlainText(), "(3260) Gesperrt\nFehlerort: Main\n\n");
+}
+
+}
