@@ -1,0 +1,392 @@
+#include "Fensterhilfe.h"
+
+#include "platform/core/Laufzeitfehler.h"
+#include "shared/ModulAlwaysOnTop.h"
+#include "shared/ModulDateiAuswählen.h"
+#include "shared/ModulFenstertitelHoehe.h"
+#include "shared/ModulForceFore.h"
+#include "shared/ModulFreierBildschirmbereich.h"
+#include "shared/ModulListviewZusatz.h"
+#include "shared/ModulMausCursorPosition.h"
+#include "shared/ModulMenueBitmaps.h"
+#include "shared/ModulSystem.h"
+#include "shared/ModulWaveAbspielen.h"
+#include "shared/Twips.h"
+#include "shared/cDialogBox.h"
+
+#include <QAbstractButton>
+#include <QCursor>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+void Schreiben(const QString& pfad, const QByteArray& inhalt, bool ausfuehrbar = false)
+{
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhalt);
+    f.close();
+    if (ausfuehrbar)
+        f.setPermissions(f.permissions() | QFile::ExeOwner);
+}
+
+// A private desktop: its own search path, data and configuration folders, and fake
+// programs that write their arguments, one a line, into <name>.args.
+class Schreibtisch : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* v : {"PATH", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
+            alt[v] = qgetenv(v);
+        qputenv("PATH", Pfad("bin").toLocal8Bit());
+        qputenv("XDG_DATA_HOME", Pfad("data").toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", (Pfad("sysdata") + ':' + NurMime()).toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", Pfad("config").toLocal8Bit());
+        qputenv("XDG_CONFIG_DIRS", Pfad("sysconfig").toLocal8Bit());
+    }
+    // A data folder with nothing but the system's MIME database, for the whole run (the
+    // database keeps what it found).
+    static QString NurMime()
+    {
+        static QTemporaryDir nurMime;
+        QFile::link("/usr/share/mime", nurMime.path() + "/mime");
+        return nurMime.path();
+    }
+    void TearDown() override
+    {
+        for (const auto& [v, wert] : alt)
+            qputenv(v.c_str(), wert);
+    }
+    QString Pfad(const QString& rest) const { return ordner.path() + '/' + rest; }
+    QString Programm(const QString& name)
+    {
+        const QString pfad = Pfad("bin/" + name);
+        Schreiben(pfad, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args.tmp\" && /bin/mv \"$0.args.tmp\" \"$0.args\"\n", true);
+        return pfad;
+    }
+    void Anwendung(const QString& ordnerRel, const QString& id, const QByteArray& exec, bool versteckt = false)
+    {
+        Schreiben(Pfad(ordnerRel + "/applications/" + id),
+                  "[Desktop Entry]\nType=Application\nName=Test\nExec=" + exec + "\n" +
+                      (versteckt ? "Hidden=true\n" : ""));
+    }
+    // Waits for a fake program's record of its arguments.
+    QStringList Argumente(const QString& programm)
+    {
+        QFile f(programm + ".args");
+        QDeadlineTimer frist(20000);
+        while (!f.exists() && !frist.hasExpired())
+            QThread::msleep(20);
+        if (!f.open(QIODevice::ReadOnly))
+            return {"<nicht gestartet>"};
+        return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir ordner;
+    std::map<std::string, QByteArray> alt;
+};
+
+TEST_F(Schreibtisch, OhneVerknuepfungKeinBrowser)
+{
+    Schreiben(Pfad("seite.html"), "<html></html>");
+    EXPECT_TRUE(ModulSystem::Browseraufruf("http://example.org").isEmpty());
+    EXPECT_FALSE(ModulSystem::URLImStandardbrowserOeffnen("http://example.org"));
+    EXPECT_EQ(ModulSystem::GetVerknuepftesProgramm(Pfad("seite.html")), "");
+}
+
+TEST_F(Schreibtisch, VerknuepftesProgrammNachRangfolge)
+{
+    const QString browser = Programm("browser");
+    const QString anderer = Programm("anderer");
+    const QString editor = Programm("editor");
+    Schreiben(Pfad("seite.html"), "<html></html>");
+    Schreiben(Pfad("notiz.txt"), "Text");
+    Schreiben(Pfad("protokoll.log"), "Zeile");
+
+    // Installed handlers only.
+    Anwendung("sysdata", "anderer.desktop", anderer.toUtf8() + " %U");
+    Schreiben(Pfad("sysdata/applications/mimeinfo.cache"), "[MIME Cache]\ntext/html=anderer.desktop;\n");
+    EXPECT_EQ(ModulSystem::GetVerknuepftesProgramm(Pfad("seite.html")), anderer);
+
+    // The user's default wins; a hidden entry does not count.
+    Anwendung("data", "versteckt.desktop", editor.toUtf8(), true);
+    Anwendung("data", "browser.desktop", "\"" + browser.toUtf8() + "\" --neu %u");
+    Schreiben(Pfad("config/mimeapps.list"),
+              "[Default Applications]\ntext/html=versteckt.desktop;browser.desktop;\n"
+              "[Added Associations]\ntext/plain=anderer.desktop;\n");
+    EXPECT_EQ(ModulSystem::GetVerknuepftesProgramm(Pfad("seite.html")), browser);
+
+    // A type without its own handler takes its parent type's (a log file is plain text).
+    Anwendung("data", "editor.desktop", editor.toUtf8() + " %f");
+    Schreiben(Pfad("data/applications/mimeapps.list"), "[Default Applications]\ntext/plain=editor.desktop\n");
+    EXPECT_EQ(ModulSystem::GetVerknuepftesProgramm(Pfad("notiz.txt")), editor);
+    EXPECT_EQ(ModulSystem::GetVerknuepftesProgramm(Pfad("protokoll.log")), editor);
+
+    // A file that does not exist has no program.
+    EXPECT_EQ(ModulSystem::GetVerknuepftesProgramm(Pfad("fehlt.html")), "");
+}
+
+TEST_F(Schreibtisch, BrowserBekommtDieAdresseAlsEinArgument)
+{
+    const QString browser = Programm("browser");
+    Anwendung("data", "browser.desktop", browser.toUtf8() + " --neu %u");
+    Schreiben(Pfad("config/mimeapps.list"), "[Default Applications]\ntext/html=browser.desktop\n");
+    const QString adresse = "file:///opt/Hilfe mit Leer\"zeichen.html";
+    EXPECT_EQ(ModulSystem::Browseraufruf(adresse), QStringList({browser, "--neu", adresse}));
+
+    ASSERT_TRUE(ModulSystem::URLImStandardbrowserOeffnen(adresse));
+    EXPECT_EQ(Argumente(browser), QStringList({"--neu", adresse}));
+
+    // Where xdg-open is present it starts the address.
+    const QString xdgOpen = Programm("xdg-open");
+    EXPECT_EQ(ModulSystem::Browseraufruf(adresse), QStringList({xdgOpen, adresse}));
+}
+
+TEST_F(Schreibtisch, WaveUeberPaplayOderAplay)
+{
+    const QString wave = Pfad("klingel.wav");
+    Schreiben(wave, "RIFF");
+    EXPECT_TRUE(ModulWaveAbspielen::Abspielbefehl(wave).isEmpty());  // no player
+
+    const QString aplay = Programm("aplay");
+    EXPECT_EQ(ModulWaveAbspielen::Abspielbefehl(wave), QStringList({aplay, "-q", wave}));
+    const QString paplay = Programm("paplay");
+    EXPECT_EQ(ModulWaveAbspielen::Abspielbefehl(wave), QStringList({paplay, wave}));
+    EXPECT_TRUE(ModulWaveAbspielen::Abspielbefehl(Pfad("fehlt.wav")).isEmpty());
+    EXPECT_TRUE(ModulWaveAbspielen::Abspielbefehl("").isEmpty());
+
+    // A relative name is played from the current folder, as an absolute path.
+    const QString vorher = QDir::currentPath();
+    QDir::setCurrent(ordner.path());
+    EXPECT_EQ(ModulWaveAbspielen::Abspielbefehl("klingel.wav"), QStringList({paplay, wave}));
+    ModulWaveAbspielen::WaveAbspielen("klingel.wav");
+    QDir::setCurrent(vorher);
+    EXPECT_EQ(Argumente(paplay), QStringList({wave}));
+}
+
+TEST(Dateidialog, FilterText)
+{
+    struct Fall {
+        QString filter;
+        QStringList erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {"", {"Alle Dateien (*.*) (*)"}},
+        {"Alle Dateien (*.*)|*.*", {"Alle Dateien (*.*) (*)"}},
+        {"Wave-Dateien|*.wav|Alle Dateien (*.*)|*.*|", {"Wave-Dateien (*.wav)", "Alle Dateien (*.*) (*)"}},
+        {"Wave-Dateien|*.wav|Alle Dateien (*.*)|*.*", {"Wave-Dateien (*.wav)", "Alle Dateien (*.*) (*)"}},
+        {"Texte|*.txt;*.log", {"Texte (*.txt *.log)"}},
+        {"TV-Applikation (tvapp.exe)|tvapp.exe|Alle Dateien (*.*)|*.*",
+         {"TV-Applikation (tvapp.exe) (tvapp.exe tvapp)", "Alle Dateien (*.*) (*)"}},
+        {"launchgate.exe", {"Alle Dateien (*.*) (*)"}},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(cDialogBox::FilterListe(f.filter), f.erwartet) << f.filter.toStdString();
+}
+
+class Dateidialoge : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Schreiben(ordner.path() + "/alt.cfg", "x");
+    }
+    // Acts on the open file dialog once it waits.
+    static void ImDialog(std::function<void(QFileDialog&)> tat)
+    {
+        Fensterhilfe::Gleich([tat] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            tat(*d);
+        });
+    }
+    QTemporaryDir ordner;
+};
+
+TEST_F(Dateidialoge, AbbrechenGibtLeerenText)
+{
+    cDialogBox box;
+    ImDialog([](QFileDialog& d) { d.reject(); });
+    EXPECT_EQ(box.OpenFile(), "");
+    ImDialog([](QFileDialog& d) { d.reject(); });
+    EXPECT_EQ(box.SaveFile("neu.cfg"), "");
+    ImDialog([](QFileDialog& d) { d.reject(); });
+    EXPECT_EQ(ModulDateiAuswählen::DateiAuswaehlen(), "");
+}
+
+TEST_F(Dateidialoge, OeffnenImStartordnerMitErstemFilter)
+{
+    QString ordnerGesehen, filterGesehen;
+    bool mussExistieren = false;
+    ImDialog([&](QFileDialog& d) {
+        ordnerGesehen = d.directory().absolutePath();
+        filterGesehen = d.selectedNameFilter();
+        mussExistieren = d.fileMode() == QFileDialog::ExistingFile;
+        d.selectFile(ordner.path() + "/alt.cfg");
+        static_cast<QDialog&>(d).accept();
+    });
+    const QString gewaehlt = ModulDateiAuswählen::DateiAuswaehlen("Einstellungen|*.cfg|Alle Dateien (*.*)|*.*",
+                                                                   ordner.path(), "alt.cfg");
+    EXPECT_EQ(gewaehlt, ordner.path() + "/alt.cfg");
+    EXPECT_EQ(ordnerGesehen, ordner.path());
+    EXPECT_EQ(filterGesehen, "Einstellungen");
+    EXPECT_TRUE(mussExistieren);
+}
+
+TEST_F(Dateidialoge, SpeichernFragtVorDemUeberschreiben)
+{
+    QString frage;
+    bool bliebOffen = false;
+    ImDialog([&](QFileDialog& d) {
+        Fensterhilfe::Gleich([&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            frage = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        d.selectFile(ordner.path() + "/alt.cfg");
+        static_cast<QDialog&>(d).accept();
+        bliebOffen = d.isVisible();
+        d.reject();
+    });
+    cDialogBox box;
+    EXPECT_EQ(box.SaveFile("", "", ordner.path()), "");
+    EXPECT_TRUE(frage.contains("alt.cfg")) << frage.toStdString();
+    EXPECT_TRUE(bliebOffen);
+
+    // A new name is taken without asking.
+    ImDialog([&](QFileDialog& d) {
+        d.selectFile(ordner.path() + "/neu.cfg");
+        static_cast<QDialog&>(d).accept();
+    });
+    EXPECT_EQ(box.SaveFile("", "", ordner.path()), ordner.path() + "/neu.cfg");
+}
+
+TEST(Fenstertitel, HoeheInTwips)
+{
+    QWidget w;
+    w.resize(200, 100);
+    w.show();
+    // Offscreen reports no caption bar: 23 pixels are taken.
+    EXPECT_EQ(ModulFenstertitelHoehe::GetFensterTitelHoeheInTwips(&w), Twips::AusPixel(23, &w));
+    EXPECT_EQ(ModulFenstertitelHoehe::GetFensterTitelHoeheInTwips(&w, Skalierung::Twips), Twips::AusPixel(23, &w));
+    try {
+        ModulFenstertitelHoehe::GetFensterTitelHoeheInTwips(&w, Skalierung::Zoll);
+        ADD_FAILURE() << "keine Ausnahme";
+    } catch (const Laufzeitfehler& e) {
+        EXPECT_EQ(e.Nummer, 1);
+        EXPECT_EQ(e.Quelle, "GetFensterTitelHoeheInTwips");
+        EXPECT_EQ(e.Beschreibung, "Nur Twips oder Pixel werden als Scalemode unterstützt.");
+    }
+    w.showMinimized();
+    EXPECT_EQ(ModulFenstertitelHoehe::GetFensterTitelHoeheInTwips(&w), 0);
+}
+
+TEST(Twips, Umrechnung)
+{
+    QWidget w;
+    ASSERT_EQ(w.logicalDpiY(), 96);
+    EXPECT_EQ(Twips::ZuPixel(1500, &w), 100);
+    EXPECT_EQ(Twips::AusPixel(23, &w), 345);
+    // Neighbours meet: the edges are converted, not the sizes.
+    const QRect a = Twips::Rechteck(0, 0, 100, 100, &w), b = Twips::Rechteck(100, 0, 100, 100, &w);
+    EXPECT_EQ(a.right() + 1, b.left());
+}
+
+TEST(Fensterhelfer, MenueBild)
+{
+    QMainWindow fenster;
+    QMenu* datei = fenster.menuBar()->addMenu("&Datei");
+    QAction* versteckt = fenster.menuBar()->addMenu("Versteckt")->menuAction();
+    versteckt->setVisible(false);
+    QMenu* hilfe = fenster.menuBar()->addMenu("&Hilfe");
+    datei->addAction("Öffnen");
+    hilfe->addAction("Inhalt");
+    hilfe->addSeparator();
+    QAction* unsichtbar = hilfe->addAction("Unsichtbar");
+    unsichtbar->setVisible(false);
+    QAction* info = hilfe->addAction("Info");
+    QPixmap bild(16, 16);
+    bild.fill(Qt::red);
+
+    // Hidden entries are not counted, separators are.
+    ModulMenueBitmaps::MenueEintragBitmapSetzen(&fenster, 1, 2, bild);
+    EXPECT_FALSE(info->icon().isNull());
+    EXPECT_TRUE(unsichtbar->icon().isNull());
+    // Positions outside the menu change nothing.
+    ModulMenueBitmaps::MenueEintragBitmapSetzen(&fenster, 1, 7, bild);
+    ModulMenueBitmaps::MenueEintragBitmapSetzen(&fenster, 5, 0, bild);
+    EXPECT_TRUE(datei->actions().first()->icon().isNull());
+}
+
+TEST(Fensterhelfer, MausUndArbeitsbereich)
+{
+    QCursor::setPos(40, 70);
+    int32_t x = 0, y = 0;
+    ModulMausCursorPosition::GetMausCursorPosition(x, y);
+    EXPECT_EQ(x, 40);
+    EXPECT_EQ(y, 70);
+
+    int32_t oben = -1, links = -1, rechts = -1, unten = -1;
+    ModulFreierBildschirmbereich::GetFreierBildschirmbereich(oben, links, rechts, unten);
+    const QRect r = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(oben, r.top());
+    EXPECT_EQ(links, r.left());
+    EXPECT_EQ(rechts, r.left() + r.width());
+    EXPECT_EQ(unten, r.top() + r.height());
+}
+
+TEST(Fensterhelfer, ImmerObenUndZurueck)
+{
+    QWidget w;
+    w.setGeometry(50, 60, 200, 100);
+    w.show();
+    const QRect ort = w.geometry();
+    ModulAlwaysOnTop::AlwaysOnTopSetzen(&w, true);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(w.geometry(), ort);
+    for (int i = 0; i < 2; ++i) {
+        ModulAlwaysOnTop::AlwaysOnTopSetzen(&w, false);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_EQ(w.geometry(), ort);
+    }
+}
+
+TEST(Fensterhelfer, ZeilenauswahlUndVordergrund)
+{
+    QTableView liste;
+    ModulListviewZusatz::ListviewZeilenauswahl(&liste);
+    EXPECT_EQ(liste.selectionBehavior(), QAbstractItemView::SelectRows);
+
+    QWidget w;
+    w.show();
+    w.showMinimized();
+    EXPECT_TRUE(ModulForceFore::ForceForeground(&w));
+    EXPECT_FALSE(w.isMinimized());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(ModulForceFore::ForceForeground(nullptr));
+}
+
+TEST(Fensterhelfer, DeutscheQtTexte)
+{
+    ASSERT_TRUE(ModulSystem::DeutscheQtTexteLaden());
+    EXPECT_TRUE(ModulSystem::DeutscheQtTexteLaden());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+}
+
+}
