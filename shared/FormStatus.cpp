@@ -131,7 +131,9 @@ FormStatus::FormStatus()
     PictureInfoBanner = new Banner(this);
     PictureInfoBanner->setGeometry(Twips::Rechteck(0, 0, Breite, BannerHoehe, this));
     LabelBeschreibung = new QLabel(PictureInfoBanner);
-    LabelBeschreibung->setGeometry(Twips::Rechteck(900, 240, Breite - 1000, 300, this));
+    LabelBeschreibung->setGeometry(Twips::Rechteck(840, 60, Breite - 960, BannerHoehe - 120, this));
+    LabelBeschreibung->setWordWrap(true);
+    LabelBeschreibung->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont fett = LabelBeschreibung->font();
     fett.setBold(true);
     LabelBeschreibung->setFont(fett);

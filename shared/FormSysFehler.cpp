@@ -122,6 +122,7 @@ FormSysFehler::FormSysFehler()
     TextDetails->setGeometry(Twips::Rechteck(0, 1815, 5400, 2310, this));
     TextDetails->setFont(schrift);
     TextDetails->setReadOnly(true);
+    TextDetails->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     setTabOrder(cmdOK, cmdWiederholen);
     setTabOrder(cmdWiederholen, cmdDetails);
