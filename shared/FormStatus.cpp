@@ -1,5 +1,7 @@
 #include "shared/FormStatus.h"
 
+#include "platform/core/Programmordner.h"
+#include "platform/ipc/Dde.h"
 #include "shared/ModulStatus.h"
 #include "shared/Twips.h"
 
@@ -188,14 +190,16 @@ FormStatus::FormStatus()
 
 void FormStatus::StatusLinkOeffnen()
 {
-    // The status link "TVStatus" publishes StatusItemGeaendert to linked readers; the
-    // local-socket status source is attached here.
+    // Readers only read; a second copy of the program finds the name taken and publishes
+    // nothing, while its own window still works.
+    m_link = new Ipc::DdeQuelle(Plattform::ProgrammDateiname(), LinkTopic, {ItemStatusLabel, ItemStatusCode}, this);
 }
 
 void FormStatus::StatusLabelSetzen(const QString& text)
 {
     StatusLabel->setText(text);
     StatusLabel->repaint();
+    m_link->WertSetzen(ItemStatusLabel, text);
     emit StatusItemGeaendert(ItemStatusLabel, text);
 }
 
@@ -203,7 +207,13 @@ void FormStatus::StatusCodeSetzen(const QString& code)
 {
     StatusCode->setText(code);
     StatusCode->repaint();
+    m_link->WertSetzen(ItemStatusCode, code);
     emit StatusItemGeaendert(ItemStatusCode, code);
+}
+
+bool FormStatus::LinkAktiv() const
+{
+    return m_link->Aktiv();
 }
 
 QString FormStatus::StatusLabelText() const

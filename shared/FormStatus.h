@@ -1,11 +1,15 @@
 #pragma once
 // The progress window of long actions: banner with a one-line description, progress bar,
 // status text, cancel button and, during a listings update, a rotating tip. Its two items
-// StatusLabel and StatusCode are published on the status link "TVStatus".
+// StatusLabel and StatusCode are published on the status link "<program>|TVStatus": every
+// change goes to the linked readers, who get the current values when they link.
 #include <QFrame>
 #include <QString>
 #include <QWidget>
 
+namespace Ipc {
+class DdeQuelle;
+}
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -45,6 +49,8 @@ public:
     void StatusCodeSetzen(const QString& code);
     QString StatusLabelText() const;
     QString StatusCodeText() const;
+    // True while the window publishes its items as "<program>|TVStatus".
+    bool LinkAktiv() const;
 
     void Form_Resize();
     void TipsTimer_Timer();
@@ -82,6 +88,7 @@ private:
     FormStatus();
     void StatusLinkOeffnen();
 
+    Ipc::DdeQuelle* m_link = nullptr;
     QString m_tag;
     bool m_minimiert = false;
 };
