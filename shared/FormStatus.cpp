@@ -2,6 +2,7 @@
 
 #include "platform/core/Programmordner.h"
 #include "platform/ipc/Dde.h"
+#include "shared/ModulInfDatei.h"
 #include "shared/ModulStatus.h"
 #include "shared/Twips.h"
 
@@ -259,11 +260,12 @@ void FormStatus::Form_Resize()
 void FormStatus::TipsTimer_Timer()
 {
     ++ModulStatus::TippIndex;
-    if (ModulStatus::TippIndex > ModulStatus::Tipps.size())
+    const QStringList& tipps = ModulInfDatei::Konfiguration.tips;
+    if (ModulStatus::TippIndex > tipps.size())
         ModulStatus::TippIndex = 1;
-    if (ModulStatus::Tipps.isEmpty())
+    if (tipps.isEmpty())
         return;
-    ModulStatus::TippAnzeigen(ModulStatus::Tipps.at(ModulStatus::TippIndex - 1));
+    ModulStatus::TippAnzeigen(tipps.at(ModulStatus::TippIndex - 1));
 }
 
 void FormStatus::StatusAbbrechen_Click()

@@ -18,7 +18,6 @@ namespace ModulStatus {
 bool Abbrechen = false;
 bool AbbrechenBeendetProgramm = false;
 bool StatusfensterVerstecken = false;
-QStringList Tipps;
 int TippIndex = 0;
 
 namespace {

@@ -2,7 +2,6 @@
 // The status window's operations: choose its mode, bring it up to date, show tips, and the
 // process-wide values it works with. All on the user-interface thread.
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -14,10 +13,8 @@ extern bool Abbrechen;
 extern bool AbbrechenBeendetProgramm;
 // When set, updating the window does not show it (a hidden run).
 extern bool StatusfensterVerstecken;
-// The tips, numbered from 1 (at most MaxTipps, filled by the configuration reader), and the
-// current tip number, 0 before the first.
-constexpr int MaxTipps = 1000;
-extern QStringList Tipps;
+// The current tip number, 0 before the first; the tips themselves are the configuration's
+// (ModulInfDatei::Konfiguration.tips, numbered from 1).
 extern int TippIndex;
 
 // Modes: 0 listings update without tips, 1 any other action, 2 listings update with tips.

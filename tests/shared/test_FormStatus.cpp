@@ -2,6 +2,7 @@
 
 #include "shared/FormStatus.h"
 #include "shared/ModulFenstertitelHoehe.h"
+#include "shared/ModulInfDatei.h"
 #include "shared/ModulStatus.h"
 #include "shared/Twips.h"
 
@@ -25,7 +26,7 @@ protected:
         ModulStatus::Abbrechen = false;
         ModulStatus::AbbrechenBeendetProgramm = false;
         ModulStatus::StatusfensterVerstecken = false;
-        ModulStatus::Tipps.clear();
+        ModulInfDatei::Konfiguration.tips.clear();
         ModulStatus::TippIndex = 0;
         ModulStatus::ProgrammendeSetzen([this] { ++beendet; });
         QObject::connect(&F(), &FormStatus::StatusItemGeaendert, &empfaenger,
@@ -222,7 +223,7 @@ TEST_F(StatusFenster, TippsReihum)
     EXPECT_EQ(F().TipText->toPlainText(), "");
     EXPECT_EQ(ModulStatus::TippIndex, 1);
 
-    ModulStatus::Tipps = {"eins", "zwei", "drei"};
+    ModulInfDatei::Konfiguration.tips = {"eins", "zwei", "drei"};
     ModulStatus::TippIndex = 0;
     QStringList gezeigt;
     for (int i = 0; i < 4; ++i) {

@@ -2,6 +2,7 @@
 // status window with tips, drawn offscreen, for checking their looks.
 #include "shared/FormStatus.h"
 #include "shared/FormSysFehler.h"
+#include "shared/ModulInfDatei.h"
 #include "shared/ModulStatus.h"
 #include "shared/ModulSystem.h"
 
@@ -32,7 +33,7 @@ int main(int argc, char** argv)
                               "Select * From Sendungen Where Pos=4711", "Fehler", true, true, true);
     const bool fehlerOk = FormSysFehler::Instanz().grab().save(ziel + "/FormSysFehler.png");
 
-    ModulStatus::Tipps = {"Wussten Sie schon?#Mit einem Doppelklick auf eine Sendung öffnen Sie ihre Details."};
+    ModulInfDatei::Konfiguration.tips = {"Wussten Sie schon?#Mit einem Doppelklick auf eine Sendung öffnen Sie ihre Details."};
     ModulStatus::StatusfensterAnzeigen(2);
     ModulStatus::StatusAktualisieren(2, 3, "Importiere Programmdaten..", "Download Status", 20, 90);
     FormStatus::Instanz().TipsTimer_Timer();
