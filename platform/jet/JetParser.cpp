@@ -704,9 +704,11 @@ private:
                     if (NimmWort("primary"))
                         a->indexEindeutig = true;
                     else if (IstWort("disallow") && IstWort("null", 1))
+                        Nicht_unterstuetzt(QStringLiteral("WITH DISALLOW NULL"));
+                    else if (IstWort("ignore") && IstWort("null", 1)) {
                         m_i += 2;
-                    else if (IstWort("ignore") && IstWort("null", 1))
-                        m_i += 2;
+                        a->indexOhneNull = true;
+                    }
                     else
                         Werfen(3000, MitPosition(fehler, T().pos));
                 } while (T().art == Token::Name);

@@ -120,6 +120,7 @@ struct Anweisung {
     QString indexName;
     std::vector<std::pair<QString, bool>> indexSpalten;   // name, descending
     bool indexEindeutig = false;
+    bool indexOhneNull = false;          // WITH IGNORE NULL: rows with a null key stay out
     QString aenderung;                   // ADD, DROP
     QString objektart;                   // TABLE, INDEX, VIEW for Entfernen
     int pos = 0;

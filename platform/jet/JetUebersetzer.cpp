@@ -226,12 +226,15 @@ public:
         case Intern::Anweisung::TabelleAnlegen:
             return TabelleAnlegen(a);
         case Intern::Anweisung::IndexAnlegen: {
-            QStringList s;
-            for (const auto& [name, ab] : a.indexSpalten)
+            QStringList s, ohneNull;
+            for (const auto& [name, ab] : a.indexSpalten) {
                 s << Bezeichner(name) + (ab ? QStringLiteral(" DESC") : QString());
-            return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                ohneNull << Bezeichner(name) + QStringLiteral(" IS NOT NULL");
+            }
+            return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)%5")
                 .arg(a.indexEindeutig ? QStringLiteral("UNIQUE ") : QString(),
-                     Bezeichner(IndexName(a.tabelle, a.indexName)), Bezeichner(a.tabelle), s.join(QStringLiteral(", ")));
+                     Bezeichner(IndexName(a.tabelle, a.indexName)), Bezeichner(a.tabelle), s.join(QStringLiteral(", ")),
+                     a.indexOhneNull ? QStringLiteral(" WHERE ") + ohneNull.join(QStringLiteral(" AND ")) : QString());
         }
         case Intern::Anweisung::SichtAnlegen:
             return QStringLiteral("CREATE VIEW ") + Bezeichner(a.tabelle) + QStringLiteral(" AS ") + Abfrage(*a.abfrage);

@@ -164,7 +164,7 @@ TEST_F(Datenbank, TabellenAnlegenMitZaehlerUndIndex)
     ASSERT_EQ(Jet(QStringLiteral("CREATE TABLE Notizen (ID COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, Text1 TEXT(5) NOT NULL,"
                                  " Lang MEMO, Wann DATETIME, Ja YESNO, Zahl LONG, Klein SHORT, Betrag CURRENCY)")),
               QString());
-    ASSERT_EQ(Jet(QStringLiteral("CREATE UNIQUE INDEX IdxText ON Notizen (Text1 DESC) WITH DISALLOW NULL")), QString());
+    ASSERT_EQ(Jet(QStringLiteral("CREATE UNIQUE INDEX IdxText ON Notizen (Text1 DESC) WITH IGNORE NULL")), QString());
     ASSERT_EQ(Jet(QStringLiteral("CREATE INDEX PrimaryKey ON Keywords (ID)")), QString());
     EXPECT_EQ(Jet(QStringLiteral("Insert Into Notizen (Text1) Values ('ÄRGER')")), QString());
     EXPECT_NE(Jet(QStringLiteral("Insert Into Notizen (Text1) Values ('ärger')")), QString());   // unique, case ignored

@@ -198,6 +198,7 @@ TEST(JetFehler, UnlesbaresMitNummerUndStelle)
         {"TRANSFORM Count(*) SELECT Titel FROM Sendungen GROUP BY Titel PIVOT Dauer", 3000, "nicht unterstützt"},
         {"CREATE TABLE X (a Frob)", 3292, "Felddefinition"},
         {"ALTER TABLE X ALTER COLUMN a Text(10)", 3000, "nicht unterstützt"},
+        {"CREATE INDEX I ON X (a) WITH DISALLOW NULL", 3000, "nicht unterstützt"},
         {"Select * from Sendungen Where Titel $ 'a'", 3075, "(Position 37)"},
     };
     for (const Fall& f : faelle) {
