@@ -288,7 +288,9 @@ private:
                 o << Gruppenwert(*t.ausdruck) + (t.absteigend ? QStringLiteral(" DESC") : QString());
             s += QStringLiteral(" ORDER BY ") + o.join(QStringLiteral(", "));
         }
-        if (!q.top.isEmpty())
+        if (q.topProzent)   // rounded up, as the engine does
+            s += QStringLiteral(" LIMIT (SELECT (count(*) * %1 + 99) / 100 FROM (%2))").arg(q.top, Kern(q, false));
+        else if (!q.top.isEmpty())
             s += QStringLiteral(" LIMIT ") + q.top;
         return s;
     }
@@ -301,8 +303,6 @@ private:
 
     QString Kern(const Intern::Abfrage& q, bool mitOrdnung)
     {
-        if (q.topProzent)
-            Werfen(3000, QStringLiteral("'TOP … PERCENT' wird von dieser Datenbank nicht unterstützt"), q.pos);
         int ausdruckNr = 1000;
         QString s = QStringLiteral("SELECT ");
         const bool eineTabelle = q.von.size() == 1 && q.von.front()->art == Quelle::Tabelle;

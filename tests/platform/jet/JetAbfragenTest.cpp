@@ -95,6 +95,13 @@ TEST_F(Datenbank, AbfragenDerProgrammeLiefernDieErwartetenZeilen)
         {"Gruppen", "Select Bezeichnung from Sender Group by Bezeichnung Order by Bezeichnung asc;", -1,
          {"Das Erste", "RTL", "Spiegel TV XXP Digital", "ZDF"}},
         {"Anzahl", "Select count(*) from Keywords", -1, {"0"}},
+        {"Top n Prozent, aufgerundet", "Select Top 40 Percent Pos from Sendungen Where Pos>1 order by Pos desc", -1,
+         {"6", "5"}},
+        {"Volltextsuche: Wort als ganzes Wort",
+         "Select Pos from Sendungen Where ((Titel+' '+Regie like '* die *' or Titel+' '+Regie like 'die *' or "
+         "Titel+' '+Regie like '* die' or Titel+' '+Regie like 'die' )) and (Titel+' '+Regie not like '*'+chr(124)+'*' )",
+         -1,
+         {"2"}},
         {"Tagesumfang mit DistinctRow und Date()", "Select DistinctRow Pos from Sendungen Where Beginn<Date()+1 and Pos<3",
          -1, {"1", "2"}},
     };

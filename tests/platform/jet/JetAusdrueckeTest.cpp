@@ -194,7 +194,7 @@ TEST(JetFehler, UnlesbaresMitNummerUndStelle)
         {"Select Mid(Titel) from Sendungen", 3075, "Falsche Anzahl"},
         {"Select * from Sendungen; Drop Table Sendungen", 3142, "(Position 26)"},
         {"Grant all", 3129, "Ungültige SQL-Anweisung"},
-        {"Select Top 10 Percent * from Sendungen", 3000, "nicht unterstützt"},
+        {"PARAMETERS [Tag] DateTime; Select * from Sendungen Where Beginn>=[Tag]", 3000, "nicht unterstützt"},
         {"TRANSFORM Count(*) SELECT Titel FROM Sendungen GROUP BY Titel PIVOT Dauer", 3000, "nicht unterstützt"},
         {"CREATE TABLE X (a Frob)", 3292, "Felddefinition"},
         {"ALTER TABLE X ALTER COLUMN a Text(10)", 3000, "nicht unterstützt"},
