@@ -300,6 +300,35 @@ private:
     // ---- statements -------------------------------------------------------
     std::unique_ptr<Anweisung> AnweisungLesen()
     {
+        if (IstWort("parameters")) {
+            // PARAMETERS name type, …; statement
+            const QString fehler = QStringLiteral("Syntaxfehler in der PARAMETERS-Deklaration");
+            ++m_i;
+            std::vector<QString> namen;
+            do {
+                namen.push_back(Name(3000, fehler));
+                if (T().art != Token::Name)
+                    Werfen(3000, MitPosition(fehler, T().pos));
+                const int typPos = T().pos;
+                const QString typ = m_tok[m_i++].text;
+                int groesse = -1;
+                if (NimmZeichen("(")) {
+                    groesse = Groesse(3000, fehler);
+                    if (!NimmZeichen(")"))
+                        Werfen(3000, MitPosition(fehler, T().pos));
+                }
+                try {
+                    SpaltenTyp(typ, groesse);
+                } catch (const Laufzeitfehler&) {
+                    Werfen(3000, MitPosition(fehler, typPos));
+                }
+            } while (NimmZeichen(","));
+            if (!NimmZeichen(";") || IstWort("parameters"))
+                Werfen(3000, MitPosition(fehler, T().pos));
+            auto a = AnweisungLesen();
+            a->parameter = std::move(namen);
+            return a;
+        }
         if (IstWort("select")) {
             auto a = std::make_unique<Anweisung>();
             a->art = Anweisung::Auswahl;
@@ -319,7 +348,7 @@ private:
             return TabelleAendern();
         if (IstWort("drop"))
             return Entfernen();
-        if (IstWort("parameters") || IstWort("transform") || IstWort("procedure") || IstWort("execute"))
+        if (IstWort("transform") || IstWort("procedure") || IstWort("execute"))
             Nicht_unterstuetzt(T().text);
         Werfen(3129, MitPosition(QStringLiteral("Ungültige SQL-Anweisung; 'DELETE', 'INSERT', 'PROCEDURE', "
                                                 "'SELECT' oder 'UPDATE' erwartet"),

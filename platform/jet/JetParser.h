@@ -123,6 +123,7 @@ struct Anweisung {
     bool indexOhneNull = false;          // WITH IGNORE NULL: rows with a null key stay out
     QString aenderung;                   // ADD, DROP
     QString objektart;                   // TABLE, INDEX, VIEW for Entfernen
+    std::vector<QString> parameter;      // PARAMETERS names, in their order
     int pos = 0;
 };
 

@@ -2,6 +2,7 @@
 // Jet SQL on SQLite: the translator from the Jet dialect to SQLite's, and the Jet
 // functions, collation and pattern matching registered on every connection.
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 struct sqlite3;
@@ -24,6 +25,10 @@ namespace Jet {
 //  - Jet type words in CREATE TABLE / ALTER TABLE through SpaltenTyp below;
 //  - Jet index names, which are per table, through IndexName below.
 QString Uebersetzen(const QString& jetSql);
+
+// The parameters a statement declares ("PARAMETERS [Tag] DateTime, Titel Text; Select …"),
+// in their order; the translation refers to the i-th (from 1) as ?i, to be bound by the caller.
+QStringList Parameter(const QString& jetSql);
 
 // Registers the collation "JET" (case- and umlaut-insensitive, German order), the
 // Jet functions (DateAdd, Format, Val, Nz, …) and Like with Jet patterns. Also turns

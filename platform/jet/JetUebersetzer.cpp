@@ -211,6 +211,7 @@ class Schreiber {
 public:
     QString Anweisung(const Intern::Anweisung& a)
     {
+        m_parameter = a.parameter;
         switch (a.art) {
         case Intern::Anweisung::Auswahl:
             if (!a.abfrage->into.isEmpty())
@@ -706,6 +707,10 @@ private:
         case Ausdruck::Null:
             return {QStringLiteral("NULL"), Primaer, Typ::Unbekannt};
         case Ausdruck::Spalte: {
+            if (a.tabelle.isEmpty())
+                for (size_t i = 0; i < m_parameter.size(); ++i)
+                    if (Gleich(m_parameter[i], a.text))
+                        return {QStringLiteral("?%1").arg(i + 1), Primaer, Typ::Unbekannt};
             Sql s;
             s.text = a.tabelle.isEmpty() ? Bezeichner(a.text) : Qualifizierer(a.tabelle) + QLatin1Char('.') + Bezeichner(a.text);
             s.spalte = true;
@@ -840,11 +845,17 @@ private:
 
     const Quelle* m_ziel = nullptr;
     QString m_zielBezug;
+    std::vector<QString> m_parameter;
+};
+
+struct Uebersetzung {
+    QString sql;
+    QStringList parameter;
 };
 
 struct Cache {
     QMutex sperre;
-    QHash<QString, QString> eintraege;
+    QHash<QString, Uebersetzung> eintraege;
     CacheStatistik statistik;
 };
 
@@ -859,7 +870,8 @@ constexpr int CacheGroesse = 4096;
 }  // namespace
 }  // namespace Intern
 
-QString Uebersetzen(const QString& jetSql)
+namespace {
+Intern::Uebersetzung Holen(const QString& jetSql)
 {
     Intern::Cache& c = Intern::DerCache();
     {
@@ -871,13 +883,27 @@ QString Uebersetzen(const QString& jetSql)
         }
     }
     const auto anweisung = Intern::Parsen(jetSql);
-    const QString sql = Intern::Schreiber().Anweisung(*anweisung);
+    Intern::Uebersetzung u;
+    u.sql = Intern::Schreiber().Anweisung(*anweisung);
+    for (const QString& p : anweisung->parameter)
+        u.parameter << p;
     QMutexLocker l(&c.sperre);
     ++c.statistik.uebersetzungen;
     if (c.eintraege.size() >= Intern::CacheGroesse)
         c.eintraege.clear();
-    c.eintraege.insert(jetSql, sql);
-    return sql;
+    c.eintraege.insert(jetSql, u);
+    return u;
+}
+}  // namespace
+
+QString Uebersetzen(const QString& jetSql)
+{
+    return Holen(jetSql).sql;
+}
+
+QStringList Parameter(const QString& jetSql)
+{
+    return Holen(jetSql).parameter;
 }
 
 CacheStatistik Statistik()

@@ -151,4 +151,22 @@ TEST_F(Datenbank, UebersichtsFinderMitAnzeigetagUndUhr)
     EXPECT_EQ(Ausdruck(QStringLiteral("dateanz()=Date()")), QStringLiteral("-1"));
 }
 
+TEST_F(Datenbank, DeklarierteParameterWerdenGebunden)
+{
+    const QString jet = QStringLiteral("PARAMETERS [Ab Tag] DateTime, Kanal Text(50); Select Pos from Sendungen "
+                                       "Where Beginn>=[Ab Tag] and SenderKennung=kanal and Titel like '*e*' order by Pos");
+    EXPECT_EQ(Jet::Parameter(jet), QStringList({"Ab Tag", "Kanal"}));
+    const QByteArray sql = Jet::Uebersetzen(jet).toUtf8();
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr), SQLITE_OK) << sql.constData();
+    sqlite3_bind_double(st, 1, Plattform::DateSerial(2014, 3, 2) + Plattform::TimeSerial(20, 15, 0));
+    sqlite3_bind_text(st, 2, "zdf", -1, SQLITE_STATIC);
+    QStringList pos;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        pos << Wert(st, 0);
+    sqlite3_finalize(st);
+    EXPECT_EQ(pos, QStringList({"3", "4"}));
+    EXPECT_TRUE(Jet::Parameter(QStringLiteral("Select * from Sendungen")).isEmpty());
+}
+
 }  // namespace
