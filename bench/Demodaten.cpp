@@ -1,0 +1,390 @@
+#include "bench/Demodaten.h"
+#include "bench/Demoprogramm.h"
+#include "bench/Demosender.h"
+#include "bench/Demotexte.h"
+
+#include "listfetch/DatenfeldDatei.h"
+#include "listfetch/FormZipsVerarbeiten.h"
+
+#include "platform/core/AtomareDatei.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/Datum.h"
+#include "platform/core/DeutschesFormat.h"
+#include "platform/core/Laufzeitfehler.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <map>
+
+namespace {
+
+const QString kMarke = QStringLiteral(".demogen");
+
+const QStringList kFelderTv1 = {
+    "Pos", "SenderKennung", "Beginn", "Ende", "Titel", "SendungID", "InhaltID", "Aktualisierung", "Showview",
+    "ShowviewVPS", "VPS", "Kategorietext", "Kurzbeschreibung", "Bewertung", "Bilddateiname", "Dauer", "Genre",
+    "Herstellungsjahr", "Herstellungsland", "Originaltitel", "Regie", "Bewertungen", "Kurzkritik", "FSK", "Keywords",
+    "KzFilm", "Kz16zu9", "KzDolby", "KzDolbyDigital", "KzDolbySurround", "KzLive", "KzStereo", "KzSchwarzweis",
+    "KzTelefon", "KzUncoded", "KzUntertitel", "KzZweikanalton", "KzAudiodescription", "KzBilddateiHeruntergeladen",
+    "KzInFavoritenliste", "KzImArchiv", "KzWiederholung"};
+const QStringList kFelderTv2 = {"Pos", "Beschreibung", "Darsteller", "HTMLSeite"};
+const QStringList kFelderSender = {"SenderKennung", "DatenNr", "Bezeichnung", "BezeichnungKurz", "Zeichen",
+                                   "Webseite", "GueltigAb", "GueltigBis", "Gruppe", "SortNrVelmora"};
+
+QString Tagtext(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
+
+Variant TextOderNull(const QString& s) { return s.isEmpty() ? Variant::Null() : Variant(s); }
+
+bool Textdatei(const QString& pfad, const QStringList& zeilen, QString* fehler)
+{
+    QDir().mkpath(QFileInfo(pfad).path());
+    return Plattform::AtomarSchreiben(pfad, Plattform::ZuCp1252(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
+                                      fehler);
+}
+
+void Tv1Satz(DatenfeldDatei& d, int pos, const DemoSendung& s)
+{
+    const int r = d.DatensatzAnfuegen();
+    d.Setzen(r, "Pos", Variant(int32_t(pos)));
+    d.Setzen(r, "SenderKennung", Variant(s.SenderKennung));
+    d.Setzen(r, "Beginn", Variant::Datum(s.Beginn));
+    d.Setzen(r, "Ende", Variant::Datum(s.Ende));
+    d.Setzen(r, "Titel", Variant(s.Titel));
+    d.Setzen(r, "SendungID", Variant(s.SendungID));
+    d.Setzen(r, "InhaltID", Variant(s.InhaltID));
+    d.Setzen(r, "Aktualisierung", Variant(int32_t(s.Aktualisierung)));
+    d.Setzen(r, "Showview", Variant(s.Showview));
+    d.Setzen(r, "ShowviewVPS", Variant(s.ShowviewVPS));
+    d.Setzen(r, "VPS", Variant(s.VPS));
+    d.Setzen(r, "Kategorietext", Variant(s.Kategorietext));
+    d.Setzen(r, "Kurzbeschreibung", Variant(s.Kurzbeschreibung));
+    d.Setzen(r, "Bewertung", Variant(int16_t(s.Bewertung)));
+    d.Setzen(r, "Bilddateiname", Variant(s.Bilddateiname));
+    d.Setzen(r, "Dauer", Variant(QString::number(s.Dauer)));
+    d.Setzen(r, "Genre", Variant(s.Genre));
+    d.Setzen(r, "Herstellungsjahr", Variant(s.Herstellungsjahr));
+    d.Setzen(r, "Herstellungsland", Variant(s.Herstellungsland));
+    d.Setzen(r, "Originaltitel", TextOderNull(s.Originaltitel));
+    d.Setzen(r, "Regie", TextOderNull(s.Regie));
+    d.Setzen(r, "Bewertungen", Variant(s.Bewertungen));
+    d.Setzen(r, "Kurzkritik", Variant(s.Kurzkritik));
+    d.Setzen(r, "FSK", Variant::Byte(s.FSK));
+    d.Setzen(r, "Keywords", Variant(s.Keywords));
+    const std::pair<const char*, bool> kennzeichen[] = {
+        {"KzFilm", s.KzFilm}, {"Kz16zu9", s.Kz16zu9}, {"KzDolby", s.KzDolby}, {"KzDolbyDigital", s.KzDolbyDigital},
+        {"KzDolbySurround", s.KzDolbySurround}, {"KzLive", s.KzLive}, {"KzStereo", s.KzStereo},
+        {"KzSchwarzweis", s.KzSchwarzweis}, {"KzTelefon", s.KzTelefon}, {"KzUncoded", s.KzUncoded},
+        {"KzUntertitel", s.KzUntertitel}, {"KzZweikanalton", s.KzZweikanalton},
+        {"KzAudiodescription", s.KzAudiodescription}, {"KzBilddateiHeruntergeladen", s.KzBilddateiHeruntergeladen},
+        {"KzInFavoritenliste", s.KzInFavoritenliste}, {"KzImArchiv", s.KzImArchiv}, {"KzWiederholung", s.KzWiederholung},
+    };
+    for (const auto& [name, wert] : kennzeichen)
+        d.Setzen(r, name, Variant(wert));
+}
+
+// GIF of a two-colour picture. The codes are written so that the code width never
+// grows (a clear code after every two pixels): larger than LZW, but simple and valid.
+QByteArray Gif(const QImage& bild, QRgb farbe0, QRgb farbe1)
+{
+    QByteArray g("GIF89a");
+    auto u16 = [&](int v) {
+        g.append(char(v & 0xFF));
+        g.append(char((v >> 8) & 0xFF));
+    };
+    u16(bild.width());
+    u16(bild.height());
+    g.append(char(0x91));  // global table of 4 colours, colour resolution 2 bits
+    g.append(char(0));
+    g.append(char(0));
+    for (QRgb f : {farbe0, farbe1, farbe0, farbe0}) {
+        g.append(char(qRed(f)));
+        g.append(char(qGreen(f)));
+        g.append(char(qBlue(f)));
+    }
+    g.append(char(0x2C));
+    u16(0);
+    u16(0);
+    u16(bild.width());
+    u16(bild.height());
+    g.append(char(0));
+    g.append(char(2));  // minimum code size
+
+    QByteArray daten;
+    uint32_t puffer = 0;
+    int bits = 0;
+    auto code = [&](int c) {
+        puffer |= uint32_t(c) << bits;
+        bits += 3;
+        while (bits >= 8) {
+            daten.append(char(puffer & 0xFF));
+            puffer >>= 8;
+            bits -= 8;
+        }
+    };
+    constexpr int Loeschen = 4, Ende = 5;
+    int inGruppe = 2;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            if (inGruppe == 2) {
+                code(Loeschen);
+                inGruppe = 0;
+            }
+            code(bild.pixel(x, y) == farbe0 ? 0 : 1);
+            ++inGruppe;
+        }
+    code(Ende);
+    if (bits > 0)
+        daten.append(char(puffer & 0xFF));
+    for (qsizetype i = 0; i < daten.size(); i += 255) {
+        const QByteArray block = daten.mid(i, 255);
+        g.append(char(block.size()));
+        g.append(block);
+    }
+    g.append(char(0));
+    g.append(char(0x3B));
+    return g;
+}
+
+QRgb Farbe(const QString& schluessel, int hell)
+{
+    const uint h = qHash(schluessel, 7);
+    return QColor::fromHsv(int(h % 360), 160 + int(h / 360 % 80), hell).rgb();
+}
+
+QByteArray Logo(const DemoSender& s)
+{
+    const QRgb grund = Farbe(s.Kennung, 150), schrift = qRgb(255, 255, 255);
+    QImage bild(32, 32, QImage::Format_RGB32);
+    bild.fill(grund);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    // Short keys in one line, longer ones as their first word over the rest.
+    const QStringList worte = s.BezeichnungKurz.split(u' ', Qt::SkipEmptyParts);
+    const QString text = s.BezeichnungKurz.size() <= 4 || worte.size() < 2
+                             ? s.BezeichnungKurz.left(5)
+                             : worte.first().left(5) + u'\n' + worte.mid(1).join(u' ').left(5);
+    QFont schriftart(QStringLiteral("DejaVu Sans"));
+    schriftart.setPixelSize(text.size() <= 3 ? 11 : 8);
+    schriftart.setBold(true);
+    schriftart.setStyleStrategy(QFont::NoAntialias);
+    p.setFont(schriftart);
+    p.setPen(schrift);
+    p.drawRect(0, 0, 31, 31);
+    p.drawText(QRect(1, 1, 30, 30), Qt::AlignCenter, text);
+    p.end();
+    // Anything not the background counts as writing.
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (bild.pixel(x, y) != grund)
+                bild.setPixel(x, y, schrift);
+    return Gif(bild, grund, schrift);
+}
+
+QByteArray Bild(const DemoSendung& s)
+{
+    QImage bild(160, 120, QImage::Format_RGB32);
+    QPainter p(&bild);
+    QLinearGradient verlauf(0, 0, 160, 120);
+    verlauf.setColorAt(0, QColor(Farbe(s.InhaltID, 200)));
+    verlauf.setColorAt(1, QColor(Farbe(s.Titel, 60)));
+    p.fillRect(bild.rect(), verlauf);
+    QFont schriftart(QStringLiteral("DejaVu Sans"));
+    schriftart.setPixelSize(14);
+    schriftart.setBold(true);
+    p.setFont(schriftart);
+    p.setPen(Qt::black);
+    p.drawText(QRect(9, 9, 144, 104), Qt::AlignCenter | Qt::TextWordWrap, s.Titel);
+    p.setPen(Qt::white);
+    p.drawText(QRect(8, 8, 144, 104), Qt::AlignCenter | Qt::TextWordWrap, s.Titel);
+    p.end();
+    QByteArray jpeg;
+    QBuffer puffer(&jpeg);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "JPG", 70);
+    return jpeg;
+}
+
+bool OrdnerVorbereiten(const QString& ausgabe, QString* fehler)
+{
+    QDir dir(ausgabe);
+    if (dir.exists() && !dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) &&
+        !QFileInfo::exists(dir.filePath(kMarke))) {
+        *fehler = QStringLiteral("Der Ausgabeordner %1 ist nicht leer und stammt nicht vom Generator.").arg(ausgabe);
+        return false;
+    }
+    for (const QString& alt : {QStringLiteral("daten"), QStringLiteral("einstellungen")})
+        QDir(dir.filePath(alt)).removeRecursively();
+    for (const QString& alt : {QStringLiteral("datumzeit.html"), QStringLiteral("velmora.cfg")})
+        QFile::remove(dir.filePath(alt));
+    if (!QDir().mkpath(dir.filePath("daten/tv")) || !QDir().mkpath(dir.filePath("daten/bilder")) ||
+        !QDir().mkpath(dir.filePath("daten/logos")) || !Plattform::AtomarSchreiben(dir.filePath(kMarke), "demogen\n")) {
+        *fehler = QStringLiteral("Der Ausgabeordner %1 kann nicht beschrieben werden.").arg(ausgabe);
+        return false;
+    }
+    return true;
+}
+
+std::vector<DemoSender> SenderAmTag(const QDate& tag)
+{
+    const double d = Plattform::AusQDate(tag);
+    std::vector<DemoSender> liste;
+    for (const DemoSender& s : DemoSenderliste())
+        if (s.GueltigAb <= d && s.GueltigBis >= d)
+            liste.push_back(s);
+    return liste;
+}
+
+}
+
+QString DemoPasswort() { return QString::fromUtf8("§$%&/()"); }
+
+int DemoSenderVerfuegbar(const QDate& tag) { return int(SenderAmTag(tag).size()); }
+
+bool DemodatenErzeugen(const DemoOptionen& o, QString* fehler, DemoErgebnis* ergebnis)
+{
+    QString meldung;
+    auto scheitern = [&](const QString& text) {
+        if (fehler)
+            *fehler = text;
+        return false;
+    };
+    const QDate start = o.Start.isValid() ? o.Start : QDate::currentDate();
+    const std::vector<DemoSender> alle = SenderAmTag(start);
+    if (o.Sender < 1 || o.Sender > int(alle.size()))
+        return scheitern(QStringLiteral("Die Zahl der Sender muss zwischen 1 und %1 liegen.").arg(alle.size()));
+    if (o.Tage < 1 || o.Tage > 28)
+        return scheitern(QStringLiteral("Die Zahl der Tage muss zwischen 1 und 28 liegen."));
+    QString url = o.Url;
+    if (!url.startsWith(u"http://") && !url.startsWith(u"https://"))
+        return scheitern(QStringLiteral("Die Basisadresse muss mit http:// beginnen."));
+    if (!url.endsWith(u'/'))
+        url += u'/';
+    if (o.Ausgabe.isEmpty())
+        return scheitern(QStringLiteral("Kein Ausgabeordner angegeben."));
+    if (!OrdnerVorbereiten(o.Ausgabe, &meldung))
+        return scheitern(meldung);
+    const QString passwort = o.Passwort.isEmpty() ? DemoPasswort() : o.Passwort;
+    const QDir aus(o.Ausgabe);
+    const QDate ende = start.addDays(o.Tage - 1);
+    const double ersterTag = Plattform::AusQDate(start);
+    QTemporaryDir arbeit;
+    if (!arbeit.isValid())
+        return scheitern(QStringLiteral("Kein Arbeitsordner für die Datendateien."));
+
+    DemoErgebnis e;
+    QStringList verzeichnis = {QStringLiteral("Art;Datei;Groesse;DatenNr;Von;Bis")};
+    std::map<int, std::map<QString, DemoSendung>> bilderNachTag;
+    std::map<QString, bool> bildVergeben;
+    DatenfeldDatei senderliste(kFelderSender);
+    const Demoplaner planer(o.Saat);
+    try {
+        for (int i = 0; i < o.Sender; ++i) {
+            const DemoSender& s = alle[size_t(i)];
+            const std::vector<DemoSendung> plan = planer.Planen(s, ersterTag, o.Tage);
+            DatenfeldDatei tv1(kFelderTv1), tv2(kFelderTv2);
+            int pos = 0;
+            for (const DemoSendung& sendung : plan) {
+                ++pos;
+                Tv1Satz(tv1, pos, sendung);
+                const int r = tv2.DatensatzAnfuegen();
+                tv2.Setzen(r, "Pos", Variant(int32_t(pos)));
+                tv2.Setzen(r, "Beschreibung", Variant(sendung.Beschreibung));
+                tv2.Setzen(r, "Darsteller", TextOderNull(sendung.Darsteller));
+                tv2.Setzen(r, "HTMLSeite", Variant(sendung.HTMLSeite));
+                if (o.Bilder && !sendung.Bilddateiname.isEmpty() && !bildVergeben[sendung.Bilddateiname]) {
+                    bildVergeben[sendung.Bilddateiname] = true;
+                    const int tag = std::clamp(int(sendung.Beginn - 5.0 / 24.0 - ersterTag), 0, o.Tage - 1);
+                    bilderNachTag[tag][sendung.Bilddateiname] = sendung;
+                }
+            }
+            e.Sendungen += pos;
+            // The server's files come with the dimension entries in either order.
+            const auto folge = i % 2 ? DatenfeldDatei::Folge::DatensaetzeZuerst : DatenfeldDatei::Folge::FelderZuerst;
+            const QString tv1Pfad = arbeit.filePath(s.DatenNr + ".tv1"), tv2Pfad = arbeit.filePath(s.DatenNr + ".tv2");
+            if (!tv1.Speichern(tv1Pfad, folge, &meldung) || !tv2.Speichern(tv2Pfad, folge, &meldung))
+                return scheitern(meldung);
+            const QString name = QStringLiteral("tv/%1_%2_%3.zip").arg(s.DatenNr, Tagtext(start)).arg(o.Tage);
+            FormZipsVerarbeiten zips;
+            zips.Zippen(aus.filePath("daten/" + name), {tv1Pfad, tv2Pfad}, passwort);
+            QFile::remove(tv1Pfad);
+            QFile::remove(tv2Pfad);
+            verzeichnis << QStringLiteral("TV;%1;%2;%3;%4;%5")
+                               .arg(name)
+                               .arg(QFileInfo(aus.filePath("daten/" + name)).size())
+                               .arg(s.DatenNr, Tagtext(start), Tagtext(ende));
+            ++e.Archive;
+
+            if (!s.Zeichen.isEmpty() && !Plattform::AtomarSchreiben(aus.filePath("daten/logos/" + s.Zeichen), Logo(s), &meldung))
+                return scheitern(meldung);
+            const int r = senderliste.DatensatzAnfuegen();
+            senderliste.Setzen(r, "SenderKennung", Variant(s.Kennung));
+            senderliste.Setzen(r, "DatenNr", Variant(s.DatenNr));
+            senderliste.Setzen(r, "Bezeichnung", Variant(s.Bezeichnung));
+            senderliste.Setzen(r, "BezeichnungKurz", Variant(s.BezeichnungKurz));
+            senderliste.Setzen(r, "Zeichen", Variant(s.Zeichen));
+            senderliste.Setzen(r, "Webseite", Variant(QString()));
+            senderliste.Setzen(r, "GueltigAb", Variant::Datum(s.GueltigAb));
+            senderliste.Setzen(r, "GueltigBis", Variant::Datum(s.GueltigBis));
+            senderliste.Setzen(r, "Gruppe", Variant(s.Gruppe));
+            senderliste.Setzen(r, "SortNrVelmora", Variant(int32_t(s.SortNrVelmora)));
+            ++e.Sender;
+        }
+        for (const auto& [tag, bilder] : bilderNachTag) {
+            QStringList dateien;
+            for (const auto& [name, sendung] : bilder) {
+                const QString pfad = arbeit.filePath(name);
+                if (!Plattform::AtomarSchreiben(pfad, Bild(sendung), &meldung))
+                    return scheitern(meldung);
+                dateien << pfad;
+            }
+            const QDate d = start.addDays(tag);
+            const QString name = QStringLiteral("bilder/bilder_%1.zip").arg(Tagtext(d));
+            FormZipsVerarbeiten zips;
+            zips.Zippen(aus.filePath("daten/" + name), dateien, passwort);
+            for (const QString& pfad : dateien)
+                QFile::remove(pfad);
+            verzeichnis << QStringLiteral("BILD;%1;%2;;%3;%3").arg(name).arg(QFileInfo(aus.filePath("daten/" + name)).size()).arg(Tagtext(d));
+            e.Bilder += int(dateien.size());
+        }
+    } catch (const Laufzeitfehler& f) {
+        return scheitern(f.Beschreibung);
+    }
+
+    if (!senderliste.Speichern(aus.filePath("daten/sender.lst"), DatenfeldDatei::Folge::FelderZuerst, &meldung) ||
+        !Textdatei(aus.filePath("daten/dirinfo.lst"), verzeichnis, &meldung) ||
+        !Textdatei(aus.filePath("daten/datainfo.txt"), {Tagtext(start), Tagtext(ende), QString::number(o.Tage)}, &meldung))
+        return scheitern(meldung);
+
+    const QString serverzeit = start.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - 06:00");
+    const QStringList seite = {serverzeit + QStringLiteral("<html><head><title>Serverzeit</title></head>"),
+                               QStringLiteral("<body>") + serverzeit + QStringLiteral("</body></html>")};
+    QStringList konfig = {
+        QStringLiteral("' Konfiguration der Demo-Listings"),
+        QStringLiteral("appname=Velmora Quintaro"),
+        QStringLiteral("tvdatenseiteqrtv=%1daten/").arg(url),
+        QStringLiteral("tvdatenanzahltage=%1").arg(o.Tage),
+        QStringLiteral("wwwdatumzeitsynchronisation=%1datumzeit.html").arg(url),
+        QStringLiteral("wwwupdateeinstellungen=%1einstellungen/").arg(url),
+        QStringLiteral("wwwupdateprogramm=%1programm/").arg(url),
+        QStringLiteral("wwwhomepage=%1").arg(url),
+        QStringLiteral("guidorabrowserkennung=[automatisch]"),
+        QStringLiteral("tipwechselintervall=30000"),
+    };
+    for (const QString& tipp : Demotexte::Tipps())
+        konfig << QStringLiteral("tip=") + tipp;
+    const QStringList updateInf = {QStringLiteral("' Einstellungs-Update der Demo-Listings"),
+                                   QStringLiteral("datum=") + start.toString(QStringLiteral("dd.MM.yyyy"))};
+    if (!Textdatei(aus.filePath("datumzeit.html"), seite, &meldung) || !Textdatei(aus.filePath("velmora.cfg"), konfig, &meldung) ||
+        !Textdatei(aus.filePath("einstellungen/530/update.inf"), updateInf, &meldung))
+        return scheitern(meldung);
+    if (ergebnis)
+        *ergebnis = e;
+    return true;
+}
