@@ -211,6 +211,16 @@ QByteArray Bild(const DemoSendung& s)
     return jpeg;
 }
 
+// Work files of one run: written plainly, they are zipped and removed right after.
+bool Arbeitsdatei(const QString& pfad, const QByteArray& inhalt, QString* fehler)
+{
+    QFile f(pfad);
+    if (f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.flush())
+        return true;
+    *fehler = QStringLiteral("Die Arbeitsdatei %1 kann nicht geschrieben werden.").arg(pfad);
+    return false;
+}
+
 bool OrdnerVorbereiten(const QString& ausgabe, QString* fehler)
 {
     QDir dir(ausgabe);
@@ -308,7 +318,7 @@ bool DemodatenErzeugen(const DemoOptionen& o, QString* fehler, DemoErgebnis* erg
             // The server's files come with the dimension entries in either order.
             const auto folge = i % 2 ? DatenfeldDatei::Folge::DatensaetzeZuerst : DatenfeldDatei::Folge::FelderZuerst;
             const QString tv1Pfad = arbeit.filePath(s.DatenNr + ".tv1"), tv2Pfad = arbeit.filePath(s.DatenNr + ".tv2");
-            if (!tv1.Speichern(tv1Pfad, folge, &meldung) || !tv2.Speichern(tv2Pfad, folge, &meldung))
+            if (!Arbeitsdatei(tv1Pfad, tv1.Kodieren(folge), &meldung) || !Arbeitsdatei(tv2Pfad, tv2.Kodieren(folge), &meldung))
                 return scheitern(meldung);
             const QString name = QStringLiteral("tv/%1_%2_%3.zip").arg(s.DatenNr, Tagtext(start)).arg(o.Tage);
             FormZipsVerarbeiten zips;
@@ -340,7 +350,7 @@ bool DemodatenErzeugen(const DemoOptionen& o, QString* fehler, DemoErgebnis* erg
             QStringList dateien;
             for (const auto& [name, sendung] : bilder) {
                 const QString pfad = arbeit.filePath(name);
-                if (!Plattform::AtomarSchreiben(pfad, Bild(sendung), &meldung))
+                if (!Arbeitsdatei(pfad, Bild(sendung), &meldung))
                     return scheitern(meldung);
                 dateien << pfad;
             }
