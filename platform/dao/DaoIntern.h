@@ -1,0 +1,167 @@
+#pragma once
+// Inside the engine: connections with their statement caches, the objects behind the
+// handles of Dao.h, error mapping and the column rules kept in the SQLite schema.
+#include "Dao.h"
+#include "platform/core/Laufzeitfehler.h"
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <sqlite3.h>
+#include <sys/types.h>
+#include <vector>
+
+namespace Dao {
+
+// What a failing call was doing; decides the lock-collision number.
+enum class Vorgang { Oeffnen, Lesen, Schreiben, Definieren };
+
+// Raises the Jet error for an SQLite result code.
+[[noreturn]] void SqliteFehler(sqlite3* db, int rc, Vorgang vorgang, const QString& quelle,
+                               const QString& pfad = {}, const QString& tabelle = {});
+[[noreturn]] void JetFehler(long nummer, const QString& quelle, const QString& einsetzen = {});
+QString JetBeschreibung(long nummer, const QString& einsetzen = {});
+
+// A prepared statement that is reset when the scope ends.
+class Anweisung {
+public:
+    explicit Anweisung(sqlite3_stmt* s) : m_s(s) {}
+    ~Anweisung() { if (m_s) { sqlite3_reset(m_s); sqlite3_clear_bindings(m_s); } }
+    Anweisung(const Anweisung&) = delete;
+    Anweisung& operator=(const Anweisung&) = delete;
+    sqlite3_stmt* operator*() const { return m_s; }
+private:
+    sqlite3_stmt* m_s;
+};
+
+// One SQLite connection. Statements are prepared once per connection and kept.
+struct Verbindung {
+    sqlite3* db = nullptr;
+    QString pfad;
+    bool nurLesen = false;
+    bool exklusiv = false;
+    dev_t geraet = 0;
+    ino_t inode = 0;
+
+    // Jet text of an action statement → its prepared SQLite statements.
+    struct Befehl {
+        std::vector<sqlite3_stmt*> anweisungen;
+        QString sqlite;
+    };
+    QHash<QString, Befehl> befehle;
+    QHash<QByteArray, sqlite3_stmt*> intern;   // statements of the engine itself
+
+    ~Verbindung();
+    // A cached statement for SQLite text of the engine's own.
+    // With einzeln, text after the first statement is refused (3142).
+    sqlite3_stmt* Intern(const QByteArray& sql, Vorgang vorgang, bool einzeln = false);
+    void Ausfuehren(const char* sql, Vorgang vorgang);   // engine statements without a result
+    void CachesLeeren();
+};
+
+struct DatenbankKern {
+    std::shared_ptr<Verbindung> v;
+    QString name;
+    std::vector<RecordsetKern*> recordsets;
+    long recordsAffected = 0;
+    int transaktionen = 0;
+    QHash<QString, QString> zaehlerSpalten;   // table (case-folded) → counter column, "" for none
+
+    ~DatenbankKern();
+    Verbindung& V() const;
+    sqlite3* Db() const { return V().db; }
+    void Schliessen();
+    QString ZaehlerSpalte(const QString& tabelle);
+    void SchemaGeaendert();
+};
+
+// Jet column kinds: the SQLite declared type keeps the kind and the size.
+struct JetTyp {
+    int typ = 0;       // 0: not known (expression columns)
+    int groesse = 0;
+};
+JetTyp TypAusDeklaration(const QString& deklaration);
+QString DeklarationFuerTyp(int typ, int groesse);
+int StandardGroesse(int typ, int groesse);
+bool IstTextTyp(int typ);
+
+// A value brought to the column's kind (raises 3421 when it cannot be converted).
+Variant Normalisieren(const Variant& wert, int typ);
+void Binden(sqlite3_stmt* s, int stelle, const Variant& normalisiert);
+// The value of an SQLite column as a Variant of the column's kind.
+Variant WertAusSqlite(sqlite3_value* v, int typ);
+Variant Umwandeln(int art, qint64 i, double d, const char* text, int laenge, int typ);
+
+// Names and quoting.
+QString Bezeichner(const QString& name);      // "name" with quotes doubled
+QString Faltung(const QString& name);          // key for case-insensitive lookup
+bool TabelleVorhanden(sqlite3* db, const QString& name, QString* echterName = nullptr, bool* istSicht = nullptr);
+bool IstSystemtabelle(const QString& name);
+extern const char* const AbfragenTabelle;
+
+struct FeldKern {
+    RecordsetKern* rs = nullptr;   // set while the field belongs to an open recordset
+    int index = -1;
+    TabelleKern* td = nullptr;     // the table definition it was appended to
+    QString name;
+    int typ = dbText;
+    int groesse = 0;
+    bool required = false;
+    bool leerErlaubt = false;
+    long attribute = 0;
+    QString gueltigkeitstext;
+    int position = 0;
+    QString quellTabelle, quellFeld;
+    bool gebunden = false;         // an index field or a field of a recordset
+};
+
+struct IndexKern {
+    TabelleKern* td = nullptr;
+    QString name;
+    bool primary = false, unique = false, required = false, ignoreNulls = false;
+    std::vector<std::shared_ptr<FeldKern>> felder;
+    bool angehaengt = false;
+};
+
+struct TabelleKern {
+    std::shared_ptr<DatenbankKern> db;   // set once the table exists in the database
+    std::shared_ptr<DatenbankKern> ersteller;
+    QString name;
+    std::vector<std::shared_ptr<FeldKern>> felder;
+    std::vector<std::shared_ptr<IndexKern>> indexe;
+    bool Angehaengt() const { return bool(db); }
+    ~TabelleKern();
+};
+
+struct AbfrageKern {
+    std::shared_ptr<DatenbankKern> db;
+    QString name;
+};
+
+void RecordsetSchliessen(RecordsetKern* rs);
+
+// Reads a table definition from the database (nullptr when there is none).
+std::shared_ptr<TabelleKern> TabelleLesen(const std::shared_ptr<DatenbankKern>& db, const QString& name);
+void TabelleAnlegen(const std::shared_ptr<DatenbankKern>& db, TabelleKern& td);
+void SpalteAnfuegen(TabelleKern& td, const std::shared_ptr<FeldKern>& feld);
+void SpalteLoeschen(TabelleKern& td, const QString& name);
+void IndexAnlegen(TabelleKern& td, const std::shared_ptr<IndexKern>& ix);
+void IndexLoeschen(TabelleKern& td, const QString& name);
+void TabelleLoeschen(const std::shared_ptr<DatenbankKern>& db, const QString& name);
+
+// Jet DDL and make-table statements that the engine handles itself; false when the
+// text is none of them.
+bool DdlAusfuehren(const std::shared_ptr<DatenbankKern>& db, const QString& jetSql);
+
+// Saved queries.
+void AbfrageAnlegen(const std::shared_ptr<DatenbankKern>& db, const QString& name, const QString& jetSql, bool ersetzen);
+
+// The translated SQL of one Jet statement, without a final semicolon.
+QString Uebersetzt(const QString& jetSql);
+
+// Opening the connections of the engine.
+std::shared_ptr<Verbindung> VerbindungOeffnen(const QString& pfad, bool exklusiv, bool nurLesen);
+void VerbindungZurueckgeben(std::shared_ptr<Verbindung> v);
+void VerbindungenVerwerfen(const QString& pfad);
+
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The standing schema of the listings database tvdaten.mdb: its tables, indexes, saved
+// queries and version rows. Each routine creates one part the way the set-up creates
+// it, so that the upgrade can call the same routines for what an older file lacks.
+#include "platform/dao/Dao.h"
+#include <QString>
+
+namespace ModulDatenbankSchema {
+
+constexpr int SpaltenSendungen = 43;
+constexpr int SpaltenSender = 14;
+constexpr int SpaltenMarkierungen = 16;
+
+// Jet texts of the saved queries.
+QString SQLFavoritensender();
+QString SQLFinderBasis();
+QString SQLTVDaten();
+
+// Tables as first created. Informationen gets its two version rows. Markierungen and
+// Sender get their first columns (up to Optionen and Favorit); SpaltenErgaenzen adds
+// the later ones. Sendungen has 42 columns with its indexes; KzHDTV comes with
+// SpaltenErgaenzen.
+void InformationenAnlegen(Dao::Database& db);
+void MarkierungenAnlegen(Dao::Database& db);
+void KeywordsAnlegen(Dao::Database& db);
+void SenderAnlegen(Dao::Database& db);
+void SendungenAnlegen(Dao::Database& db);
+void SendungenDetailsAnlegen(Dao::Database& db);
+// Adds the later columns of Markierungen, Sender and Sendungen that are missing, with
+// the statements the upgrade uses.
+void SpaltenErgaenzen(Dao::Database& db);
+// Creates the saved query of that name with its text when it is missing.
+void AbfrageAnlegen(Dao::Database& db, const QString& name);
+
+// Creates what is missing of the current schema (tables, columns, indexes, queries).
+void SchemaAnlegen(Dao::Database& db);
+// Creates a new database file with the current schema (3204 when it exists).
+void LeereDatenbankErzeugen(const QString& pfad);
+
+}
