@@ -483,6 +483,8 @@ Database DBEngine::CreateDatabase(const QString& pfad) const
     return OpenDatabase(pfad);
 }
 
+void DBEngine::Idle() { FreieVerbindungen().clear(); }
+
 void DBEngine::JournalmodusFestlegen(Journalmodus modus) { g_journal = modus; }
 
 Journalmodus DBEngine::JournalmodusFuerPfad(const QString& pfad)

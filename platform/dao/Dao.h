@@ -356,6 +356,10 @@ public:
     // of any program, has it open; false otherwise (the file then stays).
     bool DatenbankLoeschen(const QString& pfad) const;
 
+    // Closes the connections kept from closed databases, so that the files are no
+    // longer held by this program.
+    static void Idle();
+
     // The journal: WAL on local disks, a rollback journal on network file systems.
     // Tests and administrators may fix it.
     static void JournalmodusFestlegen(Journalmodus modus);

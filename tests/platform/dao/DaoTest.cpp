@@ -1,0 +1,508 @@
+// The database engine: recordsets, values, rules, definitions, saved queries, locks,
+// damaged files and maintenance.
+#include "platform/dao/Dao.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Dao;
+
+namespace {
+
+long FehlerVon(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const Laufzeitfehler& e) {
+        return e.Nummer;
+    }
+    return 0;
+}
+
+class DaoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        pfad = ordner.filePath(QStringLiteral("tvdaten.mdb"));
+        db = DBEngine().CreateDatabase(pfad);
+        db.Execute(QStringLiteral("CREATE TABLE Liste (ID COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, Name TEXT(10) NOT NULL, "
+                                  "Kurz VARCHAR(5), Notiz MEMO, Tag DATETIME, Flag YESNO, Zahl LONG, Klein SHORT, Wert DOUBLE)"));
+    }
+    void TearDown() override
+    {
+        if (db.IstOffen())
+            db.Close();
+    }
+    long Anzahl(const QString& sql)
+    {
+        Recordset rs = db.OpenRecordset(sql, dbOpenSnapshot, dbForwardOnly);
+        return rs.Fields(0).Value().ToLong();
+    }
+    void Zeile(const QString& name)
+    {
+        db.Execute(QStringLiteral("INSERT INTO Liste (Name) VALUES ('%1')").arg(name), dbFailOnError);
+    }
+
+    QTemporaryDir ordner;
+    QString pfad;
+    Database db;
+};
+
+TEST_F(DaoTest, SnapshotIsReadWholeWhileTheTableGrows)
+{
+    for (const char* n : {"a", "b", "c"})
+        Zeile(QLatin1String(n));
+    Recordset rs = db.OpenRecordset(QStringLiteral("Select * from Liste"), dbOpenSnapshot, dbForwardOnly);
+    int gesehen = 0;
+    while (!rs.Eof()) {
+        Zeile(rs.Fields("Name").Value().ToString() + 'x');
+        ++gesehen;
+        rs.MoveNext();
+    }
+    EXPECT_EQ(gesehen, 3);
+    EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from Liste")), 6);
+    EXPECT_EQ(FehlerVon([&] { rs.Edit(); }), Fehler::Schreibgeschuetzt);
+    EXPECT_EQ(FehlerVon([&] { rs.MovePrevious(); }), Fehler::NichtUnterstuetzt);
+}
+
+TEST_F(DaoTest, DynasetAddsEditsAndDeletesWithTheCounter)
+{
+    Zeile(QStringLiteral("erste"));
+    Recordset rs = db.OpenRecordset(QStringLiteral("Select * from Liste"), dbOpenDynaset);
+    ASSERT_TRUE(rs.Updatable());
+    Field id = rs.Fields(QStringLiteral("ID"));
+    rs.AddNew();
+    // The key is known before the row is stored.
+    const int32_t neu = id.Value().ToLong();
+    EXPECT_EQ(neu, 2);
+    rs.Fields(QStringLiteral("Name")).SetValue(Variant("zweite"));
+    EXPECT_EQ(FehlerVon([&] { id.SetValue(Variant(int32_t(9))); }), Fehler::FeldNichtAktualisierbar);
+    rs.Update();
+    EXPECT_EQ(rs.LastModified(), neu);
+    EXPECT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.Fields("Name").Value().ToString(), QStringLiteral("erste"));   // the current row stays
+
+    rs.Edit();
+    rs.Fields(QStringLiteral("Name")).SetValue(Variant("geändert"));
+    rs.Update();
+    EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from Liste where Name='geändert'")), 1);
+
+    rs.MoveLast();
+    EXPECT_EQ(id.Value().ToLong(), neu);
+    rs.Delete();
+    EXPECT_EQ(FehlerVon([&] { (void)id.Value(); }), Fehler::DatensatzGeloescht);
+    // A number once given is not given again.
+    rs.AddNew();
+    rs.Fields(QStringLiteral("Name")).SetValue(Variant("dritte"));
+    rs.Update();
+    EXPECT_EQ(rs.LastModified(), neu + 1);
+
+    // A row deleted by someone else cannot be stored.
+    rs.MoveFirst();
+    db.Execute(QStringLiteral("DELETE FROM Liste WHERE Name='geändert'"));
+    rs.Edit();
+    rs.Fields(QStringLiteral("Name")).SetValue(Variant("weg"));
+    EXPECT_EQ(FehlerVon([&] { rs.Update(); }), Fehler::DatensatzGeloescht);
+    rs.CancelUpdate();
+
+    Recordset nurAnfuegen = db.OpenRecordset(QStringLiteral("Liste"), dbOpenDynaset, dbAppendOnly);
+    EXPECT_TRUE(nurAnfuegen.Eof());
+    nurAnfuegen.AddNew();
+    nurAnfuegen.Fields(QStringLiteral("Name")).SetValue(Variant("vierte"));
+    nurAnfuegen.Update();
+    EXPECT_EQ(nurAnfuegen.LastModified(), neu + 2);
+}
+
+TEST_F(DaoTest, FieldsByNameWithoutCaseAndHandlesFollowTheRow)
+{
+    db.Execute(QStringLiteral("ALTER TABLE Liste ADD COLUMN KzBezeichnungSchützen int NULL"));
+    for (const char* n : {"a", "b"})
+        Zeile(QLatin1String(n));
+    Recordset rs = db.OpenRecordset(QStringLiteral("Select * from Liste order by ID"), dbOpenSnapshot);
+    EXPECT_EQ(rs.Fields(QStringLiteral("NAME")).Name(), QStringLiteral("Name"));
+    EXPECT_EQ(rs.Fields(QStringLiteral("kzbezeichnungschützen")).Name(), QStringLiteral("KzBezeichnungSchützen"));
+    EXPECT_EQ(rs.Fields(QStringLiteral("KZBEZEICHNUNGSCHÜTZEN")).Name(), QStringLiteral("KzBezeichnungSchützen"));
+    EXPECT_EQ(rs.Fields(QStringLiteral("Liste.name")).Name(), QStringLiteral("Name"));
+    EXPECT_EQ(FehlerVon([&] { rs.Fields(QStringLiteral("Nom")); }), Fehler::NichtInAuflistung);
+    Field name = rs.Fields(QStringLiteral("name"));
+    EXPECT_EQ(name.Value().ToString(), QStringLiteral("a"));
+    rs.MoveNext();
+    EXPECT_EQ(name.Value().ToString(), QStringLiteral("b"));
+    rs.MoveNext();
+    EXPECT_EQ(FehlerVon([&] { (void)name.Value(); }), Fehler::KeinAktuellerDatensatz);
+    rs.Close();
+    EXPECT_EQ(FehlerVon([&] { (void)name.Value(); }), Fehler::ObjektUngueltig);
+}
+
+TEST_F(DaoTest, ValuesKeepTheirKinds)
+{
+    struct Fall {
+        const char* feld;
+        Variant wert;
+        VarTyp typ;
+    };
+    const Fall faelle[] = {
+        {"Tag", Variant::Datum(41700.84375), VarTyp::Date},   // 2 March 2014 20:15
+        {"Flag", Variant(true), VarTyp::Boolean},
+        {"Zahl", Variant(int32_t(-2000000000)), VarTyp::Long},
+        {"Klein", Variant(int16_t(-300)), VarTyp::Integer},
+        {"Wert", Variant(0.1), VarTyp::Double},
+        {"Notiz", Variant(QString(3000, QChar(0x00fc))), VarTyp::String},
+        {"Kurz", Variant::Null(), VarTyp::Null},
+    };
+    Recordset rs = db.OpenRecordset(QStringLiteral("Liste"), dbOpenDynaset);
+    rs.AddNew();
+    rs.Fields(QStringLiteral("Name")).SetValue(Variant("x"));
+    for (const Fall& f : faelle)
+        rs.Fields(QLatin1String(f.feld)).SetValue(f.wert);
+    rs.Update();
+    rs.Close();
+    Recordset wieder = db.OpenRecordset(QStringLiteral("Select * from Liste"), dbOpenSnapshot, dbForwardOnly);
+    for (const Fall& f : faelle) {
+        const Variant v = wieder.Fields(QLatin1String(f.feld)).Value();
+        EXPECT_EQ(v.Typ(), f.typ) << f.feld;
+        EXPECT_TRUE(v == f.wert) << f.feld;
+    }
+    // Yes/no is stored as -1, and a text becomes a number where the column wants one.
+    EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from Liste where Flag=-1")), 1);
+    rs = db.OpenRecordset(QStringLiteral("Liste"), dbOpenDynaset);
+    rs.Edit();
+    rs.Fields(QStringLiteral("Zahl")).SetValue(Variant("42"));
+    EXPECT_EQ(rs.Fields(QStringLiteral("Zahl")).Value().Typ(), VarTyp::Long);
+    EXPECT_EQ(FehlerVon([&] { rs.Fields(QStringLiteral("Zahl")).SetValue(Variant("zweiundvierzig")); }),
+              Fehler::Datentypkonvertierung);
+    rs.Update();
+    EXPECT_EQ(Anzahl(QStringLiteral("Select Zahl from Liste")), 42);
+}
+
+TEST_F(DaoTest, JetRulesRefuseWrites)
+{
+    db.Execute(QStringLiteral("CREATE TABLE Quelle (Name TEXT(50))"));
+    struct Fall {
+        const char* sql;
+        long nummer;
+    };
+    const Fall faelle[] = {
+        {"INSERT INTO Liste (Name) VALUES ('elf Zeichen')", Fehler::FeldZuKlein},
+        {"INSERT INTO Liste (Name, Kurz) VALUES ('a', 'sechs!')", Fehler::FeldZuKlein},
+        {"INSERT INTO Liste (Kurz) VALUES ('a')", Fehler::FeldErforderlich},
+        {"INSERT INTO Liste (ID, Name) VALUES (1, 'doppelt')", Fehler::DoppelterSchluessel},
+        {"INSERT INTO Listen (Name) VALUES ('a')", Fehler::TabelleNichtGefunden},
+    };
+    Zeile(QStringLiteral("eins"));
+    for (const Fall& f : faelle)
+        EXPECT_EQ(FehlerVon([&] { db.Execute(QLatin1String(f.sql), dbFailOnError); }), f.nummer) << f.sql;
+
+    // Empty text only where the column allows it.
+    TableDef td = db.CreateTableDef(QStringLiteral("Streng"));
+    Field f = td.CreateField(QStringLiteral("Nr"), dbText, 3);
+    f.SetAllowZeroLength(false);
+    td.Fields().Append(f);
+    db.TableDefs().Append(td);
+    EXPECT_EQ(FehlerVon([&] { db.Execute(QStringLiteral("INSERT INTO Streng (Nr) VALUES ('')")); }), Fehler::LeereZeichenfolge);
+    EXPECT_EQ(FehlerVon([&] { Zeile(QString()); }), 0);
+
+    // Through a recordset: the buffer stays for another try, and the text names the field.
+    Recordset rs = db.OpenRecordset(QStringLiteral("Liste"), dbOpenDynaset);
+    rs.AddNew();
+    try {
+        rs.Update();
+        ADD_FAILURE();
+    } catch (const Laufzeitfehler& e) {
+        EXPECT_EQ(e.Nummer, Fehler::FeldErforderlich);
+        EXPECT_TRUE(e.Beschreibung.contains(QLatin1String("'Liste.Name'"))) << qPrintable(e.Beschreibung);
+    }
+    rs.Fields(QStringLiteral("Name")).SetValue(Variant("jetzt"));
+    rs.Update();
+
+    // A statement that fails for one row changes no row.
+    db.Execute(QStringLiteral("INSERT INTO Quelle (Name) VALUES ('gut')"));
+    db.Execute(QStringLiteral("INSERT INTO Quelle (Name) VALUES ('viel zu lang')"));
+    const long vorher = Anzahl(QStringLiteral("Select count(*) from Liste"));
+    EXPECT_EQ(FehlerVon([&] { db.Execute(QStringLiteral("INSERT INTO Liste (Name) SELECT Name FROM Quelle"), dbFailOnError); }),
+              Fehler::FeldZuKlein);
+    EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from Liste")), vorher);
+    db.Execute(QStringLiteral("UPDATE Liste SET Zahl=7"), dbFailOnError);
+    EXPECT_EQ(db.RecordsAffected(), vorher);
+}
+
+TEST_F(DaoTest, DefinitionsReportJetKindsAndChange)
+{
+    struct Fall {
+        const char* typwort;
+        int typ;
+        int groesse;
+    };
+    const Fall faelle[] = {
+        {"text(255)", dbText, 255}, {"VARCHAR(50)", dbText, 50}, {"int", dbLong, 4},     {"bit", dbBoolean, 1},
+        {"YesNo", dbBoolean, 1},    {"DateTime", dbDate, 8},      {"Memo", dbMemo, 0},   {"Double", dbDouble, 8},
+    };
+    int i = 0;
+    for (const Fall& f : faelle)
+        db.Execute(QStringLiteral("alter table Liste add column S%1 %2 NULL;").arg(i++).arg(QLatin1String(f.typwort)));
+    TableDef td = db.TableDefs()(QStringLiteral("liste"));
+    EXPECT_EQ(td.Fields().Count(), 9 + i);
+    i = 0;
+    for (const Fall& f : faelle) {
+        Field x = td.Fields()(QStringLiteral("S%1").arg(i++));
+        EXPECT_EQ(x.Type(), f.typ) << f.typwort;
+        EXPECT_EQ(x.Size(), f.groesse) << f.typwort;
+        EXPECT_FALSE(x.Required()) << f.typwort;
+        EXPECT_EQ(x.AllowZeroLength(), f.typ == dbText || f.typ == dbMemo) << f.typwort;
+    }
+    EXPECT_TRUE(td.Fields()(QStringLiteral("ID")).Attributes() & dbAutoIncrField);
+    EXPECT_TRUE(td.Fields()(QStringLiteral("Name")).Required());
+    EXPECT_EQ(td.Indexes().Count(), 1);
+    EXPECT_TRUE(td.Indexes()(QStringLiteral("PrimaryKey")).Primary());
+    // The rule of an added column holds.
+    EXPECT_EQ(FehlerVon([&] { db.Execute(QStringLiteral("INSERT INTO Liste (Name, S1) VALUES ('a', '%1')").arg(QString(51, 'x'))); }),
+              Fehler::FeldZuKlein);
+
+    // Index and field through the definitions.
+    Index ix = td.CreateIndex(QStringLiteral("IdxName"));
+    ix.Fields().Append(ix.CreateField(QStringLiteral("Name")));
+    td.Indexes().Append(ix);
+    EXPECT_EQ(db.TableDefs()(QStringLiteral("Liste")).Indexes()(QStringLiteral("IdxName")).Fields()(0).Name(), QStringLiteral("Name"));
+    EXPECT_EQ(FehlerVon([&] { td.Fields().Delete(QStringLiteral("Name")); }), 3280);
+    td.Fields().Delete(QStringLiteral("S7"));
+    Field neu = td.CreateField(QStringLiteral("Temp1"), dbText, 255);
+    td.Fields().Append(neu);
+    EXPECT_EQ(db.TableDefs()(QStringLiteral("Liste")).Fields().Count(), 9 + i);
+    db.Execute(QStringLiteral("DROP INDEX IdxName ON Liste"));
+    EXPECT_EQ(db.TableDefs()(QStringLiteral("Liste")).Indexes().Count(), 1);
+
+    // Select … into makes a table with the same kinds and sizes.
+    Zeile(QStringLiteral("kopie"));
+    db.Execute(QStringLiteral("Select * into ListeNeu from Liste Where 1=2"));
+    TableDef kopie = db.TableDefs()(QStringLiteral("ListeNeu"));
+    EXPECT_EQ(kopie.Fields().Count(), 9 + i);
+    EXPECT_EQ(kopie.Fields()(QStringLiteral("Kurz")).Size(), 5);
+    EXPECT_EQ(kopie.Fields()(QStringLiteral("Tag")).Type(), dbDate);
+    EXPECT_EQ(kopie.Indexes().Count(), 0);
+    EXPECT_EQ(kopie.RecordCount(), 0);
+
+    db.Execute(QStringLiteral("Drop Table ListeNeu"));
+    EXPECT_EQ(FehlerVon([&] { db.TableDefs()(QStringLiteral("ListeNeu")); }), Fehler::NichtInAuflistung);
+    EXPECT_EQ(FehlerVon([&] { db.Execute(QStringLiteral("Drop Table ListeNeu")); }), 3376);
+    EXPECT_EQ(FehlerVon([&] { db.Execute(QStringLiteral("CREATE TABLE Liste (A TEXT)")); }), 3010);
+}
+
+TEST_F(DaoTest, SavedQueriesKeepTheirJetText)
+{
+    Zeile(QStringLiteral("a"));
+    Zeile(QStringLiteral("b"));
+    const QString jet = QStringLiteral("SELECT Liste.Name AS Wer, Liste.ID FROM Liste WHERE Liste.Name<>'b';");
+    db.CreateQueryDef(QStringLiteral("NurA"), jet);
+    EXPECT_EQ(db.QueryDefs().Count(), 1);
+    EXPECT_EQ(db.QueryDefs()(QStringLiteral("nura")).SQL(), jet);
+    EXPECT_EQ(db.TableDefs().Count(), 1);   // the query's text is kept out of sight
+    Recordset rs = db.OpenRecordset(QStringLiteral("NurA"));
+    EXPECT_FALSE(rs.Updatable());
+    EXPECT_EQ(rs.Fields(QStringLiteral("wer")).Value().ToString(), QStringLiteral("a"));
+    EXPECT_EQ(rs.Fields(QStringLiteral("ID")).Type(), dbLong);
+    EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from NurA")), 1);
+    EXPECT_EQ(FehlerVon([&] { db.CreateQueryDef(QStringLiteral("NurA"), jet); }), 3012);
+    db.QueryDefs().Delete(QStringLiteral("NurA"));
+    EXPECT_EQ(db.QueryDefs().Count(), 0);
+}
+
+TEST_F(DaoTest, TransactionsRecordsetsAndReadOnlyQueries)
+{
+    db.BeginTrans();
+    Zeile(QStringLiteral("a"));
+    db.BeginTrans();
+    Zeile(QStringLiteral("b"));
+    db.CommitTrans();
+    db.Rollback();
+    EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from Liste")), 0);
+    EXPECT_EQ(FehlerVon([&] { db.CommitTrans(); }), 3034);
+
+    Recordset a = db.OpenRecordset(QStringLiteral("Liste"));
+    Recordset b = db.OpenRecordset(QStringLiteral("Select * from Liste"), dbOpenSnapshot, dbForwardOnly);
+    EXPECT_EQ(db.Recordsets().Count(), 2);
+    b.Close();
+    EXPECT_EQ(db.Recordsets().Count(), 1);
+    // A user's query runs as one statement that reads.
+    EXPECT_EQ(FehlerVon([&] { db.OpenRecordset(QStringLiteral("DELETE FROM Liste")); }), Fehler::UngueltigeOperation);
+    EXPECT_EQ(FehlerVon([&] { db.OpenRecordset(QStringLiteral("SELECT * FROM Liste; DELETE FROM Liste")); }), 3142);
+    db.Close();
+    EXPECT_EQ(FehlerVon([&] { (void)a.Eof(); }), Fehler::ObjektUngueltig);
+}
+
+// ---- Files, locks, maintenance -------------------------------------------------------
+
+TEST_F(DaoTest, MissingForeignAndDamagedFiles)
+{
+    EXPECT_EQ(FehlerVon([&] { DBEngine().OpenDatabase(ordner.filePath(QStringLiteral("fehlt.mdb"))); }), Fehler::DateiNichtGefunden);
+    const QString fremd = ordner.filePath(QStringLiteral("fremd.mdb"));
+    QFile f(fremd);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'J'));
+    f.close();
+    try {
+        DBEngine().OpenDatabase(fremd);
+        ADD_FAILURE();
+    } catch (const Laufzeitfehler& e) {
+        EXPECT_EQ(e.Nummer, Fehler::UnbekanntesFormat);
+        EXPECT_EQ(e.Beschreibung, QStringLiteral("Nicht erkanntes Datenbankformat '%1'.").arg(fremd));
+    }
+
+    // Damage the table's pages: reading it reports a damaged database.
+    for (int i = 0; i < 300; ++i)
+        Zeile(QStringLiteral("Zeile%1").arg(i));
+    db.Close();
+    DBEngine::Idle();
+    QFile d(pfad);
+    ASSERT_TRUE(d.open(QIODevice::ReadWrite));
+    const qint64 groesse = d.size();
+    ASSERT_GT(groesse, 4 * 4096);
+    d.seek(2 * 4096);
+    d.write(QByteArray(int(groesse - 2 * 4096), char(0x5a)));
+    d.close();
+    EXPECT_EQ(FehlerVon([&] {
+                  Database kaputt = DBEngine().OpenDatabase(pfad);
+                  kaputt.OpenRecordset(QStringLiteral("Select * from Liste"), dbOpenSnapshot);
+              }),
+              Fehler::UnbekanntesFormat);
+}
+
+TEST_F(DaoTest, RepairRebuildsADamagedIndex)
+{
+    db.Execute(QStringLiteral("CREATE INDEX IdxName ON Liste (Name)"));
+    for (int i = 0; i < 500; ++i)
+        Zeile(QStringLiteral("N%1").arg(i));
+    int seite = 0;
+    {
+        Recordset rs = db.OpenRecordset(QStringLiteral("Select rootpage from sqlite_master where type='index'"), dbOpenSnapshot);
+        seite = rs.Fields(0).Value().ToLong();
+    }
+    db.Close();
+    DBEngine::Idle();
+    QFile d(pfad);
+    ASSERT_TRUE(d.open(QIODevice::ReadWrite));
+    d.seek(qint64(seite - 1) * 4096);
+    d.write(QByteArray(4096, char(0x33)));
+    d.close();
+    QString befund;
+    const long nummer = FehlerVon([&] {
+        Database kaputt = DBEngine().OpenDatabase(pfad);
+        befund = kaputt.OpenRecordset(QStringLiteral("PRAGMA integrity_check"), dbOpenSnapshot).Fields(0).Value().ToString();
+    });
+    ASSERT_TRUE(nummer == Fehler::UnbekanntesFormat || befund != QLatin1String("ok"));
+
+    DBEngine().RepairDatabase(pfad);
+    db = DBEngine().OpenDatabase(pfad);
+    EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from Liste")), 500);
+    EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from Liste where Name='N250'")), 1);
+    Recordset pruefung = db.OpenRecordset(QStringLiteral("PRAGMA integrity_check"), dbOpenSnapshot);
+    EXPECT_EQ(pruefung.Fields(0).Value().ToString(), QStringLiteral("ok"));
+    // The counter goes on after the highest number.
+    Recordset rs = db.OpenRecordset(QStringLiteral("Liste"), dbOpenDynaset, dbAppendOnly);
+    rs.AddNew();
+    EXPECT_EQ(rs.Fields(QStringLiteral("ID")).Value().ToLong(), 501);
+}
+
+TEST_F(DaoTest, CompactIntoACopyAndDeleteOnlyWhenUnused)
+{
+    for (int i = 0; i < 20; ++i)
+        Zeile(QStringLiteral("N%1").arg(i));
+    db.Execute(QStringLiteral("DELETE FROM Liste WHERE ID=20"));
+    const QString kopie = pfad + QStringLiteral(".cmp");
+    DBEngine().CompactDatabase(pfad, kopie);
+    EXPECT_EQ(FehlerVon([&] { DBEngine().CompactDatabase(pfad, kopie); }), Fehler::DatenbankVorhanden);
+    {
+        Database k = DBEngine().OpenDatabase(kopie);
+        Recordset rs = k.OpenRecordset(QStringLiteral("Liste"), dbOpenDynaset);
+        EXPECT_EQ(rs.RecordCount(), 19);
+        rs.AddNew();
+        EXPECT_EQ(rs.Fields(QStringLiteral("ID")).Value().ToLong(), 21);
+        rs.CancelUpdate();
+        // Another program still has the copy open: it stays.
+        EXPECT_FALSE(DBEngine().DatenbankLoeschen(kopie));
+        EXPECT_TRUE(QFile::exists(kopie));
+    }
+    EXPECT_TRUE(DBEngine().DatenbankLoeschen(kopie));
+    EXPECT_FALSE(QFile::exists(kopie));
+    EXPECT_FALSE(QFile::exists(kopie + QStringLiteral("-wal")));
+}
+
+// A second program holds a lock; the engine reports a lock collision instead of
+// waiting or damaging the file.
+struct Sperre {
+    Journalmodus modus;
+    const char* sperrt;
+    bool schreiben;
+};
+
+class SperrTest : public ::testing::TestWithParam<Sperre> {};
+
+TEST_P(SperrTest, SecondProgramGivesALockCollision)
+{
+    const Sperre s = GetParam();
+    DBEngine::JournalmodusFestlegen(s.modus);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("tvdaten.mdb"));
+    // Made without the engine: a connection open across fork() would confuse SQLite's locks.
+    {
+        sqlite3* k = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(pfad).constData(), &k), SQLITE_OK);
+        const QByteArray sql = QByteArray("PRAGMA journal_mode=") + (s.modus == Journalmodus::Wal ? "WAL" : "DELETE")
+            + "; CREATE TABLE T (A INTEGER); INSERT INTO T (A) VALUES (1)";
+        ASSERT_EQ(sqlite3_exec(k, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(k);
+    }
+    int hin[2], zurueck[2];
+    ASSERT_EQ(pipe(hin), 0);
+    ASSERT_EQ(pipe(zurueck), 0);
+    const pid_t kind = fork();
+    if (kind == 0) {
+        sqlite3* k = nullptr;
+        char c = 'f';
+        if (sqlite3_open(QFile::encodeName(pfad).constData(), &k) == SQLITE_OK
+            && sqlite3_exec(k, s.sperrt, nullptr, nullptr, nullptr) == SQLITE_OK
+            && sqlite3_exec(k, "INSERT INTO T (A) VALUES (2)", nullptr, nullptr, nullptr) == SQLITE_OK)
+            c = 'g';
+        (void)!write(zurueck[1], &c, 1);
+        (void)!read(hin[0], &c, 1);
+        sqlite3_exec(k, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(k);
+        _exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(read(zurueck[0], &c, 1), 1);
+    ASSERT_EQ(c, 'g');
+    long nummer = 0;
+    try {
+        Database db = DBEngine().OpenDatabase(pfad);
+        if (s.schreiben)
+            db.Execute(QStringLiteral("INSERT INTO T (A) VALUES (3)"), dbFailOnError);
+        else
+            db.OpenRecordset(QStringLiteral("Select * from T"), dbOpenSnapshot, dbForwardOnly);
+    } catch (const Laufzeitfehler& e) {
+        nummer = e.Nummer;
+    }
+    EXPECT_TRUE(IstSperrfehler(nummer)) << nummer;
+    (void)!write(hin[1], &c, 1);
+    int status = 0;
+    waitpid(kind, &status, 0);
+
+    Database db = DBEngine().OpenDatabase(pfad);
+    db.Execute(QStringLiteral("INSERT INTO T (A) VALUES (3)"), dbFailOnError);
+    Recordset rs = db.OpenRecordset(QStringLiteral("Select count(*) from T"), dbOpenSnapshot);
+    EXPECT_EQ(rs.Fields(0).Value().ToLong(), 3);
+    Recordset pruefung = db.OpenRecordset(QStringLiteral("PRAGMA integrity_check"), dbOpenSnapshot);
+    EXPECT_EQ(pruefung.Fields(0).Value().ToString(), QStringLiteral("ok"));
+    db.Close();
+    DBEngine::JournalmodusFestlegen(Journalmodus::Automatisch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journale, SperrTest,
+                         ::testing::Values(Sperre{Journalmodus::Wal, "BEGIN IMMEDIATE", true},
+                                           Sperre{Journalmodus::Delete, "BEGIN IMMEDIATE", true},
+                                           Sperre{Journalmodus::Delete, "BEGIN EXCLUSIVE", false}));
+
+}
