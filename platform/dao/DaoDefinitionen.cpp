@@ -4,6 +4,7 @@
 // text, "Q3314 <column>": required where NOT NULL cannot be used, "Q3058 <column>":
 // key column without null), so that every write, by recordset or by SQL, obeys them.
 #include "DaoIntern.h"
+#include "platform/jet/JetSql.h"
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -72,8 +73,6 @@ QString SpaltenDefinition(const FeldKern& f, bool anfuegen, bool inSchluessel)
 {
     const QString n = Bezeichner(f.name);
     QString d = n + ' ' + DeklarationFuerTyp(f.typ, f.groesse);
-    if (IstTextTyp(f.typ))
-        d += QStringLiteral(" COLLATE JET");
     if (f.required && !anfuegen)
         d += QStringLiteral(" NOT NULL");
     if (f.required && anfuegen)
@@ -96,7 +95,7 @@ std::shared_ptr<IndexKern> Primaerindex(const TabelleKern& td)
     return nullptr;
 }
 
-QString SqliteIndexname(const QString& tabelle, const QString& index) { return tabelle + '.' + index; }
+QString SqliteIndexname(const QString& tabelle, const QString& index) { return Jet::IndexName(tabelle, index); }
 
 QString IndexSpalten(const IndexKern& ix)
 {
@@ -227,8 +226,9 @@ std::shared_ptr<TabelleKern> TabelleLesen(const std::shared_ptr<DatenbankKern>& 
                 continue;
             const QString sqliteName = Text(*a, 0);
             auto ix = std::make_shared<IndexKern>();
-            const QString vorsilbe = echt + '.';
-            ix->name = sqliteName.startsWith(vorsilbe, Qt::CaseInsensitive) ? sqliteName.mid(vorsilbe.size()) : sqliteName;
+            ix->name = Jet::JetIndexName(echt, sqliteName);
+            if (ix->name.isEmpty())
+                ix->name = sqliteName;
             ix->unique = sqlite3_column_int(*a, 1) != 0;
             ix->angehaengt = true;
             ix->td = td.get();
@@ -598,7 +598,7 @@ public:
                 Zahl();
             ErwarteZeichen(')');
         }
-        const JetTyp jt = zaehler ? JetTyp{dbLong, 4} : TypAusDeklaration(wort + (groesse ? QStringLiteral("(%1)").arg(groesse) : QString()));
+        const JetTyp jt = zaehler ? JetTyp{dbLong, 4} : TypAusDeklaration(Jet::SpaltenTyp(wort, groesse ? groesse : -1));
         if (!jt.typ)
             JetFehler(3292, QuelleDb);
         f->typ = jt.typ;

@@ -1,5 +1,6 @@
 // Jet error numbers and texts for SQLite failures, and the Jet column kinds.
 #include "DaoIntern.h"
+#include "platform/jet/JetSql.h"
 #include <QRegularExpression>
 
 namespace Dao {
@@ -56,6 +57,7 @@ QString JetBeschreibung(long nummer, const QString& e)
     case 3191: return QStringLiteral("Feld '%1' kann nicht mehr als einmal definiert werden.").arg(e);
     case 3204: return QStringLiteral("Datenbank ist bereits vorhanden.");
     case 3219: return QStringLiteral("Ungültige Operation.");
+    case 3259: return QStringLiteral("Ungültiger Felddatentyp.");
     case 3251: return QStringLiteral("Der Vorgang wird für diesen Objekttyp nicht unterstützt.");
     case 3260: return QStringLiteral("Aktualisieren nicht möglich; gegenwärtig durch einen anderen Benutzer gesperrt.");
     case 3261: return QStringLiteral("Die Tabelle ist exklusiv durch einen anderen Benutzer gesperrt.");
@@ -114,6 +116,11 @@ void SqliteFehler(sqlite3* db, int rc, Vorgang vorgang, const QString& quelle, c
                   const QString& tabelle)
 {
     const QString meldung = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    // A Jet function that failed inside the statement keeps its own number.
+    long nummer = 0;
+    QString beschreibung;
+    if (Jet::FehlerAusMeldung(meldung, nummer, beschreibung))
+        throw Laufzeitfehler(nummer, beschreibung, quelle);
     switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -208,63 +215,26 @@ int StandardGroesse(int typ, int groesse)
     }
 }
 
+// The kinds and their declared types are the translator's, so that columns made by
+// either side read back alike.
 JetTyp TypAusDeklaration(const QString& deklaration)
 {
-    const QString d = deklaration.trimmed().toUpper();
-    static const QRegularExpression mitGroesse(QStringLiteral("^(\\w+)\\s*\\(\\s*(\\d+)"));
-    const auto m = mitGroesse.match(d);
-    const QString wort = m.hasMatch() ? m.captured(1) : d.section(' ', 0, 0);
-    const int groesse = m.hasMatch() ? m.captured(2).toInt() : 0;
-    JetTyp t;
-    if (wort.isEmpty())
-        return t;
-    if (wort == "VARCHAR" || wort == "CHAR" || wort == "NVARCHAR" || wort == "NCHAR" || wort == "CHARACTER"
-        || wort == "TEXT" || wort == "STRING" || wort == "VARYING")
-        t = {dbText, groesse > 0 ? groesse : 255};
-    else if (wort == "LONGTEXT" || wort == "MEMO" || wort == "NOTE" || wort == "LONGCHAR" || wort == "CLOB"
-             || wort == "NTEXT")
-        t = {dbMemo, 0};
-    else if (wort == "SMALLINT" || wort == "SHORT" || wort == "INTEGER2" || wort == "INT2")
-        t = {dbInteger, 2};
-    else if (wort == "TINYINT" || wort == "BYTE" || wort == "INTEGER1" || wort == "INT1")
-        t = {dbByte, 1};
-    else if (wort == "BIT" || wort == "BOOLEAN" || wort == "YESNO" || wort == "LOGICAL" || wort == "LOGICAL1")
-        t = {dbBoolean, 1};
-    else if (wort == "DATETIME" || wort == "DATE" || wort == "TIME" || wort == "TIMESTAMP")
-        t = {dbDate, 8};
-    else if (wort == "FLOAT4" || wort == "SINGLE" || wort == "IEEESINGLE")
-        t = {dbSingle, 4};
-    else if (wort == "DOUBLE" || wort == "FLOAT" || wort == "FLOAT8" || wort == "REAL" || wort == "NUM"
-             || wort == "NUMERIC" || wort == "DECIMAL" || wort == "NUMBER" || wort == "IEEEDOUBLE")
-        t = {dbDouble, 8};
-    else if (wort == "CURRENCY" || wort == "MONEY")
-        t = {dbCurrency, 8};
-    else if (wort == "BLOB" || wort == "LONGBINARY" || wort == "BINARY" || wort == "IMAGE" || wort == "OLEOBJECT"
-             || wort == "GENERAL")
-        t = {dbLongBinary, 0};
-    else if (wort.contains(QLatin1String("INT")) || wort == "LONG" || wort == "COUNTER" || wort == "AUTOINCREMENT")
-        t = {dbLong, 4};
-    else if (wort.contains(QLatin1String("CHAR")) || wort.contains(QLatin1String("TEXT")))
-        t = {dbText, groesse > 0 ? groesse : 255};
-    return t;
+    const Jet::FeldTyp t = Jet::FeldTypAusDeklaration(deklaration);
+    return {t.daoTyp, t.groesse};
 }
 
 QString DeklarationFuerTyp(int typ, int groesse)
 {
-    switch (typ) {
-    case dbText: return QStringLiteral("VARCHAR(%1)").arg(groesse > 0 ? groesse : 255);
-    case dbMemo: return QStringLiteral("LONGTEXT");
-    case dbLong: return QStringLiteral("INTEGER");
-    case dbInteger: return QStringLiteral("SMALLINT");
-    case dbByte: return QStringLiteral("TINYINT");
-    case dbBoolean: return QStringLiteral("BIT");
-    case dbDate: return QStringLiteral("DATETIME");
-    case dbSingle: return QStringLiteral("FLOAT4");
-    case dbDouble: return QStringLiteral("DOUBLE");
-    case dbCurrency: return QStringLiteral("CURRENCY");
-    case dbLongBinary: return QStringLiteral("BLOB");
-    default: return {};
-    }
+    static const QHash<int, QString> worte = {
+        {dbText, QStringLiteral("Text")},       {dbMemo, QStringLiteral("Memo")},         {dbLong, QStringLiteral("Long")},
+        {dbInteger, QStringLiteral("Short")},   {dbByte, QStringLiteral("Byte")},         {dbBoolean, QStringLiteral("YesNo")},
+        {dbDate, QStringLiteral("DateTime")},   {dbSingle, QStringLiteral("Single")},     {dbDouble, QStringLiteral("Double")},
+        {dbCurrency, QStringLiteral("Currency")}, {dbLongBinary, QStringLiteral("LongBinary")},
+    };
+    const auto it = worte.constFind(typ);
+    if (it == worte.constEnd())
+        JetFehler(3259, QStringLiteral("DAO.Field"));
+    return Jet::SpaltenTyp(*it, typ == dbText ? StandardGroesse(dbText, groesse) : -1);
 }
 
 // ---- Values ------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The database engine: recordsets, values, rules, definitions, saved queries, locks,
 // damaged files and maintenance.
 #include "platform/dao/Dao.h"
+#include "platform/jet/JetSql.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,6 +22,20 @@ long FehlerVon(const std::function<void()>& f)
         return e.Nummer;
     }
     return 0;
+}
+
+// SQLite's own check, outside the engine.
+QString Befund(const QString& pfad)
+{
+    sqlite3* k = nullptr;
+    QString ergebnis = QStringLiteral("nicht lesbar");
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(pfad).constData(), &k, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && (Jet::FunktionenRegistrieren(k), true) && sqlite3_prepare_v2(k, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        ergebnis = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    sqlite3_close(k);
+    return ergebnis;
 }
 
 class DaoTest : public ::testing::Test {
@@ -375,31 +390,31 @@ TEST_F(DaoTest, RepairRebuildsADamagedIndex)
     db.Execute(QStringLiteral("CREATE INDEX IdxName ON Liste (Name)"));
     for (int i = 0; i < 500; ++i)
         Zeile(QStringLiteral("N%1").arg(i));
-    int seite = 0;
-    {
-        Recordset rs = db.OpenRecordset(QStringLiteral("Select rootpage from sqlite_master where type='index'"), dbOpenSnapshot);
-        seite = rs.Fields(0).Value().ToLong();
-    }
     db.Close();
     DBEngine::Idle();
+    int seite = 0;
+    {
+        sqlite3* k = nullptr;
+        sqlite3_stmt* s = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(pfad).constData(), &k), SQLITE_OK);
+        sqlite3_prepare_v2(k, "SELECT rootpage FROM sqlite_master WHERE type='index'", -1, &s, nullptr);
+        ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+        seite = sqlite3_column_int(s, 0);
+        sqlite3_finalize(s);
+        sqlite3_close(k);
+    }
     QFile d(pfad);
     ASSERT_TRUE(d.open(QIODevice::ReadWrite));
     d.seek(qint64(seite - 1) * 4096);
     d.write(QByteArray(4096, char(0x33)));
     d.close();
-    QString befund;
-    const long nummer = FehlerVon([&] {
-        Database kaputt = DBEngine().OpenDatabase(pfad);
-        befund = kaputt.OpenRecordset(QStringLiteral("PRAGMA integrity_check"), dbOpenSnapshot).Fields(0).Value().ToString();
-    });
-    ASSERT_TRUE(nummer == Fehler::UnbekanntesFormat || befund != QLatin1String("ok"));
+    ASSERT_NE(Befund(pfad), QStringLiteral("ok")) << qPrintable(Befund(pfad));
 
     DBEngine().RepairDatabase(pfad);
     db = DBEngine().OpenDatabase(pfad);
     EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from Liste")), 500);
     EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from Liste where Name='N250'")), 1);
-    Recordset pruefung = db.OpenRecordset(QStringLiteral("PRAGMA integrity_check"), dbOpenSnapshot);
-    EXPECT_EQ(pruefung.Fields(0).Value().ToString(), QStringLiteral("ok"));
+    EXPECT_EQ(Befund(pfad), QStringLiteral("ok"));
     // The counter goes on after the highest number.
     Recordset rs = db.OpenRecordset(QStringLiteral("Liste"), dbOpenDynaset, dbAppendOnly);
     rs.AddNew();
@@ -494,9 +509,8 @@ TEST_P(SperrTest, SecondProgramGivesALockCollision)
     db.Execute(QStringLiteral("INSERT INTO T (A) VALUES (3)"), dbFailOnError);
     Recordset rs = db.OpenRecordset(QStringLiteral("Select count(*) from T"), dbOpenSnapshot);
     EXPECT_EQ(rs.Fields(0).Value().ToLong(), 3);
-    Recordset pruefung = db.OpenRecordset(QStringLiteral("PRAGMA integrity_check"), dbOpenSnapshot);
-    EXPECT_EQ(pruefung.Fields(0).Value().ToString(), QStringLiteral("ok"));
     db.Close();
+    EXPECT_EQ(Befund(pfad), QStringLiteral("ok"));
     DBEngine::JournalmodusFestlegen(Journalmodus::Automatisch);
 }
 
