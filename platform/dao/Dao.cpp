@@ -69,7 +69,10 @@ void JournalEinstellen(Verbindung& v)
         sqlite3_exec(v.db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     else if (ziel == Journalmodus::Delete && jetzt == "wal")
         sqlite3_exec(v.db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-    sqlite3_exec(v.db, ziel == Journalmodus::Wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL",
+    // On a local disk the file is also read through memory mapping: the page builders
+    // read many pages, and copying each through read() costs more than the query.
+    sqlite3_exec(v.db, ziel == Journalmodus::Wal ? "PRAGMA synchronous=NORMAL; PRAGMA mmap_size=268435456"
+                                                 : "PRAGMA synchronous=FULL",
                  nullptr, nullptr, nullptr);
 }
 }

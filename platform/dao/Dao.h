@@ -109,7 +109,7 @@ public:
 
     // Recordset fields only: the value of the current row (or of the edit buffer).
     Variant Value() const;
-    void SetValue(const Variant& wert);
+    void SetValue(const Variant& wert) const;
 
 private:
     friend struct RecordsetKern;

@@ -219,8 +219,16 @@ int StandardGroesse(int typ, int groesse)
 // either side read back alike.
 JetTyp TypAusDeklaration(const QString& deklaration)
 {
+    // Every recordset asks for each of its columns; the answers are few.
+    static QHash<QString, JetTyp> bekannt;
+    auto it = bekannt.constFind(deklaration);
+    if (it != bekannt.constEnd())
+        return *it;
     const Jet::FeldTyp t = Jet::FeldTypAusDeklaration(deklaration);
-    return {t.daoTyp, t.groesse};
+    const JetTyp j{t.daoTyp, t.groesse};
+    if (bekannt.size() < 1000)
+        bekannt.insert(deklaration, j);
+    return j;
 }
 
 QString DeklarationFuerTyp(int typ, int groesse)

@@ -134,7 +134,8 @@ struct RecordsetKern {
             sqlite3_finalize(s);
         anweisungen.clear();
         for (auto& f : felder)
-            f->rs = nullptr;
+            if (f)
+                f->rs = nullptr;
         if (db) {
             auto& liste = db->recordsets;
             liste.erase(std::remove(liste.begin(), liste.end(), this), liste.end());
@@ -455,8 +456,43 @@ struct RecordsetKern {
         return p;
     }
 
-    int FeldIndex(const QString& name) const
+    // The name table is made on the first lookup by name: loops that read by bound
+    // fields never need it.
+    // Field objects are made when a caller asks for one.
+    const std::shared_ptr<FeldKern>& Feld(int c)
     {
+        std::shared_ptr<FeldKern>& f = felder[size_t(c)];
+        if (!f) {
+            const Spalte& sp = spalten[size_t(c)];
+            f = std::make_shared<FeldKern>();
+            f->rs = this;
+            f->index = c;
+            f->name = sp.name;
+            f->typ = sp.typ ? sp.typ : dbText;
+            f->groesse = sp.groesse;
+            f->attribute = (sp.zaehler ? dbAutoIncrField : 0) | (IstTextTyp(sp.typ) ? dbVariableField : dbFixedField);
+            f->position = c;
+            f->quellTabelle = sp.tabelle;
+            f->quellFeld = sp.feld;
+            f->gebunden = true;
+        }
+        return f;
+    }
+
+    int FeldIndex(const QString& name)
+    {
+        if (namen.isEmpty())
+            for (int c = 0; c < Spalten(); ++c) {
+                const Spalte& sp = spalten[size_t(c)];
+                const QString kurz = Faltung(sp.name);
+                if (!namen.contains(kurz))   // the first of equal names wins
+                    namen.insert(kurz, c);
+                if (!sp.tabelle.isEmpty()) {
+                    const QString voll = Faltung(sp.tabelle + '.' + sp.name);
+                    if (!namen.contains(voll))
+                        namen.insert(voll, c);
+                }
+            }
         auto it = namen.constFind(Faltung(name));
         if (it == namen.constEnd())
             JetFehler(Fehler::NichtInAuflistung, QuelleRs);
@@ -537,6 +573,7 @@ Recordset Database::OpenRecordset(const QString& sql, int typ, int optionen)
 
     const int n = sqlite3_column_count(s) - versatz;
     rs->spalten.resize(size_t(n));
+    QString letzteTabelle, zaehler;
     for (int c = 0; c < n; ++c) {
         Spalte& sp = rs->spalten[size_t(c)];
         sp.name = QString::fromUtf8(sqlite3_column_name(s, c + versatz));
@@ -549,37 +586,20 @@ Recordset Database::OpenRecordset(const QString& sql, int typ, int optionen)
         if (const char* f = sqlite3_column_origin_name(s, c + versatz))
             sp.feld = QString::fromUtf8(f);
         if (!sp.tabelle.isEmpty() && !sp.feld.isEmpty())
-            sp.zaehler = sp.feld.compare(m_k->ZaehlerSpalte(sp.tabelle), Qt::CaseInsensitive) == 0;
-        const QString schluessel = Faltung(sp.name);
-        if (!rs->namen.contains(schluessel))
-            rs->namen.insert(schluessel, c);
-        if (!sp.tabelle.isEmpty()) {
-            const QString voll = Faltung(sp.tabelle + '.' + sp.name);
-            if (!rs->namen.contains(voll))
-                rs->namen.insert(voll, c);
+        {
+            if (sp.tabelle != letzteTabelle) {
+                letzteTabelle = sp.tabelle;
+                zaehler = m_k->ZaehlerSpalte(sp.tabelle);
+            }
+            sp.zaehler = sp.feld.compare(zaehler, Qt::CaseInsensitive) == 0;
         }
     }
     if (!rs->nurAnfuegen)
         rs->ZeilenLesen(s, versatz);
     else
         rs->geloescht.clear();
-    rs->felder.reserve(size_t(n));
-    for (int c = 0; c < n; ++c) {
-        auto f = std::make_shared<FeldKern>();
-        const Spalte& sp = rs->spalten[size_t(c)];
-        f->rs = rs.get();
-        f->index = c;
-        f->name = sp.name;
-        f->typ = sp.typ ? sp.typ : dbText;
-        f->groesse = sp.groesse;
-        f->attribute = (sp.zaehler ? dbAutoIncrField : 0) | (sp.typ == dbText || sp.typ == dbMemo ? dbVariableField : dbFixedField);
-        f->position = c;
-        f->quellTabelle = sp.tabelle;
-        f->quellFeld = sp.feld;
-        f->gebunden = true;
-        rs->felder.push_back(std::move(f));
-    }
-    rs->pos = rs->nurAnfuegen ? 0 : 0;
+    rs->felder.resize(size_t(n));
+    rs->pos = 0;
     m_k->recordsets.push_back(rs.get());
     return Recordset(std::move(rs));
 }
@@ -652,7 +672,7 @@ Fields Recordset::Fields() const
 Field Recordset::Fields(const QString& name) const
 {
     RS_KERN();
-    return Field(k.felder[size_t(k.FeldIndex(name))]);
+    return Field(k.Feld(k.FeldIndex(name)));
 }
 
 Field Recordset::Fields(int index) const
@@ -660,7 +680,7 @@ Field Recordset::Fields(int index) const
     RS_KERN();
     if (index < 0 || index >= k.Spalten())
         JetFehler(Fehler::NichtInAuflistung, QuelleRs);
-    return Field(k.felder[size_t(index)]);
+    return Field(k.Feld(index));
 }
 
 void Recordset::Edit() { RS_KERN(); k.Bearbeiten(dbEditInProgress); }
@@ -746,7 +766,7 @@ Variant Field::Value() const
     return m_k->rs->Wert(m_k->index);
 }
 
-void Field::SetValue(const Variant& wert)
+void Field::SetValue(const Variant& wert) const
 {
     Objektpruefung(m_k.get());
     if (!m_k->gebunden || m_k->index < 0)
@@ -773,8 +793,11 @@ Field Fields::Item(int index) const
     const std::vector<std::shared_ptr<FeldKern>>* liste = nullptr;
     if (m_rs) {
         m_rs->Pruefen();
-        liste = &m_rs->felder;
-    } else if (m_td) {
+        if (index < 0 || index >= m_rs->Spalten())
+            JetFehler(Fehler::NichtInAuflistung, QStringLiteral("DAO.Fields"));
+        return Field(m_rs->Feld(index));
+    }
+    if (m_td) {
         liste = &m_td->felder;
     } else {
         Objektpruefung(m_ix.get());
@@ -789,9 +812,11 @@ Field Fields::Item(const QString& name) const
 {
     if (m_rs) {
         m_rs->Pruefen();
-        return Field(m_rs->felder[size_t(m_rs->FeldIndex(name))]);
+        return Field(m_rs->Feld(m_rs->FeldIndex(name)));
     }
-    const auto& liste = m_td ? m_td->felder : (Objektpruefung(m_ix.get()), m_ix->felder);
+    if (!m_td)
+        Objektpruefung(m_ix.get());
+    const auto& liste = m_td ? m_td->felder : m_ix->felder;
     const QString n = Faltung(name);
     for (const auto& f : liste)
         if (Faltung(f->name) == n)
