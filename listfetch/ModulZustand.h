@@ -18,11 +18,12 @@ struct Programmzustand {
     QString Kommandozeile;
     bool Servicemodus = false;
     bool Versteckt = false;
-    bool StatusfensterVerstecken = false;
     bool FehlerfensterVerstecken = false;
     bool LiveUpdate = false;
     bool KeinInstallCount = false;
-    bool Abbrechen = false;
+    // The cancel flag and the hidden status window are the status window's own
+    // (ModulStatus::Abbrechen, ModulStatus::StatusfensterVerstecken). A cancel ends the
+    // program when this is set, but only at the run's next check, never inside an import.
     bool AbbrechenBeendetProgramm = true;
     bool EinstellungenAktualisiert = false;
     QString ProgrammOrdner;  // with a trailing separator

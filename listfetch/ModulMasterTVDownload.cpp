@@ -1,0 +1,407 @@
+#include "listfetch/ModulMasterTVDownload.h"
+
+#include "listfetch/DatenfeldDatei.h"
+#include "listfetch/FormZipsVerarbeiten.h"
+#include "listfetch/ModulDFUEConnect.h"
+#include "listfetch/ModulBrowserkennung.h"
+#include "listfetch/ModulFehler.h"
+#include "listfetch/ModulInternet.h"
+#include "listfetch/ModulMain.h"
+#include "listfetch/ModulZustand.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/Datum.h"
+#include "platform/core/DeutschesFormat.h"
+#include "platform/core/Laufzeitfehler.h"
+#include "platform/core/Uhr.h"
+#include "shared/FormStatus.h"
+#include "shared/ModulInfDatei.h"
+#include "shared/ModulStatus.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace ModulMasterTVDownload {
+
+using ModulZustand::ImProgrammordner;
+using ModulZustand::ServiceLog;
+using ModulZustand::Zustand;
+
+namespace {
+
+Importfunktion& Import()
+{
+    static Importfunktion f;
+    return f;
+}
+
+Infprozessor& Prozessor()
+{
+    static Infprozessor f;
+    return f;
+}
+
+QString& Passwort()
+{
+    static QString p;
+    return p;
+}
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+bool Abgebrochen() { return ModulStatus::Abbrechen; }
+
+void Status(const QString& text)
+{
+    ModulStatus::StatusLabelSetzen(text);
+    QCoreApplication::processEvents();
+}
+
+bool Laden(const QString& adresse, const QString& ziel, int32_t soll = 0)
+{
+    QString url = adresse;
+    return ModulInternet::DateiHerunterladen(url, ziel, Zustand.DownloadVerfahren, soll, QString(), Zustand.Browserkennung);
+}
+
+QString MitSchraegstrich(QString adresse)
+{
+    if (!adresse.isEmpty() && !adresse.endsWith(u'/'))
+        adresse += u'/';
+    return adresse;
+}
+
+QStringList TextZeilen(const QString& datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return Plattform::AusCp1252(f.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\n")));
+}
+
+// A file name from the server: a plain name, nothing that leaves its folder.
+bool SichererName(const QString& name)
+{
+    static const QRegularExpression muster(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.\\-]*$"));
+    return muster.match(name).hasMatch() && !name.contains(QStringLiteral(".."));
+}
+
+// A server path of the directory list ("tv/<name>.zip"): folders and names of that kind only.
+bool SichererPfad(const QString& pfad)
+{
+    const QStringList teile = pfad.split(u'/');
+    for (const QString& t : teile)
+        if (!SichererName(t))
+            return false;
+    return !teile.isEmpty();
+}
+
+void Fehlschlag(const QString& text)
+{
+    ModulFehler::FehlerAnzeigen(text);
+    ModulStatus::StatusCodeSetzen(QStringLiteral("-98"));
+}
+
+std::vector<cSender> SenderlisteLesen(const QString& datei)
+{
+    DatenfeldDatei liste;
+    const QString text = QStringLiteral("Die Datendatei der Senderinformationen ist beschädigt. Der TV-Update kann nicht fortgesetzt werden.");
+    liste.Lesen(datei, text, QStringLiteral("MasterTVDownloadQRTV"));
+    if (liste.Felder() == 0)
+        throw Laufzeitfehler(1, text, QStringLiteral("MasterTVDownloadQRTV"));
+    // Fields by number: 1 channel key, 2 data number, 3 name, 5 logo (the server's order).
+    auto feld = [&](int f, int r) {
+        return f <= liste.Felder() && !liste.Zelle(f, r).IstNull() ? liste.Zelle(f, r).ToString() : QString();
+    };
+    std::vector<cSender> sender;
+    for (int r = 1; r <= liste.Datensaetze(); ++r)
+        sender.push_back({feld(1, r), feld(2, r), feld(3, r), feld(5, r)});
+    return sender;
+}
+
+void LogosHerunterladen(const QString& basis, const std::vector<cSender>& sender)
+{
+    const QString ordner = ImProgrammordner(QStringLiteral("gifs"));
+    QDir().mkpath(ordner);
+    for (const cSender& s : sender) {
+        if (Abgebrochen())
+            return;
+        if (s.Zeichen.isEmpty() || !SichererName(s.Zeichen))
+            continue;
+        const QString ziel = QDir(ordner).filePath(s.Zeichen);
+        if (!QFileInfo::exists(ziel))
+            Laden(basis + QStringLiteral("logos/") + s.Zeichen, ziel);
+    }
+}
+
+}
+
+void ImportSetzen(Importfunktion import) { Import() = std::move(import); }
+
+void InfDateiInternetAuslesenSetzen(Infprozessor prozessor) { Prozessor() = std::move(prozessor); }
+
+void InfDateiInternetAuslesen(const QString& InfDatei)
+{
+    if (Prozessor()) {
+        Prozessor()(InfDatei);
+        return;
+    }
+    ServiceLog(QStringLiteral("MasterTVDownload: update.inf wird noch nicht verarbeitet: ") + InfDatei);
+}
+
+QString Archivpasswort() { return Passwort(); }
+
+void ArchivpasswortSetzen(const QString& passwort) { Passwort() = passwort; }
+
+bool AbbruchPruefen()
+{
+    if (!ModulStatus::Abbrechen)
+        return false;
+    if (Zustand.AbbrechenBeendetProgramm)
+        ModulStatus::ProgrammBeenden();
+    return true;
+}
+
+bool DownloadDateiPruefen(const QString& Datei)
+{
+    QFile f(Datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray inhalt = f.readAll();
+    f.close();
+    if (inhalt.startsWith("PK")) {
+        FormZipsVerarbeiten zips;
+        return !zips.ZipTesten(Datei, Archivpasswort());
+    }
+    const QString text = Plattform::AusCp1252(inhalt).toLower();
+    for (const char* marke : {"file not found", "error 404", "error: ...", "internal server error", "404 not found", "<!doctype html"})
+        if (text.contains(QLatin1String(marke)))
+            return true;
+    return false;
+}
+
+double DatenStarttag(const QString& Datei)
+{
+    const QString zeile = TextZeilen(Datei).value(0).trimmed();
+    static const QRegularExpression acht(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})$"));
+    const auto m = acht.match(zeile);
+    if (!m.hasMatch())
+        return 0;
+    const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return d.isValid() ? Plattform::AusQDate(d) : 0;
+}
+
+std::vector<Archiveintrag> VerzeichnisLesen(const QString& Datei)
+{
+    std::vector<Archiveintrag> liste;
+    for (const QString& zeile : TextZeilen(Datei)) {
+        const QStringList f = zeile.split(u';');
+        if (f.size() < 4 || f[0].trimmed().compare(u"TV", Qt::CaseInsensitive) != 0)
+            continue;
+        bool ok = false;
+        const int32_t groesse = f[2].trimmed().toInt(&ok);
+        if (!ok || !SichererPfad(f[1].trimmed()))
+            continue;
+        liste.push_back({f[0].trimmed(), f[1].trimmed(), groesse, f[3].trimmed()});
+    }
+    return liste;
+}
+
+void EinstellungsUpdateAusfuehren()
+{
+    const QString inf = ImProgrammordner(QStringLiteral("update.inf"));
+    QFile::remove(inf);
+    const QString basis = MitSchraegstrich(ModulInfDatei::Konfiguration.wwwupdateeinstellungen);
+    if (basis.isEmpty())
+        return;
+    Status(QStringLiteral("Einstellungen werden aktualisiert.."));
+    if (!Laden(basis + ModulZustand::Versionsnummer + QStringLiteral("/update.inf"), inf))
+        return;
+    double datum = 0;
+    for (const QString& zeile : TextZeilen(inf)) {
+        const qsizetype gleich = zeile.indexOf(u'=');
+        if (gleich < 0 || zeile.left(gleich).trimmed().compare(u"datum", Qt::CaseInsensitive) != 0)
+            continue;
+        double d = 0;
+        if (Plattform::TextZuDatumLokal(zeile.mid(gleich + 1).trimmed(), d)) {
+            datum = d;
+            break;
+        }
+    }
+    if (datum <= Plattform::DateSerial(2010, 4, 14) || datum == Zustand.LetztesEinstellungsUpdate)
+        return;
+    if (!Abgebrochen())
+        InfDateiInternetAuslesen(inf);
+    if (!Abgebrochen()) {
+        Zustand.LetztesEinstellungsUpdate = datum;
+        Zustand.EinstellungenAktualisiert = true;
+    }
+}
+
+void TVDatenHerunterladen(double Starttag, const std::vector<cSender>& Sender)
+{
+    const QString basis = MitSchraegstrich(ModulInfDatei::Konfiguration.tvdatenseiteqrtv);
+    const QString verzeichnis = ImProgrammordner(QStringLiteral("dirinfo.lst"));
+    Status(QStringLiteral("Verzeichnis der TV-Daten wird geladen.."));
+    if (!Laden(basis + QStringLiteral("dirinfo.lst"), verzeichnis) || DownloadDateiPruefen(verzeichnis)) {
+        Fehlschlag(QStringLiteral("Das Verzeichnis der TV-Daten konnte nicht geladen werden."));
+        return;
+    }
+    const std::vector<Archiveintrag> archive = VerzeichnisLesen(verzeichnis);
+    QDir().mkpath(ImProgrammordner(QStringLiteral("Temp")));
+    int nummer = 0;
+    for (const Archiveintrag& a : archive) {
+        if (AbbruchPruefen())
+            return;
+        ++nummer;
+        const cSender* sender = nullptr;
+        for (const cSender& s : Sender)
+            if (s.DatenNr == a.DatenNr)
+                sender = &s;
+        if (!sender)
+            continue;
+        ModulStatus::StatusAktualisieren(nummer, int32_t(archive.size()),
+                                         QStringLiteral("TV-Daten für %1 werden geladen..").arg(sender->Bezeichnung),
+                                         QStringLiteral("Download Status"), 0, 100);
+        const QString ziel = ImProgrammordner(QStringLiteral("Temp/") + QFileInfo(a.Datei).fileName());
+        if (!Laden(basis + a.Datei, ziel, a.Groesse) || DownloadDateiPruefen(ziel)) {
+            ModulFehler::FehlerAnzeigen(QStringLiteral("Die TV-Daten für %1 konnten nicht geladen werden.").arg(sender->Bezeichnung));
+            QFile::remove(ziel);
+            continue;
+        }
+        if (Import())
+            Import()(ziel, Starttag, *sender);
+        else
+            ServiceLog(QStringLiteral("MasterTVDownload: kein Import für ") + ziel);
+        const QString beiseite = ziel + u'_';
+        QFile::remove(beiseite);
+        if (QFile::rename(ziel, beiseite))
+            QFile::remove(beiseite);
+        else
+            QFile::remove(ziel);
+    }
+}
+
+void MasterTVDownloadQRTV()
+{
+    ModulFehler::FehlerLoeschen();
+    ModulStatus::StatusfensterAnzeigen(Zustand.TippsBeimDownload ? 2 : 0);
+    const QString basis = MitSchraegstrich(ModulInfDatei::Konfiguration.tvdatenseiteqrtv);
+
+    Status(QStringLiteral("Datenindex wird geladen.."));
+    const QString index = ImProgrammordner(QStringLiteral("datainfo.txt"));
+    if (!Laden(basis + QStringLiteral("datainfo.txt"), index) || DownloadDateiPruefen(index)) {
+        Fehlschlag(QStringLiteral("Der Datenindex des TV-Servers konnte nicht geladen werden."));
+        return;
+    }
+    const double starttag = DatenStarttag(index);
+    if (starttag == 0) {
+        Fehlschlag(QStringLiteral("Der Datenindex des TV-Servers ist unbrauchbar."));
+        return;
+    }
+    if (AbbruchPruefen())
+        return;
+
+    if (!ModulInfDatei::Konfiguration.wwwdatumzeitsynchronisation.isEmpty()) {
+        QString url = ModulInfDatei::Konfiguration.wwwdatumzeitsynchronisation;
+        const double server = ModulInternet::GetServerDatum(url, Zustand.DownloadVerfahren, Zustand.Browserkennung,
+                                                            ImProgrammordner(QStringLiteral("download.html")));
+        ServiceLog(QStringLiteral("MasterTVDownload: Serverzeit ") + Plattform::AllgemeinesDatum(server));
+    }
+
+    EinstellungsUpdateAusfuehren();
+    if (AbbruchPruefen())
+        return;
+    // Where this system has dial-up networking, a scheduled update needs a dial-up line;
+    // elsewhere the machine counts as connected.
+    if (Zustand.LiveUpdate && ModulDFUEConnect::DFUEVerfuegbar() && ModulDFUEConnect::GetAktiveDFUEVerbindung().isEmpty()) {
+        ModulStatus::Abbrechen = true;
+        return;
+    }
+
+    if (!Zustand.Counterflag) {
+        if (!Zustand.KeinInstallCount && !ModulInfDatei::Konfiguration.wwwcounterinstall.isEmpty()) {
+            Laden(ModulInfDatei::Konfiguration.wwwcounterinstall, ImProgrammordner(QStringLiteral("counter.tmp")));
+            QFile::remove(ImProgrammordner(QStringLiteral("counter.tmp")));
+            Zustand.Counterflag = true;
+            try {
+                ModulZustand::EinstellungenSpeichern();
+            } catch (const Laufzeitfehler&) {
+            }
+        }
+        if (Zustand.KeinInstallCount)
+            Zustand.Counterflag = true;
+    }
+
+    Status(QStringLiteral("Senderliste wird geladen.."));
+    const QString lst = ImProgrammordner(QStringLiteral("sender.lst"));
+    if (!Laden(basis + QStringLiteral("sender.lst"), lst) || DownloadDateiPruefen(lst)) {
+        Fehlschlag(QStringLiteral("Die Senderliste des TV-Servers konnte nicht geladen werden."));
+        return;
+    }
+    const std::vector<cSender> sender = SenderlisteLesen(lst);
+    LogosHerunterladen(basis, sender);
+    if (AbbruchPruefen())
+        return;
+
+    TVDatenHerunterladen(starttag, sender);
+    if (Abgebrochen())
+        return;
+    Zustand.LetztesFreshKick = Plattform::Jetzt();
+    ModulMain::SteuertextAnGuidoraSenden(QStringLiteral("FreshKickNeueDaten"));
+    ModulMain::SteuertextAnGuidoraSenden(QString::fromUtf8("DownloadSucheAusführen"));
+}
+
+void MasterTVDownload(bool& Zeigen)
+{
+    ServiceLog(QStringLiteral("MasterTVDownload: Start"));
+    if (ModulOfflineModus::IstOfflineModus())
+        ModulOfflineModus::SetOfflineModus(false);
+    QCheckBox* trennen = FormStatus::Instanz().CheckOfflinegehen;
+    trennen->setTristate(true);
+    trennen->setCheckState(Qt::Unchecked);
+    if (Zustand.EinwahlArt == 2) {
+        ServiceLog(QStringLiteral("MasterTVDownload: Verbindung wird gewählt"));
+        ModulDFUEConnectPlus::DFUEVerbindungWaehlen(Zustand.EinwahlDFUEVerbindung);
+        // the line dialled here is hung up by its name afterwards
+        trennen->setCheckState(Qt::PartiallyChecked);
+    } else {
+        const QString aktiv = ModulDFUEConnect::GetAktiveDFUEVerbindung();
+        ServiceLog(QStringLiteral("MasterTVDownload: aktive Verbindung '") + aktiv + u'\'');
+        trennen->setEnabled(!aktiv.isEmpty());
+    }
+
+    try {
+        MasterTVDownloadQRTV();
+    } catch (const Laufzeitfehler& f) {
+        ServiceLog(QStringLiteral("MasterTVDownload: Fehler ") + QString::number(f.Nummer) + u' ' + f.Beschreibung);
+        ModulFehler::FehlerAnzeigen(f.Beschreibung);
+        ModulStatus::StatusCodeSetzen(QStringLiteral("-98"));
+    }
+    ModulStatus::StatusAktualisieren(-1, 0, QString(), QString(), 0, 0);
+
+    bool aufgelegt = false;
+    if (trennen->checkState() == Qt::Checked) {
+        ModulDFUEConnect::DFUEVerbindungTrennen();
+        aufgelegt = true;
+    } else if (trennen->checkState() == Qt::PartiallyChecked) {
+        ModulDFUEConnectPlus::DFUEVerbindungAuflegen(Zustand.EinwahlDFUEVerbindung);
+        aufgelegt = true;
+    }
+    QString schluss;
+    if (ModulStatus::Abbrechen)
+        schluss = QStringLiteral("Download abgebrochen.");
+    else if (!aufgelegt && !ModulDFUEConnect::GetAktiveDFUEVerbindung().isEmpty())
+        schluss = QStringLiteral("Sie können jetzt offline gehen.");
+    else
+        schluss = QStringLiteral("Download beendet.");
+    ModulFehler::FehlerAnhaengen(kCrLf + schluss);
+    ServiceLog(QStringLiteral("MasterTVDownload: ") + schluss);
+
+    if (Zustand.EinstellungenAktualisiert && !ModulStatus::Abbrechen && Zeigen)
+        ModulMain::SteuertextAnGuidoraSenden(QStringLiteral("EinstellungenReinit"));
+}
+
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The update run: connection handling around it, the download of the data index, the
+// server date, the settings update, the channel list and logos, the data archives and
+// their import channel by channel, and the check of downloaded files.
+#include "platform/core/Variant.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace ModulMasterTVDownload {
+
+// One channel of sender.lst as the imports need it.
+struct cSender {
+    QString SenderKennung;
+    QString DatenNr;
+    QString Bezeichnung;
+    QString Zeichen;  // logo file name
+};
+
+// One data archive of the directory list: "TV;<Datei>;<Groesse>;<DatenNr>;<Von>;<Bis>".
+struct Archiveintrag {
+    QString Art;
+    QString Datei;
+    int32_t Groesse = 0;
+    QString DatenNr;
+};
+
+// Imports one channel's archive into the listings database as one transaction; raises on
+// failure, leaving the database as it was.
+using Importfunktion = std::function<void(const QString& Archiv, double Starttag, const cSender& Sender)>;
+void ImportSetzen(Importfunktion import);
+
+// The processor of update.inf (a later part of the program); tests and that part set it.
+using Infprozessor = std::function<void(const QString& InfDatei)>;
+void InfDateiInternetAuslesenSetzen(Infprozessor prozessor);
+// Runs the processor on the downloaded update.inf; without one it only logs.
+void InfDateiInternetAuslesen(const QString& InfDatei);
+
+// The archive password of the installation (never logged or shown).
+QString Archivpasswort();
+void ArchivpasswortSetzen(const QString& passwort);
+
+void MasterTVDownload(bool& Zeigen);
+void MasterTVDownloadQRTV();
+void EinstellungsUpdateAusfuehren();
+void TVDatenHerunterladen(double Starttag, const std::vector<cSender>& Sender);
+// True when the downloaded file is unusable: a zip archive that fails its test with the
+// archive password, or a text holding one of the server's error markers.
+bool DownloadDateiPruefen(const QString& Datei);
+
+// The lines of the directory list that name channel archives.
+std::vector<Archiveintrag> VerzeichnisLesen(const QString& Datei);
+// The first day of the data from datainfo.txt's first line (yyyymmdd); 0 when unreadable.
+double DatenStarttag(const QString& Datei);
+
+// Called between two channel imports: when the status window's cancel was pressed, ends the
+// program (tests replace the end through ModulStatus::ProgrammendeSetzen).
+bool AbbruchPruefen();
+
+}

@@ -1,0 +1,19 @@
+// listfetch: the listings update program.
+#include "listfetch/ModulMain.h"
+#include "platform/core/Programmordner.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <unistd.h>
+
+int main(int argc, char** argv)
+{
+    if (geteuid() == 0)
+        setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    Plattform::ProgrammDateinameSetzen(QStringLiteral("listfetch"));
+    QStringList teile = app.arguments();
+    teile.removeFirst();
+    return ModulMain::Main(teile.join(u' '));
+}
