@@ -17,6 +17,9 @@ QString Schluessel(const QString& name) { return name.trimmed().toLower(); }
 void DFUEVerbindungWaehlen(const QString& Eintragsname)
 {
     try {
+        // An engine's end releases the objects every engine shares, so the old one goes first.
+        DFUEVerbindung.reset();
+        DFUEEngine.reset();
         DFUEEngine = std::make_unique<RASEngine>();
         const int anzahl = DFUEEngine->PhoneEntries()->Count();
         int gewaehlt = 0;

@@ -1,0 +1,323 @@
+#include "Testserver.h"
+#include "ZipTesthilfen.h"
+#include "listfetch/FormFehler.h"
+#include "listfetch/ModulDFUEConnect.h"
+#include "listfetch/ModulFehler.h"
+#include "listfetch/ModulMain.h"
+#include "listfetch/ModulMasterTVDownload.h"
+#include "listfetch/ModulZustand.h"
+#include "platform/core/Datum.h"
+#include "platform/core/Programmordner.h"
+#include "platform/core/Prompter.h"
+#include "platform/ipc/Dde.h"
+#include "shared/FormStatus.h"
+#include "shared/FormSysFehler.h"
+#include "shared/ModulEinstellungsarray.h"
+#include "shared/ModulInfDatei.h"
+#include "shared/ModulRAS_GLB.h"
+#include "shared/ModulStatus.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using ModulZustand::Zustand;
+using ZipTest::Lesen;
+
+namespace {
+
+class Start : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Plattform::ProgrammordnerSetzen(tmp.path());
+        Zustand.Zuruecksetzen();
+        ModulStatus::Abbrechen = false;
+        prompter = std::make_shared<SkriptPrompter>();
+        Plattform::PrompterSetzen(prompter);
+        ModulMain::UpdatelaufSetzen([this](bool zeigen) {
+            ++laeufe;
+            gezeigt = zeigen;
+        });
+    }
+    void TearDown() override
+    {
+        ModulMain::UpdatelaufSetzen({});
+        ModulMain::EinzigeInstanzFreigeben();
+        Plattform::PrompterSetzen(nullptr);
+        Plattform::ServiceModusSetzen(false);
+        Plattform::ProgrammordnerSetzen({});
+        ModulStatus::ProgrammendeSetzen({});
+        ModulMasterTVDownload::ImportSetzen({});
+        ModulInfDatei::Konfiguration.Zuruecksetzen();
+    }
+    void EinstellungenAnlegen()
+    {
+        Variant e = ModulEinstellungsarray::NeuesEinstellungsarray();
+        e(1) = Variant(QStringLiteral("tvdaten.mdb"));
+        e(88) = Variant(int16_t(2));
+        ModulEinstellungsarray::SetEinstellungsarray(e);
+    }
+    QString Log() const { return QString::fromUtf8(Lesen(tmp.filePath("freshkick.log"))); }
+
+    QTemporaryDir tmp;
+    std::shared_ptr<SkriptPrompter> prompter;
+    int laeufe = 0;
+    bool gezeigt = false;
+};
+
+TEST_F(Start, SwitchTable)
+{
+    struct Fall {
+        const char* zeile;
+        bool service, versteckt, live, keinCount;
+    } faelle[] = {
+        {"", false, false, false, false},
+        {"/SERVICE", true, false, false, false},
+        {"/normal /hidden", false, true, false, false},
+        {"/hidden /normal", false, true, false, false},
+        {"/hiddenmode", false, true, false, false},
+        {"/liveupdate /onlyuseWinConnection", false, false, true, false},
+        {"irgendwas /NoInstallCount", false, false, false, true},
+    };
+    for (const Fall& f : faelle) {
+        Zustand.Zuruecksetzen();
+        ModulMain::KommandozeileAuswerten(f.zeile);
+        EXPECT_EQ(Zustand.Servicemodus, f.service) << f.zeile;
+        EXPECT_EQ(Zustand.Versteckt, f.versteckt) << f.zeile;
+        EXPECT_EQ(ModulStatus::StatusfensterVerstecken, f.versteckt) << f.zeile;
+        EXPECT_EQ(ModulFehler::FehlerfensterVerstecken, f.versteckt) << f.zeile;
+        EXPECT_EQ(Zustand.LiveUpdate, f.live) << f.zeile;
+        EXPECT_EQ(Zustand.KeinInstallCount, f.keinCount) << f.zeile;
+    }
+    ModulMain::KommandozeileAuswerten("");
+}
+
+TEST_F(Start, MissingSettingsLogsStopsAndRunsNoUpdate)
+{
+    EXPECT_EQ(ModulMain::Main("/hidden"), 0);
+    EXPECT_EQ(laeufe, 0);
+    EXPECT_TRUE(Log().contains("Keine Quintaroeinstellungen in Registrierung vorhanden.")) << "logged even without /service";
+    ASSERT_EQ(prompter->gezeigt.size(), 1u);
+    EXPECT_EQ(prompter->gezeigt[0].text,
+              "Keine Einstellungensdaten des Quintaros in der Registrierung gefunden.\r\nStarten Sie zuerst den Quintaro.");
+    EXPECT_EQ(prompter->gezeigt[0].stil, Box::Critical | Box::OKOnly);
+    EXPECT_EQ(prompter->gezeigt[0].titel, "Fehler");
+    EXPECT_FALSE(Log().contains("End"));
+}
+
+TEST_F(Start, RunsTheUpdateAndKeepsDialModeUnlessForced)
+{
+    EinstellungenAnlegen();
+    EXPECT_EQ(ModulMain::Main("/hidden /service"), 0);
+    EXPECT_EQ(laeufe, 1);
+    EXPECT_FALSE(gezeigt);
+    EXPECT_EQ(Zustand.EinwahlArt, 2);
+    for (const char* zeile : {"FreshKick im Servicemodus gestartet.", "Aktuelle Version: 530 (5.3)",
+                              "MasterTVDownload wird gestartet mit Wahr", "Call EinstellungenSpeichern", "End"})
+        EXPECT_TRUE(Log().contains(zeile)) << zeile;
+    EXPECT_FALSE(ModulEinstellungsarray::GetEinstellung(122).IstEmpty()) << "the run's entries were saved";
+
+    ModulMain::Main("/hidden /onlyuseWinConnection");
+    EXPECT_EQ(Zustand.EinwahlArt, 0);
+}
+
+TEST_F(Start, SecondInstanceGivesWayAtOnce)
+{
+    EinstellungenAnlegen();
+    QLockFile erste(QDir(tmp.path()).filePath(".listfetch.lock"));
+    ASSERT_TRUE(erste.tryLock(0));
+    EXPECT_EQ(ModulMain::Main("/hidden /service"), 0);
+    EXPECT_EQ(laeufe, 0);
+    EXPECT_EQ(FormStatus::Instanz().StatusCodeText(), "-99");
+    EXPECT_TRUE(Log().contains("FreshKick wieder beendet, da schon ein FreshKick im Speicher ist."));
+    EXPECT_FALSE(Log().contains("Einstellungen werden gelesen"));
+    erste.unlock();
+    ModulMain::Main("/hidden");
+    EXPECT_EQ(laeufe, 1);
+}
+
+TEST_F(Start, StatusLinkReaderSeesStartThenEnd)
+{
+    EinstellungenAnlegen();
+    FormStatus::Instanz();
+    Ipc::DdeLink leser;
+    ASSERT_TRUE(leser.Verknuepfen(Plattform::ProgrammDateiname() + "|TVStatus", "StatusCode"));
+    QStringList gesehen;
+    QObject::connect(&leser, &Ipc::DdeLink::Change, [&] { gesehen << leser.Text(); });
+    ModulMain::UpdatelaufSetzen([&](bool) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(leser.Text(), "0") << "the reader sees the start while the run goes";
+    });
+    ModulMain::Main("/hidden");
+    for (int i = 0; i < 50 && leser.Text() != "-99"; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_FALSE(gesehen.isEmpty());
+    EXPECT_EQ(gesehen.last(), "-99");
+    EXPECT_TRUE(gesehen.contains("0"));
+}
+
+TEST_F(Start, ResultWindowSequence)
+{
+    ModulFehler::FehlerfensterVerstecken = false;
+    Plattform::ServiceModusSetzen(true);
+    Zustand.Servicemodus = true;
+    Zustand.ProgrammOrdner = tmp.path() + "/";
+    ModulFehler::FehlerAnzeigen("erster");
+    ModulFehler::FehlerAnzeigen("zweiter");
+    EXPECT_EQ(ModulFehler::FehlerText(), "zweiter");
+    EXPECT_TRUE(ModulFehler::FehlerfensterSichtbar());
+    ModulFehler::FehlerAnhaengen("\r\nDownload beendet.");
+    EXPECT_EQ(ModulFehler::FehlerText(), "zweiter\r\nDownload beendet.");
+    EXPECT_TRUE(Log().contains("Fehler:erster") && Log().contains("Fehler:zweiter"));
+    EXPECT_FALSE(Log().contains("Download beendet.")) << "appending logs nothing";
+
+    FormFehler::Instanz().Fehlerok->click();
+    EXPECT_FALSE(ModulFehler::FehlerfensterSichtbar());
+    ModulFehler::FehlerAnhaengen("neu");
+    EXPECT_EQ(ModulFehler::FehlerText(), "neu");
+    ModulFehler::FehlerLoeschen();
+    EXPECT_TRUE(ModulFehler::FehlerfensterSichtbar()) << "clearing keeps the window up";
+    EXPECT_EQ(ModulFehler::FehlerText(), "");
+
+    FormFehler::Instanz().Fehlerok_Click();
+    ModulFehler::FehlerfensterVerstecken = true;
+    ModulFehler::FehlerAnzeigen("versteckt");
+    EXPECT_FALSE(ModulFehler::FehlerfensterSichtbar());
+    EXPECT_TRUE(Log().contains("Fehler:versteckt"));
+    FormFehler::Instanz().Fehlerok_Click();
+}
+
+// Channels on the loopback server; the first import is where the user presses cancel.
+TEST_F(Start, CancelTakesEffectBetweenChannelImports)
+{
+    Testserver server;
+    server.antworten["/daten/dirinfo.lst"] = {200, "Art;Datei;Groesse;DatenNr;Von;Bis\r\nTV;tv/A_1.zip;6;A;1;2\r\n"
+                                                   "TV;tv/B_1.zip;6;B;1;2\r\nTV;../boese.zip;6;B;1;2\r\n"};
+    server.antworten["/daten/tv/A_1.zip"] = {200, "daten1"};
+    server.antworten["/daten/tv/B_1.zip"] = {200, "daten2"};
+    ModulInfDatei::Konfiguration.tvdatenseiteqrtv = server.Adresse("/daten/");
+    Zustand.ProgrammOrdner = tmp.path() + "/";
+    QStringList importiert;
+    int beendet = 0;
+    ModulStatus::ProgrammendeSetzen([&] { ++beendet; });
+    ModulMasterTVDownload::ImportSetzen([&](const QString& archiv, double, const ModulMasterTVDownload::cSender& s) {
+        EXPECT_EQ(Lesen(archiv), "daten1");
+        importiert << s.DatenNr;
+        ModulStatus::Abbrechen = true;  // the cancel button during the import
+    });
+    ModulMasterTVDownload::TVDatenHerunterladen(1.0, {{"a", "A", "Sender A", ""}, {"b", "B", "Sender B", ""}});
+    EXPECT_EQ(importiert, QStringList{"A"}) << "the running import finishes, the next one never starts";
+    EXPECT_EQ(beendet, 1);
+    EXPECT_TRUE(QDir(tmp.filePath("Temp")).entryList(QDir::Files).isEmpty()) << "the imported archive is removed";
+    for (const auto& a : server.anfragen)
+        EXPECT_FALSE(a.zeile.contains("boese")) << "a path that leaves its folder is never fetched";
+    ModulStatus::Abbrechen = false;
+}
+
+TEST(DownloadPruefen, ErrorMarkersAndArchives)
+{
+    QTemporaryDir tmp;
+    struct Fall {
+        QByteArray inhalt;
+        bool unbrauchbar;
+    } faelle[] = {{"20260101\r\n", false},     {"<html>Error 404</html>", true}, {"<!DOCTYPE html><p>", true},
+                  {"Internal Server Error", true}, {"PK\x03\x04kaputt", true},    {"File Not Found", true}};
+    for (const Fall& f : faelle) {
+        ZipTest::Schreiben(tmp.filePath("d"), f.inhalt);
+        EXPECT_EQ(ModulMasterTVDownload::DownloadDateiPruefen(tmp.filePath("d")), f.unbrauchbar) << f.inhalt.constData();
+    }
+    ZipTest::Schreiben(tmp.filePath("i.txt"), "20260315\r\n20260328\r\n14\r\n");
+    EXPECT_DOUBLE_EQ(ModulMasterTVDownload::DatenStarttag(tmp.filePath("i.txt")), Plattform::AusQDate(QDate(2026, 3, 15)));
+}
+
+// Dial-up on a fake remote-access backend.
+class FalscheRas : public Plattform::RasApi {
+public:
+    QStringList eintraege = {"arbeit", "zuhause"};
+    QList<Plattform::RasVerbindungsdaten> aktiv;
+    QStringList gewaehlt;
+    int EnumEntries(QStringList& namen) override
+    {
+        namen = eintraege;
+        return 0;
+    }
+    int EnumConnections(QList<Plattform::RasVerbindungsdaten>& v) override
+    {
+        v = aktiv;
+        return 0;
+    }
+    int Dial(const Plattform::RasWaehlparameter& p, qint32& handle) override
+    {
+        gewaehlt << p.EntryName;
+        handle = 100 + int(aktiv.size());
+        aktiv.append({handle, p.EntryName});
+        return 0;
+    }
+    int HangUp(qint32 handle) override
+    {
+        for (qsizetype i = 0; i < aktiv.size(); ++i)
+            if (aktiv[i].hRasConn == handle)
+                aktiv.removeAt(i);
+        return 0;
+    }
+    int GetEntryDialParams(Plattform::RasWaehlparameter&, bool& kennwort) override
+    {
+        kennwort = false;
+        return 0;
+    }
+    int GetConnectStatus(qint32, Plattform::RasStatus& s) override
+    {
+        s.State = Plattform::RasCode::Verbunden;
+        return 0;
+    }
+    int GetProjectionInfo(qint32, Plattform::RasProjektion, Plattform::RasProjektionsdaten&) override { return 0; }
+    int SetEntryDialParams(const Plattform::RasWaehlparameter&, bool) override { return 0; }
+    int CreatePhonebookEntry() override { return 0; }
+    int EditPhonebookEntry(const QString&) override { return 0; }
+};
+
+TEST(DialUp, DialsByNameHangsUpAndReportsActive)
+{
+    auto ras = std::make_shared<FalscheRas>();
+    ModulRAS_GLB::ApiSetzen(ras);
+    EXPECT_TRUE(ModulDFUEConnect::DFUEVerfuegbar());
+    EXPECT_EQ(ModulDFUEConnect::GetAktiveDFUEVerbindung(), "");
+
+    ModulDFUEConnectPlus::DFUEVerbindungWaehlen("  ZUHAUSE");
+    EXPECT_EQ(ras->gewaehlt, QStringList{"zuhause"});
+    ModulDFUEConnectPlus::DFUEVerbindungWaehlen("gibtsnicht");
+    EXPECT_EQ(ras->gewaehlt.last(), "arbeit") << "an unknown name dials the first entry";
+    EXPECT_EQ(ModulDFUEConnect::GetAktiveDFUEVerbindung(), "zuhause") << "the first active connection";
+
+    ModulDFUEConnectPlus::DFUEVerbindungAuflegen("Zuhause ");
+    ASSERT_EQ(ras->aktiv.size(), 1);
+    EXPECT_EQ(ras->aktiv[0].EntryName, "arbeit");
+    EXPECT_FALSE(ModulDFUEConnectPlus::DFUEEngine) << "the engine is released";
+
+    // Nothing dialled in this run: the error window comes once.
+    int fenster = 0;
+    QTimer::singleShot(50, [&] {
+        ++fenster;
+        FormSysFehler::Instanz().cmdOK->click();
+    });
+    ModulDFUEConnectPlus::DFUEVerbindungAuflegen("arbeit");
+    EXPECT_EQ(fenster, 1);
+    EXPECT_EQ(ras->aktiv.size(), 1) << "nothing hung up";
+
+    ras->aktiv.append({200, "zweite"});
+    ModulDFUEConnect::DFUEVerbindungTrennen();
+    EXPECT_TRUE(ras->aktiv.isEmpty()) << "every active connection is hung up";
+
+    ModulRAS_GLB::ApiSetzen(std::make_shared<Plattform::KeineRasApi>());
+    EXPECT_FALSE(ModulDFUEConnect::DFUEVerfuegbar());
+    EXPECT_EQ(ModulDFUEConnect::GetAktiveDFUEVerbindung(), "");
+    ModulDFUEConnect::DFUEVerbindungTrennen();
+    ModulRAS_GLB::ApiSetzen(nullptr);
+}
+
+}
