@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMultiHash>
+#include <mutex>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 
@@ -22,6 +23,9 @@ int g_wartezeit = 250;
 
 // Closed connections kept for the next open of the same file: the programs open the
 // database for every small task.
+// A program may use databases from more than one thread, each its own connection.
+std::mutex g_freiSperre;
+
 QMultiHash<QString, std::shared_ptr<Verbindung>>& FreieVerbindungen()
 {
     static QMultiHash<QString, std::shared_ptr<Verbindung>> frei;
@@ -92,20 +96,25 @@ void Verbindung::CachesLeeren()
         for (sqlite3_stmt* s : b.anweisungen)
             sqlite3_finalize(s);
     befehle.clear();
-    for (sqlite3_stmt* s : intern)
-        sqlite3_finalize(s);
+    for (const Gemerkt& g : intern)
+        sqlite3_finalize(g.s);
     intern.clear();
 }
 
 sqlite3_stmt* Verbindung::Intern(const QByteArray& sql, Vorgang vorgang, bool einzeln)
 {
-    auto it = intern.constFind(sql);
-    if (it != intern.constEnd())
-        return *it;
+    auto it = intern.find(sql);
+    if (it != intern.end()) {
+        it->zuletzt = ++zaehler;
+        return it->s;
+    }
     if (intern.size() >= MaxStatements) {
-        for (sqlite3_stmt* s : intern)
-            sqlite3_finalize(s);
-        intern.clear();
+        auto aeltester = intern.begin();
+        for (auto i = intern.begin(); i != intern.end(); ++i)
+            if (i->zuletzt < aeltester->zuletzt)
+                aeltester = i;
+        sqlite3_finalize(aeltester->s);
+        intern.erase(aeltester);
     }
     sqlite3_stmt* s = nullptr;
     const char* rest = nullptr;
@@ -120,7 +129,7 @@ sqlite3_stmt* Verbindung::Intern(const QByteArray& sql, Vorgang vorgang, bool ei
         sqlite3_finalize(s);
         JetFehler(3142, QuelleDb);
     }
-    intern.insert(sql, s);
+    intern.insert(sql, Gemerkt{s, ++zaehler});
     return s;
 }
 
@@ -147,9 +156,10 @@ std::shared_ptr<Verbindung> VerbindungOeffnen(const QString& pfad, bool exklusiv
     if (::stat(QFile::encodeName(absolut).constData(), &st) != 0)
         JetFehler(3051, QuelleEngine, pfad);
 
-    auto& frei = FreieVerbindungen();
     const QString schluessel = PoolSchluessel(absolut, nurLesen);
     if (!exklusiv) {
+        std::lock_guard<std::mutex> sperre(g_freiSperre);
+        auto& frei = FreieVerbindungen();
         while (true) {
             auto it = frei.find(schluessel);
             if (it == frei.end())
@@ -208,6 +218,7 @@ void VerbindungZurueckgeben(std::shared_ptr<Verbindung> v)
 {
     if (!v || !v->db || v->exklusiv || !sqlite3_get_autocommit(v->db))
         return;
+    std::lock_guard<std::mutex> sperre(g_freiSperre);
     auto& frei = FreieVerbindungen();
     const QString schluessel = PoolSchluessel(v->pfad, v->nurLesen);
     if (frei.count(schluessel) < MaxFreieVerbindungen)
@@ -217,6 +228,7 @@ void VerbindungZurueckgeben(std::shared_ptr<Verbindung> v)
 void VerbindungenVerwerfen(const QString& pfad)
 {
     const QString absolut = Absolut(pfad);
+    std::lock_guard<std::mutex> sperre(g_freiSperre);
     auto& frei = FreieVerbindungen();
     frei.remove(PoolSchluessel(absolut, false));
     frei.remove(PoolSchluessel(absolut, true));
@@ -486,7 +498,14 @@ Database DBEngine::CreateDatabase(const QString& pfad) const
     return OpenDatabase(pfad);
 }
 
-void DBEngine::Idle() { FreieVerbindungen().clear(); }
+void DBEngine::Idle()
+{
+    QMultiHash<QString, std::shared_ptr<Verbindung>> weg;
+    {
+        std::lock_guard<std::mutex> sperre(g_freiSperre);
+        weg.swap(FreieVerbindungen());
+    }
+}
 
 void DBEngine::JournalmodusFestlegen(Journalmodus modus) { g_journal = modus; }
 

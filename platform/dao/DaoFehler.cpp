@@ -2,6 +2,7 @@
 #include "DaoIntern.h"
 #include "platform/jet/JetSql.h"
 #include <QRegularExpression>
+#include <mutex>
 
 namespace Dao {
 
@@ -221,6 +222,8 @@ JetTyp TypAusDeklaration(const QString& deklaration)
 {
     // Every recordset asks for each of its columns; the answers are few.
     static QHash<QString, JetTyp> bekannt;
+    static std::mutex sperre;
+    std::lock_guard<std::mutex> halten(sperre);
     auto it = bekannt.constFind(deklaration);
     if (it != bekannt.constEnd())
         return *it;

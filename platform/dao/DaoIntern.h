@@ -49,7 +49,14 @@ struct Verbindung {
         QString sqlite;
     };
     QHash<QString, Befehl> befehle;
-    QHash<QByteArray, sqlite3_stmt*> intern;   // statements of the engine itself
+    // Statements of the engine itself and of queries, least recently used dropped
+    // first, so that a statement still held by a caller up the stack stays.
+    struct Gemerkt {
+        sqlite3_stmt* s = nullptr;
+        quint64 zuletzt = 0;
+    };
+    QHash<QByteArray, Gemerkt> intern;
+    quint64 zaehler = 0;
 
     ~Verbindung();
     // A cached statement for SQLite text of the engine's own.
