@@ -37,6 +37,7 @@ QString JetBeschreibung(long nummer, const QString& e)
                               "anzuzeigen und zu schreiben.").arg(e);
     case 3058: return QStringLiteral("Index oder Primärschlüssel kann keinen Nullwert enthalten.");
     case 3061: return QStringLiteral("Zu wenig Parameter. Erwartet 1.");
+    case 3073: return QStringLiteral("Operation muss eine aktualisierbare Abfrage verwenden.");
     case 3075: return QStringLiteral("Syntaxfehler in Abfrageausdruck '%1'.").arg(e);
     case 3078:
         return QStringLiteral("Das Datenbankmodul findet die Eingabetabelle oder -abfrage '%1' nicht. Stellen "
@@ -192,6 +193,8 @@ void SqliteFehler(sqlite3* db, int rc, Vorgang vorgang, const QString& quelle, c
             JetFehler(3375, quelle, n.mid(n.indexOf('.') + 1));
         }
     }
+    if (meldung.startsWith(QLatin1String("cannot modify ")) && meldung.endsWith(QLatin1String("because it is a view")))
+        JetFehler(3073, quelle);
     static const QRegularExpression syntax(QStringLiteral("^near \"(.*)\": syntax error$"));
     if (auto t = syntax.match(meldung); t.hasMatch())
         JetFehler(3075, quelle, t.captured(1));
