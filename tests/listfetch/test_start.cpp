@@ -149,12 +149,14 @@ TEST_F(Start, StatusLinkReaderSeesStartThenEnd)
     ASSERT_TRUE(leser.Verknuepfen(Plattform::ProgrammDateiname() + "|TVStatus", "StatusCode"));
     QStringList gesehen;
     QObject::connect(&leser, &Ipc::DdeLink::Change, [&] { gesehen << leser.Text(); });
+    // Delivery crosses a socket: wait for it rather than for a fixed number of event rounds.
     ModulMain::UpdatelaufSetzen([&](bool) {
-        QCoreApplication::processEvents();
+        for (int i = 0; i < 500 && leser.Text() != "0"; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         EXPECT_EQ(leser.Text(), "0") << "the reader sees the start while the run goes";
     });
     ModulMain::Main("/hidden");
-    for (int i = 0; i < 50 && leser.Text() != "-99"; ++i)
+    for (int i = 0; i < 500 && leser.Text() != "-99"; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_FALSE(gesehen.isEmpty());
     EXPECT_EQ(gesehen.last(), "-99");
