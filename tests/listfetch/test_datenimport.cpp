@@ -1,0 +1,326 @@
+#include "listfetch/DatenfeldDatei.h"
+#include "listfetch/FormZipsVerarbeiten.h"
+#include "listfetch/ModulDatenImport.h"
+
+#include "platform/core/Datum.h"
+#include "platform/core/Laufzeitfehler.h"
+#include "platform/dao/Dao.h"
+#include "shared/ModulDatenbankSchema.h"
+#include "shared/ModulStatus.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Plattform;
+
+namespace {
+
+const QString kPasswort = QStringLiteral("Test-Kennwort 7");
+
+// One broadcast of the fixture's files.
+struct Zeile {
+    int Pos;
+    QString Kennung;
+    double Beginn;
+    QString SendungID;
+    QString Titel = QStringLiteral("Titel");
+    QString Kurz = QStringLiteral("Kurz");
+    QString Keywords = QStringLiteral("Krimi");
+    bool Bild = true;
+    bool ImArchiv = false;
+};
+
+double Am(int tag, int stunde, int minute = 0)
+{
+    return DateSerial(2024, 3, tag) + TimeSerial(stunde, minute, 0);
+}
+
+class Datenimport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModulStatus::Abbrechen = false;
+        db = Dao::DBEngine().CreateDatabase(P("tvdaten.mdb"));
+        ModulDatenbankSchema::SchemaAnlegen(db);
+        e.Passwort = kPasswort;
+        e.Programmordner = tmp.path();
+        e.FilmvorschauDownload = true;
+    }
+    void TearDown() override { db.Close(); }
+
+    QString P(const QString& rel) const { return tmp.filePath(rel); }
+
+    // An existing row of the listings; returns its Pos.
+    int Alt(const QString& kennung, double beginn, const QString& id, bool fav = false, bool archiv = false)
+    {
+        Dao::Recordset rs = db.OpenRecordset(QStringLiteral("Sendungen"), Dao::dbOpenDynaset);
+        rs.AddNew();
+        rs.Fields(QStringLiteral("SenderKennung")).SetValue(kennung);
+        rs.Fields(QStringLiteral("Beginn")).SetValue(Variant::Datum(beginn));
+        rs.Fields(QStringLiteral("Ende")).SetValue(Variant::Datum(beginn + 1.0 / 24));
+        rs.Fields(QStringLiteral("Titel")).SetValue(QStringLiteral("Alt ") + id);
+        rs.Fields(QStringLiteral("SendungID")).SetValue(id);
+        rs.Fields(QStringLiteral("KzInFavoritenliste")).SetValue(fav);
+        rs.Fields(QStringLiteral("KzImArchiv")).SetValue(archiv);
+        const int pos = rs.Fields(QStringLiteral("Pos")).Value().ToLong();
+        rs.Update();
+        rs.Close();
+        db.Execute(QStringLiteral("Insert into SendungenDetails(Pos,Beschreibung) Values(%1,'alt')").arg(pos));
+        return pos;
+    }
+    void Marke(int pos)
+    {
+        db.Execute(QStringLiteral("Insert into Markierungen(User,Pos,Sendung,SenderKennung,Datum,Uhrzeit,Dauer,Favorit,Erinnerung,"
+                                   "Optionen) Values('U',%1,'x','ARD',#3/10/2024#,#20:00:00#,'60',true,false,'')").arg(pos));
+    }
+
+    // Writes <nr>.tv1/.tv2 and packs them into an archive; a non-empty tv1Roh replaces the .tv1.
+    QString Archiv(const std::vector<Zeile>& zeilen, const QByteArray& tv1Roh = {}, const QString& nr = "007")
+    {
+        QStringList namen = ModulDatenImport::SpaltenSendungen();
+        namen.removeLast();  // KzHDTV is not in the files
+        namen.append(QStringLiteral("Extra"));
+        DatenfeldDatei tv1(namen);
+        DatenfeldDatei tv2(QStringList{"pos", "BESCHREIBUNG", "Darsteller", "HTMLSeite"});
+        for (const Zeile& z : zeilen) {
+            const int r = tv1.DatensatzAnfuegen();
+            for (const QString& n : namen)
+                if (n.startsWith(u"Kz"))
+                    tv1.Setzen(r, n, Variant(false));
+            tv1.Setzen(r, "Pos", Variant(int32_t(z.Pos)));
+            tv1.Setzen(r, "SenderKennung", z.Kennung);
+            tv1.Setzen(r, "Beginn", Variant::Datum(z.Beginn));
+            tv1.Setzen(r, "Ende", Variant::Datum(z.Beginn + 1.0 / 24));
+            tv1.Setzen(r, "Titel", z.Titel);
+            tv1.Setzen(r, "SendungID", z.SendungID);
+            tv1.Setzen(r, "Kurzbeschreibung", z.Kurz);
+            tv1.Setzen(r, "Keywords", z.Keywords);
+            tv1.Setzen(r, "KzBilddateiHeruntergeladen", Variant(z.Bild));
+            tv1.Setzen(r, "KzImArchiv", Variant(z.ImArchiv));
+            tv1.Setzen(r, "Bewertung", Variant(int16_t(2)));
+            const int d = tv2.DatensatzAnfuegen();
+            tv2.Setzen(d, "Pos", Variant(int32_t(z.Pos)));
+            tv2.Setzen(d, "Beschreibung", QStringLiteral("neu ") + z.SendungID);
+        }
+        QDir().mkpath(P("q"));
+        const QString f1 = P("q/" + nr + ".tv1"), f2 = P("q/" + nr + ".tv2");
+        EXPECT_TRUE(tv1.Speichern(f1));
+        EXPECT_TRUE(tv2.Speichern(f2));
+        if (!tv1Roh.isEmpty()) {
+            QFile f(f1);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(tv1Roh);
+        }
+        const QString zip = P(nr + ".zip");
+        QFile::remove(zip);
+        FormZipsVerarbeiten().Zippen(zip, {f1, f2}, kPasswort);
+        return zip;
+    }
+
+    bool Import(const QString& zip, double ab, const QString& kennung = "ARD", const QString& nr = "007")
+    {
+        return VelmoraQRTVDatenseiteInDatenbank(db, zip, ab, ImportSender{kennung, nr, QStringLiteral("Das Erste")},
+                                                keywords, e);
+    }
+
+    QString Wert(const QString& sql)
+    {
+        Dao::Recordset rs = db.OpenRecordset(sql, Dao::dbOpenSnapshot);
+        QStringList teile;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList z;
+            for (int i = 0; i < rs.Fields().Count(); ++i) {
+                const Variant v = rs.Fields(i).Value();
+                z << (v.IstNull() ? QStringLiteral("-")
+                                  : v.Typ() == VarTyp::Boolean ? QString::number(v.ToBool() ? -1 : 0)
+                                                               : v.ToString());
+            }
+            teile << z.join(u',');
+        }
+        return teile.join(u';');
+    }
+    QString Inhalt()
+    {
+        return Wert("Select SenderKennung,SendungID,KzImArchiv,KzInFavoritenliste from Sendungen order by SenderKennung,Beginn") +
+               " | " + Wert("Select Sendungen.SendungID,Beschreibung from SendungenDetails inner join Sendungen on "
+                            "Sendungen.Pos=SendungenDetails.Pos order by Sendungen.SendungID") +
+               " | " + Wert("Select Pos from Markierungen order by Pos");
+    }
+    bool TabelleDa(const QString& name)
+    {
+        for (int i = 0; i < db.TableDefs().Count(); ++i)
+            if (db.TableDefs().Item(i).Name().compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    }
+
+    QTemporaryDir tmp;
+    Dao::Database db;
+    ImportEinstellungen e;
+    Collection<QString> keywords;
+};
+
+TEST(DatenimportRegeln, ZeitZoneShiftsAcrossMidnightAndMonthEnd)
+{
+    struct Fall {
+        double zeit;
+        int zone;
+        double erwartet;
+    } faelle[] = {
+        {DateSerial(2024, 3, 1) + TimeSerial(0, 30, 0), -1, DateSerial(2024, 2, 29) + TimeSerial(23, 30, 0)},
+        {DateSerial(2023, 12, 31) + TimeSerial(23, 15, 0), 2, DateSerial(2024, 1, 1) + TimeSerial(1, 15, 0)},
+        {DateSerial(2024, 5, 7) + TimeSerial(20, 15, 0), 0, DateSerial(2024, 5, 7) + TimeSerial(20, 15, 0)},
+        // fractions of a second are dropped
+        {DateSerial(2024, 5, 7) + TimeSerial(20, 15, 0) + 0.4 / 86400, 0, DateSerial(2024, 5, 7) + TimeSerial(20, 15, 0)},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_NEAR(ModulDatenImport::ZeitVerschieben(f.zeit, f.zone), f.erwartet, 1e-9) << f.zone;
+}
+
+TEST(DatenimportRegeln, HDTVFromTheShortDescription)
+{
+    EXPECT_TRUE(ModulDatenImport::IstHDTV(QStringLiteral("HDTV: Film")));
+    EXPECT_TRUE(ModulDatenImport::IstHDTV(QStringLiteral("hdTv")));
+    EXPECT_FALSE(ModulDatenImport::IstHDTV(QStringLiteral("HD Ready")));
+    EXPECT_FALSE(ModulDatenImport::IstHDTV(QStringLiteral("hdt")));
+    EXPECT_FALSE(ModulDatenImport::IstHDTV(QStringLiteral(" HDTV")));
+    EXPECT_FALSE(ModulDatenImport::IstHDTV(Variant::Null()));
+}
+
+TEST(DatenimportRegeln, KeywordsOncePerKeyWithoutAA)
+{
+    Collection<QString> alle;
+    alle.Add(QStringLiteral("Doku"), QStringLiteral("Kdoku"));
+    Collection<QString> neu;
+    ModulDatenImport::KeywordsSammeln(QStringLiteral("Krimi, Thriller,aa,DOKU"), neu, &alle);
+    ModulDatenImport::KeywordsSammeln(QStringLiteral("krimi,\"Spiel, Spaß\",AA"), neu, &alle);
+    ASSERT_EQ(neu.Count(), 3);
+    EXPECT_EQ(neu.Item(QStringLiteral("Kkrimi")), QStringLiteral("Krimi"));
+    EXPECT_EQ(neu.Item(QStringLiteral("Kthriller")), QStringLiteral("Thriller"));
+    EXPECT_EQ(neu.Item(QStringLiteral("Kspiel, spaß")), QStringLiteral("Spiel, Spaß"));
+    Collection<QString> leer;
+    ModulDatenImport::KeywordsSammeln(QString(), leer);
+    ASSERT_EQ(leer.Count(), 1);
+    EXPECT_EQ(leer.Schluessel(1), QStringLiteral("K"));
+}
+
+TEST_F(Datenimport, MergeReplacesFromTheStartDayAndCarriesFlagsAndMarks)
+{
+    const int vorher = Alt("ARD", Am(9, 20), "A0");                   // before the start day: stays
+    const int fav = Alt("ARD", Am(10, 20), "A1", true);               // favourite, comes again
+    const int favWeg = Alt("ARD", Am(11, 20), "A2", true);            // favourite, gone from the file
+    Alt("ARD", Am(12, 20), "A3", false, true);                        // archived, comes again
+    Alt("ARD", Am(12, 22), "", false, true);                          // archived without SendungID
+    const int zdf = Alt("ZDF", Am(10, 20), "Z1");                     // other channel
+    Marke(fav);
+    Marke(favWeg);
+    Marke(zdf);
+
+    const QString zip = Archiv({{5, "ARD", Am(9, 23), "N0"},          // before the start day: dropped
+                                {6, "ARD", Am(10, 20), "A1"},
+                                {7, "ARD", Am(12, 20), "A3"},
+                                {8, "ARD", Am(12, 22), ""}});
+    ASSERT_TRUE(Import(zip, Am(10, 15)));
+
+    EXPECT_EQ(Wert("Select SendungID,KzImArchiv,KzInFavoritenliste from Sendungen where SenderKennung='ARD' order by Beginn"),
+              "A0,0,0;A1,0,-1;A3,-1,0;,0,0");
+    EXPECT_EQ(Wert("Select Count(*) from Sendungen where SenderKennung='ZDF'"), "1");
+    EXPECT_EQ(Wert("Select Beschreibung from SendungenDetails order by Pos"), "alt;alt;neu A1;neu A3;neu ");
+    // The mark of A1 follows its new row; the mark of A2 keeps its old number, which no
+    // new row takes.
+    const int neuA1 = Wert("Select Pos from Sendungen where SendungID='A1'").toInt();
+    EXPECT_GT(neuA1, zdf);
+    EXPECT_EQ(Wert("Select Pos from Markierungen order by Pos"),
+              QStringLiteral("%1;%2;%3").arg(favWeg).arg(zdf).arg(neuA1));
+    EXPECT_EQ(Wert(QStringLiteral("Select Count(*) from Sendungen where Pos=%1").arg(favWeg)), "0");
+    EXPECT_EQ(Wert(QStringLiteral("Select SendungID from Sendungen where Pos=%1").arg(vorher)), "A0");
+    for (const char* t : {"SendungenNeu", "SendungenDetailsNeu", "SendungenFavorit", "SendungenPosMedPosNeu",
+                          "SendungenPosAltPosNeu"})
+        EXPECT_FALSE(TabelleDa(t)) << t;
+    EXPECT_FALSE(QFile::exists(P("Temp/Download/007.tv1")));
+    EXPECT_TRUE(keywords.Enthaelt("Kkrimi"));
+
+    // The same archive again: same rows, new numbers, the mark follows again.
+    ASSERT_TRUE(Import(zip, Am(10, 15)));
+    const int neuA1b = Wert("Select Pos from Sendungen where SendungID='A1'").toInt();
+    EXPECT_GT(neuA1b, neuA1);
+    EXPECT_EQ(Wert("Select Pos from Markierungen order by Pos"),
+              QStringLiteral("%1;%2;%3").arg(favWeg).arg(zdf).arg(neuA1b));
+    EXPECT_EQ(Wert("Select Count(*) from Sendungen"), "5");
+}
+
+TEST_F(Datenimport, ColumnRulesOnTheStoredRows)
+{
+    e.ZeitZone = -1;
+    e.FilmvorschauDownload = false;
+    Zeile a{1, "ARD", DateSerial(2024, 4, 1) + TimeSerial(0, 30, 0), "H1"};
+    a.Kurz = "hdtv-Ausstrahlung";
+    Zeile b{2, "ARD", Am(20, 10), "H2"};
+    b.Kurz = "HD-Film";
+    ASSERT_TRUE(Import(Archiv({a, b}), Am(1, 0)));
+    EXPECT_EQ(Wert("Select SendungID,KzHDTV,KzBilddateiHeruntergeladen,Format(Beginn,'dd.mm.yyyy hh:nn') from Sendungen order by SendungID"),
+              "H1,-1,0,31.03.2024 23:30;H2,0,0,20.03.2024 09:00");
+    e.FilmvorschauDownload = true;
+    ASSERT_TRUE(Import(Archiv({a}), Am(1, 0)));
+    EXPECT_EQ(Wert("Select KzBilddateiHeruntergeladen from Sendungen"), "-1");
+}
+
+TEST_F(Datenimport, DamagedOrMissingFilesLeaveTheDatabaseUnchanged)
+{
+    const int fav = Alt("ARD", Am(10, 20), "A1", true);
+    Marke(fav);
+    const QString vorher = Inhalt();
+    struct Fall {
+        const char* name;
+        QByteArray roh;
+        QString passwort;
+    } faelle[] = {
+        {"header not numeric", "abcdefghij0000000043", kPasswort},
+        {"array cut short", QByteArray("         1        43\x0C\x20", 22), kPasswort},
+        {"wrong password", {}, QStringLiteral("falsch")},
+    };
+    for (const Fall& f : faelle) {
+        e.Passwort = f.passwort;
+        const QString zip = Archiv({{1, "ARD", Am(10, 20), "A1"}}, f.roh);
+        try {
+            Import(zip, Am(10, 0));
+            ADD_FAILURE() << f.name << ": no error";
+        } catch (const Laufzeitfehler& x) {
+            EXPECT_EQ(x.Nummer, 1) << f.name;
+            EXPECT_EQ(x.Beschreibung,
+                      QStringLiteral("Eine Quelldatei für Das Erste ist korrupt und kann nicht ausgewertet werden."))
+                << f.name;
+        }
+        EXPECT_EQ(Inhalt(), vorher) << f.name;
+        EXPECT_FALSE(TabelleDa("SendungenNeu")) << f.name;
+    }
+    // A value its column cannot take fails inside the transaction.
+    e.Passwort = kPasswort;
+    Zeile z{1, "ARD", Am(10, 20), "A1"};
+    z.Titel = QString(300, u'x');
+    EXPECT_THROW(Import(Archiv({z}), Am(10, 0)), Laufzeitfehler);
+    EXPECT_EQ(Inhalt(), vorher);
+    EXPECT_FALSE(TabelleDa("SendungenNeu"));
+    EXPECT_EQ(keywords.Count(), 0) << "no keywords from a channel that was not stored";
+}
+
+TEST_F(Datenimport, CancelLeavesTheChannelAsItWas)
+{
+    Alt("ARD", Am(10, 20), "A1", true);
+    const QString vorher = Inhalt();
+    const QString zip = Archiv({{1, "ARD", Am(10, 20), "B1"}});
+    ModulStatus::Abbrechen = true;
+    EXPECT_FALSE(Import(zip, Am(10, 0)));
+    ModulStatus::Abbrechen = false;
+    EXPECT_EQ(Inhalt(), vorher);
+}
+
+TEST_F(Datenimport, UnsafeDataNumberIsRefused)
+{
+    const QString zip = Archiv({{1, "ARD", Am(10, 20), "B1"}});
+    EXPECT_THROW(Import(zip, Am(10, 0), "ARD", "../x"), Laufzeitfehler);
+}
+
+} // namespace
