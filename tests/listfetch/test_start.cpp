@@ -1,3 +1,4 @@
+#include <QDeadlineTimer>
 #include "Testserver.h"
 #include "ZipTesthilfen.h"
 #include "listfetch/FormFehler.h"
@@ -151,13 +152,15 @@ TEST_F(Start, StatusLinkReaderSeesStartThenEnd)
     QObject::connect(&leser, &Ipc::DdeLink::Change, [&] { gesehen << leser.Text(); });
     // Delivery crosses a socket: wait for it rather than for a fixed number of event rounds.
     ModulMain::UpdatelaufSetzen([&](bool) {
-        for (int i = 0; i < 500 && leser.Text() != "0"; ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QDeadlineTimer frist(5000);
+        while (leser.Text() != "0" && !frist.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
         EXPECT_EQ(leser.Text(), "0") << "the reader sees the start while the run goes";
     });
     ModulMain::Main("/hidden");
-    for (int i = 0; i < 500 && leser.Text() != "-99"; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QDeadlineTimer frist(5000);
+    while (leser.Text() != "-99" && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     ASSERT_FALSE(gesehen.isEmpty());
     EXPECT_EQ(gesehen.last(), "-99");
     EXPECT_TRUE(gesehen.contains("0"));
