@@ -123,9 +123,10 @@ struct Versuchsfall {
 
 // The count of automatic retries comes from index 127; empty and 0 mean 10. After Cancel
 // the engine's error reaches the caller with the program as source, and the caller's
-// variable holds a reopened database.
+// variable holds a reopened database. Suppressed messages do not silence a collision.
 TEST_F(Datenbankzugriff, ZugriffsversucheAusEinstellung)
 {
+    FehlermeldungUnterdruecken = true;
     const std::vector<Versuchsfall> faelle = {{Variant(), 10}, {int32_t(0), 10}, {int32_t(1), 1}, {int32_t(3), 3}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.einstellung.IstEmpty() ? std::string("leer") : f.einstellung.ToString().toStdString());
