@@ -157,6 +157,8 @@ struct Suchfall {
     QString erwartet;      // "<ordner>" stands for the program folder; empty: error 1
 };
 
+void PrintTo(const Suchfall& f, std::ostream* os) { *os << f.name; }
+
 class Datenbanksuche : public MitProgrammordner, public ::testing::WithParamInterface<Suchfall> {};
 
 TEST_P(Datenbanksuche, Reihenfolge)

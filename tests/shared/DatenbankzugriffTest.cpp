@@ -42,6 +42,8 @@ struct Kollisionsfall {
     QStringList zeilen;   // table Liste afterwards
 };
 
+void PrintTo(const Kollisionsfall& f, std::ostream* os) { *os << f.name; }
+
 class Kollision : public MitDatenbank, public ::testing::WithParamInterface<Kollisionsfall> {};
 
 // Index 127 = 2: two silent waits, then the box; Retry while the lock is still held shows
@@ -175,6 +177,8 @@ struct Fehlerfall {
     int zeilen;       // access-log lines
 };
 
+void PrintTo(const Fehlerfall& f, std::ostream* os) { *os << f.name; }
+
 class KeineKollision : public MitDatenbank, public ::testing::WithParamInterface<Fehlerfall> {};
 
 TEST_P(KeineKollision, BoxenUndReparaturangebot)
@@ -291,6 +295,8 @@ struct Protokollfall {
     bool ignorieren;
     QString erwartet;  // the line after the date; empty: no line
 };
+
+void PrintTo(const Protokollfall& f, std::ostream* os) { *os << f.name; }
 
 class Zugriffsprotokoll : public MitDatenbank, public ::testing::WithParamInterface<Protokollfall> {};
 
@@ -439,6 +445,8 @@ struct Formatfall {
     bool ok;
     QString beschreibung;
 };
+
+void PrintTo(const Formatfall& f, std::ostream* os) { *os << f.name; }
 
 class Formatpruefung : public MitDatenbank, public ::testing::WithParamInterface<Formatfall> {
 protected:
