@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -37,13 +38,14 @@ QString Beschriftung(int ergebnis)
     return {};
 }
 
-// Answers every box with its default button, for runs without a window.
+// Runs without a window cannot ask anyone: every box is answered with the choice that
+// stops (Cancel, Abort, No), so a retry box never loops for ever.
 class StillerPrompter : public Prompter {
 public:
     int Nachricht(const QString& text, int stil, const QString& titel) override
     {
         qWarning("%s: %s", qPrintable(titel), qPrintable(text));
-        return Plattform::StandardAntwort(stil);
+        return Plattform::FensterloseAntwort(stil);
     }
     QString Eingabe(const QString&, const QString&, const QString& vorgabe) override { return vorgabe; }
 };
@@ -132,6 +134,15 @@ int StandardAntwort(int stil)
     const auto e = Ergebnisse(stil);
     const size_t standard = static_cast<size_t>((stil >> 8) & 3);
     return e[std::min(standard, e.size() - 1)];
+}
+
+int FensterloseAntwort(int stil)
+{
+    const auto e = Ergebnisse(stil);
+    for (int bevorzugt : {Box::Cancel, Box::Abort, Box::No})
+        if (std::find(e.begin(), e.end(), bevorzugt) != e.end())
+            return bevorzugt;
+    return StandardAntwort(stil);
 }
 
 Prompter& AktuellerPrompter()

@@ -43,8 +43,10 @@ public:
 };
 
 namespace Plattform {
-// The default button's result for a box style (what a hidden run answers).
+// The default button's result for a box style.
 int StandardAntwort(int stil);
+// What a run without a window answers: the choice that stops (Cancel, Abort, No), else OK.
+int FensterloseAntwort(int stil);
 int MsgBox(const QString& text, int stil = Box::OKOnly, const QString& titel = {});
 QString InputBox(const QString& frage, const QString& titel = {}, const QString& vorgabe = {});
 // Installs a prompter (tests); nullptr returns to the default (Qt dialogs when a

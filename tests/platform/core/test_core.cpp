@@ -179,6 +179,11 @@ TEST(Prompter, ScriptAnswersAndDefaults)
     EXPECT_EQ(p->gezeigt[0].titel, "T");
     PrompterSetzen(nullptr);
     EXPECT_EQ(StandardAntwort(Box::AbortRetryIgnore | Box::DefaultButton3), Box::Ignore);
+    // Without a window nobody can answer: never the choice that repeats.
+    EXPECT_EQ(FensterloseAntwort(Box::RetryCancel), Box::Cancel);
+    EXPECT_EQ(FensterloseAntwort(Box::AbortRetryIgnore), Box::Abort);
+    EXPECT_EQ(FensterloseAntwort(Box::YesNo), Box::No);
+    EXPECT_EQ(FensterloseAntwort(Box::OKOnly), Box::OK);
 }
 
 TEST(AtomareDatei, WritesWholeAndRefusesSimulatedReadOnlyFolder)
