@@ -178,6 +178,13 @@ bool Importieren(Dao::Database& Datenbank, const QString& ZipDatei, double Datum
     using namespace ModulGrundbefehle;
     DatenNrPruefen(objSender);
     Nachgeben nachgeben;
+    QElapsedTimer uhr;
+    uhr.start();
+    auto messen = [&](double ImportZeiten::*feld) {
+        if (Einstellungen.Zeiten)
+            Einstellungen.Zeiten->*feld += uhr.nsecsElapsed() / 1e9;
+        uhr.restart();
+    };
 
     // Folders and unpacking.
     const QString programm = Einstellungen.Programmordner.isEmpty() ? Plattform::Programmordner()
@@ -191,6 +198,7 @@ bool Importieren(Dao::Database& Datenbank, const QString& ZipDatei, double Datum
         zips.Unzippen(ZipDatei, ordner, Einstellungen.Passwort);
     }
     nachgeben(true);
+    messen(&ImportZeiten::Entpacken);
 
     // Both files are read and checked before the database is touched.
     DatenfeldDatei tv1;
@@ -229,6 +237,7 @@ bool Importieren(Dao::Database& Datenbank, const QString& ZipDatei, double Datum
         for (int i = 0; i < 4; ++i)
             detailFelder[i] = tv2.Feldnummer(DetailSpalten[i]);
 
+    messen(&ImportZeiten::Lesen);
     Collection<QString> neueKeywords;
     const QString D = SQLDatum(Plattform::NurTag(DatumAb));
     const QString K = SQLText(objSender.Key);
@@ -294,6 +303,7 @@ bool Importieren(Dao::Database& Datenbank, const QString& ZipDatei, double Datum
         }
         nachgeben();
 
+        messen(&ImportZeiten::Laden);
         const QString L = spalten.mid(1).join(u',');
         const QString M = QStringLiteral("Beschreibung,Darsteller,HTMLSeite");
         const QString und = QStringLiteral("  and  ");
@@ -326,6 +336,7 @@ bool Importieren(Dao::Database& Datenbank, const QString& ZipDatei, double Datum
         const QString basis = QString::number(ZaehlerReservieren(Datenbank));
         Ausfuehren(Datenbank, QStringLiteral(" Insert into Sendungen(Pos,") + L + QStringLiteral(") Select Pos+") + basis +
                                   QStringLiteral(",") + L + QStringLiteral(" from SendungenNeu "));
+        const long zeilen = Datenbank.RecordsAffected();
         nachgeben();
         Ausfuehren(Datenbank, QStringLiteral(" Select SendungenNeu.Pos+0 as PosMed, SendungenNeu.Pos+") + basis +
                                   QStringLiteral(" as PosNeu, SendungenNeu.SendungID as SendungID into "
@@ -357,6 +368,9 @@ bool Importieren(Dao::Database& Datenbank, const QString& ZipDatei, double Datum
 
         ArbeitstabellenLoeschen(Datenbank);
         Datenbank.CommitTrans();
+        messen(&ImportZeiten::Mischen);
+        if (Einstellungen.Zeiten)
+            Einstellungen.Zeiten->Zeilen += zeilen;
     } catch (...) {
         Datenbank.Rollback();
         throw;

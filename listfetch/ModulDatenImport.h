@@ -25,11 +25,18 @@ struct ImportSender {
     }
 };
 
+// Seconds spent per phase, added up over calls (benchmarks).
+struct ImportZeiten {
+    double Entpacken = 0, Lesen = 0, Laden = 0, Mischen = 0;
+    long Zeilen = 0;  // rows stored in Sendungen
+};
+
 struct ImportEinstellungen {
     QString Passwort;                   // the installation's archive password; never logged
     int ZeitZone = 0;                   // hours added to the listings' times
     bool FilmvorschauDownload = false;  // off: no row counts its picture as downloaded
     QString Programmordner;             // empty: the program folder
+    ImportZeiten* Zeiten = nullptr;     // when set, the phases are timed into it
     // From the update program's settings (ModulZustand) and the given password.
     static ImportEinstellungen AusZustand(const QString& passwort);
 };
