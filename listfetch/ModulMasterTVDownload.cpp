@@ -5,6 +5,7 @@
 #include "listfetch/ModulDFUEConnect.h"
 #include "listfetch/ModulBrowserkennung.h"
 #include "listfetch/ModulFehler.h"
+#include "listfetch/ModulInfDateiInternet.h"
 #include "listfetch/ModulInternet.h"
 #include "listfetch/ModulMain.h"
 #include "listfetch/ModulZustand.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Uhr.h"
 #include "shared/FormStatus.h"
 #include "shared/ModulInfDatei.h"
+#include "shared/ModulInfDateiGrundbefehle.h"
 #include "shared/ModulStatus.h"
 
 #include <QCheckBox>
@@ -35,12 +37,6 @@ namespace {
 Importfunktion& Import()
 {
     static Importfunktion f;
-    return f;
-}
-
-Infprozessor& Prozessor()
-{
-    static Infprozessor f;
     return f;
 }
 
@@ -140,17 +136,6 @@ void LogosHerunterladen(const QString& basis, const std::vector<cSender>& sender
 
 void ImportSetzen(Importfunktion import) { Import() = std::move(import); }
 
-void InfDateiInternetAuslesenSetzen(Infprozessor prozessor) { Prozessor() = std::move(prozessor); }
-
-void InfDateiInternetAuslesen(const QString& InfDatei)
-{
-    if (Prozessor()) {
-        Prozessor()(InfDatei);
-        return;
-    }
-    ServiceLog(QStringLiteral("MasterTVDownload: update.inf wird noch nicht verarbeitet: ") + InfDatei);
-}
-
 QString Archivpasswort() { return Passwort(); }
 
 void ArchivpasswortSetzen(const QString& passwort) { Passwort() = passwort; }
@@ -220,20 +205,23 @@ void EinstellungsUpdateAusfuehren()
     if (!Laden(basis + ModulZustand::Versionsnummer + QStringLiteral("/update.inf"), inf))
         return;
     double datum = 0;
-    for (const QString& zeile : TextZeilen(inf)) {
-        const qsizetype gleich = zeile.indexOf(u'=');
-        if (gleich < 0 || zeile.left(gleich).trimmed().compare(u"datum", Qt::CaseInsensitive) != 0)
+    for (const QString& roh : TextZeilen(inf)) {
+        const QString zeile = ModulInfDateiGrundbefehle::InfKommentarAbschneiden(roh);
+        if (ModulInfDateiGrundbefehle::GetInfSchluessel(zeile) != u"datum")
             continue;
         double d = 0;
-        if (Plattform::TextZuDatumLokal(zeile.mid(gleich + 1).trimmed(), d)) {
+        if (Plattform::TextZuDatumLokal(ModulInfDateiGrundbefehle::GetInfWert(zeile), d)) {
             datum = d;
             break;
         }
     }
-    if (datum <= Plattform::DateSerial(2010, 4, 14) || datum == Zustand.LetztesEinstellungsUpdate)
+    // Only a file newer than the last one processed runs: an older one replayed is ignored.
+    if (datum <= Plattform::DateSerial(2010, 4, 14) || datum <= Zustand.LetztesEinstellungsUpdate)
         return;
+    QString ordner = basis + ModulZustand::Versionsnummer + u'/';
     if (!Abgebrochen())
-        InfDateiInternetAuslesen(inf);
+        ModulInfDateiInternet::InfDateiInternetAuslesen(inf, ordner, true);
+    ModulInfDateiInternet::SchritteAusfuehren();
     if (!Abgebrochen()) {
         Zustand.LetztesEinstellungsUpdate = datum;
         Zustand.EinstellungenAktualisiert = true;

@@ -32,12 +32,6 @@ struct Archiveintrag {
 using Importfunktion = std::function<void(const QString& Archiv, double Starttag, const cSender& Sender)>;
 void ImportSetzen(Importfunktion import);
 
-// The processor of update.inf (a later part of the program); tests and that part set it.
-using Infprozessor = std::function<void(const QString& InfDatei)>;
-void InfDateiInternetAuslesenSetzen(Infprozessor prozessor);
-// Runs the processor on the downloaded update.inf; without one it only logs.
-void InfDateiInternetAuslesen(const QString& InfDatei);
-
 // The archive password of the installation (never logged or shown).
 QString Archivpasswort();
 void ArchivpasswortSetzen(const QString& passwort);

@@ -1,0 +1,665 @@
+#include "listfetch/ModulInfDateiInternet.h"
+
+#include "listfetch/ModulGZEntpacken.h"
+#include "listfetch/ModulInternet.h"
+#include "listfetch/ModulSignatur.h"
+#include "listfetch/ModulTextZeile2Collection.h"
+#include "listfetch/ModulZustand.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/Datum.h"
+#include "platform/core/Laufzeitfehler.h"
+#include "platform/core/Prompter.h"
+#include "platform/dao/Dao.h"
+#include "shared/FormSysFehler.h"
+#include "shared/ModulGrundbefehle.h"
+#include "shared/ModulInfDateiGrundbefehle.h"
+#include "shared/ModulJokerErsetzen.h"
+#include "shared/ModulStatus.h"
+#include "shared/ModulSystem.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace ModulInfDateiInternet {
+
+using ModulZustand::ImProgrammordner;
+using ModulZustand::Zustand;
+
+namespace {
+
+const QString kPraefix = QStringLiteral("update_");
+const QString kSig = QStringLiteral(".sig");
+const QString kAlt = QStringLiteral(".alt");
+const QString kZweiUmbrueche = QStringLiteral("\r\n\r\n");
+
+Sammlung& Daten()
+{
+    static Sammlung s;
+    return s;
+}
+
+std::function<bool(const QStringList&)>& Starter()
+{
+    static std::function<bool(const QStringList&)> f;
+    return f;
+}
+std::function<bool(const QString&)>& Oeffner()
+{
+    static std::function<bool(const QString&)> f;
+    return f;
+}
+std::function<void(const QString&)>& Registrierer()
+{
+    static std::function<void(const QString&)> f;
+    return f;
+}
+std::function<int(const QString&, const Laufzeitfehler&, const QString&)>& Fehleranzeige()
+{
+    static std::function<int(const QString&, const Laufzeitfehler&, const QString&)> f;
+    return f;
+}
+
+bool& Abbrechen() { return ModulStatus::Abbrechen; }
+
+void Ereignisse() { QCoreApplication::processEvents(); }
+
+bool Starten(const QStringList& befehl)
+{
+    return Starter() ? Starter()(befehl) : ModulSystem::OhneWartenStarten(befehl);
+}
+
+int FehlerZeigen(const QString& text, const Laufzeitfehler& e, const QString& detail)
+{
+    if (Fehleranzeige())
+        return Fehleranzeige()(text, e, detail);
+    return FormSysFehler::ShowFehler(text, e, detail, QStringLiteral("Fehler"), true, false, false);
+}
+
+// Runs one entry of a step; on an error the error window decides: retry runs the entry
+// again, anything else stops the update. False when the step has to end.
+bool MitFehlerfenster(const QString& fehlertext, const std::function<void(QString& detail)>& eintrag)
+{
+    for (;;) {
+        QString detail;
+        try {
+            eintrag(detail);
+            return true;
+        } catch (const Laufzeitfehler& e) {
+            if (FehlerZeigen(fehlertext, e, detail) == FormSysFehler::Wiederholen)
+                continue;
+            Abbrechen() = true;
+            return false;
+        }
+    }
+}
+
+// The leading number of a text as Val reads it; 0 when there is none.
+double FuehrendeZahl(const QString& text)
+{
+    static const QRegularExpression zahl(QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)"));
+    const auto m = zahl.match(text);
+    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
+}
+
+bool IstJa(const QString& wert)
+{
+    return FuehrendeZahl(wert) == 1.0 || wert.trimmed().compare(u"ja", Qt::CaseInsensitive) == 0;
+}
+
+// The file text as lines; a file with line feeds alone reads like one with CR LF.
+QStringList InfZeilen(const QString& datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QString text = Plattform::AusCp1252(f.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    QStringList zeilen;
+    for (const QString& z :
+         ModulTextZeile2Collection::TextZeile2Collection(text, QStringLiteral("\r\n"), {}, true, true, false))
+        zeilen << z;
+    return zeilen;
+}
+
+// The signature beside a file: "<file>.sig".
+bool Signiert(const QString& datei, const QString& signatur, const QString& zielname)
+{
+    return ModulSignatur::DateiPruefen(datei, signatur, zielname);
+}
+
+void AusfuehrbarMachen(const QString& datei)
+{
+    QFile::setPermissions(datei, QFile::permissions(datei) | QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+}
+
+// Download of one "download" line; false when the update has to stop.
+bool Herunterladen(const QString& basis, const QString& wert, int32_t& sollgroesse, int& geladen, int anzahl,
+                   bool detail)
+{
+    int versuche = 0;
+    const bool erlaubt = ErlaubterName(wert);
+    const QString ziel = ImProgrammordner(kPraefix + wert);
+    auto fortschritt = [&](const QString& text) {
+        if (detail)
+            ModulStatus::StatusAktualisieren(geladen, anzahl, text, QStringLiteral("Download von Programmdateien"), 0,
+                                             100);
+        else
+            ModulStatus::StatusLabelSetzen(text);
+        Ereignisse();
+    };
+    for (;;) {
+        bool erfolg = false;
+        // Up to three attempts; after a Yes in the box one more (the counter goes on).
+        if (erlaubt)
+            do {
+                ++versuche;
+                fortschritt(QStringLiteral("Update %1/%2..").arg(geladen + 1).arg(anzahl));
+                QString url = basis + wert;
+                erfolg = ModulInternet::DateiHerunterladen(url, ziel, Zustand.DownloadVerfahren, sollgroesse,
+                                                           QString(), QString());
+                if (erfolg) {
+                    ++geladen;
+                    if (detail)
+                        fortschritt(QStringLiteral("Update %1/%2..").arg(geladen).arg(anzahl));
+                }
+            } while (!erfolg && versuche < 3);
+        if (erfolg) {
+            // The signature goes beside it; whether one is needed shows at the exchange.
+            QFile::remove(ziel + kSig);
+            QString sigUrl = basis + wert + kSig;
+            ModulInternet::DateiHerunterladen(sigUrl, ziel + kSig, Zustand.DownloadVerfahren, -1, QString(), QString());
+            break;
+        }
+        const QString text = QStringLiteral("Die Datei \"") + basis + wert +
+                             QStringLiteral("\" kann nicht heruntergeladen werden. Prüfen Sie, ob eventuell andere "
+                                            "Programme den Download verhindern. Geben Sie in diesem Fall den Download "
+                                            "für die Datei frei.") +
+                             kZweiUmbrueche +
+                             QStringLiteral("Möchten Sie noch einmal versuchen, diese Datei herunterzuladen ?");
+        // No is the default, so that a run without a user ends instead of asking for ever.
+        if (Plattform::MsgBox(text, Box::Exclamation | Box::YesNo | Box::DefaultButton2,
+                              QStringLiteral("Probleme beim Download")) != Box::Yes) {
+            Abbrechen() = true;
+            break;
+        }
+    }
+    sollgroesse = -1;
+    return !Abbrechen();
+}
+
+// A "start" line: only a program in the program folder, a downloaded one only with a valid
+// signature; errors are ignored.
+void ProgrammStarten(const QString& wert)
+{
+    if (!ErlaubterName(wert))
+        return;
+    const QString pfad = ImProgrammordner(wert);
+    const QFileInfo info(pfad);
+    if (!info.isFile() || info.isSymLink() || !ModulSignatur::IstProgrammdatei(pfad))
+        return;
+    if (wert.startsWith(kPraefix, Qt::CaseInsensitive)) {
+        if (!Signiert(pfad, pfad + kSig, wert.mid(kPraefix.size())))
+            return;
+        AusfuehrbarMachen(pfad);
+    }
+    Starten({pfad});
+}
+
+QString OhneGz(const QString& name)
+{
+    return name.endsWith(QLatin1String(".gz"), Qt::CaseInsensitive) ? name.left(name.size() - 3) : name;
+}
+
+// Yes/No box of the exchange; true for Yes.
+bool NochEinmal(const QString& text)
+{
+    return Plattform::MsgBox(text, Box::Critical | Box::YesNo, QStringLiteral("Komponente aktualisieren")) == Box::Yes;
+}
+
+QString DBPfad()
+{
+    const QString p = Zustand.DBDatei;
+    return QFileInfo(p).isAbsolute() ? p : ImProgrammordner(p);
+}
+
+// The listings database for one step; closed when the step ends.
+class Datenbank {
+public:
+    Datenbank() : m_db(Dao::DBEngine().OpenDatabase(DBPfad())) {}
+    ~Datenbank()
+    {
+        try {
+            m_db.Close();
+        } catch (const Laufzeitfehler&) {
+        }
+    }
+    void Ausfuehren(const QString& sql, bool fehlerIgnorieren)
+    {
+        try {
+            m_db.Execute(sql, Dao::dbFailOnError);
+        } catch (const Laufzeitfehler&) {
+            if (!fehlerIgnorieren)
+                throw;
+        }
+    }
+    bool Vorhanden(const QString& sql)
+    {
+        Dao::Recordset rs = m_db.OpenRecordset(sql);
+        const bool gefunden = !rs.Eof();
+        rs.Close();
+        return gefunden;
+    }
+
+private:
+    Dao::Database m_db;
+};
+
+void DatenbankSchritt(const QStringList& eintraege, const QString& fehlertext,
+                      const std::function<void(Datenbank&, const QString&, QString&)>& schritt)
+{
+    if (eintraege.isEmpty())
+        return;
+    std::unique_ptr<Datenbank> db;
+    if (!MitFehlerfenster(fehlertext, [&](QString& detail) {
+            detail = DBPfad();
+            db = std::make_unique<Datenbank>();
+        }))
+        return;
+    for (const QString& e : eintraege) {
+        if (!MitFehlerfenster(fehlertext, [&](QString& detail) { schritt(*db, e, detail); }))
+            return;
+        Ereignisse();
+    }
+}
+
+}
+
+const Sammlung& Gesammelt() { return Daten(); }
+
+bool ErlaubterName(const QString& Name)
+{
+    if (Name.trimmed().isEmpty() || Name.contains(QStringLiteral("..")))
+        return false;
+    for (QChar c : Name)
+        if (c == u'\\' || c == u'/' || c == u':' || c.unicode() < 32)
+            return false;
+    return true;
+}
+
+QString SQLVerweigert(const QString& Sql)
+{
+    // Only the text outside literals and bracketed names counts.
+    QString ausserhalb;
+    QChar in;
+    for (QChar c : Sql) {
+        if (!in.isNull()) {
+            if (c == in)
+                in = QChar();
+            ausserhalb += u' ';
+            continue;
+        }
+        if (c == u'\'' || c == u'"')
+            in = c;
+        else if (c == u'[')
+            in = u']';
+        ausserhalb += (in.isNull() ? c : u' ');
+    }
+    if (!in.isNull())
+        return QStringLiteral("Die Anweisung ist nicht abgeschlossen.");
+    const qsizetype semikolon = ausserhalb.indexOf(u';');
+    if (semikolon >= 0 && !ausserhalb.mid(semikolon + 1).trimmed().isEmpty())
+        return QStringLiteral("Eine Zeile darf nur eine Anweisung enthalten.");
+    static const QRegularExpression verboten(
+        QStringLiteral("\\b(attach|detach|pragma|vacuum|load_extension|reindex|analyze|savepoint|release)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression transaktion(QStringLiteral("^\\s*(begin|commit|rollback|end)\\b"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    // Jet's "IN '<file>'" and "IN [<connect>]" name another database; "IN (" is a list.
+    static const QRegularExpression fremd(QStringLiteral("\\bin\\s*(['\"\\[]|$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QString ohneLiterale = [&] {
+        // Literals blanked above; mark where one stood so "IN '…'" is seen.
+        QString t;
+        QChar offen;
+        for (QChar c : Sql) {
+            if (!offen.isNull()) {
+                if (c == offen) {
+                    offen = QChar();
+                    t += u'\'';
+                }
+                continue;
+            }
+            if (c == u'\'' || c == u'"' || c == u'[') {
+                offen = c == u'[' ? QChar(u']') : c;
+                t += u'\'';
+                continue;
+            }
+            t += c;
+        }
+        return t;
+    }();
+    if (verboten.match(ausserhalb).hasMatch() || transaktion.match(ausserhalb).hasMatch() ||
+        fremd.match(ohneLiterale).hasMatch())
+        return QStringLiteral("Die Anweisung greift auf eine andere Datenbank oder auf Einstellungen der "
+                              "Datenbank zu und wird nicht ausgeführt.");
+    return {};
+}
+
+bool IstGrafikdatei(const QString& Pfad)
+{
+    const QString name = ModulGrundbefehle::GetDateiname(Pfad).toLower();
+    for (const char* e : {".jpg", ".gif", ".bmp", ".ico"})
+        if (name.contains(QLatin1String(e)))
+            return true;
+    return false;
+}
+
+bool MitVerknuepfungOeffnen(const QString& Datei)
+{
+    if (Oeffner())
+        return Oeffner()(Datei);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(Datei));
+}
+
+void StarterSetzen(std::function<bool(const QStringList&)> f) { Starter() = std::move(f); }
+void OeffnerSetzen(std::function<bool(const QString&)> f) { Oeffner() = std::move(f); }
+void RegistriererSetzen(std::function<void(const QString&)> f) { Registrierer() = std::move(f); }
+void FehleranzeigeSetzen(std::function<int(const QString&, const Laufzeitfehler&, const QString&)> f)
+{
+    Fehleranzeige() = std::move(f);
+}
+
+void InfDateiInternetAuslesen(const QString& InfDateiname, QString& BasisURL, bool DetailStatus)
+{
+    BasisURL = ModulGrundbefehle::SlashAnhaengen(BasisURL);
+    Daten() = Sammlung();
+    int32_t sollgroesse = -1;
+    using namespace ModulInfDateiGrundbefehle;
+    const QStringList zeilen = InfZeilen(InfDateiname);
+    int anzahl = 0, geladen = 0;
+    for (const QString& z : zeilen)
+        if (GetInfSchluessel(InfKommentarAbschneiden(z)) == u"download")
+            ++anzahl;
+    for (const QString& roh : zeilen) {
+        if (Abbrechen())
+            break;
+        const QString zeile = InfKommentarAbschneiden(roh);
+        const QString schluessel = GetInfSchluessel(zeile);
+        const QString wert = GetInfWert(zeile).trimmed();
+        Sammlung& s = Daten();
+        if (schluessel == u"nächstedateigröße" || schluessel == u"naechstedateigroesse")
+            sollgroesse = int32_t(std::clamp(FuehrendeZahl(wert), -1.0, 2147483647.0));
+        else if (schluessel == u"download")
+            Herunterladen(BasisURL, wert, sollgroesse, geladen, anzahl, DetailStatus);
+        else if (schluessel == u"start")
+            ProgrammStarten(wert);
+        else if (schluessel == u"vorgangabbrechen") {
+            if (IstJa(wert))
+                Abbrechen() = true;
+        } else if (schluessel == u"vorgangabbrechendanach") {
+            if (IstJa(wert))
+                s.VorgangAbbrechenDanach = true;
+        } else if (schluessel == u"registrieren")
+            s.Registrieren << wert;
+        else if (schluessel == u"sender")
+            s.Sender << wert;
+        else if (schluessel == u"sql")
+            s.SQL << wert;
+        else if (schluessel == u"msgbox")
+            s.Msgbox << wert;
+        else if (schluessel == u"show")
+            s.Show << wert;
+        Ereignisse();
+    }
+}
+
+void DateienAustauschen()
+{
+    const QDir ordner(Zustand.ProgrammOrdner);
+    QStringList liste;
+    for (const QString& n : ordner.entryList({kPraefix + QLatin1Char('*')}, QDir::Files | QDir::NoSymLinks | QDir::Hidden,
+                                             QDir::Unsorted))
+        if (!n.endsWith(kSig, Qt::CaseInsensitive) && n.size() > kPraefix.size())
+            liste << n;
+    QStringList sicherungen, neu;
+    for (const QString& name : liste) {
+        if (Abbrechen())
+            break;
+        QString S = ordner.filePath(name);
+        const QString signatur = S + kSig;
+        const QString zielname = OhneGz(name.mid(kPraefix.size()));
+        QString T = ordner.filePath(zielname);
+        if (IstGrafikdatei(zielname)) {
+            ordner.mkpath(QStringLiteral("gifs"));
+            T = ordner.filePath(QStringLiteral("gifs/") + zielname);
+        }
+        // Backup of the installed file.
+        bool gesichert = false;
+        while (QFileInfo::exists(T) || QFileInfo(T).isSymLink()) {
+            QFile::remove(T + kAlt);
+            QFile f(T);
+            if (f.rename(T + kAlt)) {
+                sicherungen << T;
+                gesichert = true;
+                break;
+            }
+            if (!NochEinmal(QStringLiteral("Die Datei ") + kZweiUmbrueche + T + kZweiUmbrueche +
+                            QStringLiteral("ist gerade in Benutzung und kann nicht ausgetauscht werden.\r\nMöchten den "
+                                           "Austausch noch einmal versuchen ?") +
+                            kZweiUmbrueche + f.errorString())) {
+                Abbrechen() = true;
+                break;
+            }
+        }
+        if (Abbrechen())
+            break;
+        // Unpacking.
+        if (name.endsWith(QLatin1String(".gz"), Qt::CaseInsensitive)) {
+            try {
+                ModulGZEntpacken::GZDateiDekomprimieren(S);
+                const QString ohne = OhneGz(S);
+                QFile::remove(ohne);
+                if (!QFile::rename(S, ohne))
+                    throw Laufzeitfehler(75, QStringLiteral("Die Datei kann nicht umbenannt werden."));
+                S = ohne;
+            } catch (const Laufzeitfehler& e) {
+                Plattform::MsgBox(QStringLiteral("Die Datei ") + kZweiUmbrueche + T + kZweiUmbrueche +
+                                      QStringLiteral("konnte nicht entpackt werden.\r\nDer Updatevorgang wird "
+                                                     "abgebrochen.") +
+                                      kZweiUmbrueche + e.Beschreibung,
+                                  Box::Critical | Box::OKCancel, QStringLiteral("Komponente aktualisieren"));
+                Abbrechen() = true;
+                break;
+            }
+        }
+        // Authenticity: code is installed only with a valid signature of a trusted key.
+        const bool programm = ModulSignatur::IstProgrammdatei(S) ||
+                              (gesichert && ModulSignatur::IstProgrammdatei(T + kAlt));
+        if (programm && !Signiert(S, signatur, zielname)) {
+            Plattform::MsgBox(QStringLiteral("Die Datei ") + kZweiUmbrueche + T + kZweiUmbrueche +
+                                  QStringLiteral("trägt keine gültige Signatur und wird nicht installiert.\r\nDer "
+                                                 "Updatevorgang wird abgebrochen."),
+                              Box::Critical | Box::OKOnly, QStringLiteral("Komponente aktualisieren"));
+            Abbrechen() = true;
+            break;
+        }
+        // Move into place.
+        for (;;) {
+            QFile f(S);
+            if (f.rename(T)) {
+                if (!gesichert)
+                    neu << T;
+                if (programm) {
+                    if (gesichert)
+                        QFile::setPermissions(T, QFile::permissions(T + kAlt));
+                    else
+                        AusfuehrbarMachen(T);
+                }
+                break;
+            }
+            if (!NochEinmal(QStringLiteral("Aus der Datei ") + kZweiUmbrueche + S + kZweiUmbrueche +
+                            QStringLiteral("kann nicht die Datei") + kZweiUmbrueche + T + kZweiUmbrueche +
+                            QStringLiteral("erstellt werden.\r\nMöchten den Austausch noch einmal versuchen ?") +
+                            kZweiUmbrueche + f.errorString())) {
+                Abbrechen() = true;
+                break;
+            }
+        }
+    }
+    if (Abbrechen()) {
+        // Back to the installation as it was: no update files, no added files, the old ones back.
+        for (const QString& n : ordner.entryList({kPraefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
+            QFile::remove(ordner.filePath(n));
+        for (const QString& t : neu)
+            QFile::remove(t);
+        for (const QString& b : sicherungen) {
+            QFile::remove(b);
+            QFile::rename(b + kAlt, b);
+        }
+        return;
+    }
+    for (const QString& b : sicherungen)
+        QFile::remove(b + kAlt);
+    for (const QString& n : ordner.entryList({kPraefix + QStringLiteral("*") + kSig}, QDir::Files | QDir::Hidden))
+        QFile::remove(ordner.filePath(n));
+}
+
+void DateienRegistrieren()
+{
+    for (const QString& e : Daten().Registrieren) {
+        const bool weiter = MitFehlerfenster(
+            QStringLiteral("Ein Fehler ist beim Registrieren von Dateien aufgetreten."), [&](QString& detail) {
+                const QString pfad = ImProgrammordner(e);
+                detail = QStringLiteral("regsvr32 \"") + pfad + QStringLiteral("\" /s");
+                if (!ErlaubterName(e))
+                    throw Laufzeitfehler(52, QStringLiteral("Dateiname oder -nummer falsch"));
+                if (!QFileInfo(pfad).isFile())
+                    throw Laufzeitfehler(53, QStringLiteral("Datei nicht gefunden"));
+                if (Registrierer())
+                    Registrierer()(pfad);
+                else
+                    ModulZustand::ServiceLog(QStringLiteral("Registrieren: ") + pfad);
+            });
+        if (!weiter)
+            return;
+    }
+}
+
+void SenderAktualisieren()
+{
+    using ModulGrundbefehle::SQLDatum;
+    using ModulGrundbefehle::SQLText;
+    DatenbankSchritt(
+        Daten().Sender, QStringLiteral("Ein Fehler ist beim Aktualisieren von Senderinformationen aufgetreten."),
+        [](Datenbank& db, const QString& eintrag, QString& detail) {
+            QString text = eintrag;
+            const TextListe teile =
+                ModulTextZeile2Collection::TextZeile2Collection(text, QStringLiteral(","), {}, true, true, false);
+            auto feld = [&](int i) { return i <= teile.Count() ? teile(i).trimmed() : QString(); };
+            const QString kennung = feld(1);
+            const QString datenNr = feld(2), zeichen = feld(3), webseite = feld(4);
+            const QString bezeichnung = teile.Count() >= 7 ? feld(7) : kennung;
+            const QString kurz = teile.Count() >= 8 ? feld(8) : kennung;
+            detail = QStringLiteral("Select ID from Sender Where SenderKennung=") + SQLText(kennung);
+            const double ab = teile.Count() >= 5 ? ModulGrundbefehle::TextZuDatum(feld(5)) : Plattform::DateSerial(2000, 1, 1);
+            const double bis =
+                teile.Count() >= 6 ? ModulGrundbefehle::TextZuDatum(feld(6)) : Plattform::DateSerial(2099, 12, 31);
+            if (!db.Vorhanden(detail)) {
+                detail = QStringLiteral(" Insert into Sender (SenderKennung,DatenNr,Zeichen,Webseite,GueltigAb,"
+                                        "GueltigBis,SortNr,Favorit,Bezeichnung,BezeichnungKurz) ") +
+                         QStringLiteral(" Values(") + SQLText(kennung) + QStringLiteral(",'000','','',Date(),Date(),0,0,") +
+                         SQLText(bezeichnung) + u',' + SQLText(kurz) + u')';
+                db.Ausfuehren(detail, false);
+            }
+            // A channel needs a data number: an empty one leaves the stored number (a new row's "000").
+            detail = QStringLiteral(" Update Sender  Set SenderKennung=") + SQLText(kennung) +
+                     (datenNr.isEmpty() ? QString() : QStringLiteral(",     DatenNr=") + SQLText(datenNr)) +
+                     QStringLiteral(",     Zeichen=") +
+                     SQLText(zeichen) + QStringLiteral(",     Webseite=") + SQLText(webseite) +
+                     QStringLiteral(",     GueltigAb=") + SQLDatum(ab) + QStringLiteral(",     GueltigBis=") +
+                     SQLDatum(bis) + QStringLiteral(",     Bezeichnung=") + SQLText(bezeichnung) +
+                     QStringLiteral(",     BezeichnungKurz=") + SQLText(kurz) +
+                     QStringLiteral(" Where SenderKennung=") + SQLText(kennung);
+            db.Ausfuehren(detail, false);
+        });
+}
+
+void SQLBefehleAusfuehren()
+{
+    DatenbankSchritt(Daten().SQL, QStringLiteral("Ein Fehler ist beim Ausführen von Datenbankveränderungen aufgetreten."),
+                     [](Datenbank& db, const QString& eintrag, QString& detail) {
+                         const bool ignorieren = eintrag.contains(QStringLiteral("[KeinFehler]"), Qt::CaseInsensitive);
+                         detail = ignorieren ? ModulJokerErsetzen::JokerErsetzen(eintrag, QStringLiteral("[KeinFehler]"), {})
+                                             : eintrag;
+                         const QString grund = SQLVerweigert(detail);
+                         if (!grund.isEmpty())
+                             throw Laufzeitfehler(3000, grund, QStringLiteral("SQLBefehleAusfuehren"));
+                         db.Ausfuehren(detail, ignorieren);
+                     });
+}
+
+void MeldungenAnzeigen()
+{
+    for (const QString& m : Daten().Msgbox) {
+        // Server text is shown as it stands, never as markup.
+        const QString text = Qt::mightBeRichText(m) ? Qt::convertFromPlainText(m, Qt::WhiteSpaceNormal) : m;
+        Plattform::MsgBox(text, Box::Information | Box::OKOnly, QStringLiteral("Update"));
+        Ereignisse();
+    }
+}
+
+void HinweisdateienAnzeigen()
+{
+    for (const QString& e : Daten().Show) {
+        const bool weiter = MitFehlerfenster(
+            QStringLiteral("Ein Fehler ist beim Anzeigen von Hinweisdateien aufgetreten."), [&](QString& detail) {
+                const QString P = ImProgrammordner(e);
+                detail = P;
+                if (!ErlaubterName(e))
+                    throw Laufzeitfehler(52, QStringLiteral("Dateiname oder -nummer falsch"));
+                if (!QFileInfo(P).isFile())
+                    throw Laufzeitfehler(53, QStringLiteral("Datei nicht gefunden"));
+                // Programs run only through "start", with their signature checked.
+                if (ModulSignatur::IstProgrammdatei(P))
+                    throw Laufzeitfehler(75, QStringLiteral("Pfad/Datei-Zugriffsfehler"));
+                const QString klein = e.toLower();
+                if (klein.endsWith(QLatin1String(".htm")) || klein.endsWith(QLatin1String(".html"))) {
+                    MitVerknuepfungOeffnen(P);
+                    return;
+                }
+                const QString programm = ModulSystem::GetVerknuepftesProgramm(P);
+                if (programm.isEmpty())
+                    MitVerknuepfungOeffnen(P);
+                else
+                    Starten({programm, P});
+            });
+        if (!weiter)
+            return;
+        Ereignisse();
+    }
+}
+
+void VorgangAbbrechenDanachPruefen()
+{
+    if (Daten().VorgangAbbrechenDanach)
+        Abbrechen() = true;
+}
+
+void SchritteAusfuehren()
+{
+    for (void (*schritt)() : {DateienAustauschen, DateienRegistrieren, SenderAktualisieren, SQLBefehleAusfuehren,
+                              MeldungenAnzeigen, HinweisdateienAnzeigen, VorgangAbbrechenDanachPruefen}) {
+        if (Abbrechen())
+            return;
+        schritt();
+    }
+}
+
+}

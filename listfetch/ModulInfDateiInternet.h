@@ -1,0 +1,64 @@
+#pragma once
+// The processor of update.inf, the server's command file of the settings update. The first
+// phase reads it line by line: downloads and program starts happen at once, the other
+// commands are collected. The second phase is a fixed row of steps that the caller runs
+// one after another while ModulStatus::Abbrechen is not set.
+//
+// Every file a command names is a plain name inside the program folder. Program files
+// (ELF, scripts, shared libraries, executables) are installed or started only with a valid
+// signature "<name>.sig" (ModulSignatur). A stopped exchange leaves the installation as it
+// was before it: replaced files get their backups back and added files are removed.
+#include "shared/Collection.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class Laufzeitfehler;
+
+namespace ModulInfDateiInternet {
+
+// What the first phase collected, in file order.
+struct Sammlung {
+    QStringList Registrieren, Show, SQL, Msgbox, Sender;
+    bool VorgangAbbrechenDanach = false;
+};
+const Sammlung& Gesammelt();
+
+// First phase. BasisURL gets a trailing "/" when it lacks one.
+void InfDateiInternetAuslesen(const QString& InfDateiname, QString& BasisURL, bool DetailStatus);
+
+// Second phase, in the order the caller runs them.
+void DateienAustauschen();
+void DateienRegistrieren();
+void SenderAktualisieren();
+void SQLBefehleAusfuehren();
+void MeldungenAnzeigen();
+void HinweisdateienAnzeigen();
+void VorgangAbbrechenDanachPruefen();
+// All seven, each only while Abbrechen is not set.
+void SchritteAusfuehren();
+
+// Opens a file with the desktop's handler; true when it was handed over.
+bool MitVerknuepfungOeffnen(const QString& Datei);
+// The file-name part holds ".jpg", ".gif", ".bmp" or ".ico" anywhere (any letter case).
+bool IstGrafikdatei(const QString& Pfad);
+
+// A name a command may use: a plain file name, nothing that leaves the program folder.
+bool ErlaubterName(const QString& Name);
+// Why a statement from the server is refused (another database, the engine's settings,
+// transaction control, more than one statement); empty when it may run.
+QString SQLVerweigert(const QString& Sql);
+
+// The outside world, replaceable for tests; an empty function restores the default.
+// Starts a program from an argument list without waiting (default ModulSystem::OhneWartenStarten).
+void StarterSetzen(std::function<bool(const QStringList& Befehl)> f);
+// Opens a document with the desktop (default: QDesktopServices).
+void OeffnerSetzen(std::function<bool(const QString& Datei)> f);
+// Registers a control of the family; plug-ins need no registration here, so the default
+// only checks that the file is in place.
+void RegistriererSetzen(std::function<void(const QString& Datei)> f);
+// The error window: result 2 retries, anything else stops (default FormSysFehler::ShowFehler).
+void FehleranzeigeSetzen(std::function<int(const QString& Text, const Laufzeitfehler& Fehler, const QString& Detail)> f);
+
+}

@@ -1,0 +1,148 @@
+#include "listfetch/ModulSignatur.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+#include <openssl/evp.h>
+
+namespace ModulSignatur {
+
+namespace {
+
+constexpr qsizetype Schluessellaenge = 32, Signaturlaenge = 64;
+
+std::optional<QList<QByteArray>>& Testschluessel()
+{
+    static std::optional<QList<QByteArray>> s;
+    return s;
+}
+
+struct PkeyLoeschen {
+    void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
+};
+struct CtxLoeschen {
+    void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
+};
+using Pkey = std::unique_ptr<EVP_PKEY, PkeyLoeschen>;
+using Ctx = std::unique_ptr<EVP_MD_CTX, CtxLoeschen>;
+
+const unsigned char* Bytes(const QByteArray& b) { return reinterpret_cast<const unsigned char*>(b.constData()); }
+
+}
+
+bool IstProgrammdatei(const QString& pfad)
+{
+    const QString name = QFileInfo(pfad).fileName().toLower();
+    if (name.endsWith(QLatin1String(".so")) || name.contains(QLatin1String(".so.")))
+        return true;
+    QFile f(pfad);
+    if (f.permissions() & (QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther))
+        return true;
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray anfang = f.read(4);
+    return anfang == "\x7f" "ELF" || anfang.startsWith("#!");
+}
+
+QList<QByteArray> VertrauteSchluessel()
+{
+    if (Testschluessel())
+        return *Testschluessel();
+    QList<QByteArray> schluessel;
+    const QDir ordner(Schluesselordner);
+    for (const QString& name : ordner.entryList({QStringLiteral("*.pub")}, QDir::Files, QDir::Name)) {
+        const QByteArray k = Base64Lesen(ordner.filePath(name));
+        if (k.size() == Schluessellaenge)
+            schluessel << k;
+    }
+    return schluessel;
+}
+
+void VertrauteSchluesselSetzen(std::optional<QList<QByteArray>> schluessel) { Testschluessel() = std::move(schluessel); }
+
+QByteArray Nachricht(const QString& zielname, const QByteArray& inhalt)
+{
+    return QByteArrayLiteral("Quintaro-Update\n") + zielname.toUtf8() + '\n' + inhalt;
+}
+
+bool DateiPruefen(const QString& Datei, const QString& Signaturdatei, const QString& Zielname)
+{
+    const QByteArray signatur = Base64Lesen(Signaturdatei);
+    if (signatur.size() != Signaturlaenge)
+        return false;
+    QFile f(Datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray nachricht = Nachricht(Zielname, f.readAll());
+    for (const QByteArray& k : VertrauteSchluessel())
+        if (Pruefen(k, nachricht, signatur))
+            return true;
+    return false;
+}
+
+bool SchluesselpaarErzeugen(QByteArray& privat, QByteArray& oeffentlich)
+{
+    EVP_PKEY* roh = nullptr;
+    std::unique_ptr<EVP_PKEY_CTX, void (*)(EVP_PKEY_CTX*)> ctx(EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr),
+                                                                 EVP_PKEY_CTX_free);
+    if (!ctx || EVP_PKEY_keygen_init(ctx.get()) != 1 || EVP_PKEY_keygen(ctx.get(), &roh) != 1)
+        return false;
+    Pkey k(roh);
+    size_t lp = Schluessellaenge, lo = Schluessellaenge;
+    privat.resize(Schluessellaenge);
+    oeffentlich.resize(Schluessellaenge);
+    return EVP_PKEY_get_raw_private_key(k.get(), reinterpret_cast<unsigned char*>(privat.data()), &lp) == 1 &&
+           EVP_PKEY_get_raw_public_key(k.get(), reinterpret_cast<unsigned char*>(oeffentlich.data()), &lo) == 1 &&
+           lp == size_t(Schluessellaenge) && lo == size_t(Schluessellaenge);
+}
+
+QByteArray Signieren(const QByteArray& privat, const QByteArray& nachricht)
+{
+    if (privat.size() != Schluessellaenge)
+        return {};
+    Pkey k(EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, Bytes(privat), size_t(privat.size())));
+    Ctx ctx(EVP_MD_CTX_new());
+    if (!k || !ctx || EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, k.get()) != 1)
+        return {};
+    QByteArray signatur(Signaturlaenge, '\0');
+    size_t laenge = size_t(signatur.size());
+    if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(signatur.data()), &laenge, Bytes(nachricht),
+                       size_t(nachricht.size())) != 1 ||
+        laenge != size_t(Signaturlaenge))
+        return {};
+    return signatur;
+}
+
+bool Pruefen(const QByteArray& oeffentlich, const QByteArray& nachricht, const QByteArray& signatur)
+{
+    if (oeffentlich.size() != Schluessellaenge || signatur.size() != Signaturlaenge)
+        return false;
+    Pkey k(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, Bytes(oeffentlich), size_t(oeffentlich.size())));
+    Ctx ctx(EVP_MD_CTX_new());
+    if (!k || !ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, k.get()) != 1)
+        return false;
+    return EVP_DigestVerify(ctx.get(), Bytes(signatur), size_t(signatur.size()), Bytes(nachricht),
+                            size_t(nachricht.size())) == 1;
+}
+
+QByteArray Base64Lesen(const QString& datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > 4096)
+        return {};
+    const auto r = QByteArray::fromBase64Encoding(f.readAll().trimmed(), QByteArray::AbortOnBase64DecodingErrors);
+    return r ? r.decoded : QByteArray();
+}
+
+bool Base64Schreiben(const QString& datei, const QByteArray& daten, bool privat)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    if (privat)
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return f.write(daten.toBase64() + '\n') > 0;
+}
+
+}

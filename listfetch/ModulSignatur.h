@@ -1,0 +1,44 @@
+#pragma once
+// Authenticity of program files received through an update: a detached Ed25519 signature
+// "<file>.sig" beside the file, checked against the public keys the installation trusts.
+// Those keys live outside the program folder ("/etc/quintaro/updatekeys/*.pub"), where no
+// update can write, so a compromised server cannot bring its own key along.
+//
+// Formats, all one line of base64: a public key (32 bytes), a private key (its 32-byte
+// seed) and a signature (64 bytes). The signed message binds the installed name to the
+// content, so a signed file cannot be passed off under another name:
+//   "Quintaro-Update\n" + <installed file name> + "\n" + <content as installed>.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace ModulSignatur {
+
+inline const QString Schluesselordner = QStringLiteral("/etc/quintaro/updatekeys");
+
+// A file that runs code: an ELF file (programs, shared libraries, plug-ins), a script with
+// "#!", a name ending in ".so" or holding ".so.", or a file marked executable.
+bool IstProgrammdatei(const QString& pfad);
+
+// The trusted public keys: those set for tests, else the ".pub" files of the key folder.
+QList<QByteArray> VertrauteSchluessel();
+// Tests put their own keys in place; none returns to the key folder.
+void VertrauteSchluesselSetzen(std::optional<QList<QByteArray>> schluessel);
+
+// True when Signaturdatei holds a valid signature of one trusted key over Datei, taken as
+// the file installed under Zielname.
+bool DateiPruefen(const QString& Datei, const QString& Signaturdatei, const QString& Zielname);
+
+QByteArray Nachricht(const QString& zielname, const QByteArray& inhalt);
+// Raw keys; false when the crypto library fails.
+bool SchluesselpaarErzeugen(QByteArray& privat, QByteArray& oeffentlich);
+// Empty when the key is unusable.
+QByteArray Signieren(const QByteArray& privat, const QByteArray& nachricht);
+bool Pruefen(const QByteArray& oeffentlich, const QByteArray& nachricht, const QByteArray& signatur);
+
+// One line of base64 in a file, decoded; empty when missing or malformed.
+QByteArray Base64Lesen(const QString& datei);
+bool Base64Schreiben(const QString& datei, const QByteArray& daten, bool privat = false);
+
+}

@@ -1,0 +1,397 @@
+#include "Testserver.h"
+#include "listfetch/ModulInfDateiInternet.h"
+#include "listfetch/ModulMasterTVDownload.h"
+#include "listfetch/ModulSignatur.h"
+#include "listfetch/ModulZustand.h"
+#include "platform/core/Datum.h"
+#include "platform/core/Laufzeitfehler.h"
+#include "platform/core/Programmordner.h"
+#include "platform/core/Prompter.h"
+#include "platform/dao/Dao.h"
+#include "shared/ModulDatenbankSchema.h"
+#include "shared/ModulInfDatei.h"
+#include "shared/ModulStatus.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+using ModulZustand::Zustand;
+namespace Inf = ModulInfDateiInternet;
+
+namespace {
+
+QByteArray Gzip(const QByteArray& roh)
+{
+    z_stream z{};
+    deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
+    QByteArray aus(int(deflateBound(&z, uLong(roh.size()))) + 32, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(roh.constData()));
+    z.avail_in = uInt(roh.size());
+    z.next_out = reinterpret_cast<Bytef*>(aus.data());
+    z.avail_out = uInt(aus.size());
+    deflate(&z, Z_FINISH);
+    aus.resize(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return aus;
+}
+
+const QByteArray kProgramm = QByteArray("\x7f" "ELF\x02\x01\x01", 7) + QByteArray(64, 'p');
+
+struct Fehler {
+    QString text, detail, beschreibung;
+};
+
+class UpdateInf : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Plattform::ProgrammordnerSetzen(tmp.path());
+        Zustand.Zuruecksetzen();
+        Zustand.ProgrammOrdner = tmp.path() + "/";
+        Zustand.DBDatei = "tvdaten.mdb";
+        ModulStatus::Abbrechen = false;
+        prompter = std::make_shared<SkriptPrompter>();
+        Plattform::PrompterSetzen(prompter);
+        ASSERT_TRUE(ModulSignatur::SchluesselpaarErzeugen(privat, oeffentlich));
+        ModulSignatur::VertrauteSchluesselSetzen(QList<QByteArray>{oeffentlich});
+        Inf::StarterSetzen([this](const QStringList& b) {
+            gestartet << b.join(' ');
+            return true;
+        });
+        Inf::OeffnerSetzen([this](const QString& d) {
+            geoeffnet << d;
+            return true;
+        });
+        Inf::RegistriererSetzen([this](const QString& d) { registriert << d; });
+        Inf::FehleranzeigeSetzen([this](const QString& t, const Laufzeitfehler& e, const QString& d) {
+            fehler.push_back({t, d, e.Beschreibung});
+            return antwortFehler;
+        });
+        Dao::Database db = Dao::DBEngine().CreateDatabase(P("tvdaten.mdb"));
+        ModulDatenbankSchema::SchemaAnlegen(db);
+        db.Execute("Insert Into Sender (SenderKennung,DatenNr,Zeichen,Webseite,GueltigAb,GueltigBis,SortNr,Favorit,"
+                   "Bezeichnung,BezeichnungKurz) Values ('ARD','1','a.gif','',#1/1/2000#,#12/31/2099#,5,-1,'ARD','ARD')");
+        db.Close();
+    }
+    void TearDown() override
+    {
+        Inf::StarterSetzen({});
+        Inf::OeffnerSetzen({});
+        Inf::RegistriererSetzen({});
+        Inf::FehleranzeigeSetzen({});
+        ModulSignatur::VertrauteSchluesselSetzen(std::nullopt);
+        Plattform::PrompterSetzen(nullptr);
+        Plattform::ProgrammordnerSetzen({});
+        ModulInfDatei::Konfiguration.Zuruecksetzen();
+        ModulStatus::Abbrechen = false;
+    }
+    QString P(const QString& n) const { return tmp.filePath(n); }
+    void Schreiben(const QString& n, const QByteArray& d) const
+    {
+        QFile f(P(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(d);
+    }
+    QByteArray Lesen(const QString& n) const
+    {
+        QFile f(P(n));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+    }
+    // A file on the server with its signature for the installed name.
+    void Signiert(const QByteArray& pfad, const QByteArray& inhalt, const QString& installiert,
+                  const QByteArray& gesendet = {})
+    {
+        server.antworten[pfad] = {200, gesendet.isEmpty() ? inhalt : gesendet};
+        server.antworten[pfad + ".sig"] = {
+            200, ModulSignatur::Signieren(privat, ModulSignatur::Nachricht(installiert, inhalt)).toBase64()};
+    }
+    // Both phases on one update.inf text, as the settings update runs them.
+    void Lauf(const QByteArray& inf)
+    {
+        Schreiben("update.inf", inf);
+        QString basis = server.Adresse("/530");
+        Inf::InfDateiInternetAuslesen(P("update.inf"), basis, true);
+        EXPECT_EQ(basis, server.Adresse("/530/"));
+        Inf::SchritteAusfuehren();
+    }
+    int Anfragen(const QByteArray& pfad) const
+    {
+        int n = 0;
+        for (const auto& a : server.anfragen)
+            n += a.zeile.split(' ').value(1) == pfad;
+        return n;
+    }
+    QStringList Spalte(const QString& sql)
+    {
+        Dao::Database db = Dao::DBEngine().OpenDatabase(P("tvdaten.mdb"));
+        Dao::Recordset rs = db.OpenRecordset(sql);
+        QStringList r;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList zeile;
+            for (int i = 0; i < rs.Fields().Count(); ++i)
+                zeile << rs.Fields(i).Value().ToString();
+            r << zeile.join('|');
+        }
+        rs.Close();
+        db.Close();
+        return r;
+    }
+    QStringList UpdateDateien() const { return QDir(tmp.path()).entryList({"update_*", "*.alt"}, QDir::Files); }
+
+    QTemporaryDir tmp;
+    Testserver server;
+    std::shared_ptr<SkriptPrompter> prompter;
+    QByteArray privat, oeffentlich;
+    QStringList gestartet, geoeffnet, registriert;
+    std::vector<Fehler> fehler;
+    int antwortFehler = 1;
+};
+
+TEST_F(UpdateInf, ReadsKeysValuesCommentsAndLineEnds)
+{
+    const QByteArray inf = "datum=01.05.2024\r\n"
+                           "' a comment line\r\n"
+                           "SQL = \"Update Sender Set Webseite='x' Where SenderKennung='ARD'\"  ' quoted, apostrophes kept\r\n"
+                           "sql=Update Sender Set Webseite='y' ' unquoted: cut at the first apostrophe\r\n"
+                           "unbekannt=egal\r\n"
+                           "ohne Gleichheitszeichen\r\n"
+                           "msgbox=\"Es gibt's neu\"\r\n"
+                           "Sender = ZDF,2\r\n"
+                           "show=hinweis.txt\r\n"
+                           "registrieren=plugin.so\r\n"
+                           "vorgangabbrechendanach= JA \r\n";
+    for (const QByteArray& text : {inf, QByteArray(inf).replace("\r\n", "\n")}) {
+        Schreiben("update.inf", text);
+        QString basis = "http://127.0.0.1:1/x";
+        Inf::InfDateiInternetAuslesen(P("update.inf"), basis, false);
+        const auto& s = Inf::Gesammelt();
+        EXPECT_EQ(s.SQL, QStringList({"Update Sender Set Webseite='x' Where SenderKennung='ARD'", "Update Sender Set Webseite="}));
+        EXPECT_EQ(s.Msgbox, QStringList{"Es gibt's neu"});
+        EXPECT_EQ(s.Sender, QStringList{"ZDF,2"});
+        EXPECT_EQ(s.Show, QStringList{"hinweis.txt"});
+        EXPECT_EQ(s.Registrieren, QStringList{"plugin.so"});
+        EXPECT_TRUE(s.VorgangAbbrechenDanach);
+        EXPECT_FALSE(ModulStatus::Abbrechen);
+    }
+}
+
+TEST_F(UpdateInf, NamesAndStatementsThatAreRefused)
+{
+    for (const char* n : {"../x", "a/b", "a\\b", "c:x", "", "..", "/etc/passwd"})
+        EXPECT_FALSE(Inf::ErlaubterName(n)) << n;
+    for (const char* n : {"tool", "logo.gif", "update_x.txt.gz", "a b.txt"})
+        EXPECT_TRUE(Inf::ErlaubterName(n)) << n;
+    for (const char* s : {"ATTACH DATABASE 'x.db' AS x", "pragma journal_mode=off", "Vacuum", "detach x",
+                          "Insert Into Sender (SenderKennung) IN 'c:\\fremd.mdb' Values ('x')",
+                          "Select * Into Kopie In [;DATABASE=x.mdb] From Sender", "begin", "COMMIT",
+                          "Delete From Sender; Delete From Sendungen", "Select load_extension('x')"})
+        EXPECT_FALSE(Inf::SQLVerweigert(s).isEmpty()) << s;
+    for (const char* s : {"Update Sender Set Bezeichnung='pragma; attach' Where ID In (1,2)",
+                          "Delete From Keywords Where Keyword In ('a','b');", "Insert Into Keywords (Keyword) Values ('begin')"})
+        EXPECT_TRUE(Inf::SQLVerweigert(s).isEmpty()) << s;
+}
+
+TEST_F(UpdateInf, NextFileSizeAppliesOnceAndRefusedNamesAreNeverFetched)
+{
+    server.antworten["/530/a.txt"] = {200, "0123456789"};
+    server.antworten["/530/b.txt"] = {200, "0123456789"};
+    server.antworten["/530/c.txt"] = {200, "abc"};
+    server.antworten["/530/d.txt"] = {200, "abc"};
+    prompter->antworten = {Box::Yes, Box::No, Box::Yes, Box::No};
+    Schreiben("update.inf", "download=a.txt\r\nnächstedateigröße=10 Bytes\r\ndownload=b.txt\r\ndownload=c.txt\r\n"
+                            "naechstedateigroesse=99\r\ndownload=d.txt\r\ndownload=../geheim\r\n");
+    QString basis = server.Adresse("/530/");
+    Inf::InfDateiInternetAuslesen(P("update.inf"), basis, true);
+    EXPECT_EQ(Lesen("update_a.txt"), "0123456789");
+    EXPECT_EQ(Lesen("update_b.txt"), "0123456789");
+    EXPECT_EQ(Lesen("update_c.txt"), "abc") << "the size was for b.txt only";
+    EXPECT_EQ(Anfragen("/530/d.txt"), 4) << "three attempts, one more after Yes";
+    EXPECT_TRUE(ModulStatus::Abbrechen) << "No stops the update";
+    ASSERT_EQ(prompter->gezeigt.size(), 2u);
+    EXPECT_EQ(prompter->gezeigt[0].titel, "Probleme beim Download");
+    EXPECT_TRUE(prompter->gezeigt[0].text.startsWith("Die Datei \"" + basis + "d.txt\" kann nicht heruntergeladen"));
+
+    ModulStatus::Abbrechen = false;
+    prompter->gezeigt.clear();
+    Schreiben("update.inf", "download=../geheim\r\ndownload=sub/x\r\n");
+    Inf::InfDateiInternetAuslesen(P("update.inf"), basis, true);
+    EXPECT_EQ(prompter->gezeigt.size(), 2u) << "Yes, then No for the first, no second one read";
+    EXPECT_TRUE(ModulStatus::Abbrechen);
+
+    // Without a user the box answers its default, No, and the run ends.
+    ModulStatus::Abbrechen = false;
+    prompter->gezeigt.clear();
+    Schreiben("update.inf", "download=sub/x\r\n");
+    Inf::InfDateiInternetAuslesen(P("update.inf"), basis, true);
+    EXPECT_EQ(prompter->gezeigt.size(), 1u);
+    EXPECT_TRUE(ModulStatus::Abbrechen);
+    for (const auto& a : server.anfragen)
+        EXPECT_FALSE(a.zeile.contains("geheim") || a.zeile.contains("sub")) << a.zeile.constData();
+}
+
+TEST_F(UpdateInf, ExchangeKeepsBackupsUntilDoneAndPlacesPicturesAndUnpacks)
+{
+    Schreiben("alt.txt", "alt");
+    Schreiben("gifs_placeholder", "");
+    server.antworten["/530/alt.txt"] = {200, "neu"};
+    server.antworten["/530/logo.gif"] = {200, "GIF89a"};
+    server.antworten["/530/x.jpg.txt"] = {200, "bild"};
+    server.antworten["/530/hinweis.txt.gz"] = {200, Gzip("entpackt")};
+    Lauf("datum=01.05.2024\r\ndownload=alt.txt\r\ndownload=logo.gif\r\ndownload=x.jpg.txt\r\ndownload=hinweis.txt.gz\r\n");
+    EXPECT_FALSE(ModulStatus::Abbrechen);
+    EXPECT_EQ(Lesen("alt.txt"), "neu");
+    EXPECT_EQ(Lesen("gifs/logo.gif"), "GIF89a");
+    EXPECT_EQ(Lesen("gifs/x.jpg.txt"), "bild") << "a picture by \".jpg\" anywhere in the name";
+    EXPECT_EQ(Lesen("hinweis.txt"), "entpackt");
+    EXPECT_TRUE(UpdateDateien().isEmpty()) << UpdateDateien().join(',').toStdString();
+}
+
+TEST_F(UpdateInf, UnsignedProgramRollsTheWholeExchangeBack)
+{
+    Schreiben("alt.txt", "alt");
+    server.antworten["/530/alt.txt"] = {200, "neu"};
+    server.antworten["/530/dazu.txt"] = {200, "dazu"};
+    server.antworten["/530/tool"] = {200, kProgramm};
+    Lauf("download=alt.txt\r\ndownload=dazu.txt\r\ndownload=tool\r\nsql=Delete From Sender\r\n");
+    EXPECT_TRUE(ModulStatus::Abbrechen);
+    EXPECT_EQ(Lesen("alt.txt"), "alt") << "the replaced file is back";
+    EXPECT_FALSE(QFile::exists(P("dazu.txt"))) << "an added file is removed again";
+    EXPECT_FALSE(QFile::exists(P("tool")));
+    EXPECT_TRUE(UpdateDateien().isEmpty()) << UpdateDateien().join(',').toStdString();
+    EXPECT_EQ(Spalte("Select SenderKennung From Sender"), QStringList{"ARD"}) << "no later step ran";
+    ASSERT_FALSE(prompter->gezeigt.empty());
+    EXPECT_TRUE(prompter->gezeigt.back().text.contains("keine gültige Signatur"));
+}
+
+TEST_F(UpdateInf, SignedProgramsInstallAndStartOthersDoNot)
+{
+    struct Fall {
+        const char* name;
+        QString signiertAls;  // empty: no signature at all
+        bool installiert;
+    } faelle[] = {
+        {"tool", "tool", true},
+        {"ohne", "", false},
+        {"falsch", "anderer", false},  // signed for another name
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ModulStatus::Abbrechen = false;
+        gestartet.clear();
+        server.antworten.clear();
+        const QByteArray pfad = QByteArray("/530/") + f.name;
+        if (f.signiertAls.isEmpty())
+            server.antworten[pfad] = {200, kProgramm};
+        else
+            Signiert(pfad, kProgramm, f.signiertAls);
+        Lauf(QByteArray("download=") + f.name + "\r\nstart=update_" + f.name + "\r\nstart=../../bin/sh\r\n");
+        EXPECT_EQ(gestartet, f.installiert ? QStringList{P(QString("update_") + f.name)} : QStringList{});
+        EXPECT_EQ(QFile::exists(P(f.name)), f.installiert);
+        EXPECT_EQ(ModulStatus::Abbrechen, !f.installiert);
+        if (f.installiert) {
+            EXPECT_TRUE(QFile::permissions(P(f.name)) & QFileDevice::ExeOwner);
+        }
+        EXPECT_TRUE(UpdateDateien().isEmpty());
+    }
+    // A packed program is signed as it is installed, unpacked.
+    ModulStatus::Abbrechen = false;
+    Signiert("/530/paket.gz", kProgramm, "paket", Gzip(kProgramm));
+    Lauf("download=paket.gz\r\nstart=paket\r\n");
+    EXPECT_FALSE(ModulStatus::Abbrechen);
+    EXPECT_EQ(Lesen("paket"), kProgramm);
+}
+
+TEST_F(UpdateInf, ChannelsAreInsertedAndUpdated)
+{
+    Lauf("sender=NEU\r\n"
+         "sender=ARD, 11 ,ard.gif,www.ard.de,01.02.2020,31.12.2030,\"Das Erste, HD\",ARD HD,zuviel\r\n");
+    EXPECT_TRUE(fehler.empty()) << (fehler.empty() ? "" : fehler[0].beschreibung.toStdString());
+    EXPECT_EQ(Spalte("Select SenderKennung,DatenNr,Zeichen,Webseite,Format(GueltigAb,'yyyy-mm-dd'),"
+                     "Format(GueltigBis,'yyyy-mm-dd'),Bezeichnung,BezeichnungKurz,SortNr From Sender Order By SenderKennung"),
+              QStringList({"ARD|11|ard.gif|www.ard.de|2020-02-01|2030-12-31|Das Erste, HD|ARD HD|5",
+                           "NEU|000|||2000-01-01|2099-12-31|NEU|NEU|0"}));
+}
+
+TEST_F(UpdateInf, StatementsRunAndMarkedFailuresAreIgnored)
+{
+    Lauf("sql=\"Insert Into Keywords (Keyword) Values ('eins')\"\r\n"
+         "sql=Insert Into Gibtsnicht (x) Values (1) [keinfehler]\r\n"
+         "sql=\"Insert Into Keywords (Keyword) Values ('zwei')\"\r\n"
+         "sql=PRAGMA journal_mode=OFF [KeinFehler]\r\n"
+         "sql=\"Insert Into Keywords (Keyword) Values ('drei')\"\r\n");
+    EXPECT_EQ(Spalte("Select Keyword From Keywords Order By Keyword"), QStringList({"eins", "zwei"}));
+    ASSERT_EQ(fehler.size(), 1u) << "the refused statement goes to the error window; OK stops";
+    EXPECT_EQ(fehler[0].text, "Ein Fehler ist beim Ausführen von Datenbankveränderungen aufgetreten.");
+    EXPECT_EQ(fehler[0].detail, "PRAGMA journal_mode=OFF ");
+    EXPECT_TRUE(ModulStatus::Abbrechen);
+
+    // A failing statement without the marker: retry runs it again, then OK stops.
+    ModulStatus::Abbrechen = false;
+    fehler.clear();
+    int antworten = 0;
+    Inf::FehleranzeigeSetzen([&](const QString& t, const Laufzeitfehler&, const QString& d) {
+        fehler.push_back({t, d, {}});
+        return ++antworten == 1 ? 2 : 1;
+    });
+    Lauf("sql=Insert Into Gibtsnicht (x) Values (1)\r\nmsgbox=nie\r\n");
+    EXPECT_EQ(fehler.size(), 2u);
+    EXPECT_TRUE(ModulStatus::Abbrechen);
+    EXPECT_TRUE(prompter->gezeigt.empty()) << "no later step after a stop";
+}
+
+TEST_F(UpdateInf, StopKeys)
+{
+    server.antworten["/530/a.txt"] = {200, "a"};
+    server.antworten["/530/b.txt"] = {200, "b"};
+    Lauf("download=a.txt\r\nvorgangabbrechen = ja\r\ndownload=b.txt\r\nsql=Delete From Sender\r\n");
+    EXPECT_TRUE(ModulStatus::Abbrechen);
+    EXPECT_EQ(Anfragen("/530/b.txt"), 0) << "reading stops at once";
+    EXPECT_EQ(Spalte("Select SenderKennung From Sender"), QStringList{"ARD"});
+
+    ModulStatus::Abbrechen = false;
+    Schreiben("hinweis.HTML", "<html></html>");
+    Lauf("vorgangabbrechen=nein\r\nvorgangabbrechendanach=1\r\nmsgbox=\"<b>fett</b> & gut\"\r\nshow=hinweis.HTML\r\n");
+    EXPECT_TRUE(fehler.empty());
+    EXPECT_EQ(geoeffnet, QStringList{P("hinweis.HTML")}) << "the last step ran";
+    EXPECT_TRUE(ModulStatus::Abbrechen) << "then the run stops";
+    ASSERT_EQ(prompter->gezeigt.size(), 1u);
+    EXPECT_EQ(prompter->gezeigt[0].titel, "Update");
+    EXPECT_TRUE(prompter->gezeigt[0].text.contains("&lt;b&gt;fett&lt;/b&gt; &amp; gut")) << "shown as plain text";
+}
+
+TEST_F(UpdateInf, NotesPagesOpenOnlyInsideTheProgramFolder)
+{
+    Schreiben("hinweis.HTML", "<html></html>");
+    Schreiben("plugin.so", kProgramm);
+    Lauf("show=hinweis.HTML\r\nregistrieren=plugin.so\r\nshow=../../etc/passwd\r\nshow=nie.txt\r\n");
+    EXPECT_EQ(geoeffnet, QStringList{P("hinweis.HTML")});
+    EXPECT_EQ(registriert, QStringList{P("plugin.so")});
+    ASSERT_EQ(fehler.size(), 1u);
+    EXPECT_EQ(fehler[0].text, "Ein Fehler ist beim Anzeigen von Hinweisdateien aufgetreten.");
+    EXPECT_TRUE(ModulStatus::Abbrechen);
+}
+
+// The settings update runs a file only when it is newer than the last one processed.
+TEST_F(UpdateInf, OnlyANewerFileRunsAndItsDateIsKept)
+{
+    ModulInfDatei::Konfiguration.wwwupdateeinstellungen = server.Adresse("/");
+    Zustand.LetztesEinstellungsUpdate = Plattform::DateSerial(2024, 5, 2);
+    struct Fall {
+        const char* datum;
+        bool laeuft;
+    } faelle[] = {{"01.05.2024", false}, {"02.05.2024", false}, {"03.05.2024", true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datum);
+        server.antworten["/530/update.inf"] = {
+            200, QByteArray("datum=") + f.datum + "\nsql=\"Update Sender Set Webseite='" + f.datum + "'\"\n"};
+        ModulMasterTVDownload::EinstellungsUpdateAusfuehren();
+        EXPECT_EQ(Spalte("Select Webseite From Sender"), QStringList{f.laeuft ? f.datum : ""});
+        EXPECT_EQ(Zustand.EinstellungenAktualisiert, f.laeuft);
+    }
+    EXPECT_EQ(Zustand.LetztesEinstellungsUpdate, Plattform::DateSerial(2024, 5, 3));
+}
+
+}

@@ -1,0 +1,65 @@
+// Keys and signatures for the files an update installs.
+//   updatesign keygen <private key file> <public key file>
+//   updatesign sign <private key file> <file> [<installed name>]   writes <file>.sig
+//   updatesign verify <public key file> <file> [<installed name>]  checks <file>.sig
+// The installed name defaults to the file's name; sign a packed "x.gz" as the unpacked x.
+#include "listfetch/ModulSignatur.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <cstdio>
+
+namespace {
+
+int Fehler(const char* text)
+{
+    std::fprintf(stderr, "updatesign: %s\n", text);
+    return 1;
+}
+
+int Aufruf()
+{
+    std::fputs("updatesign keygen <private> <public>\n"
+               "updatesign sign <private> <file> [<installed name>]\n"
+               "updatesign verify <public> <file> [<installed name>]\n",
+               stderr);
+    return 2;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments().mid(1);
+    if (a.size() == 3 && a[0] == u"keygen") {
+        QByteArray privat, oeffentlich;
+        if (!ModulSignatur::SchluesselpaarErzeugen(privat, oeffentlich))
+            return Fehler("key generation failed");
+        if (!ModulSignatur::Base64Schreiben(a[1], privat, true) || !ModulSignatur::Base64Schreiben(a[2], oeffentlich))
+            return Fehler("cannot write the key files");
+        return 0;
+    }
+    if ((a.size() == 3 || a.size() == 4) && (a[0] == u"sign" || a[0] == u"verify")) {
+        const QString name = a.size() == 4 ? a[3] : QFileInfo(a[2]).fileName();
+        const QByteArray schluessel = ModulSignatur::Base64Lesen(a[1]);
+        if (schluessel.size() != 32)
+            return Fehler("unusable key file");
+        if (a[0] == u"verify") {
+            ModulSignatur::VertrauteSchluesselSetzen(QList<QByteArray>{schluessel});
+            const bool gut = ModulSignatur::DateiPruefen(a[2], a[2] + QStringLiteral(".sig"), name);
+            std::puts(gut ? "valid" : "INVALID");
+            return gut ? 0 : 1;
+        }
+        QFile f(a[2]);
+        if (!f.open(QIODevice::ReadOnly))
+            return Fehler("cannot read the file");
+        const QByteArray signatur = ModulSignatur::Signieren(schluessel, ModulSignatur::Nachricht(name, f.readAll()));
+        if (signatur.isEmpty() || !ModulSignatur::Base64Schreiben(a[2] + QStringLiteral(".sig"), signatur))
+            return Fehler("signing failed");
+        return 0;
+    }
+    return Aufruf();
+}
