@@ -389,8 +389,15 @@ bool DemodatenErzeugen(const DemoOptionen& o, QString* fehler, DemoErgebnis* erg
     };
     for (const QString& tipp : Demotexte::Tipps())
         konfig << QStringLiteral("tip=") + tipp;
-    const QStringList updateInf = {QStringLiteral("' Einstellungs-Update der Demo-Listings"),
-                                   QStringLiteral("datum=") + start.toString(QStringLiteral("dd.MM.yyyy"))};
+    // The settings update brings the first channel's web page, so a run shows it at work.
+    const DemoSender& erster = alle.front();
+    auto tag = [](double d) { return QDate(1899, 12, 30).addDays(qint64(d)).toString(QStringLiteral("dd.MM.yyyy")); };
+    const QStringList updateInf = {
+        QStringLiteral("' Einstellungs-Update der Demo-Listings"),
+        QStringLiteral("datum=") + start.toString(QStringLiteral("dd.MM.yyyy")),
+        QStringLiteral("sender=%1,%2,%3,%4sender/%2.html,%5,%6,\"%7\",\"%8\"")
+            .arg(erster.Kennung, erster.DatenNr, erster.Zeichen, url, tag(erster.GueltigAb), tag(erster.GueltigBis),
+                 erster.Bezeichnung, erster.BezeichnungKurz)};
     if (!Textdatei(aus.filePath("datumzeit.html"), seite, &meldung) || !Textdatei(aus.filePath("velmora.cfg"), konfig, &meldung) ||
         !Textdatei(aus.filePath("einstellungen/530/update.inf"), updateInf, &meldung))
         return scheitern(meldung);

@@ -3,7 +3,7 @@
 //
 //   <ausgabe>/velmora.cfg                      configuration for a program folder, pointing at <url>
 //   <ausgabe>/datumzeit.html                   server date page ("dd.mm.yyyy - hh:mm" at its start)
-//   <ausgabe>/einstellungen/530/update.inf     settings update (a date line only)
+//   <ausgabe>/einstellungen/530/update.inf     settings update: its date and one channel row
 //   <ausgabe>/daten/datainfo.txt               line 1 first day, line 2 last day (yyyymmdd), line 3 days
 //   <ausgabe>/daten/sender.lst                 channel list (data container)
 //   <ausgabe>/daten/dirinfo.lst                directory list: "Art;Datei;Groesse;DatenNr;Von;Bis" lines

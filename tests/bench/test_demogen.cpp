@@ -62,7 +62,10 @@ TEST_F(Demogen, IndexFilesAndChannelList)
     EXPECT_EQ(Zeilen("daten/datainfo.txt").value(0), "20261214");
     EXPECT_TRUE(Zeilen("velmora.cfg").contains("tvdatenseiteqrtv=http://127.0.0.1:9999/daten/"));
     EXPECT_TRUE(Plattform::AusCp1252(ZipTest::Lesen(P("datumzeit.html"))).startsWith("14.12.2026 - 06:00"));
-    EXPECT_TRUE(Zeilen("einstellungen/530/update.inf").contains("datum=14.12.2026"));
+    const QStringList inf = Zeilen("einstellungen/530/update.inf");
+    EXPECT_TRUE(inf.contains("datum=14.12.2026"));
+    ASSERT_EQ(inf.filter("sender=").size(), 1);
+    EXPECT_TRUE(inf.filter("sender=").value(0).contains(",http://127.0.0.1:9999/sender/")) << inf.join('|').toStdString();
 
     DatenfeldDatei sender;
     ASSERT_TRUE(sender.Lesen(P("daten/sender.lst")));
