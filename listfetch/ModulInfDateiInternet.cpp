@@ -11,6 +11,7 @@
 #include "platform/core/Prompter.h"
 #include "platform/dao/Dao.h"
 #include "shared/FormSysFehler.h"
+#include "shared/ModulDatenbankzugriff.h"
 #include "shared/ModulGrundbefehle.h"
 #include "shared/ModulInfDateiGrundbefehle.h"
 #include "shared/ModulJokerErsetzen.h"
@@ -229,35 +230,38 @@ QString DBPfad()
     return QFileInfo(p).isAbsolute() ? p : ImProgrammordner(p);
 }
 
-// The listings database for one step; closed when the step ends.
+// The listings database for one step, through the access layer (lock collisions are
+// retried there); errors come to this step's own error window. Closed when the step ends.
 class Datenbank {
 public:
-    Datenbank() : m_db(Dao::DBEngine().OpenDatabase(DBPfad())) {}
+    Datenbank() : m_db(ModulDatenbankzugriff::DatenbankOeffnen(DBPfad())) {}
     ~Datenbank()
     {
         try {
-            m_db.Close();
+            ModulDatenbankzugriff::DBObjektSchliessen(m_db);
         } catch (const Laufzeitfehler&) {
         }
     }
     void Ausfuehren(const QString& sql, bool fehlerIgnorieren)
     {
-        try {
-            m_db.Execute(sql, Dao::dbFailOnError);
-        } catch (const Laufzeitfehler&) {
-            if (!fehlerIgnorieren)
-                throw;
-        }
+        Leise leise;
+        ModulDatenbankzugriff::SQLAusfuehren(m_db, sql, fehlerIgnorieren);
     }
     bool Vorhanden(const QString& sql)
     {
-        Dao::Recordset rs = m_db.OpenRecordset(sql);
-        const bool gefunden = !rs.Eof();
-        rs.Close();
+        Leise leise;
+        Dao::Recordset rs = ModulDatenbankzugriff::RecordsetOeffnen(m_db, sql);
+        const bool gefunden = !rs.IstNichts() && !rs.Eof();
+        ModulDatenbankzugriff::DBObjektSchliessen(rs);
         return gefunden;
     }
 
 private:
+    struct Leise {
+        bool vorher = ModulDatenbankzugriff::FehlermeldungUnterdruecken;
+        Leise() { ModulDatenbankzugriff::FehlermeldungUnterdruecken = true; }
+        ~Leise() { ModulDatenbankzugriff::FehlermeldungUnterdruecken = vorher; }
+    };
     Dao::Database m_db;
 };
 
