@@ -56,6 +56,7 @@ public:
     {
         QMessageBox box;
         box.setWindowTitle(titel.isEmpty() ? QCoreApplication::applicationName() : titel);
+        box.setTextFormat(Qt::PlainText);
         box.setText(text);
         switch (stil & 0x70) {
         case Box::Critical: box.setIcon(QMessageBox::Critical); break;
