@@ -1,0 +1,265 @@
+#include "ModulUpdate.h"
+#include "FormStatus.h"
+#include "FormVistatest.h"
+#include "ModulEinstellungenMigration.h"
+#include "ModulFehlerbox.h"
+#include "ModulKorrekturen.h"
+#include "ModulMarkierungenMigration.h"
+#include "ModulRegistrierschluessel.h"
+#include "ModulSchema.h"
+#include "platform/core/DeutschesFormat.h"
+#include "platform/core/Programmordner.h"
+#include "platform/core/Prompter.h"
+#include "shared/ModulBetriebssystem.h"
+#include "shared/ModulDatenbankReorganisation.h"
+#include "shared/ModulDatenbankzugriff.h"
+#include "shared/ModulEinstellungsarray.h"
+#include "shared/ModulGrundbefehle.h"
+#include "shared/ModulRegistrierung.h"
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+
+using namespace ModulFehlerbox;
+using ModulSchema::Sql;
+
+namespace ModulUpdate {
+
+Laufzustand Lauf;
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+const Komponente KomponentenListe[] = {
+    {"comctl32.ocx", "ComctlLib.Steuerelemente"},  {"mscomctl.ocx", "MSComctlLib.Steuerelemente"},
+    {"resizer.ocx", "resizer.ImageResizer"},        {"datestrip.ocx", "datestrip.Datestrip"},
+    {"sidebar.ocx", "sidebar.Sidebar"},             {"glossknob.ocx", "glossknob.GlossKnob"},
+    {"panelstrip.ocx", "panelstrip.PanelStrip"},
+};
+
+QString RegText(const QString& name)
+{
+    Variant wert = QString();
+    ModulRegistrierung::RegWertLesen(HKEY_LOCAL_MACHINE, Schluessel::Gemeinsames, name, wert);
+    return wert.ToString();
+}
+
+void Datenvolumen(bool ersteReparatur)
+{
+    Dao::Database db;
+    if (!ModulSchema::Oeffnen(db))
+        return;
+    const QString sql = ModulSchema::TabelleVorhanden(db, QStringLiteral("Sendungen"))
+                            ? QStringLiteral("Select count(*) from Sendungen")
+                            : QStringLiteral("Select count(*) from TVDaten");
+    qint64 anzahl = 0;
+    Anweisung([&] {
+        Dao::Recordset rs = ModulDatenbankzugriff::RecordsetOeffnen(db, sql);
+        if (!rs.Eof())
+            anzahl = rs.Fields(0).Value().ToDouble();
+        ModulDatenbankzugriff::DBObjektSchliessen(rs);
+    });
+    ModulSchema::Schliessen(db);
+    Lauf.Schwelle = Schwellenwert(anzahl);
+    if (!ersteReparatur && Lauf.Schwelle != 0)
+        Plattform::MsgBox(Schwellenmeldung(Lauf.Schwelle), Box::Information, QStringLiteral("Aktualisierung"));
+}
+
+void SenderkennungKorrigieren()
+{
+    ModulKorrekturen::SenderreihenfolgeKorrigieren();
+    Dao::Database db;
+    if (!ModulSchema::Oeffnen(db))
+        return;
+    if (ModulSchema::TabelleVorhanden(db, QStringLiteral("Favoritensender"))) {
+        bool gefunden = false;
+        Anweisung([&] {
+            Dao::Recordset rs = ModulDatenbankzugriff::RecordsetOeffnen(
+                db, QStringLiteral("Select * from Favoritensender Where Senderkennung='RTL2'"));
+            gefunden = !rs.Eof();
+            ModulDatenbankzugriff::DBObjektSchliessen(rs);
+        });
+        if (gefunden) {
+            Baseforge::StatusZeileSetzen(QStringLiteral("Datenbankinhalte werden geändert.."));
+            Sql(db, QStringLiteral("Update Favoritensender Set Senderkennung='RTL II' Where Senderkennung='RTL2'"));
+            if (ModulSchema::TabelleVorhanden(db, QStringLiteral("TVDaten")))
+                Sql(db, QStringLiteral("Update TVDaten Set Senderkennung='RTL II' Where Senderkennung='RTL2'"));
+        }
+    }
+    ModulSchema::Schliessen(db);
+}
+
+void Reorganisieren()
+{
+    QString pfad;
+    if (!Anweisung([&] { pfad = ModulDatenbankReorganisation::FindDatenbankdatei(); }))
+        return;
+    Anweisung([&] { ModulDatenbankReorganisation::DatenbankReorganisieren(pfad); });
+}
+
+// Two runs would race through the same migration: one per program folder at a time.
+QString Sperrdatei(const QString& ordner)
+{
+    QString basis = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (basis.isEmpty())
+        basis = QDir::tempPath();
+    const QByteArray kennung = QCryptographicHash::hash(QDir(ordner).absolutePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return basis + QStringLiteral("/baseforge-") + QString::fromLatin1(kennung) + QStringLiteral(".lock");
+}
+
+int Lauf_(bool ersteReparatur)
+{
+    // 4
+    Baseforge::Statusfenster().show();
+    Baseforge::Statusfenster().raise();
+    Baseforge::Statusfenster().activateWindow();
+    Baseforge::StatusNeuZeichnen();
+    // 5
+    const QString system = ModulBetriebssystem::GetBetriebssystemName().left(13).toLower();
+    if (system == QStringLiteral("windows vista") || system.startsWith(QStringLiteral("linux"))) {
+        if (!Baseforge::OrdnerzugriffPruefen())
+            return 1;
+    }
+    // 6
+    if (ersteReparatur) {
+        Baseforge::StatusZeileSetzen(QStringLiteral("Datenbank wird überprüft.."));
+        Reorganisieren();
+    }
+    // 7 – 9
+    Baseforge::StatusZeileSetzen(QStringLiteral("Datenvolumen wird ermittelt.."));
+    Datenvolumen(ersteReparatur);
+    Baseforge::StatusZeileSetzen(QStringLiteral("Daten korrigieren.."));
+    SenderkennungKorrigieren();
+    Baseforge::StatusZeileSetzen(QStringLiteral("Einstellungen werden korrigiert.."));
+    ModulKorrekturen::RegistryKorrigieren(Lauf.Version);
+    // 10 – 12
+    OhneFehlerbox([&] { QDir().mkpath(Lauf.Programmordner + QStringLiteral("Temp")); });
+    Baseforge::StatusZeileSetzen(QStringLiteral("Finder werden erstellt.."));
+    ModulKorrekturen::FinderAnlegen(Lauf.Version);
+    ModulKorrekturen::KonfigurationsdateienKorrigieren();
+    // 13 – 17
+    Baseforge::StatusZeileSetzen(QStringLiteral("Datenbank wird angepasst.."));
+    ModulSchema::DatenbankAnpassen();
+    if (!ModulEinstellungsarray::EinstellungsdateiVorhanden())
+        ModulEinstellungenMigration::EinstellungenMigrieren();
+    Dao::Database db;
+    if (ModulSchema::Oeffnen(db)) {
+        ModulSchema::DatenbankErgaenzen(db);
+        ModulKorrekturen::UebersichtFinderAktualisieren();
+        ModulSchema::KzHDTVAnlegen(db);
+        ModulSchema::Schliessen(db);
+    } else {
+        ModulKorrekturen::UebersichtFinderAktualisieren();
+    }
+    // 18
+    Baseforge::StatusZeileSetzen(QStringLiteral("Komponenten werden registriert."));
+    Lauf.Registrierfehler = KomponentenRegistrieren();
+    if (!Lauf.Registrierfehler.isEmpty())
+        Baseforge::StatusZeileSetzen(QStringLiteral("Komponenten werden registriert. Nicht registriert: ")
+                                     + Lauf.Registrierfehler.join(QStringLiteral(", ")));
+    // 19
+    if (!Lauf.Version.isEmpty()) {
+        Baseforge::StatusZeileSetzen(QStringLiteral("Informationen werden aktualisiert.."));
+        Dao::Database info;
+        if (ModulSchema::Oeffnen(info)) {
+            Sql(info, QStringLiteral("Update Informationen Set Wert='5.x' Where Name='VersionAnz'"));
+            Sql(info, QStringLiteral("Update Informationen Set Wert='5' Where Name='Version'"));
+            ModulSchema::Schliessen(info);
+        }
+    }
+    // 20, 21
+    Baseforge::StatusZeileSetzen(QStringLiteral("Datenbank wird reorganisiert.."));
+    Reorganisieren();
+    Baseforge::StatusZeileSetzen(QStringLiteral("Fertig."));
+    return 0;
+}
+
+}  // namespace
+
+bool ErsteReparaturVerlangt(const QString& befehlszeile)
+{
+    return befehlszeile.contains(QStringLiteral("/firstrepair"), Qt::CaseInsensitive);
+}
+
+int Schwellenwert(qint64 anzahl)
+{
+    int schwelle = 0;
+    for (int s : {50000, 100000, 200000, 500000, 1000000})
+        if (anzahl > s)
+            schwelle = s;
+    return schwelle;
+}
+
+QString Schwellenmeldung(int schwelle)
+{
+    return QStringLiteral("In Ihrer Datenbankdatei befinden sich mehr als ") +
+           Plattform::FormatZahl(schwelle, QStringLiteral("#,##0")) + QStringLiteral(" Datensätze.") + CrLf +
+           QStringLiteral("Dieser Aktualisierungsvorgang kann deshalb mehrere Minuten in Anspruch nehmen.") + CrLf +
+           QStringLiteral("Haben Sie bitte etwas Geduld.");
+}
+
+const Komponente* Komponenten(int& anzahl)
+{
+    anzahl = int(std::size(KomponentenListe));
+    return KomponentenListe;
+}
+
+QStringList KomponentenRegistrieren()
+{
+    QStringList fehler;
+    const QString ordner = ModulGrundbefehle::BackslashAnhaengen(Plattform::Programmordner());
+    for (const Komponente& k : KomponentenListe) {
+        const QString datei = QString::fromLatin1(k.datei);
+        const QString pfad = ordner + datei;
+        bool ok = QFileInfo(pfad).isFile();
+        if (ok) {
+            const QString schluessel = QStringLiteral("Software\\Classes\\") + QString::fromLatin1(k.progId);
+            ModulRegistrierung::RegSchluesselAnlegen(HKEY_LOCAL_MACHINE, schluessel, QString());
+            ok = ModulRegistrierung::RegWertSchreiben(HKEY_LOCAL_MACHINE, schluessel, QStringLiteral("Pfad"),
+                                                      QDir::toNativeSeparators(pfad));
+        }
+        if (!ok)
+            fehler << datei;
+    }
+    return fehler;
+}
+
+int Main(const QStringList& argumente)
+{
+    // 1, 2
+    Lauf = Laufzustand();
+    Lauf.Befehlszeile = argumente.mid(1).join(QLatin1Char(' '));
+    ModulDatenbankzugriff::FehlermeldungUnterdruecken = true;
+    ModulDatenbankzugriff::ReparaturSetzen([](const QString& pfad) { ModulDatenbankReorganisation::DatenbankReorganisieren(pfad); });
+    Plattform::ServiceModusSetzen(false);
+    NachDerWahlSetzen([] { Baseforge::StatusNeuZeichnen(); });
+    Lauf.Computername = ModulMarkierungenMigration::Benutzername();
+    Lauf.Programmordner = ModulGrundbefehle::BackslashAnhaengen(Plattform::Programmordner());
+    QDir::setCurrent(Lauf.Programmordner);
+
+    QLockFile sperre(Sperrdatei(Lauf.Programmordner));
+    sperre.setStaleLockTime(0);
+    if (!sperre.tryLock(0)) {
+        Plattform::MsgBox(QStringLiteral("BaseForge läuft bereits. Bitte warten Sie, bis die laufende Aktualisierung beendet ist."),
+                          Box::Exclamation, QStringLiteral("BaseForge"));
+        return 2;
+    }
+    // 3
+    Lauf.VersionAnz = RegText(QStringLiteral("VersionAnz"));
+    Lauf.Version = RegText(QStringLiteral("Version"));
+
+    int ergebnis;
+    try {
+        ergebnis = Lauf_(ErsteReparaturVerlangt(Lauf.Befehlszeile));
+    } catch (const Abbruch&) {
+        ergebnis = 1;
+    }
+    Baseforge::StatusfensterEntladen();
+    NachDerWahlSetzen({});
+    return ergebnis;
+}
+
+}
