@@ -36,6 +36,9 @@ int Zahl(const QString& schluessel, const QString& name)
 void Schreiben(const QString& schluessel, const QString& name, const Variant& wert)
 {
     Anweisung([&] {
+        // The installer of an older version made the keys; a fresh one may lack them.
+        if (!RegSchluesselVorhanden(HKEY_LOCAL_MACHINE, schluessel))
+            RegSchluesselAnlegen(HKEY_LOCAL_MACHINE, schluessel, QStringLiteral("Anwendungsdaten"));
         if (!RegWertSchreiben(HKEY_LOCAL_MACHINE, schluessel, name, wert))
             throw Laufzeitfehler(Fehlernummer::ZugriffVerweigert,
                                  QStringLiteral("Der Registrierungswert \"%1\" kann nicht geschrieben werden.").arg(name),
