@@ -1,0 +1,149 @@
+#include "GemeinsamesModulAktuell.h"
+
+#include "platform/core/Datum.h"
+#include "platform/core/Laufzeitfehler.h"
+#include "platform/core/Uhr.h"
+#include "platform/dao/Dao.h"
+#include "shared/Einstellungen.h"
+#include "shared/GemeinsamesModulSender.h"
+#include "shared/ModulDatenbankzugriff.h"
+#include "shared/ModulGrundbefehle.h"
+
+#include <QStringList>
+
+namespace GemeinsamesModul {
+
+QString AktuellPosListe;
+QString AktuellZeitstempel;
+
+namespace {
+
+using ModulGrundbefehle::DatumMitZeit;
+using ModulGrundbefehle::SQLDatumUhrzeit;
+
+QString AktuelleMinute() { return ModulGrundbefehle::DatumZuZeitstempel(Plattform::Jetzt()).left(12); }
+
+// Walks the rows with one bound working record and hands each row whose channel is a
+// favourite to the mode's work. A row deleted meanwhile (3167) ends the walk quietly;
+// another failure while reading skips the row, and one while moving on ends the walk,
+// since the set cannot get past that row.
+template <typename Arbeit>
+void Zeilenschleife(Dao::Recordset& rs, Arbeit arbeit)
+{
+    cSendung arbeitssatz;
+    arbeitssatz.SetRsFields1(rs);
+    while (!rs.Eof()) {
+        try {
+            const QString kennung = ModulGrundbefehle::NullErsetzen(arbeitssatz.rsfield_SenderKennung.Value(),
+                                                                    Variant(QString())).ToString();
+            if (colFavoritenSender.Enthaelt(kennung))
+                arbeit(*colFavoritenSender.Item(kennung), arbeitssatz);
+        } catch (const Laufzeitfehler& f) {
+            if (f.Nummer == Dao::Fehler::DatensatzGeloescht)
+                return;
+        }
+        try {
+            rs.MoveNext();
+        } catch (const Laufzeitfehler&) {
+            return;
+        }
+    }
+}
+
+void Abfragen(Dao::Database& db, const QString& sql, const std::function<void(cSender&, cSendung&)>& arbeit)
+{
+    Dao::Recordset rs = ModulDatenbankzugriff::RecordsetOeffnen(db, sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
+    Zeilenschleife(rs, arbeit);
+    ModulDatenbankzugriff::DBObjektSchliessen(rs);
+}
+
+void Laufend(Dao::Database& db, double t)
+{
+    AktuellPosListe = QStringLiteral(";");
+    QStringList schluessel;
+    for (const auto& s : colFavoritenSender) {
+        s->SendungTemp.Set(nullptr);
+        s->SendungAktuell.Set(nullptr);
+        schluessel << ModulGrundbefehle::SQLText(s->Key);
+    }
+    const QString sql = QStringLiteral(" Select * from Sendungen Where Senderkennung in(") + schluessel.join(',')
+                        + QStringLiteral(")  and  Beginn<=") + SQLDatumUhrzeit(t) + QStringLiteral("  and  Ende>")
+                        + SQLDatumUhrzeit(t) + QStringLiteral(" Order by Senderkennung,Beginn");
+    AktuellZeitstempel = AktuelleMinute();
+    Abfragen(db, sql, [](cSender& s, cSendung& w) {
+        w.LeseVonRsFields1();
+        s.SendungTemp.Set(w.GenerateCopy());
+        s.SendungAktuell.Set(w.GenerateCopy());
+        AktuellPosListe += QString::number(s.SendungAktuell()->Pos) + QLatin1Char(';');
+    });
+}
+
+void Naechste(Dao::Database& db, double t, double datum, bool abMoment)
+{
+    const QString bis = SQLDatumUhrzeit(datum + 2);
+    const QString sql =
+        QStringLiteral(" Select * from Sendungen inner join [            Select Sendungen.SenderKennung as MinSender,"
+                       " Min(Beginn) AS MinDatumUhrzeit            from Sendungen inner join Sender on"
+                       " Sendungen.SenderKennung = Sender.SenderKennung")
+        + (abMoment ? QStringLiteral("            Where Beginn>=") : QStringLiteral("            Where Beginn>"))
+        + SQLDatumUhrzeit(t) + QStringLiteral("             and  Beginn<=") + bis
+        + QStringLiteral("            and Sender.Favorit=true            group by Sendungen.SenderKennung"
+                         "            ]. as t1 on  Sendungen.SenderKennung = t1.MinSender and Sendungen.Beginn ="
+                         " t1.MinDatumUhrzeit Where Sendungen.Beginn>=")
+        + SQLDatumUhrzeit(datum - 2) + QStringLiteral(" and Sendungen.Beginn<=") + bis
+        + QStringLiteral(" Order by SenderKennung,Sendungen.Beginn;");
+    Abfragen(db, sql, [](cSender& s, cSendung& w) {
+        w.LeseVonRsFields1();
+        s.SendungTemp.Set(nullptr);
+        s.SendungTemp.Set(w.GenerateCopy());
+    });
+}
+
+void Abendauswahl(Dao::Database& db, double datum)
+{
+    for (const auto& s : colFavoritenSender)
+        s->SendungTemp.Set(nullptr);
+    // Dauer is text; it is compared as a number so that 95 minutes come before 100.
+    const QString sql =
+        QStringLiteral(" Select Sendungen.*  from Sendungen inner join Sender on Sendungen.SenderKennung ="
+                       " Sender.SenderKennung Where Beginn>=")
+        + SQLDatumUhrzeit(DatumMitZeit(datum, Plattform::TimeSerial(21, 0, 0))) + QStringLiteral(" and   Beginn<=")
+        + SQLDatumUhrzeit(DatumMitZeit(datum, Plattform::TimeSerial(23, 59, 59))) + QStringLiteral(" and   Ende<")
+        + SQLDatumUhrzeit(DatumMitZeit(datum + 1, Plattform::TimeSerial(2, 0, 0)))
+        + QStringLiteral(" and Sender.Favorit=true Order by Sendungen.SenderKennung,Sendungen.KzFilm asc,"
+                         "Val(Sendungen.Dauer);");
+    QString bedient;
+    Abfragen(db, sql, [&bedient](cSender& s, cSendung& w) {
+        const QString marke = QLatin1Char('[') + s.Key + QLatin1Char(']');
+        if (bedient.contains(marke))
+            return;
+        bedient += marke;
+        w.LeseVonRsFields1();
+        s.SendungTemp.Set(nullptr);
+        s.SendungTemp.Set(w.GenerateCopy());
+    });
+}
+
+}  // namespace
+
+void AktuelleSendungenSetzen(double Zeit, double Datum, int16_t Modus)
+{
+    if (colFavoritenSender.IstLeer() || Modus < 1 || Modus > 4)
+        return;
+    if (Modus == 1 && AktuelleMinute() == AktuellZeitstempel) {
+        for (const auto& s : colFavoritenSender)
+            s->SendungTemp.Set(s->SendungAktuell()->GenerateCopy());
+        return;
+    }
+    const double t = DatumMitZeit(Datum, Zeit);
+    Dao::Database db = ModulDatenbankzugriff::DatenbankOeffnen(Einstellungen.DBDatei);
+    switch (Modus) {
+    case 1: Laufend(db, t); break;
+    case 2: Naechste(db, t, Datum, true); break;
+    case 3: Naechste(db, t, Datum, false); break;
+    case 4: Abendauswahl(db, Datum); break;
+    }
+    ModulDatenbankzugriff::DBObjektSchliessen(db);
+}
+
+}  // namespace GemeinsamesModul

@@ -1,0 +1,26 @@
+#pragma once
+// What runs now, what comes next and the evening pick, for all favourite channels
+// with one query.
+#include <QString>
+#include <cstdint>
+
+namespace GemeinsamesModul {
+
+// ";" + the Pos of each broadcast running at the last full mode-1 run + ";" each
+// (";" when none runs); empty before the first run.
+extern QString AktuellPosListe;
+// The clock minute ("yyyymmddhhnn") of the last full mode-1 run.
+extern QString AktuellZeitstempel;
+
+// Zeit: a time of day on day zero; Datum: a day at 00:00. For each channel of
+// colFavoritenSender a copy of the hit goes into SendungTemp:
+//  1  the broadcast running at the moment (also into SendungAktuell; a second call in
+//     the same clock minute only copies SendungAktuell into SendungTemp);
+//  2  the next one beginning at or after the moment, 3  the next one beginning after it
+//     (a channel without a hit keeps its SendungTemp);
+//  4  the evening pick of the day: beginning 21:00 to 23:59:59, ending before 02:00,
+//     films first, then the shortest by Dauer.
+// Other modes, or no favourite channel, change nothing.
+void AktuelleSendungenSetzen(double Zeit, double Datum, int16_t Modus);
+
+}

@@ -1,0 +1,110 @@
+#include "GemeinsamesModulSender.h"
+
+#include "shared/Einstellungen.h"
+#include "shared/ModulDatenbankzugriff.h"
+#include "shared/ModulGrundbefehle.h"
+#include "shared/ModulTextZeile2CollectionArray.h"
+
+namespace GemeinsamesModul {
+
+SenderListe colAlleSender;
+SenderListe colFavoritenSender;
+
+namespace {
+
+using ModulGrundbefehle::NullErsetzen;
+
+QString Text(const Dao::Recordset& rs, const char* spalte)
+{
+    return NullErsetzen(rs.Fields(QLatin1String(spalte)).Value(), Variant(QString())).ToString();
+}
+
+// A missing standard sort number sorts last within its group, never before the favourites.
+const char* const SenderAbfrage =
+    "Select * from Sender Order by Favorit*10000000+Nz(SortNr,0)*10000+Nz(SortNrVelmora,9999)";
+
+}  // namespace
+
+void FillAlleSenderUndFavoritenSender(const TextListe* colSenderFilter)
+{
+    Dao::Database db = ModulDatenbankzugriff::DatenbankOeffnen(Einstellungen.DBDatei);
+    Dao::Recordset rs = ModulDatenbankzugriff::RecordsetOeffnen(db, QLatin1String(SenderAbfrage), Dao::dbOpenSnapshot,
+                                                                Dao::dbForwardOnly);
+    colAlleSender = SenderListe();
+    colFavoritenSender = SenderListe();
+    while (!rs.Eof()) {
+        auto s = std::make_shared<cSender>();
+        s->Bezeichnung = Text(rs, "Bezeichnung");
+        s->BezeichnungKurz = Text(rs, "BezeichnungKurz");
+        s->KzBezeichnungSchützen =
+            NullErsetzen(rs.Fields(QStringLiteral("KzBezeichnungSchützen")).Value(), Variant(int16_t(0))).ToInteger();
+        s->Key = Text(rs, "SenderKennung");
+        s->SenderDatenNr = Text(rs, "DatenNr");
+        s->SenderZeichen = Text(rs, "Zeichen");
+        if (ModulTextZeile2CollectionArray::LeerzeichenTrimmen(s->SenderZeichen).isEmpty())
+            s->SenderZeichen = QStringLiteral("velmora_sender32x32_unbekannt.gif");
+        s->SenderWebseite = Text(rs, "Webseite");
+        s->GueltigAb = rs.Fields(QStringLiteral("GueltigAb")).Value().ToDatum();
+        s->GueltigBis = rs.Fields(QStringLiteral("GueltigBis")).Value().ToDatum();
+        s->Favorit = rs.Fields(QStringLiteral("Favorit")).Value().ToBool();
+        s->Gruppe = Text(rs, "Gruppe");
+
+        colAlleSender.Add(s, s->Key);
+        if (colSenderFilter && (!colSenderFilter->Enthaelt(s->Key) || colSenderFilter->Item(s->Key).isEmpty()))
+            s->Favorit = false;
+        if (s->Favorit)
+            colFavoritenSender.Add(s, s->Key);
+        rs.MoveNext();
+    }
+    ModulDatenbankzugriff::DBObjektSchliessen(rs);
+    ModulDatenbankzugriff::DBObjektSchliessen(db);
+}
+
+int16_t GetSenderIndex(const QString& SenderKennung)
+{
+    const QString gesucht = SenderKennung.toLower();
+    for (int i = 1; i <= colAlleSender.Count(); ++i)
+        if (colAlleSender.Item(i)->Key.toLower() == gesucht)
+            return int16_t(i);
+    return 0;
+}
+
+void SenderReihenfolgeSetzen(const QString& Reihenfolge)
+{
+    using namespace ModulTextZeile2CollectionArray;
+    const QString trenner = QStringLiteral(";");
+    QString liste = Reihenfolge;
+    if (liste.startsWith(trenner))
+        liste.remove(0, 1);
+    if (liste.endsWith(trenner))
+        liste.chop(1);
+
+    TextListe stuecke = TextZeile2Collection(liste, trenner, QString(), true, true, false);
+    TextListe bekannte;
+    for (const QString& stueck : stuecke)
+        if (colAlleSender.Enthaelt(stueck))
+            bekannte.Add(stueck);
+    QString neu = Collection2TextZeile(bekannte, trenner, false);
+
+    const QString vergleich = trenner + liste.toLower() + trenner;
+    for (const auto& s : colAlleSender) {
+        if (vergleich.contains(trenner + s->Key.toLower() + trenner))
+            continue;
+        if (!neu.isEmpty() && !neu.endsWith(trenner))
+            neu += trenner;
+        neu += s->Key;
+    }
+    if (liste.isEmpty())
+        return;
+
+    std::vector<std::shared_ptr<cSender>> folge;
+    for (const QString& stueck : TextZeile2Collection(neu, trenner, QString(), true, true, false))
+        if (colAlleSender.Enthaelt(stueck))
+            folge.push_back(colAlleSender.Item(stueck));
+    colAlleSender = SenderListe();
+    for (const auto& s : folge)
+        if (!colAlleSender.Enthaelt(s->Key))
+            colAlleSender.Add(s, s->Key);
+}
+
+}  // namespace GemeinsamesModul

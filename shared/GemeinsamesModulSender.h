@@ -1,0 +1,28 @@
+#pragma once
+// The program-wide channel lists: all channels and the favourites, the same record
+// objects, keyed by channel key without regard to case.
+#include "shared/Collection.h"
+#include "shared/cSender.h"
+#include <QString>
+#include <cstdint>
+
+namespace GemeinsamesModul {
+
+// Favourites first in the user's order, then the others in the standard order.
+extern SenderListe colAlleSender;
+extern SenderListe colFavoritenSender;
+
+// Rebuilds both lists from table Sender. With a filter (entries keyed by channel key),
+// a channel without a non-empty entry is no favourite in this program run; the table
+// is not changed. A load error leaves the lists with the records read so far.
+void FillAlleSenderUndFavoritenSender(const TextListe* colSenderFilter = nullptr);
+
+// 1-based position in colAlleSender (keys compared in lower case, blanks kept); 0 when none.
+int16_t GetSenderIndex(const QString& SenderKennung);
+
+// Puts colAlleSender into the order of the ";"-separated keys: the named channels first
+// (first mention wins), then the others in their previous order. Unknown keys are
+// dropped; an empty list changes nothing. colFavoritenSender is not touched.
+void SenderReihenfolgeSetzen(const QString& Reihenfolge);
+
+}

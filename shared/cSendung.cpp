@@ -1,0 +1,330 @@
+#include "cSendung.h"
+
+#include "platform/core/Datum.h"
+#include "platform/core/Laufzeitfehler.h"
+#include "shared/Einstellungen.h"
+#include "shared/ModulDatenbankzugriff.h"
+#include "shared/ModulGrundbefehle.h"
+
+#include <QStringList>
+
+namespace {
+
+using ModulGrundbefehle::NullErsetzen;
+
+enum class Art { Lang, Text, Datum, Ganz16, Kennzeichen };
+
+// One column of Sendungen: its name, the member it fills and the field it binds.
+struct Spalte {
+    const char* name;
+    Art art;
+    int schnitt;   // longest text stored; 0: whole
+    Dao::Field cSendung::*feld;
+    int32_t cSendung::*lang = nullptr;
+    QString cSendung::*text = nullptr;
+    double cSendung::*datum = nullptr;
+    int16_t cSendung::*ganz = nullptr;
+    bool cSendung::*kz = nullptr;
+};
+
+Spalte S(const char* n, int32_t cSendung::*m, Dao::Field cSendung::*f)
+{
+    Spalte s{n, Art::Lang, 0, f};
+    s.lang = m;
+    return s;
+}
+Spalte S(const char* n, QString cSendung::*m, Dao::Field cSendung::*f, int schnitt = 0)
+{
+    Spalte s{n, Art::Text, schnitt, f};
+    s.text = m;
+    return s;
+}
+Spalte S(const char* n, double cSendung::*m, Dao::Field cSendung::*f)
+{
+    Spalte s{n, Art::Datum, 0, f};
+    s.datum = m;
+    return s;
+}
+Spalte S(const char* n, int16_t cSendung::*m, Dao::Field cSendung::*f)
+{
+    Spalte s{n, Art::Ganz16, 0, f};
+    s.ganz = m;
+    return s;
+}
+Spalte S(const char* n, bool cSendung::*m, Dao::Field cSendung::*f)
+{
+    Spalte s{n, Art::Kennzeichen, 0, f};
+    s.kz = m;
+    return s;
+}
+
+#define SP(name, ...) S(#name, &cSendung::name, &cSendung::rsfield_##name __VA_OPT__(,) __VA_ARGS__)
+
+const std::vector<Spalte>& Spalten()
+{
+    static const std::vector<Spalte> spalten = {
+        SP(Pos),
+        SP(SenderKennung),
+        SP(Beginn),
+        SP(Ende),
+        SP(Titel, 255),
+        SP(SendungID, 50),
+        SP(InhaltID),
+        SP(Aktualisierung),
+        SP(Showview, 50),
+        SP(ShowviewVPS, 50),
+        SP(VPS, 50),
+        SP(Kategorietext, 50),
+        S("KurzBeschreibung", &cSendung::Kurzbeschreibung, &cSendung::rsfield_KurzBeschreibung),
+        SP(Bewertung),
+        SP(Bilddateiname, 50),
+        SP(Dauer, 50),
+        SP(Genre, 50),
+        SP(Herstellungsjahr, 50),
+        SP(Herstellungsland, 50),
+        SP(Originaltitel, 255),
+        SP(Regie, 255),
+        SP(Bewertungen),
+        SP(Kurzkritik, 255),
+        SP(FSK),
+        SP(Keywords),
+        SP(KzFilm),
+        SP(Kz16zu9),
+        SP(KzDolby),
+        SP(KzDolbyDigital),
+        SP(KzDolbySurround),
+        SP(KzLive),
+        SP(KzStereo),
+        SP(KzSchwarzweis),
+        SP(KzTelefon),
+        SP(KzUncoded),
+        SP(KzUntertitel),
+        SP(KzZweikanalton),
+        SP(KzAudiodescription),
+        SP(KzBilddateiHeruntergeladen),
+        SP(KzInFavoritenliste),
+        SP(KzImArchiv),
+        SP(KzWiederholung),
+        SP(KzHDTV),
+    };
+    return spalten;
+}
+
+#undef SP
+
+void Zuweisen(cSendung& s, const Spalte& sp, const Variant& wert)
+{
+    switch (sp.art) {
+    case Art::Lang:
+        s.*sp.lang = NullErsetzen(wert, Variant(int32_t(0))).ToLong();
+        break;
+    case Art::Text:
+        s.*sp.text = NullErsetzen(wert, Variant(QString())).ToString();
+        break;
+    case Art::Datum:
+        s.*sp.datum = NullErsetzen(wert, Variant::Datum(0)).ToDatum();
+        break;
+    case Art::Ganz16:
+        s.*sp.ganz = NullErsetzen(wert, Variant(int16_t(0))).ToInteger();
+        break;
+    case Art::Kennzeichen:
+        s.*sp.kz = NullErsetzen(wert, Variant(false)).ToBool();
+        break;
+    }
+}
+
+Variant Wert(const cSendung& s, const Spalte& sp)
+{
+    switch (sp.art) {
+    case Art::Lang:
+        return Variant(s.*sp.lang);
+    case Art::Text:
+        return Variant(sp.schnitt > 0 ? (s.*sp.text).left(sp.schnitt) : s.*sp.text);
+    case Art::Datum:
+        return Variant::Datum(s.*sp.datum);
+    case Art::Ganz16:
+        return Variant(s.*sp.ganz);
+    case Art::Kennzeichen:
+        return Variant(s.*sp.kz);
+    }
+    return {};
+}
+
+QString AlsText(const Variant& wert) { return NullErsetzen(wert, Variant(QString())).ToString(); }
+
+// Opens one snapshot row by key, reads it with lesen and closes everything.
+template <typename Lesen>
+void ZeileLaden(const QString& sql, Lesen lesen)
+{
+    Dao::Database db = ModulDatenbankzugriff::DatenbankOeffnen(Einstellungen.DBDatei);
+    Dao::Recordset rs = ModulDatenbankzugriff::RecordsetOeffnen(db, sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
+    if (!rs.Eof())
+        lesen(rs);
+    ModulDatenbankzugriff::DBObjektSchliessen(rs);
+    ModulDatenbankzugriff::DBObjektSchliessen(db);
+}
+
+}  // namespace
+
+std::shared_ptr<cSendung> cSendung::GenerateCopy() const
+{
+    auto kopie = std::make_shared<cSendung>();
+    for (const Spalte& sp : Spalten()) {
+        switch (sp.art) {
+        case Art::Lang: kopie.get()->*sp.lang = this->*sp.lang; break;
+        case Art::Text: kopie.get()->*sp.text = this->*sp.text; break;
+        case Art::Datum: kopie.get()->*sp.datum = this->*sp.datum; break;
+        case Art::Ganz16: kopie.get()->*sp.ganz = this->*sp.ganz; break;
+        case Art::Kennzeichen: kopie.get()->*sp.kz = this->*sp.kz; break;
+        }
+    }
+    kopie->Temp_DetailsGeladen = Temp_DetailsGeladen;
+    kopie->Temp_Beschreibung = Temp_Beschreibung;
+    kopie->Temp_Darsteller = Temp_Darsteller;
+    kopie->Temp_HTMLSeite = Temp_HTMLSeite;
+    return kopie;
+}
+
+void cSendung::LeseVonDatensatz1(const Dao::Recordset& rsSendungen)
+{
+    for (const Spalte& sp : Spalten())
+        Zuweisen(*this, sp, rsSendungen.Fields(QLatin1String(sp.name)).Value());
+    Temp_DetailsGeladen = false;
+}
+
+void cSendung::LeseVonDatensatz2(const Dao::Recordset& rsSendungenDetails)
+{
+    Temp_DetailsGeladen = true;
+    Temp_Beschreibung = AlsText(rsSendungenDetails.Fields(QStringLiteral("Beschreibung")).Value());
+    Temp_Darsteller = AlsText(rsSendungenDetails.Fields(QStringLiteral("Darsteller")).Value());
+    Temp_HTMLSeite = AlsText(rsSendungenDetails.Fields(QStringLiteral("HTMLSeite")).Value());
+}
+
+void cSendung::SpeichernInDatensatzAlles(Dao::Recordset& rsSendungen, Dao::Recordset& rsSendungenDetails)
+{
+    // Checked first, so that a broadcast is never stored without its details row.
+    if (!Temp_DetailsGeladen)
+        throw Laufzeitfehler(1,
+                             QStringLiteral("Ein Programmfehler ist aufgetreten. Die Detailsfelder sollen gespeichert "
+                                            "werden sind jedoch noch nicht initialisiert."),
+                             QString());
+    rsSendungen.AddNew();
+    Pos = rsSendungen.Fields(QStringLiteral("Pos")).Value().ToLong();
+    const auto& spalten = Spalten();
+    for (std::size_t i = 1; i < spalten.size(); ++i)
+        rsSendungen.Fields(QLatin1String(spalten[i].name)).SetValue(Wert(*this, spalten[i]));
+    ModulDatenbankzugriff::RecordsetAktualisieren(rsSendungen);
+
+    rsSendungenDetails.AddNew();
+    rsSendungenDetails.Fields(QStringLiteral("Pos")).SetValue(Variant(Pos));
+    rsSendungenDetails.Fields(QStringLiteral("Beschreibung")).SetValue(Variant(Temp_Beschreibung));
+    rsSendungenDetails.Fields(QStringLiteral("Darsteller")).SetValue(Variant(Temp_Darsteller));
+    rsSendungenDetails.Fields(QStringLiteral("HTMLSeite")).SetValue(Variant(Temp_HTMLSeite.left(255)));
+    ModulDatenbankzugriff::RecordsetAktualisieren(rsSendungenDetails);
+}
+
+void cSendung::FillAusDatenbank1(int32_t pos)
+{
+    Pos = 0;
+    ZeileLaden(QStringLiteral("Select * from Sendungen where Pos=%1;").arg(pos),
+               [this](const Dao::Recordset& rs) { LeseVonDatensatz1(rs); });
+}
+
+void cSendung::FillAusDatenbank2(int32_t pos)
+{
+    if (pos == 0)
+        return;
+    ZeileLaden(QStringLiteral("Select * from SendungenDetails where Pos=%1;").arg(pos),
+               [this](const Dao::Recordset& rs) { LeseVonDatensatz2(rs); });
+}
+
+QString cSendung::GetFelderNamenSendungen()
+{
+    QStringList namen;
+    const auto& spalten = Spalten();
+    for (std::size_t i = 1; i < spalten.size(); ++i)
+        namen << QLatin1String(spalten[i].name);
+    return namen.join(QLatin1Char(','));
+}
+
+QString cSendung::GetFelderNamenSendungenDetails() { return QStringLiteral("Beschreibung,Darsteller,HTMLSeite"); }
+
+void cSendung::SetRsFields1(const Dao::Recordset& rsSendungen)
+{
+    for (const Spalte& sp : Spalten())
+        this->*sp.feld = rsSendungen.Fields(QLatin1String(sp.name));
+}
+
+void cSendung::SetRsFields2(const Dao::Recordset& rsSendungenDetails)
+{
+    rsfield_Pos = rsSendungenDetails.Fields(QStringLiteral("Pos"));
+    rsfield_Beschreibung = rsSendungenDetails.Fields(QStringLiteral("Beschreibung"));
+    rsfield_Darsteller = rsSendungenDetails.Fields(QStringLiteral("Darsteller"));
+    rsfield_HTMLSeite = rsSendungenDetails.Fields(QStringLiteral("HTMLSeite"));
+}
+
+void cSendung::LeseVonRsFields1()
+{
+    for (const Spalte& sp : Spalten())
+        Zuweisen(*this, sp, (this->*sp.feld).Value());
+}
+
+void cSendung::LeseVonRsFields2()
+{
+    Temp_DetailsGeladen = true;
+    Temp_Beschreibung = AlsText(rsfield_Beschreibung.Value());
+    Temp_Darsteller = AlsText(rsfield_Darsteller.Value());
+    Temp_HTMLSeite = AlsText(rsfield_HTMLSeite.Value());
+}
+
+double cSendung::Datum() const
+{
+    return Plattform::DateSerial(Plattform::Jahr(Beginn), Plattform::Monat(Beginn), Plattform::Tag(Beginn));
+}
+
+double cSendung::Uhrzeit() const
+{
+    return Plattform::TimeSerial(Plattform::Stunde(Beginn), Plattform::Minute(Beginn), Plattform::Sekunde(Beginn));
+}
+
+void cSendung::DetailsBeiBedarf()
+{
+    if (!Temp_DetailsGeladen)
+        FillAusDatenbank2(Pos);
+}
+
+QString cSendung::Beschreibung()
+{
+    DetailsBeiBedarf();
+    return Temp_Beschreibung;
+}
+
+QString cSendung::Darsteller()
+{
+    DetailsBeiBedarf();
+    return Temp_Darsteller;
+}
+
+QString cSendung::HTMLSeite()
+{
+    DetailsBeiBedarf();
+    return Temp_HTMLSeite;
+}
+
+void cSendung::SetBeschreibung(const QString& wert)
+{
+    Temp_DetailsGeladen = true;
+    Temp_Beschreibung = wert;
+}
+
+void cSendung::SetDarsteller(const QString& wert)
+{
+    Temp_DetailsGeladen = true;
+    Temp_Darsteller = wert;
+}
+
+void cSendung::SetHTMLSeite(const QString& wert)
+{
+    Temp_DetailsGeladen = true;
+    Temp_HTMLSeite = wert;
+}
