@@ -1,0 +1,277 @@
+// The broadcast record: reading rows, the null rules, saving a row pair, details on
+// demand, copies and the bound fields.
+#include "Datensatzhilfen.h"
+
+#include "platform/core/Datum.h"
+#include "shared/Einstellungen.h"
+#include "shared/cSendung.h"
+
+#include <QStringList>
+
+using Testdaten::Fernsehdaten;
+
+namespace {
+
+class SendungTest : public MitFernsehdaten {
+protected:
+    // Saves the record through recordsets on both tables.
+    void Speichern(cSendung& s)
+    {
+        Dao::Recordset rs = daten.Db().OpenRecordset(QStringLiteral("Sendungen"), Dao::dbOpenDynaset);
+        Dao::Recordset details = daten.Db().OpenRecordset(QStringLiteral("SendungenDetails"), Dao::dbOpenDynaset);
+        try {
+            s.SpeichernInDatensatzAlles(rs, details);
+        } catch (...) {
+            rs.Close();
+            details.Close();
+            throw;
+        }
+        rs.Close();
+        details.Close();
+    }
+    // Any attempt to open the database shows a box from here on.
+    void DatenbankUnerreichbar() { Einstellungen.DBDatei = daten.Ordner() + QStringLiteral("/fehlt.mdb"); }
+};
+
+TEST_F(SendungTest, SaveAndLoadRoundTripCutsTextsToTheirColumns)
+{
+    cSendung s;
+    s.Pos = 4711;   // not written: the database gives the key
+    s.SenderKennung = QStringLiteral("ARD");
+    s.Beginn = daten.Um(20, 15);
+    s.Ende = daten.Um(21, 45);
+    s.Titel = QString(300, u'T');
+    s.Originaltitel = QString(256, u'O');
+    s.Regie = QString(260, u'R');
+    s.Kurzkritik = QString(255, u'K');
+    for (QString* t : {&s.SendungID, &s.Showview, &s.ShowviewVPS, &s.VPS, &s.Kategorietext, &s.Bilddateiname,
+                       &s.Dauer, &s.Genre, &s.Herstellungsjahr, &s.Herstellungsland})
+        *t = QString(60, u'x');
+    s.InhaltID = QString(50, u'i');
+    s.Kurzbeschreibung = QString(5000, u'k');
+    s.Bewertungen = QStringLiteral("Spannung: 3");
+    s.Keywords = QStringLiteral("Krimi;Spielfilm");
+    s.Aktualisierung = 2;
+    s.Bewertung = -3;
+    s.FSK = 16;
+    s.KzFilm = s.KzWiederholung = s.KzHDTV = true;
+    s.SetBeschreibung(QStringLiteral("Ein langer Text über München."));
+    s.SetDarsteller(QStringLiteral("A, B"));
+    s.SetHTMLSeite(QString(300, u'h'));
+    Speichern(s);
+    EXPECT_EQ(s.Pos, daten.Wert(QStringLiteral("Select Max(Pos) from Sendungen")).ToLong());
+    EXPECT_NE(s.Pos, 4711);
+
+    cSendung g;
+    g.FillAusDatenbank1(s.Pos);
+    ASSERT_EQ(g.Pos, s.Pos);
+    EXPECT_FALSE(g.Temp_DetailsGeladen);
+    EXPECT_EQ(g.SenderKennung, u"ARD");
+    EXPECT_DOUBLE_EQ(g.Beginn, s.Beginn);
+    EXPECT_DOUBLE_EQ(g.Ende, s.Ende);
+    EXPECT_EQ(g.Titel, QString(255, u'T'));
+    EXPECT_EQ(g.Originaltitel, QString(255, u'O'));
+    EXPECT_EQ(g.Regie, QString(255, u'R'));
+    EXPECT_EQ(g.Kurzkritik, QString(255, u'K'));
+    for (const QString* t : {&g.SendungID, &g.Showview, &g.ShowviewVPS, &g.VPS, &g.Kategorietext, &g.Bilddateiname,
+                             &g.Dauer, &g.Genre, &g.Herstellungsjahr, &g.Herstellungsland})
+        EXPECT_EQ(*t, QString(50, u'x'));
+    EXPECT_EQ(g.InhaltID, s.InhaltID);
+    EXPECT_EQ(g.Kurzbeschreibung, s.Kurzbeschreibung);
+    EXPECT_EQ(g.Bewertungen, s.Bewertungen);
+    EXPECT_EQ(g.Keywords, s.Keywords);
+    EXPECT_EQ(g.Aktualisierung, 2);
+    EXPECT_EQ(g.Bewertung, -3);
+    EXPECT_EQ(g.FSK, 16);
+    EXPECT_TRUE(g.KzFilm && g.KzWiederholung && g.KzHDTV);
+    EXPECT_FALSE(g.KzLive || g.KzStereo || g.KzInFavoritenliste);
+    // Details on first read.
+    EXPECT_EQ(g.Beschreibung(), u"Ein langer Text über München.");
+    EXPECT_TRUE(g.Temp_DetailsGeladen);
+    EXPECT_EQ(g.Darsteller(), u"A, B");
+    EXPECT_EQ(g.HTMLSeite(), QString(255, u'h'));
+}
+
+TEST_F(SendungTest, TextsLongerThanTheirColumnThatAreNotCutAreRefused)
+{
+    cSendung s;
+    s.SenderKennung = QString(51, u's');
+    s.SetBeschreibung(QString());
+    EXPECT_EQ(FehlerVon([&] { Speichern(s); }), Dao::Fehler::FeldZuKlein);
+    EXPECT_EQ(daten.Anzahl(QStringLiteral("SendungenDetails")), 0);
+}
+
+TEST_F(SendungTest, SavingWithoutDetailsFailsBeforeStoringAnything)
+{
+    cSendung s;
+    s.SenderKennung = QStringLiteral("ARD");
+    s.Titel = QStringLiteral("Ohne Details");
+    try {
+        Speichern(s);
+        FAIL() << "no error";
+    } catch (const Laufzeitfehler& e) {
+        EXPECT_EQ(e.Nummer, 1);
+        EXPECT_TRUE(e.Quelle.isEmpty());
+        EXPECT_EQ(e.Beschreibung, u"Ein Programmfehler ist aufgetreten. Die Detailsfelder sollen gespeichert werden "
+                                  u"sind jedoch noch nicht initialisiert.");
+    }
+    EXPECT_EQ(daten.Anzahl(QStringLiteral("Sendungen")), 0);
+    EXPECT_EQ(daten.Anzahl(QStringLiteral("SendungenDetails")), 0);
+}
+
+TEST_F(SendungTest, NullColumnsReadAsDefaults)
+{
+    daten.Ausfuehren(QStringLiteral("Insert Into Sendungen (SenderKennung) Values ('ARD')"));
+    cSendung s;
+    s.Titel = QStringLiteral("vorher");
+    s.FSK = 12;
+    s.KzFilm = true;
+    s.Beginn = 5;
+    s.FillAusDatenbank1(daten.Wert(QStringLiteral("Select Max(Pos) from Sendungen")).ToLong());
+    EXPECT_GT(s.Pos, 0);
+    EXPECT_EQ(s.Titel, u"");
+    EXPECT_EQ(s.Beginn, 0.0);
+    EXPECT_EQ(s.FSK, 0);
+    EXPECT_FALSE(s.KzFilm);
+}
+
+TEST_F(SendungTest, ASixteenBitColumnOutOfRangeFailsTheRead)
+{
+    const int32_t pos = daten.SendungAnlegen(QStringLiteral("ARD"), daten.Um(20, 15), daten.Um(21, 0), QStringLiteral("X"),
+                                             {{"FSK", Variant(int32_t(40000))}});
+    cSendung s;
+    EXPECT_EQ(FehlerVon([&] { s.FillAusDatenbank1(pos); }), Fehlernummer::Ueberlauf);
+}
+
+TEST_F(SendungTest, AMissingKeyLeavesPosZeroAndTheOtherMembers)
+{
+    cSendung s;
+    s.Pos = 17;
+    s.Titel = QStringLiteral("bleibt");
+    s.FillAusDatenbank1(999);
+    EXPECT_EQ(s.Pos, 0);
+    EXPECT_EQ(s.Titel, u"bleibt");
+}
+
+TEST_F(SendungTest, DetailsAreLoadedOnlyWhenNeeded)
+{
+    // A new record never asks the database.
+    DatenbankUnerreichbar();
+    cSendung neu;
+    EXPECT_EQ(neu.Beschreibung(), u"");
+    EXPECT_TRUE(daten.Prompter().gezeigt.empty());
+
+    // Details that were set are not loaded over.
+    cSendung gesetzt;
+    gesetzt.Pos = 12;
+    gesetzt.SetDarsteller(QStringLiteral("D"));
+    EXPECT_EQ(gesetzt.Beschreibung(), u"");
+    EXPECT_EQ(gesetzt.Darsteller(), u"D");
+    EXPECT_TRUE(daten.Prompter().gezeigt.empty());
+    Einstellungen.DBDatei = daten.Pfad();
+
+    // Without a details row each read asks again.
+    const int32_t pos = daten.SendungAnlegen(QStringLiteral("ARD"), daten.Um(20, 15), daten.Um(21, 0), QStringLiteral("X"));
+    cSendung s;
+    s.FillAusDatenbank1(pos);
+    EXPECT_EQ(s.Beschreibung(), u"");
+    EXPECT_FALSE(s.Temp_DetailsGeladen);
+    daten.DetailsAnlegen(pos, QStringLiteral("später"), QStringLiteral("Cast"), QStringLiteral("seite.html"));
+    EXPECT_EQ(s.Beschreibung(), u"später");
+    EXPECT_EQ(s.HTMLSeite(), u"seite.html");
+
+    // Loaded once, the cache answers.
+    daten.Ausfuehren(QStringLiteral("Update SendungenDetails Set Beschreibung='neu'"));
+    EXPECT_EQ(s.Beschreibung(), u"später");
+    // Reading the row again drops the loaded flag but keeps the caches.
+    s.FillAusDatenbank1(pos);
+    EXPECT_FALSE(s.Temp_DetailsGeladen);
+    EXPECT_EQ(s.Temp_Beschreibung, u"später");
+    EXPECT_EQ(s.Beschreibung(), u"neu");
+}
+
+TEST_F(SendungTest, ACopySharesNothingAndLeavesMemoryOnlyValuesBehind)
+{
+    const int32_t pos = daten.SendungAnlegen(QStringLiteral("ARD"), daten.Um(20, 15), daten.Um(21, 0), QStringLiteral("Titel"));
+    Dao::Recordset rs = daten.Db().OpenRecordset(QStringLiteral("Select * from Sendungen"), Dao::dbOpenSnapshot,
+                                                 Dao::dbForwardOnly);
+    cSendung s;
+    s.SetRsFields1(rs);
+    s.LeseVonRsFields1();
+    s.AufnahmeBeginn = daten.Um(20, 10);
+    s.AufnahmeEnde = daten.Um(21, 5);
+    s.TempInfo = QStringLiteral("frei");
+    s.SetBeschreibung(QStringLiteral("B"));
+
+    const auto kopie = s.GenerateCopy();
+    EXPECT_EQ(kopie->Pos, pos);
+    EXPECT_EQ(kopie->Titel, u"Titel");
+    EXPECT_TRUE(kopie->Temp_DetailsGeladen);
+    EXPECT_EQ(kopie->Temp_Beschreibung, u"B");
+    EXPECT_TRUE(kopie->rsfield_Titel.IstNichts());
+    EXPECT_TRUE(kopie->rsfield_Pos.IstNichts());
+    EXPECT_EQ(kopie->AufnahmeBeginn, 0.0);
+    EXPECT_EQ(kopie->AufnahmeEnde, 0.0);
+    EXPECT_TRUE(kopie->TempInfo.isEmpty());
+    kopie->Titel = QStringLiteral("geändert");
+    EXPECT_EQ(s.Titel, u"Titel");
+    rs.Close();
+}
+
+TEST_F(SendungTest, BoundFieldsFollowTheCurrentRow)
+{
+    const int32_t a = daten.SendungAnlegen(QStringLiteral("ARD"), daten.Um(20, 0), daten.Um(21, 0), QStringLiteral("Erste"));
+    const int32_t b = daten.SendungAnlegen(QStringLiteral("ZDF"), daten.Um(21, 0), daten.Um(22, 0), QStringLiteral("Zweite"),
+                                           {{"KzLive", Variant(true)}});
+    daten.DetailsAnlegen(a, QStringLiteral("eins"));
+    daten.DetailsAnlegen(b, QStringLiteral("zwei"), QStringLiteral("D2"));
+    Dao::Recordset rs = daten.Db().OpenRecordset(QStringLiteral("Select * from Sendungen Order by Pos"),
+                                                 Dao::dbOpenSnapshot, Dao::dbForwardOnly);
+    Dao::Recordset details = daten.Db().OpenRecordset(QStringLiteral("Select * from SendungenDetails Order by Pos"),
+                                                      Dao::dbOpenSnapshot, Dao::dbForwardOnly);
+    cSendung s;
+    s.SetRsFields1(rs);
+    s.SetRsFields2(details);
+    QStringList gelesen;
+    for (; !rs.Eof(); rs.MoveNext(), details.MoveNext()) {
+        s.LeseVonRsFields1();
+        s.LeseVonRsFields2();
+        gelesen << QStringLiteral("%1 %2 %3 %4 %5").arg(s.Pos).arg(s.SenderKennung, s.Titel).arg(int(s.KzLive)).arg(
+                       s.Beschreibung() + u'/' + s.Darsteller());
+    }
+    EXPECT_EQ(gelesen, QStringList({QStringLiteral("%1 ARD Erste 0 eins/").arg(a),
+                                    QStringLiteral("%1 ZDF Zweite 1 zwei/D2").arg(b)}));
+    rs.Close();
+    details.Close();
+}
+
+TEST_F(SendungTest, DayAndTimeOfTheStart)
+{
+    cSendung s;
+    s.Beginn = Plattform::DateSerial(2014, 3, 2) + Plattform::TimeSerial(23, 30, 0);
+    EXPECT_EQ(s.Datum(), Plattform::DateSerial(2014, 3, 2));
+    EXPECT_DOUBLE_EQ(s.Uhrzeit(), Plattform::TimeSerial(23, 30, 0));
+}
+
+TEST_F(SendungTest, FieldNamesAreTheColumnsOfTheTablesWithoutPos)
+{
+    const QStringList namen = cSendung::GetFelderNamenSendungen().split(u',');
+    ASSERT_EQ(namen.size(), 42);
+    EXPECT_EQ(namen.first(), u"SenderKennung");
+    EXPECT_EQ(namen.last(), u"KzHDTV");
+    EXPECT_EQ(namen[11], u"KurzBeschreibung");
+    QStringList spalten;
+    const Dao::Fields felder = daten.Db().TableDefs().Item(QStringLiteral("Sendungen")).Fields();
+    for (int i = 0; i < felder.Count(); ++i)
+        if (felder.Item(i).Name().compare(u"Pos", Qt::CaseInsensitive) != 0)
+            spalten << felder.Item(i).Name().toLower();
+    QStringList klein;
+    for (const QString& n : namen)
+        klein << n.toLower();
+    EXPECT_EQ(klein, spalten);
+    // The text the import builds its inserts with runs as it stands.
+    daten.Ausfuehren(QStringLiteral("Insert Into SendungenDetails (Pos,") + cSendung::GetFelderNamenSendungenDetails()
+                     + QStringLiteral(") Values (1,'b','d','h')"));
+}
+
+}  // namespace
