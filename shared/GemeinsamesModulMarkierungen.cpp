@@ -274,7 +274,7 @@ void MarkierungSetzen(const QString& Posbedingung, bool Wiederkehrend, bool MitW
                 sql += QStringLiteral(" and Senderkennung=") + SQLText(s.SenderKennung);
             sql += QStringLiteral(" and Beginn>=") + ModulGrundbefehle::SQLDatumUhrzeit(Plattform::Jetzt());
             if (GetOptionWert(optionen, QStringLiteral("OhneWiederholung"), QStringLiteral("0")) == u"1")
-                sql += QStringLiteral(" and KzWiederholung=0");
+                sql += QStringLiteral(" and not KzWiederholung");   // no equality: keeps the planner off IdxWiederholung
             sql += QStringLiteral(" Order by Beginn;");
             Dao::Recordset folge = Zugriff::RecordsetOeffnen(db, sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
             cSendung f;

@@ -84,7 +84,7 @@ bool SerieErweitern(Dao::Database& db, const QString& benutzer, const Marke& m)
         sql += QStringLiteral(" and Senderkennung=") + SQLText(m.senderKennung);
     sql += QStringLiteral(" and Beginn>=") + SQLDatumUhrzeit(Plattform::Jetzt());
     if (GetOptionWert(m.optionen, QStringLiteral("OhneWiederholung"), QStringLiteral("0")) == u"1")
-        sql += QStringLiteral(" and KzWiederholung=false");
+        sql += QStringLiteral(" and not KzWiederholung");   // no equality, so the planner keeps to a useful index
     sql += QStringLiteral(" Order by Beginn;");
 
     bool gefunden = false;
@@ -191,8 +191,9 @@ void Ablauf(Dao::Database& db, const QString& benutzer)
 
 void VerweiseUndKennzeichen(Dao::Database& db, bool kennzeichenAbgleichen)
 {
-    Ausfuehren(db, QStringLiteral("Update Sendungen right join Markierungen on Sendungen.Pos = Markierungen.Pos Set "
-                                  "Markierungen.Pos = 0 Where Sendungen.Pos Is Null"));
+    // The marks of every user whose broadcast is gone (the same rows as the outer join
+    // of Sendungen on Markierungen without a broadcast, without its cost).
+    Ausfuehren(db, QStringLiteral("Update Markierungen Set Pos=0 Where Pos<>0 and Pos not in (Select Pos from Sendungen)"));
     if (!kennzeichenAbgleichen)
         return;
     const QString markiert = QStringLiteral("(Select Pos from Markierungen Where Pos>0)");

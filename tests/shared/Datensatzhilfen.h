@@ -1,6 +1,6 @@
 #pragma once
 // Common pieces of the record, channel-list and mark tests.
-#include "fixtures/Fernsehdaten.h"
+#include "tests/fixtures/Fernsehdaten.h"
 #include "platform/core/Laufzeitfehler.h"
 
 #include <QString>
