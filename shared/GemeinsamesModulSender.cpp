@@ -1,6 +1,7 @@
 #include "GemeinsamesModulSender.h"
 
 #include "shared/Einstellungen.h"
+#include "shared/GemeinsamesModulAktuell.h"
 #include "shared/ModulDatenbankzugriff.h"
 #include "shared/ModulGrundbefehle.h"
 #include "shared/ModulTextZeile2CollectionArray.h"
@@ -32,6 +33,8 @@ void FillAlleSenderUndFavoritenSender(const TextListe* colSenderFilter)
                                                                 Dao::dbForwardOnly);
     colAlleSender = SenderListe();
     colFavoritenSender = SenderListe();
+    // New records hold no running broadcast yet: the next mode-1 run must query.
+    AktuellZeitstempel.clear();
     while (!rs.Eof()) {
         auto s = std::make_shared<cSender>();
         s->Bezeichnung = Text(rs, "Bezeichnung");

@@ -14,7 +14,8 @@ extern SenderListe colFavoritenSender;
 
 // Rebuilds both lists from table Sender. With a filter (entries keyed by channel key),
 // a channel without a non-empty entry is no favourite in this program run; the table
-// is not changed. A load error leaves the lists with the records read so far.
+// is not changed. A load error leaves the lists with the records read so far. The
+// next now-running computation queries afresh, whatever minute it is.
 void FillAlleSenderUndFavoritenSender(const TextListe* colSenderFilter = nullptr);
 
 // 1-based position in colAlleSender (keys compared in lower case, blanks kept); 0 when none.

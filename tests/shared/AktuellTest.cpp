@@ -85,7 +85,17 @@ TEST_F(AktuellTest, ASecondCallInTheSameMinuteOnlyCopies)
     EXPECT_NE(Kanal("ARD").SendungTemp().get(), Kanal("ARD").SendungAktuell().get());
     EXPECT_EQ(AktuellPosListe, QStringLiteral(";%1;").arg(pos));
 
+    // Reloaded channel lists are filled again in the same minute.
+    FillAlleSenderUndFavoritenSender();
+    Jetzt(1);
+    EXPECT_EQ(Kanal("ARD").SendungAktuell()->Pos, 0);
+    daten.SendungAnlegen(QStringLiteral("ARD"), daten.Um(20, 0), daten.Um(21, 0), QStringLiteral("neu geladen"));
+    FillAlleSenderUndFavoritenSender();
+    Jetzt(1);
+    EXPECT_EQ(Temp("ARD"), u"neu geladen");
+
     daten.UhrStellen(daten.Um(20, 31));
+    daten.Ausfuehren(QStringLiteral("Delete from Sendungen"));
     Jetzt(1);
     EXPECT_EQ(Kanal("ARD").SendungAktuell()->Pos, 0);
     EXPECT_EQ(AktuellPosListe, u";");

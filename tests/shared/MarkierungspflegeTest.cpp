@@ -164,6 +164,18 @@ TEST_F(Pflege, AFavouritesEntryWithoutReminderPassesTheStandardLeadTime)
     EXPECT_FALSE(daten.Wert(QStringLiteral("Select Erinnerung from Markierungen Where Pos=%1").arg(w)).ToBool());
 }
 
+TEST_F(Pflege, AReminderMomentThatIsNoTimestampGivesTheStandardLeadTime)
+{
+    const int32_t v = Sendung("ARD", daten.Um(21, 0), "Serie: Eins");
+    daten.MarkierungFuer(v, QStringLiteral("Erinnerungszeit=2014030220 Wiederkehrend=1 OhneWiederholung=1 SenderEgal=0"),
+                         true);
+    MarkierungenAktualisieren(true, false);
+    const int32_t w = Sendung("ARD", daten.Um(21, 0, 1), "Serie: Zwei");
+    MarkierungenAktualisieren(false, false);
+    EXPECT_EQ(daten.Wert(QStringLiteral("Select Optionen from Markierungen Where Pos=%1").arg(w)).ToString(),
+              u"Erinnerungszeit=201403032055 Wiederkehrend=1 OhneWiederholung=1 SenderEgal=0");
+}
+
 TEST_F(Pflege, PlainMarksExpireByTheirEndOrByAge)
 {
     const QString serie = QStringLiteral("Wiederkehrend=1 OhneWiederholung=1 SenderEgal=0");
