@@ -35,9 +35,9 @@ const QString CrLf = QStringLiteral("\r\n");
 
 const Komponente KomponentenListe[] = {
     {"comctl32.ocx", "ComctlLib.Steuerelemente"},  {"mscomctl.ocx", "MSComctlLib.Steuerelemente"},
-    {"resizer.ocx", "resizer.ImageResizer"},        {"datestrip.ocx", "datestrip.Datestrip"},
-    {"sidebar.ocx", "sidebar.Sidebar"},             {"glossknob.ocx", "glossknob.GlossKnob"},
-    {"panelstrip.ocx", "panelstrip.PanelStrip"},
+    {"resizer.ocx", "ImageResizer.Resizer"},        {"datestrip.ocx", "ControlDatestrip.Datestrip"},
+    {"sidebar.ocx", "ControlSidebar.Sidebar"},      {"glossknob.ocx", "ControlGlossKnob.GlossKnob"},
+    {"panelstrip.ocx", "PanelStripControl.PanelStrip"},
 };
 
 QString RegText(const QString& name)
