@@ -12,6 +12,7 @@
 #include "platform/core/Prompter.h"
 #include "platform/core/Uhr.h"
 #include "shared/FormStatus.h"
+#include "shared/ModulArchivschluessel.h"
 #include "shared/ModulInfDatei.h"
 #include "shared/ModulRegistrierung.h"
 #include "shared/ModulStatus.h"
@@ -53,6 +54,24 @@ void StatusfensterNachVorne()
     if (!xdotool.isEmpty() && qEnvironmentVariableIsSet("DISPLAY"))
         QProcess::startDetached(xdotool, {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Download Status$"),
                                           QStringLiteral("windowactivate")});
+}
+
+// The archive password from its encrypted file. A password an older set-up left in the
+// registry store in the clear is moved into that file and removed from the store.
+void ArchivkennwortLaden()
+{
+    if (const auto kennwort = ModulArchivschluessel::KennwortLesen()) {
+        ModulMasterTVDownload::ArchivpasswortSetzen(*kennwort);
+        return;
+    }
+    const QString schluessel = QStringLiteral("Software\\Ornavel\\Quintaro");
+    Variant kennwort;
+    if (!ModulRegistrierung::RegWertLesen(HKEY_LOCAL_MACHINE, schluessel, QStringLiteral("Archivkennwort"), kennwort) ||
+        !kennwort.IstText())
+        return;
+    ModulMasterTVDownload::ArchivpasswortSetzen(kennwort.ToString());
+    if (ModulArchivschluessel::KennwortSpeichern(kennwort.ToString()))
+        ModulRegistrierung::RegWertLoeschen(HKEY_LOCAL_MACHINE, schluessel, QStringLiteral("Archivkennwort"));
 }
 
 }
@@ -148,11 +167,7 @@ int Main(const QString& Kommandozeile)
         Zustand.Browserkennung = ModulInfDatei::Konfiguration.guidorabrowserkennung;
         if (Zustand.Browserkennung.trimmed().toLower() == u"[automatisch]")
             Zustand.Browserkennung = ModulBrowserkennung::GetBrowserkennung();
-        Variant kennwort;
-        if (ModulRegistrierung::RegWertLesen(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Ornavel\\Quintaro"),
-                                             QStringLiteral("Archivkennwort"), kennwort) &&
-            kennwort.IstText())
-            ModulMasterTVDownload::ArchivpasswortSetzen(kennwort.ToString());
+        ArchivkennwortLaden();
         if (Enthaelt(Kommandozeile, "/onlyuseWinConnection"))
             Zustand.EinwahlArt = 0;
 

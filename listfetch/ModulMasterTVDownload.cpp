@@ -8,6 +8,7 @@
 #include "listfetch/ModulInfDateiInternet.h"
 #include "listfetch/ModulInternet.h"
 #include "listfetch/ModulMain.h"
+#include "listfetch/ModulTVImport.h"
 #include "listfetch/ModulZustand.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
@@ -117,6 +118,43 @@ std::vector<cSender> SenderlisteLesen(const QString& datei)
     return sender;
 }
 
+// Renamed first, so that a file still held open elsewhere is at least out of the way.
+void ArchivEntfernen(const QString& archiv)
+{
+    const QString beiseite = archiv + u'_';
+    QFile::remove(beiseite);
+    if (QFile::rename(archiv, beiseite))
+        QFile::remove(beiseite);
+    else
+        QFile::remove(archiv);
+}
+
+// The picture archives go whole into the picture folder; a failed one costs only its pictures.
+void BilderHerunterladen(const QString& basis, const std::vector<Archiveintrag>& archive)
+{
+    if (archive.empty())
+        return;
+    const QString ordner = Bilderordner();
+    QDir().mkpath(ordner);
+    int nummer = 0;
+    for (const Archiveintrag& a : archive) {
+        if (AbbruchPruefen())
+            return;
+        ++nummer;
+        ModulStatus::StatusAktualisieren(nummer, int32_t(archive.size()), QStringLiteral("Bilder werden geladen.."),
+                                         QStringLiteral("Download Status"), 0, 100);
+        const QString ziel = ImProgrammordner(QStringLiteral("Temp/") + QFileInfo(a.Datei).fileName());
+        if (Laden(basis + a.Datei, ziel, a.Groesse) && !DownloadDateiPruefen(ziel)) {
+            FormZipsVerarbeiten zips;
+            if (!zips.Unzippen(ziel, ordner, Archivpasswort()))
+                ServiceLog(QStringLiteral("MasterTVDownload: Bildarchiv nicht entpackt: ") + a.Datei);
+        } else {
+            ServiceLog(QStringLiteral("MasterTVDownload: Bildarchiv nicht geladen: ") + a.Datei);
+        }
+        ArchivEntfernen(ziel);
+    }
+}
+
 void LogosHerunterladen(const QString& basis, const std::vector<cSender>& sender)
 {
     const QString ordner = ImProgrammordner(QStringLiteral("gifs"));
@@ -178,12 +216,12 @@ double DatenStarttag(const QString& Datei)
     return d.isValid() ? Plattform::AusQDate(d) : 0;
 }
 
-std::vector<Archiveintrag> VerzeichnisLesen(const QString& Datei)
+std::vector<Archiveintrag> VerzeichnisLesen(const QString& Datei, const QString& Art)
 {
     std::vector<Archiveintrag> liste;
     for (const QString& zeile : TextZeilen(Datei)) {
         const QStringList f = zeile.split(u';');
-        if (f.size() < 4 || f[0].trimmed().compare(u"TV", Qt::CaseInsensitive) != 0)
+        if (f.size() < 4 || f[0].trimmed().compare(Art, Qt::CaseInsensitive) != 0)
             continue;
         bool ok = false;
         const int32_t groesse = f[2].trimmed().toInt(&ok);
@@ -192,6 +230,16 @@ std::vector<Archiveintrag> VerzeichnisLesen(const QString& Datei)
         liste.push_back({f[0].trimmed(), f[1].trimmed(), groesse, f[3].trimmed()});
     }
     return liste;
+}
+
+QString Bilderordner()
+{
+    QString ordner = Zustand.ProgrammHyperlinksPath.trimmed();
+    if (ordner.isEmpty())
+        ordner = QStringLiteral("Hyperlinks/");
+    if (QDir::isRelativePath(ordner))
+        ordner = ImProgrammordner(ordner);
+    return QDir::cleanPath(ordner);
 }
 
 void EinstellungsUpdateAusfuehren()
@@ -263,13 +311,10 @@ void TVDatenHerunterladen(double Starttag, const std::vector<cSender>& Sender)
             Import()(ziel, Starttag, *sender);
         else
             ServiceLog(QStringLiteral("MasterTVDownload: kein Import für ") + ziel);
-        const QString beiseite = ziel + u'_';
-        QFile::remove(beiseite);
-        if (QFile::rename(ziel, beiseite))
-            QFile::remove(beiseite);
-        else
-            QFile::remove(ziel);
+        ArchivEntfernen(ziel);
     }
+    if (Zustand.FilmvorschauDownload)
+        BilderHerunterladen(basis, VerzeichnisLesen(verzeichnis, QStringLiteral("BILD")));
 }
 
 void MasterTVDownloadQRTV()
@@ -334,7 +379,22 @@ void MasterTVDownloadQRTV()
     if (AbbruchPruefen())
         return;
 
-    TVDatenHerunterladen(starttag, sender);
+    if (Import()) {
+        TVDatenHerunterladen(starttag, sender);
+    } else {
+        // The channels to fetch are the user's, from the channel table; sender.lst only
+        // brought their logos.
+        ModulTVImport::Datenbankimport lauf(Zustand.DBDatei, ImportEinstellungen::AusZustand(Archivpasswort()));
+        Import() = [&lauf](const QString& archiv, double tag, const cSender& s) { lauf.Importieren(archiv, tag, s); };
+        struct Zuruecksetzen {
+            ~Zuruecksetzen() { Import() = {}; }
+        } zuruecksetzen;
+        TVDatenHerunterladen(starttag, lauf.Sender());
+        lauf.Abschliessen();
+        ServiceLog(QStringLiteral("MasterTVDownload: %1 Sender übernommen, %2 fehlgeschlagen")
+                       .arg(lauf.Importiert())
+                       .arg(lauf.Fehlgeschlagen()));
+    }
     if (Abgebrochen())
         return;
     Zustand.LetztesFreshKick = Plattform::Jetzt();

@@ -28,7 +28,8 @@ struct Archiveintrag {
 };
 
 // Imports one channel's archive into the listings database as one transaction; raises on
-// failure, leaving the database as it was.
+// failure, leaving the database as it was. Without one set, the run imports into the
+// listings database of the settings, for the channels of its channel table.
 using Importfunktion = std::function<void(const QString& Archiv, double Starttag, const cSender& Sender)>;
 void ImportSetzen(Importfunktion import);
 
@@ -44,8 +45,11 @@ void TVDatenHerunterladen(double Starttag, const std::vector<cSender>& Sender);
 // archive password, or a text holding one of the server's error markers.
 bool DownloadDateiPruefen(const QString& Datei);
 
-// The lines of the directory list that name channel archives.
-std::vector<Archiveintrag> VerzeichnisLesen(const QString& Datei);
+// The lines of the directory list of one kind: "TV" channel archives, "BILD" picture archives.
+std::vector<Archiveintrag> VerzeichnisLesen(const QString& Datei, const QString& Art = QStringLiteral("TV"));
+// The folder the picture archives are unpacked into (setting ProgrammHyperlinksPath,
+// below the program folder when relative or empty).
+QString Bilderordner();
 // The first day of the data from datainfo.txt's first line (yyyymmdd); 0 when unreadable.
 double DatenStarttag(const QString& Datei);
 

@@ -1,0 +1,23 @@
+#pragma once
+// The archive password of an installation, kept out of the registry store: the file
+// registry/archiv.key in the program folder, readable by its owner only, holds it
+// encrypted (AES-256-GCM) under a key derived from this machine's id. Copying the file
+// to another machine makes it useless; the password never appears in the clear on disk.
+#include <QString>
+#include <optional>
+
+namespace ModulArchivschluessel {
+
+// registry/archiv.key below the given folder (empty: the program folder).
+QString Schluesseldatei(const QString& programmordner = {});
+
+// Writes the file (mode 0600, replaced atomically); false with a German text in fehler.
+bool KennwortSpeichern(const QString& kennwort, const QString& programmordner = {}, QString* fehler = nullptr);
+
+// The stored password; nothing when the file is missing, damaged or from another machine.
+std::optional<QString> KennwortLesen(const QString& programmordner = {});
+
+// For tests: the machine id used instead of /etc/machine-id (empty: the real one).
+void MaschinenkennungSetzen(const QByteArray& kennung);
+
+}

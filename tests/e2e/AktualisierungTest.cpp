@@ -1,0 +1,149 @@
+// The listings update as a user runs it: demo listings on the local server, a prepared
+// program folder, listfetch as its own process, the database checked afterwards.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+#include <sys/stat.h>
+
+namespace {
+
+const QString Bin = QStringLiteral(QUINTARO_BIN_DIR);
+
+struct Ergebnis {
+    int code = -1;
+    QString ausgabe;
+};
+
+Ergebnis Starten(const QString& programm, const QStringList& argumente, const QString& programmordner = {})
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!programmordner.isEmpty())
+        env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), programmordner);
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(programm, argumente);
+    if (!p.waitForFinished(40000)) {
+        p.kill();
+        p.waitForFinished();
+        return {-1, QStringLiteral("Zeit überschritten")};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
+}
+
+// Lines "SenderKennung<TAB>Beginn<TAB>Titel" of the listings, sorted.
+QStringList Sendungen(const QString& mdb, const QString& bedingung = QStringLiteral("1=1"))
+{
+    const Ergebnis e = Starten(Bin + QStringLiteral("/mdbtool"),
+                               {mdb, QStringLiteral("Select SenderKennung, Beginn, Titel, SendungID from Sendungen Where ") +
+                                         bedingung + QStringLiteral(" order by SenderKennung, Beginn, SendungID")});
+    QStringList zeilen;
+    for (const QString& z : e.ausgabe.split(u'\n'))
+        if (!z.isEmpty() && !z.startsWith(QStringLiteral("--")) && !z.startsWith(QStringLiteral("SenderKennung\t")) &&
+            z.contains(u'\t'))
+            zeilen << z;
+    return zeilen;
+}
+
+class Aktualisierung : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        demo = tmp.filePath(QStringLiteral("demo"));
+        programmordner = tmp.filePath(QStringLiteral("programm"));
+    }
+    void TearDown() override
+    {
+        if (server.state() != QProcess::NotRunning) {
+            server.terminate();
+            server.waitForFinished(5000);
+        }
+    }
+
+    Ergebnis Demo(const QStringList& argumente)
+    {
+        return Starten(Bin + QStringLiteral("/demogen"), QStringList{QStringLiteral("-o"), demo} + argumente);
+    }
+
+    QString ServerStarten()
+    {
+        const QString urlDatei = tmp.filePath(QStringLiteral("url"));
+        server.start(QStringLiteral(QUINTARO_SOURCE_DIR "/scripts/listings-server"),
+                     {QStringLiteral("--ordner"), demo, QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--dauer"),
+                      QStringLiteral("120"), QStringLiteral("--url-datei"), urlDatei});
+        for (int i = 0; i < 200; ++i) {
+            QFile f(urlDatei);
+            if (f.open(QIODevice::ReadOnly)) {
+                const QString url = QString::fromUtf8(f.readAll()).trimmed();
+                if (!url.isEmpty())
+                    return url;
+            }
+            QThread::msleep(25);
+        }
+        return {};
+    }
+
+    QTemporaryDir tmp;
+    QString demo, programmordner;
+    QProcess server;
+};
+
+TEST_F(Aktualisierung, EveryChannelArrivesAndANewDataRangeReplacesOnlyItsDays)
+{
+    const QDate start(2026, 3, 10);
+    const Ergebnis erzeugt = Demo({QStringLiteral("--sender"), QStringLiteral("8"), QStringLiteral("--tage"), QStringLiteral("3"),
+                                   QStringLiteral("--start"), start.toString(Qt::ISODate), QStringLiteral("--seed"),
+                                   QStringLiteral("1")});
+    ASSERT_EQ(erzeugt.code, 0) << erzeugt.ausgabe.toStdString();
+    const QString url = ServerStarten();
+    ASSERT_FALSE(url.isEmpty()) << "the server did not start";
+    const Ergebnis vorbereitet = Starten(Bin + QStringLiteral("/demoordner"),
+                                         {QStringLiteral("--programmordner"), programmordner, QStringLiteral("--demo"), demo,
+                                          QStringLiteral("--url"), url});
+    ASSERT_EQ(vorbereitet.code, 0) << vorbereitet.ausgabe.toStdString();
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(programmordner + QStringLiteral("/registry/archiv.key")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "the archive password is for the owner only";
+
+    const Ergebnis lauf1 = Starten(Bin + QStringLiteral("/listfetch"), {QStringLiteral("/hidden")}, programmordner);
+    ASSERT_EQ(lauf1.code, 0) << lauf1.ausgabe.toStdString();
+    const QString mdb = programmordner + QStringLiteral("/tvdaten.mdb");
+    const QStringList vorher = Sendungen(mdb);
+    QSet<QString> sender;
+    for (const QString& z : vorher)
+        sender.insert(z.section(u'\t', 0, 0));
+    EXPECT_EQ(sender.size(), 8) << "every demo channel has broadcasts";
+    const QRegularExpression zahl(QStringLiteral("(\\d+) Sendungen"));
+    EXPECT_EQ(vorher.size(), zahl.match(erzeugt.ausgabe).captured(1).toInt());
+    EXPECT_FALSE(QDir(programmordner + QStringLiteral("/Hyperlinks")).isEmpty()) << "the pictures were unpacked";
+
+    const QString tag2 = start.addDays(1).toString(QStringLiteral("MM/dd/yyyy"));
+    const QString ab = QStringLiteral("Beginn>=#%1#").arg(tag2), vor = QStringLiteral("Beginn<#%1#").arg(tag2);
+    const QStringList ersterTag = Sendungen(mdb, vor), spaeterVorher = Sendungen(mdb, ab);
+    ASSERT_FALSE(ersterTag.isEmpty());
+    ASSERT_EQ(ersterTag.size() + spaeterVorher.size(), vorher.size());
+
+    // New listings for the last two days, as the server has them after a change.
+    const Ergebnis neu = Demo({QStringLiteral("--sender"), QStringLiteral("8"), QStringLiteral("--tage"), QStringLiteral("2"),
+                               QStringLiteral("--start"), start.addDays(1).toString(Qt::ISODate), QStringLiteral("--seed"),
+                               QStringLiteral("2"), QStringLiteral("--url"), url});
+    ASSERT_EQ(neu.code, 0) << neu.ausgabe.toStdString();
+    const Ergebnis lauf2 = Starten(Bin + QStringLiteral("/listfetch"), {QStringLiteral("/hidden")}, programmordner);
+    ASSERT_EQ(lauf2.code, 0) << lauf2.ausgabe.toStdString();
+
+    EXPECT_EQ(Sendungen(mdb, vor), ersterTag) << "the first day stays as it was";
+    const QStringList spaeter = Sendungen(mdb, ab);
+    EXPECT_EQ(spaeter.size(), zahl.match(neu.ausgabe).captured(1).toInt()) << "the changed days hold the new listings only";
+    EXPECT_NE(spaeter, spaeterVorher) << "the changed days got the new listings";
+}
+
+}
