@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <string>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
@@ -20,6 +22,10 @@ int main(int argc, char** argv)
     setenv("XDG_CONFIG_HOME", konfig.path().toLocal8Bit().constData(), 1);
     if (geteuid() == 0)
         setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+    // Each test process (and the helpers it starts) gets its own channel names, so
+    // parallel test processes never talk to each other's servers.
+    if (!std::getenv("QUINTARO_KANALRAUM"))
+        setenv("QUINTARO_KANALRAUM", std::to_string(getpid()).c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -29,7 +29,10 @@ std::optional<unsigned> PeerCred(qintptr fd)
 
 QString KanalName(const QString& dienst)
 {
-    const QString vorn = QStringLiteral("ornavel-%1-").arg(geteuid());
+    // QUINTARO_KANALRAUM keeps separate sets of programs apart on one account (tests run in parallel).
+    const QString raum = qEnvironmentVariable("QUINTARO_KANALRAUM");
+    const QString vorn = raum.isEmpty() ? QStringLiteral("ornavel-%1-").arg(geteuid())
+                                        : QStringLiteral("ornavel-%1-%2-").arg(geteuid()).arg(raum);
     const QString name = vorn + dienst.toLower();
     // An abstract socket address holds 107 bytes after its leading zero.
     if (name.toUtf8().size() <= 100)

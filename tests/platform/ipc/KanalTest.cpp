@@ -44,7 +44,12 @@ protected:
 TEST_F(KanalTest, NameJeBenutzerOhneRuecksichtAufGrossschreibung)
 {
     const QString uid = QString::number(geteuid());
+    const QByteArray raum = qgetenv("QUINTARO_KANALRAUM");
+    qunsetenv("QUINTARO_KANALRAUM");
     EXPECT_EQ(KanalName(QStringLiteral("Guidora.Open")), QStringLiteral("ornavel-") + uid + QStringLiteral("-guidora.open"));
+    qputenv("QUINTARO_KANALRAUM", "42");
+    EXPECT_EQ(KanalName(QStringLiteral("Guidora.Open")), QStringLiteral("ornavel-") + uid + QStringLiteral("-42-guidora.open"));
+    qputenv("QUINTARO_KANALRAUM", raum);
     const QString lang1 = KanalName(QStringLiteral("dde:") + QString(120, QLatin1Char('a')));
     const QString lang2 = KanalName(QStringLiteral("dde:") + QString(121, QLatin1Char('a')));
     EXPECT_LE(lang1.toUtf8().size(), 100);
