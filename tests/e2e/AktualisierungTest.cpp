@@ -144,6 +144,36 @@ TEST_F(Aktualisierung, EveryChannelArrivesAndANewDataRangeReplacesOnlyItsDays)
     const QStringList spaeter = Sendungen(mdb, ab);
     EXPECT_EQ(spaeter.size(), zahl.match(neu.ausgabe).captured(1).toInt()) << "the changed days hold the new listings only";
     EXPECT_NE(spaeter, spaeterVorher) << "the changed days got the new listings";
+
+    // A mark on a broadcast of the replaced days follows it to its new row.
+    const auto abfrage = [&](const QString& sql) { return Starten(Bin + QStringLiteral("/mdbtool"), {mdb, sql}); };
+    ASSERT_EQ(abfrage(QStringLiteral("Insert Into Markierungen (User, Pos, Sendung, SenderKennung, Datum, Uhrzeit, Dauer, "
+                                     "Favorit, Erinnerung, Optionen, Aufzeichnung, InhaltID, SendungID, Aktualisierung) "
+                                     "Select Top 1 'TEST', Pos, Titel, SenderKennung, Int(Beginn), Beginn-Int(Beginn), Dauer, "
+                                     "True, False, '', False, InhaltID, SendungID, 0 From Sendungen Where ") +
+                      ab + QStringLiteral(" Order by Pos"))
+                  .code,
+              0);
+    const auto markierung = [&] {
+        const QString aus =
+            abfrage(QStringLiteral("Select M.Pos, S.Pos From Markierungen M, Sendungen S "
+                                   "Where M.User='TEST' and S.SendungID=M.SendungID"))
+                .ausgabe;
+        for (const QString& z : aus.split(u'\n'))
+            if (!z.isEmpty() && z[0].isDigit())
+                return z.split(u'\t');
+        return QStringList();
+    };
+    const QStringList alt = markierung();
+    ASSERT_EQ(alt.size(), 2);
+    // Marking a broadcast flags it as on the favourites list.
+    ASSERT_EQ(abfrage(QStringLiteral("Update Sendungen Set KzInFavoritenliste=True Where Pos=") + alt[1]).code, 0);
+    const Ergebnis lauf3 = Starten(Bin + QStringLiteral("/listfetch"), {QStringLiteral("/hidden")}, programmordner);
+    ASSERT_EQ(lauf3.code, 0) << lauf3.ausgabe.toStdString();
+    const QStringList jetzt = markierung();
+    ASSERT_EQ(jetzt.size(), 2);
+    EXPECT_NE(jetzt[1], alt[1]) << "the broadcast was imported again under a new number";
+    EXPECT_EQ(jetzt[0], jetzt[1]) << "the mark points at the broadcast's new row";
 }
 
 }
