@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the database-layer tests: a program folder with a small database, a prompter
 // that can act while a box is open, recorded waits, and a second program on the file.
+#include "TestHilfen.h"
 #include "TestOrdner.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Programmordner.h"
@@ -80,18 +81,6 @@ inline ino_t Inode(const QString& pfad)
 {
     struct stat st {};
     return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 ? st.st_ino : 0;
-}
-
-// The error a call raises, or number 0.
-template <typename F>
-Laufzeitfehler FehlerVon(F&& f)
-{
-    try {
-        f();
-    } catch (const Laufzeitfehler& e) {
-        return e;
-    }
-    return Laufzeitfehler(0);
 }
 
 // A program folder with tvdaten.mdb (table Liste: ID, Name) and the layer's waits,

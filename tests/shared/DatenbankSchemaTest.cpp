@@ -1,4 +1,5 @@
 // The listings schema of a new database file.
+#include "TestHilfen.h"
 #include "shared/ModulDatenbankSchema.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -6,16 +7,6 @@
 using namespace Dao;
 
 namespace {
-
-long FehlerVon(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Laufzeitfehler& e) {
-        return e.Nummer;
-    }
-    return 0;
-}
 
 class DatenbankSchemaTest : public ::testing::Test {
 protected:
@@ -138,7 +129,7 @@ TEST_F(DatenbankSchemaTest, ColumnRules)
     EXPECT_FALSE(db.TableDefs()(QStringLiteral("SendungenDetails")).Fields()(QStringLiteral("Pos")).Attributes() & dbAutoIncrField);
     EXPECT_TRUE(db.TableDefs()(QStringLiteral("Sendungen")).Indexes()(QStringLiteral("PrimaryKey")).Required());
 
-    const auto ausfuehren = [&](const char* sql) { return FehlerVon([&] { db.Execute(QString::fromUtf8(sql), dbFailOnError); }); };
+    const auto ausfuehren = [&](const char* sql) { return FehlernummerVon([&] { db.Execute(QString::fromUtf8(sql), dbFailOnError); }); };
     EXPECT_EQ(ausfuehren("Insert into Markierungen (Pos,Sendung,SenderKennung,Datum,Uhrzeit,Dauer,Favorit,Erinnerung,Optionen) "
                          "Values (0,'','',Date(),Time(),'',True,False,'')"),
               Fehler::FeldErforderlich);

@@ -1,5 +1,6 @@
 #pragma once
 // Small aids for window tests: acting while a modal dialog waits, keys, the close box.
+#include "TestHilfen.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -7,12 +8,6 @@
 #include <QWidget>
 #include <functional>
 #include <ostream>
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 // Friend of QEvent (as the test library's own helper is): marks an event as coming from
 // the window system, the way the close box's event arrives.

@@ -165,7 +165,7 @@ TEST_F(MarkierungenTest, OnlyWholeNumbersSelectTheBroadcasts)
     for (const char* b : {"=1 or 1=1", "in(1) or Pos>0", "= 1.5", "=abc", "", "in()", "in(1,,2)", ">0", "=1;",
                           "=99999999999", "in (1) union select 1"}) {
         int16_t e = 0, a = 0;
-        EXPECT_EQ(FehlerVon([&] { MarkierungSetzen(QLatin1String(b), false, false, false, e, a); }),
+        EXPECT_EQ(FehlernummerVon([&] { MarkierungSetzen(QLatin1String(b), false, false, false, e, a); }),
                   Fehlernummer::UngueltigerAufruf)
             << b;
     }
@@ -186,7 +186,7 @@ TEST_F(MarkierungenTest, AFailedInsertKeepsTheOldMark)
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(roh);
-    EXPECT_NE(FehlerVon([&] { Setzen(pos, 1); }), 0);
+    EXPECT_NE(FehlernummerVon([&] { Setzen(pos, 1); }), 0);
     EXPECT_EQ(daten.Spalte(QStringLiteral("Select ID from Markierungen")), QStringList({QString::number(alt)}));
     EXPECT_EQ(Optionen(pos), u"alt");
 }

@@ -1,3 +1,4 @@
+#include "TestHilfen.h"
 #include "IpcHilfen.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "shared/ModulRAS_GLB.h"
@@ -120,17 +121,6 @@ protected:
         ApiSetzen(api);
     }
     void TearDown() override { ApiSetzen(nullptr); }
-
-    template <typename F>
-    static Laufzeitfehler FehlerVon(F&& f)
-    {
-        try {
-            f();
-        } catch (const Laufzeitfehler& e) {
-            return e;
-        }
-        return Laufzeitfehler(0, QStringLiteral("kein Fehler"));
-    }
 };
 
 TEST_F(RasTest, EintraegeInTelefonbuchreihenfolgeUndJedesCountLiestNeu)

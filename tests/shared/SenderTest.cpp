@@ -89,7 +89,7 @@ TEST_F(SenderTest, ASecondKeyDifferingOnlyInCaseEndsTheLoad)
     daten.SenderAnlegen(QStringLiteral("ARD"), true, 1);
     daten.SenderAnlegen(QStringLiteral("Ärger"), false, 0, Variant(int32_t(1)));
     daten.SenderAnlegen(QStringLiteral("äRGER"), false, 0, Variant(int32_t(2)));
-    EXPECT_EQ(FehlerVon([] { FillAlleSenderUndFavoritenSender(); }), 457);
+    EXPECT_EQ(FehlernummerVon([] { FillAlleSenderUndFavoritenSender(); }), 457);
     EXPECT_EQ(Schluessel(colAlleSender), QStringList({"ARD", "Ärger"}));
 }
 

@@ -97,7 +97,7 @@ TEST_F(SendungTest, TextsLongerThanTheirColumnThatAreNotCutAreRefused)
     cSendung s;
     s.SenderKennung = QString(51, u's');
     s.SetBeschreibung(QString());
-    EXPECT_EQ(FehlerVon([&] { Speichern(s); }), Dao::Fehler::FeldZuKlein);
+    EXPECT_EQ(FehlernummerVon([&] { Speichern(s); }), Dao::Fehler::FeldZuKlein);
     EXPECT_EQ(daten.Anzahl(QStringLiteral("SendungenDetails")), 0);
 }
 
@@ -140,7 +140,7 @@ TEST_F(SendungTest, ASixteenBitColumnOutOfRangeFailsTheRead)
     const int32_t pos = daten.SendungAnlegen(QStringLiteral("ARD"), daten.Um(20, 15), daten.Um(21, 0), QStringLiteral("X"),
                                              {{"FSK", Variant(int32_t(40000))}});
     cSendung s;
-    EXPECT_EQ(FehlerVon([&] { s.FillAusDatenbank1(pos); }), Fehlernummer::Ueberlauf);
+    EXPECT_EQ(FehlernummerVon([&] { s.FillAusDatenbank1(pos); }), Fehlernummer::Ueberlauf);
 }
 
 TEST_F(SendungTest, AMissingKeyLeavesPosZeroAndTheOtherMembers)

@@ -1,5 +1,6 @@
 // The database engine: recordsets, values, rules, definitions, saved queries, locks,
 // damaged files and maintenance.
+#include "TestHilfen.h"
 #include "platform/dao/Dao.h"
 #include "platform/jet/JetSql.h"
 #include <QDir>
@@ -13,16 +14,6 @@
 using namespace Dao;
 
 namespace {
-
-long FehlerVon(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Laufzeitfehler& e) {
-        return e.Nummer;
-    }
-    return 0;
-}
 
 // SQLite's own check, outside the engine.
 QString Befund(const QString& pfad)
@@ -80,8 +71,8 @@ TEST_F(DaoTest, SnapshotIsReadWholeWhileTheTableGrows)
     }
     EXPECT_EQ(gesehen, 3);
     EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from Liste")), 6);
-    EXPECT_EQ(FehlerVon([&] { rs.Edit(); }), Fehler::Schreibgeschuetzt);
-    EXPECT_EQ(FehlerVon([&] { rs.MovePrevious(); }), Fehler::NichtUnterstuetzt);
+    EXPECT_EQ(FehlernummerVon([&] { rs.Edit(); }), Fehler::Schreibgeschuetzt);
+    EXPECT_EQ(FehlernummerVon([&] { rs.MovePrevious(); }), Fehler::NichtUnterstuetzt);
 }
 
 TEST_F(DaoTest, DynasetAddsEditsAndDeletesWithTheCounter)
@@ -95,7 +86,7 @@ TEST_F(DaoTest, DynasetAddsEditsAndDeletesWithTheCounter)
     const int32_t neu = id.Value().ToLong();
     EXPECT_EQ(neu, 2);
     rs.Fields(QStringLiteral("Name")).SetValue(Variant("zweite"));
-    EXPECT_EQ(FehlerVon([&] { id.SetValue(Variant(int32_t(9))); }), Fehler::FeldNichtAktualisierbar);
+    EXPECT_EQ(FehlernummerVon([&] { id.SetValue(Variant(int32_t(9))); }), Fehler::FeldNichtAktualisierbar);
     rs.Update();
     EXPECT_EQ(rs.LastModified(), neu);
     EXPECT_EQ(rs.RecordCount(), 2);
@@ -109,7 +100,7 @@ TEST_F(DaoTest, DynasetAddsEditsAndDeletesWithTheCounter)
     rs.MoveLast();
     EXPECT_EQ(id.Value().ToLong(), neu);
     rs.Delete();
-    EXPECT_EQ(FehlerVon([&] { (void)id.Value(); }), Fehler::DatensatzGeloescht);
+    EXPECT_EQ(FehlernummerVon([&] { (void)id.Value(); }), Fehler::DatensatzGeloescht);
     // A number once given is not given again.
     rs.AddNew();
     rs.Fields(QStringLiteral("Name")).SetValue(Variant("dritte"));
@@ -121,7 +112,7 @@ TEST_F(DaoTest, DynasetAddsEditsAndDeletesWithTheCounter)
     db.Execute(QStringLiteral("DELETE FROM Liste WHERE Name='geändert'"));
     rs.Edit();
     rs.Fields(QStringLiteral("Name")).SetValue(Variant("weg"));
-    EXPECT_EQ(FehlerVon([&] { rs.Update(); }), Fehler::DatensatzGeloescht);
+    EXPECT_EQ(FehlernummerVon([&] { rs.Update(); }), Fehler::DatensatzGeloescht);
     rs.CancelUpdate();
 
     Recordset nurAnfuegen = db.OpenRecordset(QStringLiteral("Liste"), dbOpenDynaset, dbAppendOnly);
@@ -142,15 +133,15 @@ TEST_F(DaoTest, FieldsByNameWithoutCaseAndHandlesFollowTheRow)
     EXPECT_EQ(rs.Fields(QStringLiteral("kzbezeichnungschützen")).Name(), QStringLiteral("KzBezeichnungSchützen"));
     EXPECT_EQ(rs.Fields(QStringLiteral("KZBEZEICHNUNGSCHÜTZEN")).Name(), QStringLiteral("KzBezeichnungSchützen"));
     EXPECT_EQ(rs.Fields(QStringLiteral("Liste.name")).Name(), QStringLiteral("Name"));
-    EXPECT_EQ(FehlerVon([&] { rs.Fields(QStringLiteral("Nom")); }), Fehler::NichtInAuflistung);
+    EXPECT_EQ(FehlernummerVon([&] { rs.Fields(QStringLiteral("Nom")); }), Fehler::NichtInAuflistung);
     Field name = rs.Fields(QStringLiteral("name"));
     EXPECT_EQ(name.Value().ToString(), QStringLiteral("a"));
     rs.MoveNext();
     EXPECT_EQ(name.Value().ToString(), QStringLiteral("b"));
     rs.MoveNext();
-    EXPECT_EQ(FehlerVon([&] { (void)name.Value(); }), Fehler::KeinAktuellerDatensatz);
+    EXPECT_EQ(FehlernummerVon([&] { (void)name.Value(); }), Fehler::KeinAktuellerDatensatz);
     rs.Close();
-    EXPECT_EQ(FehlerVon([&] { (void)name.Value(); }), Fehler::ObjektUngueltig);
+    EXPECT_EQ(FehlernummerVon([&] { (void)name.Value(); }), Fehler::ObjektUngueltig);
 }
 
 TEST_F(DaoTest, ValuesKeepTheirKinds)
@@ -188,7 +179,7 @@ TEST_F(DaoTest, ValuesKeepTheirKinds)
     rs.Edit();
     rs.Fields(QStringLiteral("Zahl")).SetValue(Variant("42"));
     EXPECT_EQ(rs.Fields(QStringLiteral("Zahl")).Value().Typ(), VarTyp::Long);
-    EXPECT_EQ(FehlerVon([&] { rs.Fields(QStringLiteral("Zahl")).SetValue(Variant("zweiundvierzig")); }),
+    EXPECT_EQ(FehlernummerVon([&] { rs.Fields(QStringLiteral("Zahl")).SetValue(Variant("zweiundvierzig")); }),
               Fehler::Datentypkonvertierung);
     rs.Update();
     EXPECT_EQ(Anzahl(QStringLiteral("Select Zahl from Liste")), 42);
@@ -210,7 +201,7 @@ TEST_F(DaoTest, JetRulesRefuseWrites)
     };
     Zeile(QStringLiteral("eins"));
     for (const Fall& f : faelle)
-        EXPECT_EQ(FehlerVon([&] { db.Execute(QLatin1String(f.sql), dbFailOnError); }), f.nummer) << f.sql;
+        EXPECT_EQ(FehlernummerVon([&] { db.Execute(QLatin1String(f.sql), dbFailOnError); }), f.nummer) << f.sql;
 
     // Empty text only where the column allows it.
     TableDef td = db.CreateTableDef(QStringLiteral("Streng"));
@@ -218,8 +209,8 @@ TEST_F(DaoTest, JetRulesRefuseWrites)
     f.SetAllowZeroLength(false);
     td.Fields().Append(f);
     db.TableDefs().Append(td);
-    EXPECT_EQ(FehlerVon([&] { db.Execute(QStringLiteral("INSERT INTO Streng (Nr) VALUES ('')")); }), Fehler::LeereZeichenfolge);
-    EXPECT_EQ(FehlerVon([&] { Zeile(QString()); }), 0);
+    EXPECT_EQ(FehlernummerVon([&] { db.Execute(QStringLiteral("INSERT INTO Streng (Nr) VALUES ('')")); }), Fehler::LeereZeichenfolge);
+    EXPECT_EQ(FehlernummerVon([&] { Zeile(QString()); }), 0);
 
     // Through a recordset: the buffer stays for another try, and the text names the field.
     Recordset rs = db.OpenRecordset(QStringLiteral("Liste"), dbOpenDynaset);
@@ -238,7 +229,7 @@ TEST_F(DaoTest, JetRulesRefuseWrites)
     db.Execute(QStringLiteral("INSERT INTO Quelle (Name) VALUES ('gut')"));
     db.Execute(QStringLiteral("INSERT INTO Quelle (Name) VALUES ('viel zu lang')"));
     const long vorher = Anzahl(QStringLiteral("Select count(*) from Liste"));
-    EXPECT_EQ(FehlerVon([&] { db.Execute(QStringLiteral("INSERT INTO Liste (Name) SELECT Name FROM Quelle"), dbFailOnError); }),
+    EXPECT_EQ(FehlernummerVon([&] { db.Execute(QStringLiteral("INSERT INTO Liste (Name) SELECT Name FROM Quelle"), dbFailOnError); }),
               Fehler::FeldZuKlein);
     EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from Liste")), vorher);
     db.Execute(QStringLiteral("UPDATE Liste SET Zahl=7"), dbFailOnError);
@@ -274,7 +265,7 @@ TEST_F(DaoTest, DefinitionsReportJetKindsAndChange)
     EXPECT_EQ(td.Indexes().Count(), 1);
     EXPECT_TRUE(td.Indexes()(QStringLiteral("PrimaryKey")).Primary());
     // The rule of an added column holds.
-    EXPECT_EQ(FehlerVon([&] { db.Execute(QStringLiteral("INSERT INTO Liste (Name, S1) VALUES ('a', '%1')").arg(QString(51, 'x'))); }),
+    EXPECT_EQ(FehlernummerVon([&] { db.Execute(QStringLiteral("INSERT INTO Liste (Name, S1) VALUES ('a', '%1')").arg(QString(51, 'x'))); }),
               Fehler::FeldZuKlein);
 
     // Index and field through the definitions.
@@ -282,7 +273,7 @@ TEST_F(DaoTest, DefinitionsReportJetKindsAndChange)
     ix.Fields().Append(ix.CreateField(QStringLiteral("Name")));
     td.Indexes().Append(ix);
     EXPECT_EQ(db.TableDefs()(QStringLiteral("Liste")).Indexes()(QStringLiteral("IdxName")).Fields()(0).Name(), QStringLiteral("Name"));
-    EXPECT_EQ(FehlerVon([&] { td.Fields().Delete(QStringLiteral("Name")); }), 3280);
+    EXPECT_EQ(FehlernummerVon([&] { td.Fields().Delete(QStringLiteral("Name")); }), 3280);
     td.Fields().Delete(QStringLiteral("S7"));
     Field neu = td.CreateField(QStringLiteral("Temp1"), dbText, 255);
     td.Fields().Append(neu);
@@ -301,9 +292,9 @@ TEST_F(DaoTest, DefinitionsReportJetKindsAndChange)
     EXPECT_EQ(kopie.RecordCount(), 0);
 
     db.Execute(QStringLiteral("Drop Table ListeNeu"));
-    EXPECT_EQ(FehlerVon([&] { db.TableDefs()(QStringLiteral("ListeNeu")); }), Fehler::NichtInAuflistung);
-    EXPECT_EQ(FehlerVon([&] { db.Execute(QStringLiteral("Drop Table ListeNeu")); }), 3376);
-    EXPECT_EQ(FehlerVon([&] { db.Execute(QStringLiteral("CREATE TABLE Liste (A TEXT)")); }), 3010);
+    EXPECT_EQ(FehlernummerVon([&] { db.TableDefs()(QStringLiteral("ListeNeu")); }), Fehler::NichtInAuflistung);
+    EXPECT_EQ(FehlernummerVon([&] { db.Execute(QStringLiteral("Drop Table ListeNeu")); }), 3376);
+    EXPECT_EQ(FehlernummerVon([&] { db.Execute(QStringLiteral("CREATE TABLE Liste (A TEXT)")); }), 3010);
 }
 
 TEST_F(DaoTest, SavedQueriesKeepTheirJetText)
@@ -320,7 +311,7 @@ TEST_F(DaoTest, SavedQueriesKeepTheirJetText)
     EXPECT_EQ(rs.Fields(QStringLiteral("wer")).Value().ToString(), QStringLiteral("a"));
     EXPECT_EQ(rs.Fields(QStringLiteral("ID")).Type(), dbLong);
     EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from NurA")), 1);
-    EXPECT_EQ(FehlerVon([&] { db.CreateQueryDef(QStringLiteral("NurA"), jet); }), 3012);
+    EXPECT_EQ(FehlernummerVon([&] { db.CreateQueryDef(QStringLiteral("NurA"), jet); }), 3012);
     db.QueryDefs().Delete(QStringLiteral("NurA"));
     EXPECT_EQ(db.QueryDefs().Count(), 0);
 }
@@ -334,7 +325,7 @@ TEST_F(DaoTest, TransactionsRecordsetsAndReadOnlyQueries)
     db.CommitTrans();
     db.Rollback();
     EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from Liste")), 0);
-    EXPECT_EQ(FehlerVon([&] { db.CommitTrans(); }), 3034);
+    EXPECT_EQ(FehlernummerVon([&] { db.CommitTrans(); }), 3034);
 
     Recordset a = db.OpenRecordset(QStringLiteral("Liste"));
     Recordset b = db.OpenRecordset(QStringLiteral("Select * from Liste"), dbOpenSnapshot, dbForwardOnly);
@@ -342,17 +333,17 @@ TEST_F(DaoTest, TransactionsRecordsetsAndReadOnlyQueries)
     b.Close();
     EXPECT_EQ(db.Recordsets().Count(), 1);
     // A user's query runs as one statement that reads.
-    EXPECT_EQ(FehlerVon([&] { db.OpenRecordset(QStringLiteral("DELETE FROM Liste")); }), Fehler::UngueltigeOperation);
-    EXPECT_EQ(FehlerVon([&] { db.OpenRecordset(QStringLiteral("SELECT * FROM Liste; DELETE FROM Liste")); }), 3142);
+    EXPECT_EQ(FehlernummerVon([&] { db.OpenRecordset(QStringLiteral("DELETE FROM Liste")); }), Fehler::UngueltigeOperation);
+    EXPECT_EQ(FehlernummerVon([&] { db.OpenRecordset(QStringLiteral("SELECT * FROM Liste; DELETE FROM Liste")); }), 3142);
     db.Close();
-    EXPECT_EQ(FehlerVon([&] { (void)a.Eof(); }), Fehler::ObjektUngueltig);
+    EXPECT_EQ(FehlernummerVon([&] { (void)a.Eof(); }), Fehler::ObjektUngueltig);
 }
 
 // ---- Files, locks, maintenance -------------------------------------------------------
 
 TEST_F(DaoTest, MissingForeignAndDamagedFiles)
 {
-    EXPECT_EQ(FehlerVon([&] { DBEngine().OpenDatabase(ordner.filePath(QStringLiteral("fehlt.mdb"))); }), Fehler::DateiNichtGefunden);
+    EXPECT_EQ(FehlernummerVon([&] { DBEngine().OpenDatabase(ordner.filePath(QStringLiteral("fehlt.mdb"))); }), Fehler::DateiNichtGefunden);
     const QString fremd = ordner.filePath(QStringLiteral("fremd.mdb"));
     QFile f(fremd);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -378,7 +369,7 @@ TEST_F(DaoTest, MissingForeignAndDamagedFiles)
     d.seek(2 * 4096);
     d.write(QByteArray(int(groesse - 2 * 4096), char(0x5a)));
     d.close();
-    EXPECT_EQ(FehlerVon([&] {
+    EXPECT_EQ(FehlernummerVon([&] {
                   Database kaputt = DBEngine().OpenDatabase(pfad);
                   kaputt.OpenRecordset(QStringLiteral("Select * from Liste"), dbOpenSnapshot);
               }),
@@ -428,7 +419,7 @@ TEST_F(DaoTest, CompactIntoACopyAndDeleteOnlyWhenUnused)
     db.Execute(QStringLiteral("DELETE FROM Liste WHERE ID=20"));
     const QString kopie = pfad + QStringLiteral(".cmp");
     DBEngine().CompactDatabase(pfad, kopie);
-    EXPECT_EQ(FehlerVon([&] { DBEngine().CompactDatabase(pfad, kopie); }), Fehler::DatenbankVorhanden);
+    EXPECT_EQ(FehlernummerVon([&] { DBEngine().CompactDatabase(pfad, kopie); }), Fehler::DatenbankVorhanden);
     {
         Database k = DBEngine().OpenDatabase(kopie);
         Recordset rs = k.OpenRecordset(QStringLiteral("Liste"), dbOpenDynaset);

@@ -1,6 +1,7 @@
 #pragma once
 // A small listings database in memory, made directly in SQLite, with the Jet
 // functions registered; statements go through the translator.
+#include "TestHilfen.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Uhr.h"
@@ -9,12 +10,6 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-
-// Readable failure output for texts.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace JetTest {
 
