@@ -48,7 +48,7 @@ private:
             return QDir(angabe).absolutePath();
         return QDir(opt.szRootDir.trimmed()).absoluteFilePath(angabe);
     }
-    // Entry name of a specification as given: without leading "/", "./" and "../".
+    // Entry name of a file pattern as given: without leading "/", "./" and "../".
     static QString Eintragsname(const QString& angabe)
     {
         QStringList schritte = Schritte(QDir::cleanPath(angabe));

@@ -75,7 +75,7 @@ constexpr int Nichts = 12;       // nothing to do: no specifications, or no entr
 constexpr int Name = 13;         // no archive name, or the archive to delete from is missing
 constexpr int Schreiben = 14;    // the archive could not be written
 constexpr int Parameter = 16;    // unusable options: no password, passwords differ, a name twice
-constexpr int Oeffnen = 18;      // a specified file is missing or unreadable
+constexpr int Oeffnen = 18;      // a named file is missing or unreadable
 }
 
 int ZpInit(const ZIPUSERFUNCTIONS& rueckrufe);
