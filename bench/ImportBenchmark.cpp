@@ -9,6 +9,7 @@
 #include "listfetch/ModulDatenImport.h"
 #include "platform/core/Variant.h"
 #include "platform/dao/Dao.h"
+#include "platform/jet/JetSql.h"
 #include "shared/ModulDatenbankSchema.h"
 #include "shared/ModulGrundbefehle.h"
 
@@ -17,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <sqlite3.h>
@@ -54,6 +56,14 @@ long SpitzenSpeicherKB()
     return 0;
 }
 
+// Starts the peak above from the present size (the demo data generation is not counted).
+void SpitzeZuruecksetzen()
+{
+    QFile f("/proc/self/clear_refs");
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
 double Lauf(Dao::Database& db, const std::vector<Kanal>& k, double ab, ImportEinstellungen e, ImportZeiten& z,
             Collection<QString>& keywords)
 {
@@ -68,66 +78,154 @@ double Lauf(Dao::Database& db, const std::vector<Kanal>& k, double ab, ImportEin
     return uhr.nsecsElapsed() / 1e9;
 }
 
-// The same rows from the archives' .tv1 files, inserted through one prepared statement
-// in one transaction.
+// How a value is bound into a column of the listings schema, by its declared type.
+enum class Bindung { Text, Ganz, Zahl, JaNein };
+
+Bindung BindungFuer(const QString& deklariert)
+{
+    const QString t = deklariert.toUpper();
+    if (t.startsWith("INT"))
+        return Bindung::Ganz;
+    if (t == "BIT")
+        return Bindung::JaNein;
+    if (t.startsWith("DATE") || t.startsWith("DOUBLE") || t.startsWith("FLOAT"))
+        return Bindung::Zahl;
+    return Bindung::Text;
+}
+
+std::vector<Bindung> Bindungen(sqlite3* db, const char* tabelle, const QStringList& spalten)
+{
+    QHash<QString, Bindung> art;
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, (QString("PRAGMA table_info(") + tabelle + ")").toUtf8().constData(), -1, &s, nullptr);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        art.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1))).toLower(),
+                   BindungFuer(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 2)))));
+    sqlite3_finalize(s);
+    std::vector<Bindung> b;
+    for (const QString& n : spalten)
+        b.push_back(art.value(n.toLower(), Bindung::Text));
+    return b;
+}
+
+void Binden(sqlite3_stmt* s, int stelle, Bindung b, const Variant& v)
+{
+    if (v.IstNull() || v.IstEmpty()) {
+        sqlite3_bind_null(s, stelle);
+        return;
+    }
+    switch (b) {
+    case Bindung::Ganz: sqlite3_bind_int64(s, stelle, v.ToLong()); break;
+    case Bindung::Zahl: sqlite3_bind_double(s, stelle, v.Typ() == VarTyp::String ? v.ToDatum() : v.ToDouble()); break;
+    case Bindung::JaNein: sqlite3_bind_int(s, stelle, v.ToBool() ? -1 : 0); break;
+    case Bindung::Text: {
+        const QByteArray u = v.ToString().toUtf8();
+        sqlite3_bind_text(s, stelle, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
+bool Schritt(sqlite3* db, sqlite3_stmt* s, const char* was)
+{
+    const bool gut = sqlite3_step(s) == SQLITE_DONE;
+    if (!gut)
+        std::fprintf(stderr, "raw %s: %s\n", was, sqlite3_errmsg(db));
+    sqlite3_reset(s);
+    return gut;
+}
+
+// The same rows as the merge stores (shifted times, picture flag, HDTV flag, details of
+// the file's own broadcasts), inserted through prepared statements in one transaction
+// into Sendungen and SendungenDetails of a new database of the listings schema: the
+// tables the merge writes, with their indexes, rules and collation. The connection is
+// a plain one with the engine's functions, which the schema's collation needs, and the
+// engine's journal settings. Only the inserts are timed; the archives are read one at
+// a time before their rows go in.
 double Roh(const QString& pfad, const QString& arbeit, const std::vector<Kanal>& k, const ImportEinstellungen& e,
            long& zeilen)
 {
-    QStringList spalten = ModulDatenImport::SpaltenSendungen();
-    spalten.removeLast();
-    std::vector<DatenfeldDatei> dateien;
+    ModulDatenbankSchema::LeereDatenbankErzeugen(pfad);
+    const QStringList& spalten = ModulDatenImport::SpaltenSendungen();
+    const QStringList details = {"Pos", "Beschreibung", "Darsteller", "HTMLSeite"};
+    const int iBeginn = 2, iEnde = 3, iKurz = 12, iBild = 38, iHDTV = 42;
+
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(pfad.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    Jet::FunktionenRegistrieren(db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA mmap_size=268435456; "
+                     "PRAGMA cache_size=-32768; PRAGMA wal_autocheckpoint=16384",
+                 nullptr, nullptr, nullptr);
+    const std::vector<Bindung> art = Bindungen(db, "Sendungen", spalten);
+    const std::vector<Bindung> detailArt = Bindungen(db, "SendungenDetails", details);
+    auto vorbereiten = [&](const QString& tabelle, const QStringList& s) {
+        QString sql = "INSERT INTO " + tabelle + "(" + s.join(',') + ") VALUES(?";
+        for (int i = 1; i < s.size(); ++i)
+            sql += ",?";
+        sqlite3_stmt* a = nullptr;
+        if (sqlite3_prepare_v2(db, (sql + ")").toUtf8().constData(), -1, &a, nullptr) != SQLITE_OK)
+            std::fprintf(stderr, "raw prepare: %s\n", sqlite3_errmsg(db));
+        return a;
+    };
+    sqlite3_stmt* s = vorbereiten("Sendungen", spalten);
+    sqlite3_stmt* d = vorbereiten("SendungenDetails", details);
+
+    double t = 0;
+    qint64 basis = 0;
+    zeilen = 0;
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     for (const Kanal& c : k) {
         QDir(arbeit).removeRecursively();
         QDir().mkpath(arbeit);
         FormZipsVerarbeiten().Unzippen(c.Zip, arbeit, e.Passwort);
-        dateien.emplace_back();
-        dateien.back().Lesen(arbeit + "/" + c.DatenNr + ".tv1", "tv1", "bench");
+        DatenfeldDatei tv1, tv2;
+        tv1.Lesen(arbeit + "/" + c.DatenNr + ".tv1", "tv1", "bench");
+        tv2.Lesen(arbeit + "/" + c.DatenNr + ".tv2", "tv2", "bench");
+        std::vector<int> f(spalten.size(), 0);
+        for (int i = 0; i < spalten.size(); ++i)
+            if (i != iHDTV)
+                f[i] = tv1.Feldnummer(spalten[i]);
+        QHash<qint64, qint64> pos;
+        std::vector<int> df;
+        for (const QString& n : details)
+            df.push_back(tv2.Feldnummer(n));
+
+        QElapsedTimer uhr;
+        uhr.start();
+        for (int r = 1; r <= tv1.Datensaetze(); ++r) {
+            pos.insert(tv1.Zelle(f[0], r).ToLong(), basis + r);
+            sqlite3_bind_int64(s, 1, basis + r);
+            for (int i = 1; i < spalten.size(); ++i) {
+                if (i == iHDTV)
+                    Binden(s, i + 1, art[i], Variant(ModulDatenImport::IstHDTV(tv1.Zelle(f[iKurz], r))));
+                else if (i == iBeginn || i == iEnde)
+                    sqlite3_bind_double(s, i + 1, ModulDatenImport::ZeitVerschieben(tv1.Zelle(f[i], r).ToDatum(), e.ZeitZone));
+                else if (i == iBild && !e.FilmvorschauDownload)
+                    sqlite3_bind_int(s, i + 1, 0);
+                else
+                    Binden(s, i + 1, art[i], tv1.Zelle(f[i], r));
+            }
+            if (Schritt(db, s, "insert"))
+                ++zeilen;
+        }
+        for (int r = 1; r <= tv2.Datensaetze(); ++r) {
+            const qint64 p = pos.value(tv2.Zelle(df[0], r).ToLong(), 0);
+            if (!p)
+                continue;
+            sqlite3_bind_int64(d, 1, p);
+            for (int i = 1; i < int(details.size()); ++i)
+                Binden(d, i + 1, detailArt[i], tv2.Zelle(df[i], r));
+            Schritt(db, d, "detail insert");
+        }
+        basis += tv1.Datensaetze();
+        t += uhr.nsecsElapsed() / 1e9;
     }
-    // A bare table of the same columns, without the listings table's indexes.
-    sqlite3* db = nullptr;
-    sqlite3_open(pfad.toUtf8().constData(), &db);
-    QString ddl = "CREATE TABLE roh(Pos INTEGER PRIMARY KEY AUTOINCREMENT";
-    QString ins = "INSERT INTO roh(" + spalten.mid(1).join(',') + ") VALUES(";
-    for (int i = 1; i < spalten.size(); ++i) {
-        ddl += "," + spalten[i];
-        ins += QString(i > 1 ? ",?" : "?");
-    }
-    sqlite3_exec(db, (ddl + ")").toUtf8().constData(), nullptr, nullptr, nullptr);
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, (ins + ")").toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK)
-        std::fprintf(stderr, "raw prepare: %s\n", sqlite3_errmsg(db));
     QElapsedTimer uhr;
     uhr.start();
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    zeilen = 0;
-    for (const DatenfeldDatei& d : dateien) {
-        std::vector<int> f;
-        for (int i = 1; i < spalten.size(); ++i)
-            f.push_back(d.Feldnummer(spalten[i]));
-        for (int r = 1; r <= d.Datensaetze(); ++r) {
-            for (int i = 0; i < int(f.size()); ++i) {
-                const Variant& v = d.Zelle(f[i], r);
-                if (v.IstNull() || v.IstEmpty()) {
-                    sqlite3_bind_null(s, i + 1);
-                } else if (v.IstText()) {
-                    const QByteArray u = v.RohText().toUtf8();
-                    sqlite3_bind_text(s, i + 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-                } else if (v.Typ() == VarTyp::Boolean) {
-                    sqlite3_bind_int(s, i + 1, v.ToBool() ? -1 : 0);
-                } else {
-                    sqlite3_bind_double(s, i + 1, v.ToDouble());
-                }
-            }
-            if (sqlite3_step(s) == SQLITE_DONE)
-                ++zeilen;
-            else if (zeilen == 0)
-                std::fprintf(stderr, "raw insert: %s\n", sqlite3_errmsg(db));
-            sqlite3_reset(s);
-        }
-    }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    const double t = uhr.nsecsElapsed() / 1e9;
+    t += uhr.nsecsElapsed() / 1e9;
     sqlite3_finalize(s);
+    sqlite3_finalize(d);
     sqlite3_close(db);
     return t;
 }
@@ -156,6 +254,7 @@ int main(int argc, char** argv)
     for (const Kanal& c : k)
         groessteZip = std::max(groessteZip, QFileInfo(c.Zip).size());
 
+    SpitzeZuruecksetzen();
     Dao::Database db = Dao::DBEngine().CreateDatabase(tmp.filePath("tvdaten.mdb"));
     ModulDatenbankSchema::SchemaAnlegen(db);
     ImportEinstellungen e;
@@ -189,6 +288,7 @@ int main(int argc, char** argv)
         verfolgt = rs.Fields(0).Value().ToLong();
     }
     db.Close();
+    const long spitze = SpitzenSpeicherKB();
 
     long rohZeilen = 0;
     const double tRoh = Roh(tmp.filePath("roh.db"), tmp.filePath("roh"), k, e, rohZeilen);
@@ -202,10 +302,10 @@ int main(int argc, char** argv)
     zeigen("first import (empty database)", t1, z1);
     zeigen("second import (over stored data)", t2, z2);
     std::printf("marks: %ld before, %ld on a broadcast after the second import\n", marken, verfolgt);
-    std::printf("raw prepared inserts (bare table), one transaction: %ld rows in %.2f s = %.0f rows/s\n", rohZeilen, tRoh,
+    std::printf("raw prepared inserts into the listings schema, one transaction: %ld rows in %.2f s = %.0f rows/s\n", rohZeilen, tRoh,
                 rohZeilen / tRoh);
     std::printf("merge vs raw: first %.0f %%, second %.0f %%\n", 100.0 * (z1.Zeilen / z1.Mischen) / (rohZeilen / tRoh),
                 100.0 * (z2.Zeilen / z2.Mischen) / (rohZeilen / tRoh));
-    std::printf("peak resident memory %ld kB, keywords %d\n", SpitzenSpeicherKB(), keywords.Count());
+    std::printf("peak resident memory of the imports %ld kB, keywords %d\n", spitze, keywords.Count());
     return 0;
 }

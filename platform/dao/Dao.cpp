@@ -78,6 +78,12 @@ void JournalEinstellen(Verbindung& v)
     sqlite3_exec(v.db, ziel == Journalmodus::Wal ? "PRAGMA synchronous=NORMAL; PRAGMA mmap_size=268435456"
                                                  : "PRAGMA synchronous=FULL",
                  nullptr, nullptr, nullptr);
+    // A small transaction on the listings table dirties pages of all its indexes: with
+    // the default cache those pages are read back from the log again and again, and a
+    // checkpoint after nearly every commit writes them once more into the file.
+    sqlite3_exec(v.db, ziel == Journalmodus::Wal ? "PRAGMA cache_size=-32768; PRAGMA wal_autocheckpoint=16384"
+                                                 : "PRAGMA cache_size=-32768",
+                 nullptr, nullptr, nullptr);
 }
 }
 

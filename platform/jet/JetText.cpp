@@ -133,6 +133,28 @@ private:
 
 int KollationVergleich(const char* a, int na, const char* b, int nb)
 {
+    // Plain ASCII folds to lower case without accent: the common prefix of such
+    // characters is compared directly, the rest (from the first other character on,
+    // at the same place in both texts) by the full rule.
+    const int n = na < nb ? na : nb;
+    int i = 0;
+    for (; i < n; ++i) {
+        unsigned char ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
+        if ((ca | cb) & 0x80)
+            break;
+        if (ca == cb)
+            continue;
+        if (unsigned(ca - 'A') < 26u)
+            ca += 'a' - 'A';
+        if (unsigned(cb - 'A') < 26u)
+            cb += 'a' - 'A';
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    if (i == n && na == nb)
+        return 0;
+    a += i, na -= i, b += i, nb -= i;
+
     int akzentUnterschied = 0;
     Leser la(a, na), lb(b, nb);
     for (;;) {

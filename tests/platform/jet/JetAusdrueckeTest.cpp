@@ -171,6 +171,30 @@ TEST_F(Datenbank, TexteOhneGrossKleinInDeutscherOrdnung)
     EXPECT_EQ(Jet::Vergleichen(QStringLiteral("MÜLLER"), QStringLiteral("müller")), 0);
 }
 
+// Plain letters are compared on a short path; the order must not change where a text
+// leaves it (first other character, end of one text, case only, signs around letters).
+TEST(JetKollation, KurzerWegWieVolleRegel)
+{
+    struct Fall {
+        const char* a;
+        const char* b;
+        int erwartet;
+    };
+    const Fall faelle[] = {
+        {"Tagesschau", "TAGESSCHAU", 0}, {"Tagesschau", "Tagesschau 20 Uhr", -1}, {"abc", "abd", -1},
+        {"ABD", "abc", 1},               {"Strasse", "Straße", -1},              {"STRASSEN", "Straße", 1},
+        {"Mueller", "Müller", -1},       {"Muller", "Müller", -1},               {"Müller", "Mullers", -1},
+        {"Z", "ä", 1},                   {"[", "a", -1},                         {"_", "A", -1},
+        {"", "", 0},                     {"", "a", -1},                          {"Öl", "öl", 0},
+    };
+    for (const Fall& f : faelle) {
+        const int r = Jet::Vergleichen(QString::fromUtf8(f.a), QString::fromUtf8(f.b));
+        EXPECT_EQ((r > 0) - (r < 0), f.erwartet) << f.a << " / " << f.b;
+        const int g = Jet::Vergleichen(QString::fromUtf8(f.b), QString::fromUtf8(f.a));
+        EXPECT_EQ((g > 0) - (g < 0), -f.erwartet) << f.b << " / " << f.a;
+    }
+}
+
 TEST(JetFehler, UnlesbaresMitNummerUndStelle)
 {
     struct Fall {
