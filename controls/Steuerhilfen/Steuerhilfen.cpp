@@ -1,0 +1,141 @@
+#include "controls/Steuerhilfen/Steuerhilfen.h"
+#include "platform/core/Laufzeitfehler.h"
+#include <QBitmap>
+#include <QEvent>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace Steuerhilfen {
+
+int16_t TastenCode(Qt::MouseButtons tasten)
+{
+    int16_t c = 0;
+    if (tasten & Qt::LeftButton)
+        c |= 1;
+    if (tasten & Qt::RightButton)
+        c |= 2;
+    if (tasten & Qt::MiddleButton)
+        c |= 4;
+    return c;
+}
+
+int16_t UmschaltCode(Qt::KeyboardModifiers tasten)
+{
+    int16_t c = 0;
+    if (tasten & Qt::ShiftModifier)
+        c |= 1;
+    if (tasten & Qt::ControlModifier)
+        c |= 2;
+    if (tasten & Qt::AltModifier)
+        c |= 4;
+    return c;
+}
+
+namespace {
+// Rows of the hand: '#' black, '.' white, blank transparent.
+const char* const HandZeilen[] = {
+    "",
+    "",
+    "",
+    "",
+    "",
+    "           ##",
+    "          #..#",
+    "          #..#",
+    "          #..#",
+    "          #..#",
+    "          #..###",
+    "          #..#..###",
+    "          #..#..#..##",
+    "       ## #..#..#..#.#",
+    "      #..##..#..#..#..#",
+    "      #...#........#..#",
+    "       #..#...........#",
+    "        #.#...........#",
+    "        #.............#",
+    "         #............#",
+    "         #...........#",
+    "          #..........#",
+    "          #.........#",
+    "           #........#",
+    "           #........#",
+    "           ##########",
+};
+}
+
+const QCursor& Zeigehand()
+{
+    static const QCursor hand = [] {
+        QBitmap bild(32, 32), maske(32, 32);
+        QImage b(32, 32, QImage::Format_Mono), m(32, 32, QImage::Format_Mono);
+        b.fill(0);
+        m.fill(0);
+        int zeile = 0;
+        for (const char* z : HandZeilen) {
+            for (int x = 0; z[x] && x < 32; ++x) {
+                if (z[x] == '#') {
+                    b.setPixel(x, zeile, 1);
+                    m.setPixel(x, zeile, 1);
+                } else if (z[x] == '.') {
+                    m.setPixel(x, zeile, 1);
+                }
+            }
+            ++zeile;
+        }
+        return QCursor(QBitmap::fromImage(b), QBitmap::fromImage(m), 12, 5);
+    }();
+    return hand;
+}
+
+QImage BildLaden(const QString& datei)
+{
+    // Picture paths from the tables use backslashes.
+    QString pfad = datei;
+    pfad.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (pfad.isEmpty() || !QFileInfo(pfad).isFile())
+        throw Laufzeitfehler(Fehlernummer::DateiNichtGefunden, {}, QStringLiteral("LoadPicture"));
+    QImageReader leser(pfad);
+    leser.setDecideFormatFromContent(true);
+    QImage bild = leser.read();
+    if (bild.isNull())
+        throw Laufzeitfehler(481, QStringLiteral("Ungültiges Bild"), QStringLiteral("LoadPicture"));
+    return bild;
+}
+
+Schwebemelder::Schwebemelder(QObject* eltern) : QObject(eltern) {}
+
+Schwebemelder::~Schwebemelder()
+{
+    TrackObject(nullptr);
+}
+
+void Schwebemelder::TrackObject(QWidget* w)
+{
+    if (m_ziel)
+        m_ziel->removeEventFilter(this);
+    m_ziel = w;
+    if (w) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+}
+
+bool Schwebemelder::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == m_ziel) {
+        switch (e->type()) {
+        case QEvent::Enter:
+        case QEvent::MouseMove:
+            emit MouseOver();
+            break;
+        case QEvent::Leave:
+            emit MouseOut();
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+}
