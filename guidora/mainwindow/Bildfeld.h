@@ -1,0 +1,42 @@
+#pragma once
+// A picture box of the window: a background colour, an optional picture drawn at the
+// top-left corner in its own size, a Tag text, and the pointer events with the button
+// and modifier values the handlers compare (1 left, 2 right, 4 middle; 1 Shift, 2 Ctrl, 4 Alt).
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+class Bildfeld : public QWidget {
+    Q_OBJECT
+public:
+    explicit Bildfeld(QWidget* eltern = nullptr, const QString& name = {});
+
+    void BildSetzen(const QPixmap& bild);
+    // Loads the file; false (and no picture) when it cannot be read.
+    bool BildLaden(const QString& datei);
+    const QPixmap& Bild() const { return m_bild; }
+    bool HatBild() const { return !m_bild.isNull(); }
+    void HintergrundSetzen(const QColor& farbe);
+    QColor Hintergrund() const { return m_hintergrund; }
+
+    QString Tag;
+
+    // Button 1/2/4, Shift 1/2/4, position in the box.
+    std::function<void(int, int, int, int)> MausRunter, MausBewegt, MausHoch;
+    std::function<void()> Doppelklick;
+
+    static int Knopfwert(Qt::MouseButton knopf);
+    static int Knopfmaske(Qt::MouseButtons knoepfe);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    QPixmap m_bild;
+    QColor m_hintergrund;
+};
+

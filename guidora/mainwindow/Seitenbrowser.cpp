@@ -1,0 +1,162 @@
+#include "guidora/mainwindow/Seitenbrowser.h"
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+
+namespace {
+const QString StatusMarke = QStringLiteral("\u0001quintaro-status:");
+
+// The pages' scripts were written for a browser with a writable status line and a
+// selection object on the document; both are supplied here.
+QString Anpassungsskript()
+{
+    return QStringLiteral(
+        "(function(){var m='\\u0001quintaro-status:',w='';"
+        "try{Object.defineProperty(window,'status',{configurable:true,get:function(){return w;},"
+        "set:function(v){w=String(v);console.info(m+w);}});}catch(e){}"
+        "try{if(!document.selection){document.selection={createRange:function(){"
+        "return {text:String(window.getSelection())};}};}}catch(e){}})();");
+}
+
+bool IstBefehlsziel(const QUrl& ziel)
+{
+    const QString text = ziel.toString(QUrl::FullyDecoded);
+    return QFileInfo(ziel.path()).fileName().compare(QLatin1String("sendung.html"), Qt::CaseInsensitive) == 0
+        || text.contains(QLatin1Char('[')) || text.contains(QLatin1String("Sendungsoptionen:"), Qt::CaseInsensitive)
+        || text.contains(QLatin1String("Sendungsvorschau:"), Qt::CaseInsensitive);
+}
+}
+
+Browserseite::Browserseite(Seitenbrowser* browser) : QWebEnginePage(browser), m_browser(browser)
+{
+    QWebEngineScript skript;
+    skript.setName(QStringLiteral("quintaro-anpassung"));
+    skript.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    skript.setWorldId(QWebEngineScript::MainWorld);
+    skript.setRunsOnSubFrames(true);
+    skript.setSourceCode(Anpassungsskript());
+    scripts().insert(skript);
+    connect(this, &QWebEnginePage::linkHovered, this, [this](const QString& link) {
+        if (m_browser->StatusTextChange && Seitenbrowser::IstEigeneSeite(url(), m_browser->m_ordner))
+            m_browser->StatusTextChange(link.isEmpty() ? QString() : QUrl(link).toString(QUrl::FullyDecoded));
+    });
+}
+
+bool Browserseite::acceptNavigationRequest(const QUrl& ziel, NavigationType typ, bool)
+{
+    return m_browser->NavigationAnfragen(ziel, typ);
+}
+
+void Browserseite::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& meldung, int, const QString&)
+{
+    if (!meldung.startsWith(StatusMarke) || !Seitenbrowser::IstEigeneSeite(url(), m_browser->m_ordner))
+        return;
+    if (m_browser->StatusTextChange)
+        m_browser->StatusTextChange(meldung.mid(StatusMarke.size()));
+}
+
+QWebEnginePage* Browserseite::createWindow(WebWindowType)
+{
+    // A page never opens windows of its own; the program shows broadcasts itself.
+    if (m_browser->NeuesFenster)
+        m_browser->NeuesFenster();
+    return nullptr;
+}
+
+Seitenbrowser::Seitenbrowser(QWidget* eltern, const QString& name, const QString& programmordner)
+    : QWebEngineView(eltern), m_ordner(QDir::cleanPath(programmordner))
+{
+    setObjectName(name);
+    setPage(new Browserseite(this));
+    connect(this, &QWebEngineView::loadStarted, this, [this] { m_bereit = 1; });
+    connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        m_bereit = 4;
+        if (ok)
+            emit NavigateComplete(LocationURL());
+        emit DownloadComplete();
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
+        if (jetzt && (jetzt == this || isAncestorOf(jetzt) || jetzt == focusProxy()) && FokusErhalten)
+            FokusErhalten();
+    });
+}
+
+bool Seitenbrowser::IstEigeneSeite(const QUrl& url, const QString& programmordner)
+{
+    if (url.isEmpty() || url.toString() == QLatin1String("about:blank"))
+        return true;  // nothing shown yet: the program's own first navigation
+    if (!url.isLocalFile() || programmordner.isEmpty())
+        return false;
+    const QString pfad = QDir::cleanPath(url.toLocalFile());
+    const QString ordner = QDir::cleanPath(programmordner);
+    return pfad.startsWith(ordner + QLatin1Char('/'));
+}
+
+Seitenbrowser::Entscheid Seitenbrowser::NavigationPruefen(const QUrl& quelle, const QUrl& ziel,
+                                                          QWebEnginePage::NavigationType typ, const QString& programmordner)
+{
+    if (!IstEigeneSeite(quelle, programmordner)) {
+        // A page from elsewhere may follow plain web links, nothing more.
+        const QString schema = ziel.scheme().toLower();
+        return schema == QLatin1String("http") || schema == QLatin1String("https") ? Entscheid::Laden : Entscheid::Abgelehnt;
+    }
+    if (typ == QWebEnginePage::NavigationTypeLinkClicked || typ == QWebEnginePage::NavigationTypeTyped)
+        return Entscheid::Befehl;
+    // Scripted, redirected or reloaded navigations never run commands.
+    return IstBefehlsziel(ziel) ? Entscheid::Abgelehnt : Entscheid::Laden;
+}
+
+QString Seitenbrowser::Befehlstext(const QUrl& url)
+{
+    if (url.isLocalFile()) {
+        QString text = url.toLocalFile();
+        if (url.hasQuery())
+            text += QLatin1Char('?') + url.query(QUrl::FullyDecoded);
+        if (url.hasFragment())
+            text += QLatin1Char('#') + url.fragment(QUrl::FullyDecoded);
+        return text;
+    }
+    return url.toString(QUrl::FullyDecoded);
+}
+
+bool Seitenbrowser::NavigationAnfragen(const QUrl& ziel, QWebEnginePage::NavigationType typ)
+{
+    switch (NavigationPruefen(url(), ziel, typ, m_ordner)) {
+    case Entscheid::Abgelehnt: return false;
+    case Entscheid::Laden: return true;
+    case Entscheid::Befehl: break;
+    }
+    return !(VorNavigation && VorNavigation(Befehlstext(ziel)));
+}
+
+QString Seitenbrowser::LocationURL() const
+{
+    const QUrl u = url();
+    if (u.isEmpty())
+        return {};
+    return u.toString(QUrl::FullyDecoded);
+}
+
+void Seitenbrowser::Navigate(const QString& ziel)
+{
+    QUrl u;
+    if (ziel.contains(QLatin1String("://")) || ziel.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)) {
+        u = QUrl(ziel);
+    } else {
+        // A file path, perhaps with a query ("sendung.html?[…]").
+        const int frage = ziel.indexOf(QLatin1Char('?'));
+        QString pfad = frage < 0 ? ziel : ziel.left(frage);
+        if (QFileInfo(pfad).isRelative())
+            pfad = m_ordner + QLatin1Char('/') + pfad;
+        u = QUrl::fromLocalFile(pfad);
+        if (frage >= 0)
+            u.setQuery(ziel.mid(frage + 1), QUrl::DecodedMode);
+    }
+    // The page checks the navigation like any other (the program's own counts as typed).
+    m_bereit = 1;
+    page()->load(u);
+}
