@@ -223,6 +223,8 @@ void FormOberfläche5::Form_Load()
     StandardFrameWebbrowserVorschau->resize(StandardFrameWebbrowserVorschau->width(), E().VorschauHeight);
     StandardFrameWebbrowserVorschau->setVisible(E().VorschaufensterAnzeigen);
     PanelStrip1->setVisible(E().NavigationsleisteAnzeigen);
+    Aktion(QStringLiteral("MenueVorschauEinAus"))->setChecked(E().VorschaufensterAnzeigen);
+    Aktion(QStringLiteral("MenueNavigationsleisteEinAus"))->setChecked(E().NavigationsleisteAnzeigen);
     ShowVorschauseite(0);
 }
 
