@@ -39,10 +39,12 @@ QByteArray Maschinenkennung()
     return {};
 }
 
-// The key: SHA-256 over a fixed purpose text and the machine id.
-QByteArray Schluessel(const QByteArray& kennung)
+const QByteArray ZweckArchiv = QByteArrayLiteral("Quintaro Archivkennwort");
+
+// The key: SHA-256 over the purpose text and the machine id.
+QByteArray Schluessel(const QByteArray& kennung, const QByteArray& zweck = ZweckArchiv)
 {
-    const QByteArray eingabe = QByteArrayLiteral("Quintaro Archivkennwort\n") + kennung;
+    const QByteArray eingabe = zweck + '\n' + kennung;
     QByteArray k(SHA256_DIGEST_LENGTH, '\0');
     SHA256(reinterpret_cast<const unsigned char*>(eingabe.constData()), size_t(eingabe.size()),
            reinterpret_cast<unsigned char*>(k.data()));
@@ -95,6 +97,25 @@ std::optional<QByteArray> Entschluesseln(const QByteArray& daten, const QByteArr
 }
 
 void MaschinenkennungSetzen(const QByteArray& kennung) { Testkennung() = kennung; }
+
+std::optional<QByteArray> GeheimnisVerschluesseln(const QString& klar, const QByteArray& zweck)
+{
+    const QByteArray kennung = Maschinenkennung();
+    if (kennung.isEmpty() || zweck == ZweckArchiv)
+        return std::nullopt;
+    return Verschluesseln(klar.toUtf8(), Schluessel(kennung, zweck));
+}
+
+std::optional<QString> GeheimnisEntschluesseln(const QByteArray& geheim, const QByteArray& zweck)
+{
+    const QByteArray kennung = Maschinenkennung();
+    if (kennung.isEmpty() || zweck == ZweckArchiv)
+        return std::nullopt;
+    const auto klar = Entschluesseln(geheim, Schluessel(kennung, zweck));
+    if (!klar)
+        return std::nullopt;
+    return QString::fromUtf8(*klar);
+}
 
 QString Schluesseldatei(const QString& programmordner)
 {

@@ -17,6 +17,12 @@ bool KennwortSpeichern(const QString& kennwort, const QString& programmordner = 
 // The stored password; nothing when the file is missing, damaged or from another machine.
 std::optional<QString> KennwortLesen(const QString& programmordner = {});
 
+// The same protection for another secret of this installation, kept by its caller: the
+// bytes to store and back. Each purpose text gives its own key (the archive's own purpose
+// is refused); nothing when the machine id is missing or the bytes are not such a secret.
+std::optional<QByteArray> GeheimnisVerschluesseln(const QString& klar, const QByteArray& zweck);
+std::optional<QString> GeheimnisEntschluesseln(const QByteArray& geheim, const QByteArray& zweck);
+
 // For tests: the machine id used instead of /etc/machine-id (empty: the real one).
 void MaschinenkennungSetzen(const QByteArray& kennung);
 

@@ -1,0 +1,15 @@
+// selfrenew: the program self-update.
+#include "selfrenew/ModulSelfrenew.h"
+#include "shared/ModulSystem.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ModulSystem::DeutscheQtTexteLaden();
+    if (!ModulSelfrenew::Main(app.arguments().mid(1)))
+        return 0;
+    // The window stays until the user closes it.
+    return app.exec();
+}

@@ -1,0 +1,291 @@
+// The self-update against the local update server: the copy and restart, the settings,
+// and update runs that install, refuse and stop.
+#include "Listingsserver.h"
+#include "TestHilfen.h"
+#include "listfetch/ModulSignatur.h"
+#include "listfetch/ModulZustand.h"
+#include "platform/core/Programmordner.h"
+#include "platform/core/Prompter.h"
+#include "selfrenew/FormIUpdate.h"
+#include "selfrenew/ModulSelfrenew.h"
+#include "shared/ModulEinstellungsarray.h"
+#include "shared/ModulStatus.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kAlt = QByteArray("\x7f" "ELF\x02\x01\x01", 7) + QByteArray(40, 'a');
+const QByteArray kNeu = QByteArray("\x7f" "ELF\x02\x01\x01", 7) + QByteArray(48, 'n');
+
+// Also keeps the preset of every input box.
+class Prompter : public SkriptPrompter {
+public:
+    QStringList vorgaben;
+    QString Eingabe(const QString& frage, const QString& titel, const QString& vorgabe) override
+    {
+        vorgaben << vorgabe;
+        return SkriptPrompter::Eingabe(frage, titel, vorgabe);
+    }
+};
+
+class Selfrenew : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        ordner = tmp.filePath(QStringLiteral("programm"));
+        server = tmp.filePath(QStringLiteral("server"));
+        QDir().mkpath(ordner);
+        QDir().mkpath(server + QStringLiteral("/530"));
+        Plattform::ProgrammordnerSetzen(ordner);
+        Plattform::ProgrammDateinameSetzen(QStringLiteral("selfrenew_"));
+        prompter = std::make_shared<Prompter>();
+        ModulSelfrenew::Zustand = {};
+        ModulSelfrenew::Zustand.Programmordner = ordner + u'/';
+        Plattform::PrompterSetzen(prompter);
+        ASSERT_TRUE(ModulSignatur::SchluesselpaarErzeugen(privat, oeffentlich));
+        ModulSignatur::VertrauteSchluesselSetzen(QList<QByteArray>{oeffentlich});
+        Variant e = ModulEinstellungsarray::NeuesEinstellungsarray();
+        e(1) = Variant(QStringLiteral("tvdaten.mdb"));
+        e(3) = Variant(QStringLiteral("direkt"));
+        e(4) = Variant(QStringLiteral("530"));
+        ModulEinstellungsarray::SetEinstellungsarray(e);
+        Schreiben(ordner + QStringLiteral("/werkzeug"), kAlt);
+        QFile::setPermissions(ordner + QStringLiteral("/werkzeug"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                        QFileDevice::ExeOwner);
+    }
+    void TearDown() override
+    {
+        ModulSelfrenew::StarterSetzen({});
+        ModulSelfrenew::LaufendeProgrammeSetzen({});
+        ModulSignatur::VertrauteSchluesselSetzen(std::nullopt);
+        Plattform::PrompterSetzen(nullptr);
+        Plattform::ProgrammordnerSetzen({});
+        Plattform::ProgrammDateinameSetzen({});
+        ModulZustand::Zustand.Zuruecksetzen();
+        ModulStatus::Abbrechen = false;
+    }
+    static void Schreiben(const QString& pfad, const QByteArray& inhalt)
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(inhalt);
+    }
+    static QByteArray Lesen(const QString& pfad)
+    {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+    }
+    void Konfiguration(const QString& adresse)
+    {
+        Schreiben(ordner + QStringLiteral("/velmora.cfg"), ("wwwupdateprogramm=" + adresse + "\r\n").toUtf8());
+    }
+    // A file on the server with its signature by the given key for the installed name.
+    void Anbieten(const QString& name, const QByteArray& inhalt, const QByteArray& schluessel)
+    {
+        Schreiben(server + QStringLiteral("/530/") + name, inhalt);
+        Schreiben(server + QStringLiteral("/530/") + name + QStringLiteral(".sig"),
+                  ModulSignatur::Signieren(schluessel, ModulSignatur::Nachricht(name, inhalt)).toBase64());
+    }
+    // One run of the copy; its log lines.
+    QStringList Lauf(const QByteArray& inf)
+    {
+        Schreiben(server + QStringLiteral("/530/update.inf"), inf);
+        Listingsserver http(server);
+        EXPECT_FALSE(http.Adresse().isEmpty()) << "the update server did not start";
+        Konfiguration(http.Adresse());
+        EXPECT_TRUE(ModulSelfrenew::EinstellungenLaden());
+        FormIUpdate form;
+        ModulSelfrenew::UpdateDurchfuehren(form);
+        EXPECT_EQ(form.CmdAbbrechen->text(), QStringLiteral("&OK"));
+        QStringList zeilen = form.ProtokollText().split(QStringLiteral("\r\n"));
+        if (!zeilen.isEmpty() && zeilen.last().isEmpty())
+            zeilen.removeLast();
+        return zeilen;
+    }
+    QStringList Reste() const
+    {
+        return QDir(ordner).entryList({QStringLiteral("update_*"), QStringLiteral("*.alt")}, QDir::Files | QDir::Hidden);
+    }
+
+    QTemporaryDir tmp;
+    QString ordner, server;
+    std::shared_ptr<Prompter> prompter;
+    QByteArray privat, oeffentlich;
+};
+
+const QStringList kBis = {QStringLiteral("Aktuelle Version: 530"), QStringLiteral("Verbinde zur Homepage ..."),
+                          QStringLiteral("Steuerdatei wird gelesen ..."), QStringLiteral("Download wird gestartet ...")};
+const QStringList kSchritte = {QStringLiteral("Dateien werden ausgetauscht ..."),
+                               QStringLiteral("Systemdateien werden registriert ..."),
+                               QStringLiteral("Sender werden aktualisiert ..."),
+                               QStringLiteral("Datenbank wird aktualisiert ..."),
+                               QStringLiteral("Hinweise werden angezeigt ..."),
+                               QStringLiteral("Hinweise werden angezeigt ...")};
+
+TEST_F(Selfrenew, ASignedProgramFileIsInstalledWithTheFullLog)
+{
+    Anbieten(QStringLiteral("werkzeug"), kNeu, privat);
+    const QStringList log = Lauf("download=werkzeug\r\nmsgbox=Neu: Werkzeug\r\n");
+    const QStringList ende{QStringLiteral("Update abgeschlossen."), QStringLiteral("Sie können jetzt offline gehen.")};
+    EXPECT_EQ(log, kBis + kSchritte + ende);
+    EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), kNeu);
+    EXPECT_TRUE(QFileInfo(ordner + QStringLiteral("/werkzeug")).isExecutable());
+    EXPECT_TRUE(Reste().isEmpty()) << Reste().join(u' ').toStdString();
+    ASSERT_EQ(prompter->gezeigt.size(), 1u);
+    EXPECT_EQ(prompter->gezeigt[0].text, QStringLiteral("Neu: Werkzeug"));
+}
+
+TEST_F(Selfrenew, ABadSignatureReplacesNothing)
+{
+    QByteArray fremd, fremdOeffentlich;
+    ASSERT_TRUE(ModulSignatur::SchluesselpaarErzeugen(fremd, fremdOeffentlich));
+    Anbieten(QStringLiteral("werkzeug"), kNeu, fremd);
+    Schreiben(server + QStringLiteral("/530/hinweis.txt"), "ein Hinweis\r\n");
+    const QStringList log = Lauf("download=hinweis.txt\r\ndownload=werkzeug\r\nmsgbox=nie gezeigt\r\n");
+    const QStringList ende{QStringLiteral("Update abgebrochen !"), QString()};
+    EXPECT_EQ(log, kBis + kSchritte.mid(0, 1) + ende);
+    EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), kAlt);
+    EXPECT_FALSE(QFile::exists(ordner + QStringLiteral("/hinweis.txt"))) << "a file added before the refusal goes again";
+    EXPECT_TRUE(Reste().isEmpty()) << Reste().join(u' ').toStdString();
+}
+
+TEST_F(Selfrenew, ARunningTargetIsNotReplaced)
+{
+    Anbieten(QStringLiteral("werkzeug"), kNeu, privat);
+    ModulSelfrenew::LaufendeProgrammeSetzen(
+        [&](const QString&) { return QStringList{QFileInfo(ordner + QStringLiteral("/werkzeug")).absoluteFilePath()}; });
+    prompter->antworten = {Box::No};
+    const QStringList log = Lauf("download=werkzeug\r\n");
+    EXPECT_EQ(log.mid(log.size() - 2), (QStringList{QStringLiteral("Update abgebrochen !"), QString()}));
+    ASSERT_FALSE(prompter->gezeigt.empty());
+    EXPECT_EQ(prompter->gezeigt[0].titel, QStringLiteral("Komponente aktualisieren"));
+    EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), kAlt);
+    EXPECT_TRUE(Reste().isEmpty()) << Reste().join(u' ').toStdString();
+}
+
+TEST_F(Selfrenew, ACommandFileThatCannotBeUsedRunsNothing)
+{
+    struct Fall {
+        const char* name;
+        QByteArray inf;  // empty: the server has none
+        QStringList ende;
+    } const faelle[] = {
+        {"missing", {}, {QStringLiteral("Steuerdatei kann nicht geladen werden...")}},
+        {"error page", "<html><body>Wartung</body></html>", {QStringLiteral("Steuerdatei kann nicht geladen werden...")}},
+        {"cancel first", "vorgangabbrechen=ja\r\ndownload=werkzeug\r\n", {}},
+    };
+    Anbieten(QStringLiteral("werkzeug"), kNeu, privat);
+    for (const Fall& f : faelle) {
+        ModulStatus::Abbrechen = false;
+        QFile::remove(server + QStringLiteral("/530/update.inf"));
+        QStringList log;
+        if (f.inf.isEmpty()) {
+            Listingsserver http(server);
+            Konfiguration(http.Adresse());
+            ASSERT_TRUE(ModulSelfrenew::EinstellungenLaden());
+            FormIUpdate form;
+            ModulSelfrenew::UpdateDurchfuehren(form);
+            log = form.ProtokollText().split(QStringLiteral("\r\n"));
+            log.removeLast();
+        } else {
+            log = Lauf(f.inf);
+        }
+        const QStringList erwartet = f.ende.isEmpty() ? kBis : kBis.mid(0, 2) + f.ende;
+        EXPECT_EQ(log, erwartet) << f.name;
+        EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), kAlt) << f.name;
+        EXPECT_TRUE(Reste().isEmpty()) << f.name;
+    }
+}
+
+TEST_F(Selfrenew, StartedUnderItsOwnNameItCopiesItselfAndStartsTheCopy)
+{
+    Plattform::ProgrammDateinameSetzen(QStringLiteral("selfrenew"));
+    Schreiben(ordner + QStringLiteral("/selfrenew"), "#!/bin/sh\n");
+    Schreiben(ordner + QStringLiteral("/selfrenew_"), "alte Kopie");
+    Schreiben(ordner + QStringLiteral("/update001"), "alt");
+    QString programm;
+    QStringList argumente;
+    ModulSelfrenew::StarterSetzen([&](const QString& p, const QStringList& a) {
+        programm = p;
+        argumente = a;
+        return true;
+    });
+    EXPECT_FALSE(ModulSelfrenew::Main({QStringLiteral("/SERVICE"), QStringLiteral("x y")}));
+    EXPECT_EQ(QFileInfo(programm).absoluteFilePath(), QFileInfo(ordner + QStringLiteral("/selfrenew_")).absoluteFilePath());
+    EXPECT_EQ(argumente, (QStringList{QStringLiteral("/SERVICE"), QStringLiteral("x y")}));
+    EXPECT_EQ(Lesen(ordner + QStringLiteral("/selfrenew_")), QByteArray("#!/bin/sh\n"));
+    EXPECT_FALSE(QFile::exists(ordner + QStringLiteral("/update001")));
+    EXPECT_TRUE(prompter->gezeigt.empty());
+
+    // Without its own program file there is nothing to copy: the message, no start.
+    QFile::remove(ordner + QStringLiteral("/selfrenew"));
+    programm.clear();
+    EXPECT_FALSE(ModulSelfrenew::Main({}));
+    EXPECT_TRUE(programm.isEmpty());
+    ASSERT_EQ(prompter->gezeigt.size(), 1u);
+    EXPECT_EQ(prompter->gezeigt[0].titel, QStringLiteral("Kopie kann nicht erstellt werden."));
+}
+
+TEST_F(Selfrenew, SettingsQuestionsAndTheBaseAddress)
+{
+    Variant e = ModulEinstellungsarray::GetEinstellungsarray();
+    e(3) = Variant(QStringLiteral("msinet"));
+    ModulEinstellungsarray::SetEinstellungsarray(e);
+    Schreiben(ordner + QStringLiteral("/velmora.cfg"),
+              "wwwupdateprogramm=http://a.invalid/x\r\n' wwwupdateprogramm=http://kommentar\r\n"
+              "WWWUpdateProgramm = \"http://b.invalid/prog/\" ' zuletzt\r\n");
+    ModulSelfrenew::Zustand.Kommandozeile = QStringLiteral("/servicemodus");
+    prompter->eingaben = {QStringLiteral("direkt"), QStringLiteral("531"), QStringLiteral("velmora.cfg")};
+    ASSERT_TRUE(ModulSelfrenew::EinstellungenLaden());
+    ASSERT_EQ(prompter->gezeigt.size(), 3u);
+    EXPECT_EQ(prompter->gezeigt[0].titel, QStringLiteral("Downloadverfahren"));
+    EXPECT_EQ(prompter->gezeigt[1].titel, QStringLiteral("aktuelle Version des Guidoras"));
+    EXPECT_EQ(prompter->gezeigt[2].titel, QStringLiteral("Konfigurationsdatei"));
+    EXPECT_EQ(prompter->vorgaben, (QStringList{QStringLiteral("direkt"), QStringLiteral("530"), QStringLiteral("velmora.cfg")}))
+        << "the preset of the method stands for msinet";
+    EXPECT_EQ(ModulSelfrenew::Zustand.Version, QStringLiteral("531"));
+    EXPECT_EQ(ModulSelfrenew::Zustand.Basisadresse, QStringLiteral("http://b.invalid/prog/"));
+
+    // Without the switch nothing is asked; an empty version is asked, and an empty answer ends.
+    ModulSelfrenew::Zustand.Kommandozeile.clear();
+    e(4) = Variant(QString());
+    ModulEinstellungsarray::SetEinstellungsarray(e);
+    prompter->gezeigt.clear();
+    EXPECT_FALSE(ModulSelfrenew::EinstellungenLaden());
+    ASSERT_EQ(prompter->gezeigt.size(), 1u);
+    EXPECT_EQ(prompter->gezeigt[0].titel, QStringLiteral("aktuelle Version des Guidoras"));
+
+    // A missing configuration file is error 53.
+    e(4) = Variant(QStringLiteral("530"));
+    ModulEinstellungsarray::SetEinstellungsarray(e);
+    QFile::remove(ordner + QStringLiteral("/velmora.cfg"));
+    EXPECT_EQ(FehlernummerVon([] { ModulSelfrenew::EinstellungenLaden(); }), 53);
+}
+
+TEST_F(Selfrenew, CancelAsksAndStopsTheRunAtItsNextCheck)
+{
+    FormIUpdate form;
+    prompter->antworten = {Box::No, Box::Yes};
+    form.CmdAbbrechen_Click();
+    EXPECT_FALSE(form.BeendenAngefordert());
+    EXPECT_FALSE(ModulStatus::Abbrechen);
+    form.CmdAbbrechen_Click();
+    EXPECT_TRUE(form.BeendenAngefordert());
+    EXPECT_TRUE(ModulStatus::Abbrechen);
+    ASSERT_EQ(prompter->gezeigt.size(), 2u);
+    EXPECT_EQ(prompter->gezeigt[0].titel, QStringLiteral("Update abbrechen"));
+    FormIUpdate fertig;
+    fertig.show();
+    fertig.LaufBeendet();
+    fertig.CmdAbbrechen_Click();
+    EXPECT_FALSE(fertig.isVisible()) << "OK closes without a question";
+    EXPECT_EQ(prompter->gezeigt.size(), 2u);
+}
+
+}
