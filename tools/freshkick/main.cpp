@@ -1,0 +1,18 @@
+// freshkick: starts the listings update after an optional wait.
+#include "tools/freshkick/ModulFreshkick.h"
+#include "platform/core/Laufzeitfehler.h"
+#include "platform/core/Prompter.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    try {
+        ModulFreshkick::Main(app.arguments().mid(1));
+    } catch (const Laufzeitfehler& e) {
+        Plattform::MsgBox(e.Beschreibung, Box::Critical | Box::OKOnly, QStringLiteral("freshkick"));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,18 @@
+// launchgate: starts guidora, nudgebell or baseforge.
+#include "tools/launchgate/ModulLaunchgate.h"
+#include "platform/core/Laufzeitfehler.h"
+#include "platform/core/Prompter.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    try {
+        ModulLaunchgate::Main(app.arguments().mid(1));
+    } catch (const Laufzeitfehler& e) {
+        Plattform::MsgBox(e.Beschreibung, Box::Critical | Box::OKOnly, QStringLiteral("launchgate"));
+        return 1;
+    }
+    return 0;
+}

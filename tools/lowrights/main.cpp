@@ -1,0 +1,21 @@
+// lowrights: starts the system under a stored account.
+#include "tools/lowrights/ModulLowrights.h"
+#include "platform/core/Laufzeitfehler.h"
+#include "platform/core/Prompter.h"
+#include "shared/ModulSystem.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ModulSystem::DeutscheQtTexteLaden();
+    try {
+        ModulLowrights::Main();
+    } catch (const Laufzeitfehler& e) {
+        Plattform::MsgBox(QStringLiteral("(") + QString::number(e.Nummer) + QStringLiteral(") ") + e.Beschreibung,
+                          Box::Critical | Box::OKOnly, QStringLiteral("lowrights"));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,20 @@
+// mendwell: repairs and compacts the listings database.
+#include "tools/mendwell/Form1.h"
+#include "platform/core/Programmordner.h"
+#include "shared/ModulSystem.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    Plattform::ProgrammDateinameSetzen(QStringLiteral("mendwell"));
+    ModulSystem::DeutscheQtTexteLaden();
+    const QString kommandozeile = app.arguments().mid(1).join(u' ');
+    Form1 form(kommandozeile);
+    form.Form_Load();
+    if (!kommandozeile.isEmpty())
+        return 0;
+    form.show();
+    return app.exec();
+}

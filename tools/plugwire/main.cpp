@@ -1,0 +1,17 @@
+// plugwire: registers or removes an add-on of the main program.
+#include "tools/plugwire/ModulPlugwire.h"
+#include "platform/core/Laufzeitfehler.h"
+#include "platform/core/Prompter.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    try {
+        return ModulPlugwire::Ausfuehren(app.arguments().mid(1).join(u' ')) ? 0 : 1;
+    } catch (const Laufzeitfehler& e) {
+        Plattform::MsgBox(e.Beschreibung, Box::Critical | Box::OKOnly, QStringLiteral("PlugWire"));
+        return 1;
+    }
+}

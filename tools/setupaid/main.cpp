@@ -1,0 +1,18 @@
+// setupaid: the install and uninstall helper.
+#include "tools/setupaid/ModulSetupaid.h"
+#include "platform/core/Laufzeitfehler.h"
+#include "platform/core/Prompter.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    try {
+        ModulSetupaid::Main(app.arguments().mid(1));
+    } catch (const Laufzeitfehler& e) {
+        Plattform::MsgBox(e.Beschreibung, Box::Critical | Box::OKOnly, QStringLiteral("setupaid"));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,18 @@
+// wipeconf: removes all stored settings.
+#include "tools/wipeconf/ModulWipeconf.h"
+#include "platform/core/Laufzeitfehler.h"
+#include "platform/core/Prompter.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    try {
+        ModulWipeconf::Main(app.arguments().mid(1));
+    } catch (const Laufzeitfehler& e) {
+        Plattform::MsgBox(e.Beschreibung, Box::Critical | Box::OKOnly, QStringLiteral("wipeconf"));
+        return 1;
+    }
+    return 0;
+}
