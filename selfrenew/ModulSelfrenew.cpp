@@ -52,6 +52,23 @@ bool Starten(const QString& programm, const QStringList& argumente)
     return QProcess::startDetached(programm, argumente, QFileInfo(programm).absolutePath());
 }
 
+QStringList LaufendeProgramme(const QString& ordner)
+{
+    if (Laufende())
+        return Laufende()(ordner);
+    QStringList pfade;
+    for (const Plattform::ProzessInfo& p : Plattform::LaufendeProzesse())
+        pfade << QFileInfo(p.pfad).canonicalFilePath();
+    return pfade;
+}
+
+// A program runs from this file (the file must exist to be in use).
+bool InBenutzung(const QString& pfad, const QStringList& laufend)
+{
+    const QString echt = QFileInfo(pfad).canonicalFilePath();
+    return !echt.isEmpty() && laufend.contains(echt);
+}
+
 // The starting process: a fresh copy of the program file, started with the same arguments.
 void KopieStarten(const QStringList& argumente)
 {
@@ -59,9 +76,8 @@ void KopieStarten(const QStringList& argumente)
     QFile::remove(Im(QStringLiteral("update001")));
     try {
         // A copy that still runs an update is never replaced under it.
-        for (const Plattform::ProzessInfo& p : Plattform::LaufendeProzesse())
-            if (QFileInfo(p.pfad) == QFileInfo(kopie))
-                throw Laufzeitfehler(Fehlernummer::ZugriffVerweigert);
+        if (InBenutzung(kopie, LaufendeProgramme(Zustand.Programmordner)))
+            throw Laufzeitfehler(Fehlernummer::ZugriffVerweigert);
         if (QFileInfo::exists(kopie) && !QFile::remove(kopie))
             throw Laufzeitfehler(Fehlernummer::ZugriffVerweigert);
         if (!QFile::copy(Im(QStringLiteral("selfrenew")), kopie))
@@ -131,16 +147,6 @@ QStringList Ziele()
     return ziele;
 }
 
-QStringList LaufendeProgramme(const QString& ordner)
-{
-    if (Laufende())
-        return Laufende()(ordner);
-    QStringList pfade;
-    for (const Plattform::ProzessInfo& p : Plattform::LaufendeProzesse())
-        pfade << QFileInfo(p.pfad).absoluteFilePath();
-    return pfade;
-}
-
 // Program files are replaced only while nothing runs from them; the user may end the
 // program and try again, or stop the update.
 bool ZieleFrei()
@@ -148,13 +154,11 @@ bool ZieleFrei()
     for (;;) {
         const QStringList laufend = LaufendeProgramme(Zustand.Programmordner);
         QString belegt;
-        for (const QString& z : Ziele()) {
-            const QString pfad = QFileInfo(Im(z)).absoluteFilePath();
-            if (laufend.contains(pfad)) {
-                belegt = pfad;
+        for (const QString& z : Ziele())
+            if (InBenutzung(Im(z), laufend)) {
+                belegt = Im(z);
                 break;
             }
-        }
         if (belegt.isEmpty())
             return true;
         if (Plattform::MsgBox(QStringLiteral("Die Datei ") + CrLf + CrLf + belegt + CrLf + CrLf +

@@ -159,7 +159,7 @@ TEST_F(Selfrenew, ARunningTargetIsNotReplaced)
 {
     Anbieten(QStringLiteral("werkzeug"), kNeu, privat);
     ModulSelfrenew::LaufendeProgrammeSetzen(
-        [&](const QString&) { return QStringList{QFileInfo(ordner + QStringLiteral("/werkzeug")).absoluteFilePath()}; });
+        [&](const QString&) { return QStringList{QFileInfo(ordner + QStringLiteral("/werkzeug")).canonicalFilePath()}; });
     prompter->antworten = {Box::No};
     const QStringList log = Lauf("download=werkzeug\r\n");
     EXPECT_EQ(log.mid(log.size() - 2), (QStringList{QStringLiteral("Update abgebrochen !"), QString()}));
@@ -223,13 +223,21 @@ TEST_F(Selfrenew, StartedUnderItsOwnNameItCopiesItselfAndStartsTheCopy)
     EXPECT_FALSE(QFile::exists(ordner + QStringLiteral("/update001")));
     EXPECT_TRUE(prompter->gezeigt.empty());
 
-    // Without its own program file there is nothing to copy: the message, no start.
-    QFile::remove(ordner + QStringLiteral("/selfrenew"));
+    // An earlier copy that still runs, or no program file to copy: the message, no start.
+    ModulSelfrenew::LaufendeProgrammeSetzen(
+        [&](const QString&) { return QStringList{QFileInfo(ordner + QStringLiteral("/selfrenew_")).canonicalFilePath()}; });
     programm.clear();
     EXPECT_FALSE(ModulSelfrenew::Main({}));
     EXPECT_TRUE(programm.isEmpty());
-    ASSERT_EQ(prompter->gezeigt.size(), 1u);
-    EXPECT_EQ(prompter->gezeigt[0].titel, QStringLiteral("Kopie kann nicht erstellt werden."));
+    EXPECT_EQ(Lesen(ordner + QStringLiteral("/selfrenew_")), QByteArray("#!/bin/sh\n")) << "the running copy stays";
+    ModulSelfrenew::LaufendeProgrammeSetzen({});
+    QFile::remove(ordner + QStringLiteral("/selfrenew"));
+    EXPECT_FALSE(ModulSelfrenew::Main({}));
+    EXPECT_TRUE(programm.isEmpty());
+    ASSERT_EQ(prompter->gezeigt.size(), 2u);
+    for (const auto& g : prompter->gezeigt)
+        EXPECT_EQ(g.titel, QStringLiteral("Kopie kann nicht erstellt werden."));
+    EXPECT_TRUE(prompter->gezeigt[0].text.startsWith(QStringLiteral("(70) ")));
 }
 
 TEST_F(Selfrenew, SettingsQuestionsAndTheBaseAddress)
