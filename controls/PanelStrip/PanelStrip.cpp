@@ -225,6 +225,20 @@ void PanelStrip::resizeEvent(QResizeEvent* event)
 
 void PanelStrip::UserControl_Resize()
 {
+    Anordnen();
+    Paint();
+}
+
+void PanelStrip::AnordnenWennNoetig()
+{
+    // A hidden control gets its resize event only when it is shown; the host may fill
+    // and paint it before that.
+    if (m_frame->size() != size())
+        Anordnen();
+}
+
+void PanelStrip::Anordnen()
+{
     const int w = width();
     const int h = height();
     m_frame->setGeometry(0, 0, w, h);
@@ -232,7 +246,6 @@ void PanelStrip::UserControl_Resize()
     m_scrollDown->setGeometry(0, std::max(0, h - PfeilHoehe), w, PfeilHoehe);
     m_bar->setGeometry(0, m_bar->y(), m_frame->width(), m_bar->height());
     m_barBreite = m_bar->width();
-    Paint();
 }
 
 void PanelStrip::LoadGrafiken(const Variant& ArrayGrafikdateien)
@@ -274,6 +287,7 @@ void PanelStrip::AddElement(const QString& Name, int Typ, const Variant& Einstel
 {
     if (!Einstellungen.IstArray())
         throw Laufzeitfehler(1, QStringLiteral("Einstellungen ist kein Array."));
+    AnordnenWennNoetig();
     auto e = std::make_shared<cElement>();
     e->Name = Name;
     e->Typ = Variant::Integer(Typ).ToInteger();
@@ -447,6 +461,7 @@ int PanelStrip::GetElementHeight(cElement& e)
 
 void PanelStrip::Paint()
 {
+    AnordnenWennNoetig();
     const int top = m_bar->y();
     const int frameH = m_frame->height();
     int hoehe = m_bar->height();

@@ -170,6 +170,8 @@ private:
 
     void UserControl_Initialize();
     void UserControl_Resize();
+    void Anordnen();
+    void AnordnenWennNoetig();
     void ScrollButtonsAktualisieren();
     void BarHoeheSetzen(int h);
 
