@@ -127,6 +127,12 @@ PanelStrip::~PanelStrip()
 {
     if (SubclassingAktiv)
         SubclassingAus();
+    // The children outlive the members; their last events must not reach the handlers.
+    for (QObject* o : {static_cast<QObject*>(m_bar), static_cast<QObject*>(m_scrollUp),
+                       static_cast<QObject*>(m_scrollDown), static_cast<QObject*>(m_textbox)})
+        o->removeEventFilter(this);
+    m_timerAnimation.stop();
+    m_timerScroll.stop();
 }
 
 int PanelStrip::TitelHoehe()

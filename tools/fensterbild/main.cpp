@@ -1,5 +1,5 @@
 // fensterbild <out-dir>: pictures of the error window with its details open and of the
-// status window with tips, drawn offscreen, for checking their looks.
+// status window with tips and of the side panel, drawn offscreen, for checking their looks.
 #include "shared/FormStatus.h"
 #include "shared/FormSysFehler.h"
 #include "shared/ModulInfDatei.h"
@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
+
+bool PanelBildSchreiben(const QString& datei);
 
 int main(int argc, char** argv)
 {
@@ -39,10 +41,12 @@ int main(int argc, char** argv)
     FormStatus::Instanz().TipsTimer_Timer();
     const bool statusOk = FormStatus::Instanz().grab().save(ziel + "/FormStatus.png");
 
-    if (!fehlerOk || !statusOk) {
+    const bool panelOk = PanelBildSchreiben(ziel + "/PanelStrip.png");
+
+    if (!fehlerOk || !statusOk || !panelOk) {
         std::fprintf(stderr, "Bilder konnten nicht geschrieben werden.\n");
         return 1;
     }
-    std::printf("%s/FormSysFehler.png\n%s/FormStatus.png\n", argv[1], argv[1]);
+    std::printf("%s/FormSysFehler.png\n%s/FormStatus.png\n%s/PanelStrip.png\n", argv[1], argv[1], argv[1]);
     return 0;
 }
