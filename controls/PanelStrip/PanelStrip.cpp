@@ -580,54 +580,45 @@ QString PanelStrip::GetElementeOffenString() const
 }
 
 namespace {
-QString Gefaltet(const QString& s)
+// Position of the channel button whose key matches, trimmed and without regard to case; 0 for none.
+int SenderPosition(const cElement& e, const QString& Key)
 {
-    return s.trimmed().toCaseFolded();
+    const QString k = Key.trimmed().toCaseFolded();
+    for (int i = 1; i <= e.SenderButtons.Count(); ++i)
+        if (e.SenderButtons.Item(i)->Key.trimmed().toCaseFolded() == k)
+            return i;
+    return 0;
 }
+}
+
+void PanelStrip::SenderWaehlen(const QString& ElementName, const QString& Key, int schritt)
+{
+    cElement& e = *colElemente.Item(ElementName);
+    const int i = SenderPosition(e, Key);
+    if (i == 0)
+        return;
+    const int n = e.SenderButtons.Count();
+    e.IndexSenderAktiviert = (i - 1 + schritt + n) % n + 1;
+    CacheLeeren(e);
+    Paint();
+    // A plain selection reports the key as the caller gave it.
+    emit m_ereignisse.ClickProgrammeItem(ElementName,
+                                         schritt == 0 ? Key : e.SenderButtons.Item(e.IndexSenderAktiviert)->Key);
 }
 
 void PanelStrip::ClickProgrammeItem(const QString& ElementName, const QString& Key)
 {
-    cElement& e = *colElemente.Item(ElementName);
-    for (int i = 1; i <= e.SenderButtons.Count(); ++i) {
-        if (Gefaltet(e.SenderButtons.Item(i)->Key) == Gefaltet(Key)) {
-            e.IndexSenderAktiviert = i;
-            CacheLeeren(e);
-            Paint();
-            emit m_ereignisse.ClickProgrammeItem(ElementName, Key);
-            return;
-        }
-    }
+    SenderWaehlen(ElementName, Key, 0);
 }
 
 void PanelStrip::ClickProgrammeNext(const QString& ElementName, const QString& Key)
 {
-    cElement& e = *colElemente.Item(ElementName);
-    const int n = e.SenderButtons.Count();
-    for (int i = 1; i <= n; ++i) {
-        if (Gefaltet(e.SenderButtons.Item(i)->Key) == Gefaltet(Key)) {
-            e.IndexSenderAktiviert = i == n ? 1 : i + 1;
-            CacheLeeren(e);
-            Paint();
-            emit m_ereignisse.ClickProgrammeItem(ElementName, e.SenderButtons.Item(e.IndexSenderAktiviert)->Key);
-            return;
-        }
-    }
+    SenderWaehlen(ElementName, Key, 1);
 }
 
 void PanelStrip::ClickProgrammePrev(const QString& ElementName, const QString& Key)
 {
-    cElement& e = *colElemente.Item(ElementName);
-    const int n = e.SenderButtons.Count();
-    for (int i = 1; i <= n; ++i) {
-        if (Gefaltet(e.SenderButtons.Item(i)->Key) == Gefaltet(Key)) {
-            e.IndexSenderAktiviert = i == 1 ? n : i - 1;
-            CacheLeeren(e);
-            Paint();
-            emit m_ereignisse.ClickProgrammeItem(ElementName, e.SenderButtons.Item(e.IndexSenderAktiviert)->Key);
-            return;
-        }
-    }
+    SenderWaehlen(ElementName, Key, -1);
 }
 
 void PanelStrip::ClickOptionsItem(const QString& ElementName, int OptionsIndex)

@@ -183,6 +183,7 @@ private:
     void RemoveSenderButton(cElement& e, const QString& Key);
     void SwitchSenderButtons(cElement& e, const QString& Key1, const QString& Key2);
     void SuchfeldOeffnen(cElement& e, const cBereich& a);
+    void SenderWaehlen(const QString& ElementName, const QString& Key, int schritt);
     void ElementZeichnen(cElement& e, Bildkasten& k);
     void TitelbereicheAnlegen(cElement& e);
     void ZeichneText(cElement& e, Bildkasten& k);
