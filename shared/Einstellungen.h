@@ -11,6 +11,7 @@ struct Einstellungssatz {
     int16_t MaximalesDatenAlter = 14;             // slot 87, days
     bool DoppelPunktimTitelRegelAnwenden = true;  // slot 137
     QString KonfigINFDatei = QStringLiteral("velmora.cfg");
+    bool SuchbegriffeMarkieren = true;            // slot 56
 
     // Back to the defaults (the database path from the current program folder).
     void VorgabenSetzen();

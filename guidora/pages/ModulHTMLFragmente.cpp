@@ -1,0 +1,255 @@
+#include "ModulHTMLFragmente.h"
+
+#include "ModulHTML.h"
+#include "platform/core/Cp1252.h"
+#include "shared/Einstellungen.h"
+#include "shared/ModulGrundbefehle.h"
+#include "shared/ModulInfDatei.h"
+#include "shared/ModulTextZeile2CollectionArray.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+
+using ModulHTML::HTMLText;
+using ModulTextZeile2CollectionArray::LeerzeichenTrimmen;
+
+namespace ModulHTMLFragmente {
+namespace {
+
+const QString kMarkAuf = QStringLiteral("<[mark]>");
+const QString kMarkZu = QStringLiteral("</[mark]>");
+
+
+// Encloses each occurrence of wort outside tags and entities; the enclosed text is the
+// text's own letters, or anzeige when given. The scan goes on after each inserted mark.
+QString Markieren(QString s, const QString& wort, const QString* anzeige)
+{
+    if (wort.isEmpty())
+        return s;
+    bool imTag = false;
+    qsizetype i = 0;
+    while (i < s.size()) {
+        const QChar c = s[i];
+        if (c == u'<')
+            imTag = true;
+        else if (c == u'>')
+            imTag = false;
+        if (!imTag) {
+            if (QStringView(s).mid(i, wort.size()).compare(wort, Qt::CaseInsensitive) == 0) {
+                const QString inhalt = anzeige ? *anzeige : s.mid(i, wort.size());
+                const QString ersatz = kMarkAuf + inhalt + kMarkZu;
+                s.replace(i, wort.size(), ersatz);
+                i += ersatz.size();
+                continue;
+            }
+            const qsizetype ende = c == u'&' ? ModulHTML::EntitaetEnde(s, i) : -1;
+            if (ende > 0) {
+                i = ende;
+                continue;
+            }
+        }
+        ++i;
+    }
+    return s;
+}
+
+// The plain-text rule: a number from 1 up to the count of words is no search word.
+bool ZahlUnterdrueckt(const QString& wort, int anzahl)
+{
+    const QString t = wort.trimmed();
+    bool ok = false;
+    double wert = t.toDouble(&ok);
+    if (!ok)
+        wert = QLocale(QLocale::German, QLocale::Germany).toDouble(t, &ok);
+    return ok && wert != 0 && wert <= anzahl;
+}
+
+}  // namespace
+
+QString SendungKurztextHTML(const QString& g, const QString& k, bool kzFilm, const QString& o, bool w)
+{
+    QString r;
+    if (k == g || k.startsWith(g + u',')) {
+        r = k;
+    } else if (!g.isEmpty() && !k.isEmpty()) {
+        r = g + QStringLiteral(", ") + (w ? QStringLiteral("Wiederholung, ") : QString()) + k;
+    } else if (!g.isEmpty()) {
+        r = g;
+        if (w)
+            r += QStringLiteral(", Wiederholung");
+        if (!o.isEmpty() && !kzFilm)
+            r += QStringLiteral(", '") + o + u'\'';
+    } else {
+        r = (w ? QStringLiteral("Wiederholung, ") : QString()) + k;
+    }
+    if (r.size() <= 200)
+        return ModulHTML::HTMLTextMitFormat(r);
+
+    int schnitt = 200;
+    for (int p = 200; p >= 190; --p) {
+        if (r[p - 1] == u' ') {
+            schnitt = p;
+            break;
+        }
+    }
+    const QString sichtbar = LeerzeichenTrimmen(r.left(schnitt));
+    QString rest = r.mid(schnitt);
+    static const QRegularExpression format(QStringLiteral("<br>|<b>|</b>"), QRegularExpression::CaseInsensitiveOption);
+    rest.replace(format, QStringLiteral(" "));
+    rest = LeerzeichenTrimmen(rest);
+    return ModulHTML::HTMLTextMitFormat(sichtbar) +
+           QStringLiteral("<img align=baseline src='gifs\\velmora_symbol-dreipunkte.gif' alt='...") + HTMLText(rest) +
+           QStringLiteral("'>");
+}
+
+QString SuchbegriffeHervorheben(const QString& text, const TextListe* woerter)
+{
+    return SuchbegriffeHervorheben(text, woerter, Einstellungen.SuchbegriffeMarkieren);
+}
+
+QString SuchbegriffeHervorheben(const QString& text, const TextListe* woerter, bool markieren)
+{
+    if (!woerter || woerter->IstLeer() || !markieren)
+        return text;
+    QString s = text;
+    for (const QString& roh : *woerter) {
+        const QString wort = HTMLText(roh);
+        if (s.contains(u'<')) {
+            s = Markieren(s, wort, nullptr);
+        } else if (!roh.isEmpty() && !ZahlUnterdrueckt(roh, woerter->Count())) {
+            s = Markieren(s, wort, &wort);
+        }
+    }
+    s.replace(kMarkAuf, QStringLiteral("<span style='background-color: #FFFF00'>"), Qt::CaseInsensitive);
+    s.replace(kMarkZu, QStringLiteral("</span>"), Qt::CaseInsensitive);
+    return s;
+}
+
+QString URLKodieren(const QString& text)
+{
+    static const QString erlaubt = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789()");
+    QString s;
+    for (const QChar c : text) {
+        if (erlaubt.contains(c)) {
+            s += c;
+        } else {
+            const QByteArray b = Plattform::ZuCp1252(QString(c));
+            for (const char byte : b)
+                s += u'%' + QStringLiteral("%1").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0')).toUpper();
+        }
+    }
+    return s;
+}
+
+QString GetEmpfehlungsMailto(const QString& titel, const QString& sendungID)
+{
+    const QString zeilenende = QStringLiteral("%0D%0A");
+    return QStringLiteral("mailto:") + QStringLiteral("?subject=") + URLKodieren(QStringLiteral("TV-Empfehlung")) +
+           QStringLiteral("&body=") + URLKodieren(QStringLiteral("Hallo")) + zeilenende + zeilenende +
+           URLKodieren(QStringLiteral("Mein TV-Tipp: \"") + titel.trimmed().left(25) + u'"') + zeilenende +
+           URLKodieren((ModulInfDatei::Konfiguration.wwwsendungdetailsweb + sendungID).trimmed()) + zeilenende;
+}
+
+int32_t PositiveZahl(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 10)
+        return 0;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return 0;
+    const qint64 wert = text.toLongLong();
+    return wert >= 1 && wert <= 2147483647 ? static_cast<int32_t>(wert) : 0;
+}
+
+std::vector<int32_t> GetSendungPositionenDerSeite(const QString& pfad)
+{
+    std::vector<int32_t> liste;
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return liste;
+    const QString text = Plattform::AusCp1252(f.readAll()).toLower();
+    const QString marke = QStringLiteral("sendungsoptionen:");
+    qsizetype p = text.indexOf(marke);
+    while (p >= 0) {
+        const qsizetype anfang = p + marke.size();
+        qsizetype ende = text.indexOf(u'\'', anfang);
+        if (ende < 0)
+            break;
+        const qsizetype semikolon = text.indexOf(u';', anfang);
+        if (semikolon >= 0 && semikolon < ende)
+            ende = semikolon;
+        if (const int32_t pos = PositiveZahl(text.mid(anfang, ende - anfang)))
+            liste.push_back(pos);
+        p = text.indexOf(marke, ende);
+    }
+    return liste;
+}
+
+int32_t SendungsoptionenPosAusLink(const QString& linktext)
+{
+    if (!linktext.contains(QLatin1String("Sendungsoptionen:"), Qt::CaseInsensitive))
+        return 0;
+    const qsizetype a = linktext.indexOf(QLatin1String("'Sendungsoptionen:"), 0, Qt::CaseInsensitive);
+    if (a < 0)
+        return 0;
+    const QString teil = linktext.mid(a);
+    const qsizetype c = teil.indexOf(u':');
+    qsizetype ende = teil.indexOf(u'\'', c + 1);
+    if (ende < 0)
+        return 0;
+    const qsizetype s = teil.indexOf(u';', c + 1);
+    if (s >= 0 && s < ende)
+        ende = s;
+    return PositiveZahl(teil.mid(c + 1, ende - c - 1));
+}
+
+std::shared_ptr<cSendung> GetSendungsoptionenPos(const QString& linktext)
+{
+    auto sendung = std::make_shared<cSendung>();
+    if (const int32_t pos = SendungsoptionenPosAusLink(linktext))
+        sendung->FillAusDatenbank1(pos);
+    return sendung;
+}
+
+QString GetSeitenname(const QString& location)
+{
+    QString name = ModulGrundbefehle::GetDateiname(location).toLower();
+    const qsizetype raute = name.indexOf(u'#');
+    if (raute >= 0)
+        name.truncate(raute);
+    return name;
+}
+
+namespace {
+QString BlankTabTrimmen(const QString& s)
+{
+    qsizetype a = 0, e = s.size();
+    while (a < e && (s[a] == u' ' || s[a] == u'\t'))
+        ++a;
+    while (e > a && (s[e - 1] == u' ' || s[e - 1] == u'\t'))
+        --e;
+    return s.mid(a, e - a);
+}
+}  // namespace
+
+QString GetZeilenSchluessel(const QString& zeile)
+{
+    const qsizetype g = zeile.indexOf(u'=');
+    return g < 0 ? QString() : BlankTabTrimmen(zeile.left(g));
+}
+
+QString GetZeilenWert(const QString& zeile)
+{
+    const qsizetype g = zeile.indexOf(u'=');
+    if (g < 0)
+        return {};
+    QString w = BlankTabTrimmen(zeile.mid(g + 1));
+    if (w.startsWith(u'"'))
+        w.remove(0, 1);
+    if (w.endsWith(u'"'))
+        w.chop(1);
+    return w;
+}
+
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Small text pieces the page builders, the link dispatcher and the popup menus share.
+#include "shared/Collection.h"
+#include "shared/cSendung.h"
+
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace ModulHTMLFragmente {
+
+// The one-line extra text under a broadcast's title (genre, repeat note, original title,
+// short description), as HTML: the listings' texts are escaped, their "<br>", "<b>" and
+// "</b>" kept. Over 200 characters it is cut at a blank from position 200 down to 190
+// and ends in a three-dots picture whose tooltip holds the rest.
+QString SendungKurztextHTML(const QString& genre, const QString& kurzbeschreibung, bool kzFilm,
+                            const QString& originaltitel, bool kzWiederholung);
+
+// Every occurrence of each word outside tags and entities, without regard to case,
+// enclosed in a yellow span. The text is HTML (listing texts already escaped); the words
+// are plain text as typed. Unchanged for no words or with SuchbegriffeMarkieren off.
+QString SuchbegriffeHervorheben(const QString& text, const TextListe* woerter);
+QString SuchbegriffeHervorheben(const QString& text, const TextListe* woerter, bool markieren);
+
+// "mailto:?subject=…&body=…" recommending the broadcast.
+QString GetEmpfehlungsMailto(const QString& titel, const QString& sendungID);
+// Lower-case letters, digits and "()" stay; everything else becomes %XX of its
+// Windows-1252 code.
+QString URLKodieren(const QString& text);
+
+// The Pos of every "sendungsoptionen:<Pos>" link of a page file, in file order,
+// duplicates kept; empty for a missing file.
+std::vector<int32_t> GetSendungPositionenDerSeite(const QString& pfad);
+// The broadcast behind a "'Sendungsoptionen:<Pos>…'" link, loaded from the database;
+// an empty record (Pos 0) when the link holds none. Never null.
+std::shared_ptr<cSendung> GetSendungsoptionenPos(const QString& linktext);
+// The Pos of such a link without loading it; 0 when it holds none.
+int32_t SendungsoptionenPosAusLink(const QString& linktext);
+
+// The file part of a location, lower case, cut before "#" (a query stays).
+QString GetSeitenname(const QString& location);
+
+// Key and value of one "key=value" entry, blanks and tabs trimmed; the value without
+// one leading and one trailing double quote.
+QString GetZeilenSchluessel(const QString& zeile);
+QString GetZeilenWert(const QString& zeile);
+
+// Whole decimal digits only (no sign, no blanks) that fit a positive 32-bit number; 0
+// otherwise. Numbers taken from links go through this before they reach SQL.
+int32_t PositiveZahl(const QString& text);
+
+}
