@@ -242,6 +242,9 @@ bool Importieren(Dao::Database& Datenbank, const QString& ZipDatei, double Datum
     const QString D = SQLDatum(Plattform::NurTag(DatumAb));
     const QString K = SQLText(objSender.Key);
 
+    // The work tables live for this one transaction: kept off the file, they cost the
+    // commit and the next checkpoint no pages.
+    Datenbank.TemporaereTabellen(Arbeitstabellen);
     Datenbank.BeginTrans();
     try {
         ArbeitstabellenLoeschen(Datenbank);

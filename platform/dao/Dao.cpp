@@ -224,6 +224,15 @@ void VerbindungZurueckgeben(std::shared_ptr<Verbindung> v)
 {
     if (!v || !v->db || v->exklusiv || !sqlite3_get_autocommit(v->db))
         return;
+    // Private tables left on a connection would shadow the file's tables for its next user.
+    {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(v->db, "SELECT count(*) FROM sqlite_temp_master", -1, &s, nullptr);
+        const bool leer = s && sqlite3_step(s) == SQLITE_ROW && sqlite3_column_int(s, 0) == 0;
+        sqlite3_finalize(s);
+        if (!leer)
+            return;
+    }
     std::lock_guard<std::mutex> sperre(g_freiSperre);
     auto& frei = FreieVerbindungen();
     const QString schluessel = PoolSchluessel(v->pfad, v->nurLesen);
@@ -287,7 +296,8 @@ QString DatenbankKern::ZaehlerSpalte(const QString& tabelle)
     if (it != zaehlerSpalten.constEnd())
         return *it;
     QString spalte;
-    Anweisung a(V().Intern("SELECT sql FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE",
+    Anweisung a(V().Intern("SELECT sql FROM (SELECT type, name, sql FROM sqlite_temp_master UNION ALL SELECT type, name, "
+                           "sql FROM sqlite_master) WHERE type='table' AND name=?1 COLLATE NOCASE",
                            Vorgang::Lesen));
     const QByteArray n = tabelle.toUtf8();
     sqlite3_bind_text(*a, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
@@ -467,6 +477,14 @@ void Database::Close()
 {
     Objektpruefung(m_k.get());
     m_k->Schliessen();
+}
+
+void Database::TemporaereTabellen(const QStringList& namen)
+{
+    Objektpruefung(m_k.get());
+    m_k->temporaer.clear();
+    for (const QString& n : namen)
+        m_k->temporaer.insert(Faltung(n));
 }
 
 // ---- Engine ---------------------------------------------------------------------

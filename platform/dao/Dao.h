@@ -332,6 +332,11 @@ public:
     // Closes the open recordsets too; an open transaction is rolled back.
     void Close();
 
+    // Tables of these names that "Select … Into" or "Create Table" make from now on are
+    // private to this connection and never reach the file: work tables that live for
+    // one transaction cost no pages of the database.
+    void TemporaereTabellen(const QStringList& namen);
+
 private:
     friend class DBEngine;
     explicit Database(std::shared_ptr<DatenbankKern> k) : m_k(std::move(k)) {}

@@ -118,7 +118,8 @@ std::shared_ptr<FeldKern> FeldSuchen(const TabelleKern& td, const QString& name)
 bool TabelleVorhanden(sqlite3* db, const QString& name, QString* echterName, bool* istSicht)
 {
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, "SELECT name, type FROM sqlite_master WHERE type IN ('table','view') AND name=?1 COLLATE NOCASE",
+    sqlite3_prepare_v2(db, "SELECT name, type FROM (SELECT name, type FROM sqlite_temp_master UNION ALL SELECT name, type FROM "
+                       "sqlite_master) WHERE type IN ('table','view') AND name=?1 COLLATE NOCASE",
                        -1, &s, nullptr);
     TextBinden(s, 1, name);
     bool gefunden = false;
@@ -160,7 +161,8 @@ std::shared_ptr<TabelleKern> TabelleLesen(const std::shared_ptr<DatenbankKern>& 
     td->name = echt;
     QString sql;
     {
-        Anweisung a(v.Intern("SELECT sql FROM sqlite_master WHERE type='table' AND name=?1", Vorgang::Lesen));
+        Anweisung a(v.Intern("SELECT sql FROM (SELECT type, name, sql FROM sqlite_temp_master UNION ALL SELECT type, name, sql "
+                             "FROM sqlite_master) WHERE type='table' AND name=?1", Vorgang::Lesen));
         TextBinden(*a, 1, echt);
         if (sqlite3_step(*a) == SQLITE_ROW)
             sql = Text(*a, 0);
@@ -296,7 +298,9 @@ void TabelleAnlegen(const std::shared_ptr<DatenbankKern>& db, TabelleKern& td)
         teile << QStringLiteral("CONSTRAINT %1 PRIMARY KEY (%2)").arg(Bezeichner(primaer->name), IndexSpalten(*primaer));
     }
     Einheit(v, [&] {
-        Ddl(v, QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(Bezeichner(td.name), teile.join(QStringLiteral(",\n  "))));
+        Ddl(v, QStringLiteral("CREATE %1TABLE %2 (\n  %3\n)")
+                   .arg(db->temporaer.contains(Faltung(td.name)) ? QStringLiteral("TEMP ") : QString(),
+                        Bezeichner(td.name), teile.join(QStringLiteral(",\n  "))));
         for (const auto& ix : td.indexe) {
             if (ix->primary)
                 continue;
@@ -738,7 +742,9 @@ bool TabelleErstellen(const std::shared_ptr<DatenbankKern>& db, const QString& j
     }
     sqlite3_finalize(s);
     Einheit(v, [&] {
-        Ddl(v, QStringLiteral("CREATE TABLE %1 (%2)").arg(Bezeichner(ziel), spalten.join(',')));
+        Ddl(v, QStringLiteral("CREATE %1TABLE %2 (%3)")
+                   .arg(db->temporaer.contains(Faltung(ziel)) ? QStringLiteral("TEMP ") : QString(), Bezeichner(ziel),
+                        spalten.join(',')));
         Ddl(v, QStringLiteral("INSERT INTO %1 %2").arg(Bezeichner(ziel), sqlite));
         db->recordsAffected = sqlite3_changes(v.db);
     });

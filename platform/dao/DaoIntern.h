@@ -5,6 +5,7 @@
 #include "platform/core/Laufzeitfehler.h"
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <sqlite3.h>
@@ -73,6 +74,7 @@ struct DatenbankKern {
     long recordsAffected = 0;
     int transaktionen = 0;
     QHash<QString, QString> zaehlerSpalten;   // table (case-folded) → counter column, "" for none
+    QSet<QString> temporaer;                  // case-folded names of connection-private tables
 
     ~DatenbankKern();
     Verbindung& V() const;

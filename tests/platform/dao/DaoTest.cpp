@@ -339,6 +339,49 @@ TEST_F(DaoTest, TransactionsRecordsetsAndReadOnlyQueries)
     EXPECT_EQ(FehlernummerVon([&] { (void)a.Eof(); }), Fehler::ObjektUngueltig);
 }
 
+TEST_F(DaoTest, PrivateWorkTablesStayOutOfTheFile)
+{
+    Zeile(QStringLiteral("a"));
+    db.TemporaereTabellen({QStringLiteral("listeNeu")});
+    db.Execute(QStringLiteral("Select * into ListeNeu from Liste"), dbFailOnError);
+    {
+        // Reachable through the engine like any table: dynaset, statements, definition.
+        Recordset rs = db.OpenRecordset(QStringLiteral("ListeNeu"), dbOpenDynaset, dbAppendOnly);
+        rs.AddNew();
+        rs.Fields(QStringLiteral("Name")).SetValue(Variant(QStringLiteral("b")));
+        rs.Update();
+        EXPECT_EQ(FehlerVon([&] {
+                      rs.AddNew();
+                      rs.Fields(QStringLiteral("Name")).SetValue(Variant(QStringLiteral("zu langer Name")));
+                      rs.Update();
+                  }).Nummer,
+                  3163);
+        rs.Close();
+    }
+    EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from ListeNeu")), 2);
+    EXPECT_EQ(db.TableDefs()(QStringLiteral("ListeNeu")).Fields()(QStringLiteral("Name")).Size(), 10);
+
+    // Another connection to the file sees no such table.
+    Database zweite = DBEngine().OpenDatabase(pfad);
+    EXPECT_EQ(FehlernummerVon([&] { zweite.OpenRecordset(QStringLiteral("ListeNeu")); }), 3078);
+    EXPECT_EQ(zweite.TableDefs().Count(), db.TableDefs().Count());
+    zweite.Close();
+    db.Execute(QStringLiteral("Drop table ListeNeu"), dbFailOnError);
+    EXPECT_EQ(FehlernummerVon([&] { db.OpenRecordset(QStringLiteral("ListeNeu")); }), 3078);
+
+    // A rollback takes a private table with it.
+    db.BeginTrans();
+    db.Execute(QStringLiteral("Select * into ListeNeu from Liste"), dbFailOnError);
+    db.Rollback();
+    EXPECT_EQ(FehlernummerVon([&] { db.OpenRecordset(QStringLiteral("ListeNeu")); }), 3078);
+    // Other names still go into the file.
+    db.Execute(QStringLiteral("Select * into Kopie from Liste"), dbFailOnError);
+    db.Close();
+    Database dritte = DBEngine().OpenDatabase(pfad);
+    EXPECT_EQ(dritte.OpenRecordset(QStringLiteral("Select count(*) from Kopie")).Fields(0).Value().ToLong(), 1);
+    dritte.Close();
+}
+
 // ---- Files, locks, maintenance -------------------------------------------------------
 
 TEST_F(DaoTest, MissingForeignAndDamagedFiles)
