@@ -662,7 +662,8 @@ void PanelStrip::SubclassingAus()
 {
     if (!Msg || !MouseOut)
         throw Laufzeitfehler(Fehlernummer::ObjektNichtFestgelegt);
-    Msg->UnhookAll();
+    // Only this panel's own hook: releasing every hook would silence other panels too.
+    Msg->Unhook();
     Msg.reset();
     MouseOut->StopTracking();
     MouseOut.reset();

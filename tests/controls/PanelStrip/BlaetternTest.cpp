@@ -153,3 +153,20 @@ TEST_F(PanelTest, SuchfeldNimmtTextUndEnterSucht)
     EXPECT_EQ(E(2).SuchText, "Krimi");
     EXPECT_TRUE(Neue().empty());
 }
+
+TEST_F(BlaetternTest, AbschaltenEinesPanelsLaesstDasRadDesAnderenAn)
+{
+    Fuellen();
+    PanelStrip zweites;
+    zweites.resize(180, 400);
+    zweites.SubclassingEin();
+    panel->SubclassingEin();
+    zweites.SubclassingAus();
+    panel->IndexMouseOverElement = 1;
+    QWheelEvent runter(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+    QApplication::sendEvent(panel.get(), &runter);
+    EXPECT_LT(panel->PictureBarTop(), 0);
+    panel->SubclassingAus();
+    EXPECT_NE(FehlernummerVon([&] { panel->SubclassingAus(); }), 0);
+}
