@@ -89,6 +89,8 @@ PanelStrip::PanelStrip(QWidget* parent)
     m_frame = new QWidget(this);
     m_bar = new Zeichenflaeche(m_frame, &m_barBild);
     m_bar->installEventFilter(this);
+    // A click on the drawing takes the focus, so that an open search text box loses it.
+    m_bar->setFocusPolicy(Qt::ClickFocus);
     m_scrollUp = new QLabel(this);
     m_scrollDown = new QLabel(this);
     for (QLabel* l : {m_scrollUp, m_scrollDown}) {
