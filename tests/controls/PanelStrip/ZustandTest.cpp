@@ -75,3 +75,31 @@ TEST_F(PanelTest, GezogenesElementSchafftSichPlatz)
         panel->TimerAnimation_Timer();
     EXPECT_EQ(E(3).CurrentY, 52);
 }
+
+TEST_F(PanelTest, KalenderbereicheVomMontagAn)
+{
+    panel->resize(156, 400);
+    struct Fall {
+        int jahr, monat;
+        const char *erster, *letzter;
+    };
+    const std::vector<Fall> faelle = {{2010, 2, "gotodate:20100201", "gotodate:20100314"},
+                                      {2010, 8, "gotodate:20100726", "gotodate:20100905"}};
+    for (const Fall& f : faelle) {
+        panel->Clear();
+        panel->AddElement("kalender", 2, Kalender(Plattform::DateSerial(f.jahr, f.monat, 15)));
+        panel->Paint();
+        ASSERT_EQ(E(1).Bereiche.Count(), 53);
+        EXPECT_EQ(A(1, 12).Befehl, f.erster);
+        EXPECT_EQ(A(1, 53).Befehl, f.letzter);
+        EXPECT_EQ(A(1, 5).Text, "Mo");
+        EXPECT_TRUE(A(1, 53).Rechtsbündig);
+        EXPECT_EQ(A(1, 12).y, 80);
+        EXPECT_EQ(A(1, 53).x, 136);
+    }
+    EXPECT_EQ(A(1, 4).Befehl, "nextmonth");
+    EXPECT_EQ(A(1, 4).x, 137);
+    EXPECT_EQ(A(1, 4).w, 17);
+    EXPECT_EQ(A(1, 2).Befehl, "minmax");
+    EXPECT_EQ(A(1, 2).Tooltipptext, "verkleinern/vergrößern");
+}
