@@ -1,5 +1,6 @@
 #include "controls/Datestrip/Datestrip.h"
 #include "controls/Steuerhilfen/Steuerhilfen.h"
+#include "controls/common/clsTrackMouse.h"
 #include "platform/core/Datum.h"
 #include "platform/core/DeutschesFormat.h"
 #include "platform/core/Laufzeitfehler.h"
@@ -337,11 +338,11 @@ void Datestrip::SubclassingEin()
 {
     m_tracker.clear();
     auto neu = [this](QWidget* w, auto over, auto out) {
-        auto t = std::make_unique<Steuerhilfen::Schwebemelder>();
-        connect(t.get(), &Steuerhilfen::Schwebemelder::MouseOver, this, over);
-        connect(t.get(), &Steuerhilfen::Schwebemelder::MouseOut, this, out);
-        t->TrackObject(w);
+        auto t = std::make_unique<clsTrackMouse>();
+        connect(t.get(), &clsTrackMouse::MouseOver, this, over);
+        connect(t.get(), &clsTrackMouse::MouseOut, this, out);
         m_tracker.push_back(std::move(t));
+        m_tracker.back()->setTrackObject(w);
     };
     neu(m_pictureWocheZurueck,
         [this] { if (!m_mausGedrueckt) Zeigen(m_pictureWocheZurueck, m_pictureWocheZ3); },

@@ -14,7 +14,7 @@
 #include <vector>
 
 class QLabel;
-namespace Steuerhilfen { class Schwebemelder; }
+class clsTrackMouse;
 
 class Datestrip : public QWidget {
     Q_OBJECT
@@ -104,5 +104,5 @@ private:
     bool m_mausGedrueckt = false;
     QString m_zeile1, m_zeile2;
     int m_zeile1Y = 0, m_zeile2Y = 0, m_schriftgroesse = 8;
-    std::vector<std::unique_ptr<Steuerhilfen::Schwebemelder>> m_tracker;
+    std::vector<std::unique_ptr<clsTrackMouse>> m_tracker;
 };

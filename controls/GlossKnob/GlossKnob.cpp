@@ -1,5 +1,6 @@
 #include "controls/GlossKnob/GlossKnob.h"
 #include "controls/Steuerhilfen/Steuerhilfen.h"
+#include "controls/common/clsTrackMouse.h"
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -63,12 +64,11 @@ void GlossKnob::SetTooltipptext(const QString& Tooltipptext)
 
 void GlossKnob::SubclassingEin()
 {
-    m_subClassPictureButton = std::make_unique<Steuerhilfen::Schwebemelder>();
-    connect(m_subClassPictureButton.get(), &Steuerhilfen::Schwebemelder::MouseOver, this,
-            &GlossKnob::MouseOverMelden);
-    connect(m_subClassPictureButton.get(), &Steuerhilfen::Schwebemelder::MouseOut, this,
-            &GlossKnob::MouseOutMelden);
-    m_subClassPictureButton->TrackObject(m_pictureButton);
+    m_subClassPictureButton.reset();  // the old tracker stops as it goes
+    m_subClassPictureButton = std::make_unique<clsTrackMouse>();
+    connect(m_subClassPictureButton.get(), &clsTrackMouse::MouseOver, this, &GlossKnob::MouseOverMelden);
+    connect(m_subClassPictureButton.get(), &clsTrackMouse::MouseOut, this, &GlossKnob::MouseOutMelden);
+    m_subClassPictureButton->setTrackObject(m_pictureButton);
     m_subclassingAktiv = true;
 }
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 class QLabel;
-namespace Steuerhilfen { class Schwebemelder; }
+class clsTrackMouse;
 
 class GlossKnob : public QWidget {
     Q_OBJECT
@@ -48,5 +48,5 @@ private:
     QImage m_gezeigt;
     bool m_mausGedrueckt = false;
     bool m_subclassingAktiv = false;
-    std::unique_ptr<Steuerhilfen::Schwebemelder> m_subClassPictureButton;
+    std::unique_ptr<clsTrackMouse> m_subClassPictureButton;
 };

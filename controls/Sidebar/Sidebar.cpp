@@ -1,6 +1,8 @@
 // Buttons, their list operations and the control's surfaces.
 #include "controls/Sidebar/Sidebar.h"
 #include "controls/Steuerhilfen/Steuerhilfen.h"
+#include "controls/common/MsgHook.h"
+#include "controls/common/clsTrackMouse.h"
 #include "platform/core/Laufzeitfehler.h"
 #include <QLabel>
 #include <QPainter>

@@ -14,7 +14,8 @@
 #include <memory>
 
 class QLabel;
-namespace Steuerhilfen { class Schwebemelder; }
+class clsTrackMouse;
+class MsgHook;
 
 class Sidebar : public QWidget {
     Q_OBJECT
@@ -116,7 +117,6 @@ signals:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void wheelEvent(QWheelEvent* e) override;
 
 private:
     struct Grundface {
@@ -146,6 +146,7 @@ private:
     void PfeilMove(const QString& richtung, int16_t taste);
     void PfeilUp(const QString& richtung, int16_t taste, int16_t shift, double x, double y);
     void StreifenMouseOut();
+    void Rad(int delta);
 
     QLabel* m_pictureBackground = nullptr;
     QLabel* m_pictureButtons = nullptr;
@@ -164,5 +165,6 @@ private:
     QTimer m_timerAnimation;
     QTimer m_timerScrolling;
     QString m_scrollRichtung;  // TimerScrolling's tag
-    std::unique_ptr<Steuerhilfen::Schwebemelder> m_tmLinkUp, m_tmLinkDown, m_tmLinkButtons;
+    std::unique_ptr<clsTrackMouse> m_tmLinkUp, m_tmLinkDown, m_tmLinkButtons;
+    std::unique_ptr<MsgHook> m_msg;
 };

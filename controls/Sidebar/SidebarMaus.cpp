@@ -1,11 +1,12 @@
 // Pointer, hover, arrows, scrolling, the sliding animation and drag and drop.
 #include "controls/Sidebar/Sidebar.h"
 #include "controls/Steuerhilfen/Steuerhilfen.h"
+#include "controls/common/MsgHook.h"
+#include "controls/common/clsTrackMouse.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Variant.h"
 #include <QLabel>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <cmath>
 
 namespace {
@@ -31,22 +32,29 @@ int Sidebar::HitIndex(double y) const
 
 void Sidebar::SubclassingEin()
 {
-    m_tmLinkUp = std::make_unique<Steuerhilfen::Schwebemelder>();
-    m_tmLinkDown = std::make_unique<Steuerhilfen::Schwebemelder>();
-    m_tmLinkButtons = std::make_unique<Steuerhilfen::Schwebemelder>();
-    connect(m_tmLinkUp.get(), &Steuerhilfen::Schwebemelder::MouseOut, this,
+    SubclassingAus();
+    m_tmLinkUp = std::make_unique<clsTrackMouse>();
+    m_tmLinkDown = std::make_unique<clsTrackMouse>();
+    m_tmLinkButtons = std::make_unique<clsTrackMouse>();
+    connect(m_tmLinkUp.get(), &clsTrackMouse::MouseOut, this,
             [this] { PfeilFace(m_pictureUp, QStringLiteral("upnormal")); });
-    connect(m_tmLinkDown.get(), &Steuerhilfen::Schwebemelder::MouseOut, this,
+    connect(m_tmLinkDown.get(), &clsTrackMouse::MouseOut, this,
             [this] { PfeilFace(m_pictureDown, QStringLiteral("downnormal")); });
-    connect(m_tmLinkButtons.get(), &Steuerhilfen::Schwebemelder::MouseOver, this, [this] {
+    connect(m_tmLinkButtons.get(), &clsTrackMouse::MouseOver, this, [this] {
         // So that wheel turns reach the bar.
         if (window()->isActiveWindow())
             m_pictureButtons->setFocus();
     });
-    connect(m_tmLinkButtons.get(), &Steuerhilfen::Schwebemelder::MouseOut, this, &Sidebar::StreifenMouseOut);
-    m_tmLinkUp->TrackObject(m_pictureUp);
-    m_tmLinkDown->TrackObject(m_pictureDown);
-    m_tmLinkButtons->TrackObject(m_pictureButtons);
+    connect(m_tmLinkButtons.get(), &clsTrackMouse::MouseOut, this, &Sidebar::StreifenMouseOut);
+    m_tmLinkUp->setTrackObject(m_pictureUp);
+    m_tmLinkDown->setTrackObject(m_pictureDown);
+    m_tmLinkButtons->setTrackObject(m_pictureButtons);
+    m_msg = std::make_unique<MsgHook>();
+    connect(m_msg.get(), &MsgHook::Before, this, [this](int& uMsg, int32_t& wParam, int32_t&, int32_t&) {
+        if (uMsg == Fenstermeldung::WM_MOUSEWHEEL)
+            Rad(Fenstermeldung::WheelDelta(wParam));
+    });
+    m_msg->Hook(this, {Fenstermeldung::WM_MOUSEWHEEL});
     SubclassingAktiv = true;
 }
 
@@ -55,6 +63,9 @@ void Sidebar::SubclassingAus()
     m_tmLinkUp.reset();
     m_tmLinkDown.reset();
     m_tmLinkButtons.reset();
+    if (m_msg)
+        m_msg->Unhook();
+    m_msg.reset();
     SubclassingAktiv = false;
 }
 
@@ -70,13 +81,8 @@ void Sidebar::StreifenMouseOut()
     m_pictureButtons->setToolTip(QString());
 }
 
-void Sidebar::wheelEvent(QWheelEvent* e)
+void Sidebar::Rad(int d)
 {
-    if (!SubclassingAktiv) {
-        e->ignore();
-        return;
-    }
-    const int d = e->angleDelta().y();
     if (d > 0) {
         m_scrollRichtung = QStringLiteral("up");
         ScrollSchritt();
@@ -84,7 +90,6 @@ void Sidebar::wheelEvent(QWheelEvent* e)
         m_scrollRichtung = QStringLiteral("down");
         ScrollSchritt();
     }
-    e->accept();
 }
 
 bool Sidebar::eventFilter(QObject* o, QEvent* e)

@@ -1,7 +1,6 @@
 #include "controls/Steuerhilfen/Steuerhilfen.h"
 #include "platform/core/Laufzeitfehler.h"
 #include <QBitmap>
-#include <QEvent>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -100,42 +99,6 @@ QImage BildLaden(const QString& datei)
     if (bild.isNull())
         throw Laufzeitfehler(481, QStringLiteral("Ungültiges Bild"), QStringLiteral("LoadPicture"));
     return bild;
-}
-
-Schwebemelder::Schwebemelder(QObject* eltern) : QObject(eltern) {}
-
-Schwebemelder::~Schwebemelder()
-{
-    TrackObject(nullptr);
-}
-
-void Schwebemelder::TrackObject(QWidget* w)
-{
-    if (m_ziel)
-        m_ziel->removeEventFilter(this);
-    m_ziel = w;
-    if (w) {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
-}
-
-bool Schwebemelder::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == m_ziel) {
-        switch (e->type()) {
-        case QEvent::Enter:
-        case QEvent::MouseMove:
-            emit MouseOver();
-            break;
-        case QEvent::Leave:
-            emit MouseOut();
-            break;
-        default:
-            break;
-        }
-    }
-    return false;
 }
 
 }

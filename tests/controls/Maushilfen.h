@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QString>
+#include <QThread>
 #include <QWidget>
 
 namespace Maus {
@@ -27,15 +28,24 @@ inline void Los(QWidget* w, QPointF pos, Qt::MouseButton taste = Qt::LeftButton,
     Senden(w, QEvent::MouseButtonRelease, pos, taste, Qt::NoButton, mod);
 }
 
+// The pointer rests a moment, so that the hover trackers' rest timers run.
+inline void Ruhen()
+{
+    QThread::msleep(3);
+    QCoreApplication::processEvents();
+}
+
 inline void Bewegen(QWidget* w, QPointF pos, Qt::MouseButtons gedrueckt = Qt::NoButton)
 {
     Senden(w, QEvent::MouseMove, pos, Qt::NoButton, gedrueckt);
+    Ruhen();
 }
 
 inline void Betreten(QWidget* w)
 {
     QEnterEvent e(QPointF(1, 1), QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)));
     QApplication::sendEvent(w, &e);
+    Ruhen();
 }
 
 inline void Verlassen(QWidget* w)
