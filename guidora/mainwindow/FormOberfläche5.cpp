@@ -49,7 +49,11 @@ FormOberfläche5::FormOberfläche5(std::unique_ptr<Seitenleiste> panel, QWidget*
     Form_Load();
 }
 
-FormOberfläche5::~FormOberfläche5() = default;
+FormOberfläche5::~FormOberfläche5()
+{
+    if (Z().AktiverWebBrowser == WebBrowser || Z().AktiverWebBrowser == WebbrowserVorschau)
+        Z().AktiverWebBrowser = nullptr;
+}
 
 QString FormOberfläche5::Gif(const QString& name) const
 {

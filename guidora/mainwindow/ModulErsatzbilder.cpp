@@ -39,7 +39,7 @@ QImage Knopfgesicht(int zustand, const QString& basis)
         {QStringLiteral("2200"), QStringLiteral("22:00")}, {QStringLiteral("heute"), QStringLiteral("♥")},
         {QStringLiteral("download"), QStringLiteral("⇩")}};
     const bool breit = basis == QLatin1String("2015") || basis == QLatin1String("2200");
-    QImage bild(breit ? 38 : 26, 26, QImage::Format_ARGB32);
+    QImage bild(breit ? 30 : 24, 24, QImage::Format_ARGB32);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
@@ -48,7 +48,7 @@ QImage Knopfgesicht(int zustand, const QString& basis)
     p.setPen(QColor(150, 170, 210));
     p.drawRoundedRect(QRectF(0.5, 0.5, bild.width() - 1, bild.height() - 1), 5, 5);
     p.setPen(zustand == 1 ? QColor(150, 150, 160) : QColor(Qt::white));
-    Schrift(p, breit ? 10 : 13, true);
+    Schrift(p, breit ? 9 : 12, true);
     p.drawText(bild.rect(), Qt::AlignCenter, zeichen.value(basis, basis.left(2)));
     return bild;
 }

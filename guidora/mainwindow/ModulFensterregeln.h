@@ -26,7 +26,8 @@ int Umschaltwert(Qt::KeyboardModifiers mods);
 QString ZurueckSchluessel(const QString& seitenname, bool zurueckMoeglich);
 
 // ---- day bar
-// "mo0" … "so2": weekday and state (0 in range, 1 the chosen day shown, 2 outside).
+// "mo0" … "so2": weekday and state (0 in range, 1 the chosen day shown, 2 outside);
+// with bis at 3 August 1976 (no range known yet) every day is in range.
 QString TagesbildSchluessel(double tag, double gewaehlt, bool gewaehltenZeigen, double von, double bis);
 // "dd.mm.yyyy", with " (heute)" for today.
 QString TagesTooltip(double tag, double heute);

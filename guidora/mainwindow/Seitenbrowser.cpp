@@ -24,7 +24,7 @@ QString Anpassungsskript()
 
 bool IstBefehlsziel(const QUrl& ziel)
 {
-    const QString text = ziel.toString(QUrl::FullyDecoded);
+    const QString text = Seitenbrowser::Klartext(ziel);
     return QFileInfo(ziel.path()).fileName().compare(QLatin1String("sendung.html"), Qt::CaseInsensitive) == 0
         || text.contains(QLatin1Char('[')) || text.contains(QLatin1String("Sendungsoptionen:"), Qt::CaseInsensitive)
         || text.contains(QLatin1String("Sendungsvorschau:"), Qt::CaseInsensitive);
@@ -42,7 +42,7 @@ Browserseite::Browserseite(Seitenbrowser* browser) : QWebEnginePage(browser), m_
     scripts().insert(skript);
     connect(this, &QWebEnginePage::linkHovered, this, [this](const QString& link) {
         if (m_browser->StatusTextChange && Seitenbrowser::IstEigeneSeite(url(), m_browser->m_ordner))
-            m_browser->StatusTextChange(link.isEmpty() ? QString() : QUrl(link).toString(QUrl::FullyDecoded));
+            m_browser->StatusTextChange(link.isEmpty() ? QString() : Seitenbrowser::Klartext(QUrl(link)));
     });
 }
 
@@ -110,17 +110,31 @@ Seitenbrowser::Entscheid Seitenbrowser::NavigationPruefen(const QUrl& quelle, co
     return IstBefehlsziel(ziel) ? Entscheid::Abgelehnt : Entscheid::Laden;
 }
 
+QString Seitenbrowser::Klartext(const QUrl& url)
+{
+    if (url.isEmpty())
+        return {};
+    QString text = url.scheme() + QLatin1Char(':');
+    if (!url.authority().isEmpty() || url.isLocalFile())
+        text += QStringLiteral("//") + url.authority(QUrl::PrettyDecoded);
+    text += url.path(QUrl::FullyDecoded);
+    if (url.hasQuery())
+        text += QLatin1Char('?') + url.query(QUrl::FullyDecoded);
+    if (url.hasFragment())
+        text += QLatin1Char('#') + url.fragment(QUrl::FullyDecoded);
+    return text;
+}
+
 QString Seitenbrowser::Befehlstext(const QUrl& url)
 {
-    if (url.isLocalFile()) {
-        QString text = url.toLocalFile();
-        if (url.hasQuery())
-            text += QLatin1Char('?') + url.query(QUrl::FullyDecoded);
-        if (url.hasFragment())
-            text += QLatin1Char('#') + url.fragment(QUrl::FullyDecoded);
-        return text;
-    }
-    return url.toString(QUrl::FullyDecoded);
+    if (!url.isLocalFile())
+        return Klartext(url);
+    QString text = url.toLocalFile();
+    if (url.hasQuery())
+        text += QLatin1Char('?') + url.query(QUrl::FullyDecoded);
+    if (url.hasFragment())
+        text += QLatin1Char('#') + url.fragment(QUrl::FullyDecoded);
+    return text;
 }
 
 bool Seitenbrowser::NavigationAnfragen(const QUrl& ziel, QWebEnginePage::NavigationType typ)
@@ -135,10 +149,7 @@ bool Seitenbrowser::NavigationAnfragen(const QUrl& ziel, QWebEnginePage::Navigat
 
 QString Seitenbrowser::LocationURL() const
 {
-    const QUrl u = url();
-    if (u.isEmpty())
-        return {};
-    return u.toString(QUrl::FullyDecoded);
+    return Klartext(url());
 }
 
 void Seitenbrowser::Navigate(const QString& ziel)

@@ -40,6 +40,8 @@ public:
     // The text handed to the dispatcher: the local path (or the address) with the
     // decoded query, so that the command reads as the page wrote it.
     static QString Befehlstext(const QUrl& url);
+    // The address with every part decoded ("file:///…/sendung.html?'Sendungsoptionen:12'").
+    static QString Klartext(const QUrl& url);
 
     // Current address as text ("" before the first page).
     QString LocationURL() const;
