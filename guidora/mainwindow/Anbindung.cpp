@@ -2,6 +2,7 @@
 // Each answers as the program does without that part: no page, no dialog.
 #include "guidora/mainwindow/Anbindung.h"
 #include "guidora/mainwindow/ModulFensterregeln.h"
+#include "guidora/mainwindow/PanelStripAnbindung.h"
 #include "guidora/mainwindow/Seitenbrowser.h"
 #include "guidora/mainwindow/Seitenleiste.h"
 #include "platform/core/Datum.h"
@@ -92,7 +93,25 @@ void WartenBisBrowserBereit(Seitenbrowser* browser)
 void InfoZeigen() {}
 QList<Spezialbutton> Spezialbuttons()
 {
-    return {};
+    // The nine standard buttons with the modern look's pictures.
+    struct Standard {
+        const char *befehl, *text, *bild;
+    };
+    static const Standard standard[] = {
+        {"download", "TV-Daten aktualisieren", "velmora5_spezial-download4.gif"},
+        {"favoritenliste", "Favoritenliste anzeigen", "velmora5_spezial-liste4.gif"},
+        {"suchen", "Suche über alles", "velmora5_spezial-suchen4.gif"},
+        {"downloadsuche", "Neudaten-Suche", "velmora5_spezial-suchens4.gif"},
+        {"tagestipps", "Tagestipps zeigen", "velmora5_spezial-tipps4.gif"},
+        {"drucken", "Ansicht ausdrucken", "velmora5_spezial-drucken4.gif"},
+        {"erinnerung", "Weckora starten", "velmora5_spezial-erinnern4.gif"},
+        {"archiv", "Archiv anzeigen", "velmora5_spezial-archiv4.gif"},
+        {"einstellungen", "Konfiguration anzeigen", "velmora5_spezial-konfig4.gif"},
+    };
+    QList<Spezialbutton> liste;
+    for (const auto& s : standard)
+        liste << Spezialbutton{QString::fromUtf8(s.text), QString::fromLatin1(s.bild), QString::fromLatin1(s.befehl), QString()};
+    return liste;
 }
 
 bool BrowserNavigationSteuern(Seitenbrowser*, const QString& url)
@@ -149,7 +168,7 @@ Seitenbauer SeitenbauerFuer(FormOberfläche5*)
 
 std::unique_ptr<Seitenleiste> PanelErzeugen()
 {
-    return nullptr;
+    return std::make_unique<PanelStripAnbindung>();
 }
 
 void EinstellungenZeigen(int) {}

@@ -88,6 +88,7 @@ void FormOberfläche5::SteuerelementeAnlegen()
     if (m_panel) {
         PanelStrip1 = m_panel->Steuerelement();
         PanelStrip1->setParent(m_innen);
+        m_panel->EreignisseVerbinden(this);
     } else {
         auto* ersatz = new Bildfeld(m_innen);
         ersatz->HintergrundSetzen(QColor(0, 0, 60));

@@ -157,9 +157,11 @@ QList<Panelelement> FormOberfläche5::PanelElementeBauen() const
             el.Einstellungen(12) = gif(QStringLiteral("velmora5_pstrip-button-suchen-mouseover.gif"));
         } else if (wort == QLatin1String("extras")) {
             const QList<Anbindung::Spezialbutton> knoepfe = Anbindung::Spezialbuttons();
+            if (knoepfe.isEmpty())
+                continue;
             el = {QStringLiteral("Extras"), 6, grundliste(QStringLiteral("Extras"), QStringLiteral("velmora5_pstrip-titel-extras.jpg"), 11)};
             knopfbilder(el.Einstellungen);
-            Variant tabelle = Variant::Array2(1, std::max<int>(1, knoepfe.size()), 1, 4);
+            Variant tabelle = Variant::Array2(1, knoepfe.size(), 1, 4);
             for (int r = 1; r <= knoepfe.size(); ++r) {
                 const auto& k = knoepfe[r - 1];
                 tabelle(r, 1) = k.Text;

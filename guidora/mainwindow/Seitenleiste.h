@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QWidget;
+class FormOberfläche5;
 #include <QImage>
 
 class Seitenleiste {
@@ -33,6 +34,8 @@ public:
     // Picture of an element or of one hit area, for the floating drag picture.
     virtual QImage ElementBild(int index) = 0;
     virtual QImage BereichBild(int element, int bereich) = 0;
+    // Binds the control's events to the window's handlers.
+    virtual void EreignisseVerbinden(FormOberfläche5*) {}
 };
 
 // One element as the window builds it for AddElement.
