@@ -1,0 +1,719 @@
+#include "guidora/core/ModulMain.h"
+
+#include "guidora/core/Aufrufe.h"
+#include "guidora/core/Browser.h"
+#include "guidora/core/FormSplashScreen.h"
+#include "guidora/core/Hauptfenster.h"
+#include "guidora/core/ModulAddOns.h"
+#include "guidora/core/ModulKonfiguration.h"
+#include "guidora/core/ModulNachschlagen.h"
+#include "guidora/core/ModulProgrammUpdate.h"
+#include "guidora/core/ModulSeitenanzeige.h"
+#include "guidora/core/ModulSpezialButtons.h"
+#include "guidora/core/ModulSteuerelemente.h"
+#include "guidora/core/ModulSteuertextAuswerten.h"
+#include "guidora/core/Sanduhr.h"
+#include "platform/core/Datum.h"
+#include "platform/core/Laufzeitfehler.h"
+#include "platform/core/Programmordner.h"
+#include "platform/core/Prompter.h"
+#include "platform/core/Uhr.h"
+#include "platform/ipc/Open.h"
+#include "shared/Einstellungen.h"
+#include "shared/FormSysFehler.h"
+#include "shared/GemeinsamesModul.h"
+#include "shared/GemeinsamesModulAktuell.h"
+#include "shared/GemeinsamesModulMarkierungen.h"
+#include "shared/GemeinsamesModulMarkierungspflege.h"
+#include "shared/GemeinsamesModulSender.h"
+#include "shared/ModulBetriebssystem.h"
+#include "shared/ModulDateiStarten.h"
+#include "shared/ModulDatenbankzugriff.h"
+#include "shared/ModulEinstellungsarray.h"
+#include "shared/ModulGrundbefehle.h"
+#include "shared/ModulInfDatei.h"
+#include "shared/ModulRunas.h"
+#include "shared/ModulShellWait.h"
+#include "shared/ModulSystem.h"
+#include "shared/Twips.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+namespace ModulMain {
+
+QString Kommandozeile;
+QString ProgrammPath;
+QString TempPath;
+bool ProgrammStartLaeuft = false;
+bool AbbruchAngefordert = false;
+bool ServiceModus = false;
+bool KeinSubclassing = false;
+Browser* AktiverBrowser = nullptr;
+int16_t GewählteSenderNr = 0;
+int16_t AnsichtSenderNr = 0;
+int16_t AnsichtsModus = 0;
+int16_t SeitenModus = 0;
+double AnzeigeDatum = 0;
+double ErsterTagInTagesLeiste = 0;
+double DatenVerfügbarVonDatum = 0;
+double DatenVerfügbarBisDatum = 0;
+bool ZusatzHTMLCodeVorhanden = false;
+bool SeitenwechselSeitUpdate = false;
+double ZeitfensterVon = 0;
+double ZeitfensterBis = 0;
+double ZeitfensterUhrzeit = 0;
+int32_t DialogHintergrundFarbe = static_cast<int32_t>(0x8000000F);
+int32_t TippIndex = 0;
+int32_t AktuelleSendungenZaehler = 0;
+
+SpezialButtonListe colSpezialButtons;
+SpezialButtonGrafikListe colSpezialButtonGrafiken;
+SuchbegriffListe colSuchbegriffe;
+TextListe colSuchtexte;
+FinderListe colFinder;
+AddOnSammlung colAddOns;
+
+QString AppName()
+{
+    return ModulInfDatei::Konfiguration.appname;
+}
+
+namespace {
+
+QString g_schritt;
+std::unique_ptr<Ipc::OpenServer> g_server;
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+void Log(const QString& text)
+{
+    if (ServiceModus)
+        GemeinsamesModul::LogZeileSchreiben(QStringLiteral("guidora.log"), text, true, true);
+}
+
+void Schritt(const QString& name)
+{
+    g_schritt = name;
+}
+
+void EreignisseEinmal()
+{
+    QApplication::processEvents();
+}
+
+QString Auswahlzeilen()
+{
+    return QStringLiteral("1=Datenbankdatei überprüfen und reparieren lassen") + kCRLF +
+           QStringLiteral("2=Auf neue Programmversion des Quintaros prüfen") + kCRLF +
+           QStringLiteral("3=Alle Einstellungen auf \"Standard\" zurückstellen") + kCRLF +
+           QStringLiteral("9=Programmstart abbrechen") + kCRLF;
+}
+
+QString Hilfetext()
+{
+    const QChar tab(9);
+    return QStringLiteral("/noinitwindow") + tab + QStringLiteral("zeigt kein Statusfenster beim Laden") + kCRLF +
+           QStringLiteral("/service     ") + tab + QStringLiteral("startet mit Service-Funktionen") + kCRLF +
+           QStringLiteral("/instanz     ") + tab + QStringLiteral("läßt das Starten einer Instanz zu") + kCRLF +
+           QStringLiteral("/?") + tab + tab + QStringLiteral("zeigt diese Hilfe");
+}
+
+QString Servicetext()
+{
+    return QStringLiteral("Service-Modus:") + kCRLF +
+           QStringLiteral("Dieses Programm wird jetzt im Servicemodus gestartet.") + kCRLF +
+           QStringLiteral("In diesem Modus stehen Ihnen folgende Programmfunktionen zur Verfügung:") + kCRLF + kCRLF +
+           QStringLiteral("- Der Bootvorgang wird detailiert in der \"guidora.log\" protokolliert.") + kCRLF +
+           QStringLiteral("- Der TV-Update wird in der \"freshkick.log\" protokolliert.") + kCRLF +
+           QStringLiteral("- Dateidownloads werden in der \"download.log\" protokolliert.") + kCRLF +
+           QStringLiteral("- Heruntergeladene Dateien werden zusätzlich in Textdateien gespeichert.") + kCRLF;
+}
+
+bool Klassisch()
+{
+    return Einstellungen.GUIName.toLower() == QStringLiteral("quintaro4");
+}
+
+// Choice 2 of the start-up boxes: through the main window when there is one.
+void ProgrammUpdateAusStart()
+{
+    if (Hauptfenster* f = FormOberfläche())
+        f->MenueProgrammUpdate_Click();
+    else
+        ModulProgrammUpdate::ProgrammUpdateStarten();
+}
+
+// The database box after a failed test. True: go on; false: the program ends.
+bool DatenbankAuswahl()
+{
+    const QString frage = QStringLiteral("Die Datenbankdatei kann nicht geöffnet werden.") + kCRLF +
+                          QStringLiteral("Wie möchten Sie vorgehen ?") + kCRLF + kCRLF + Auswahlzeilen();
+    // A repair or reset that still leaves no usable database asks again, rather than
+    // starting on with a database that cannot be opened.
+    for (;;) {
+        const QString antwort = Plattform::InputBox(frage, QStringLiteral("Datenbankzugriff"), QStringLiteral("1")).trimmed();
+        if (antwort == QStringLiteral("1")) {
+            try {
+                ModulShellWait::ProzessendeAbwarten(ProgrammPath + QStringLiteral("baseforge.exe /firstrepair"), 1);
+            } catch (const Laufzeitfehler& e) {
+                Plattform::MsgBox(e.Beschreibung, Box::Exclamation, AppName());
+            }
+        } else if (antwort == QStringLiteral("2")) {
+            ProgrammUpdateAusStart();
+            return false;
+        } else if (antwort == QStringLiteral("3")) {
+            ModulKonfiguration::Voreinstellungen();
+            Einstellungen.NochUnbenutzt = false;
+        } else {
+            return false;
+        }
+        if (ModulDatenbankzugriff::DatenbankTesten())
+            return true;
+    }
+}
+
+void FensterZustandSetzen(Hauptfenster& f)
+{
+    QWidget* w = f.Fenster();
+    Log(QStringLiteral("Nächster Befehl: FormOberfläche.WindowState = StartWindowState"));
+    const int zustand = Einstellungen.StartWindowState;
+    if (zustand == 1)
+        w->setWindowState(Qt::WindowMinimized);
+    else if (zustand == 2)
+        w->setWindowState(Qt::WindowMaximized);
+    else
+        w->setWindowState(Qt::WindowNoState);
+    if (zustand == 0 && Einstellungen.FormOberflächeWidth >= 100) {
+        f.NoEvent = true;
+        QRect r = w->geometry();
+        if (Einstellungen.FormOberflächeLeft >= 0)
+            r.moveLeft(Twips::ZuPixel(Einstellungen.FormOberflächeLeft, w));
+        if (Einstellungen.FormOberflächeTop >= 0)
+            r.moveTop(Twips::ZuPixel(Einstellungen.FormOberflächeTop, w));
+        if (Einstellungen.FormOberflächeWidth >= 100)
+            r.setWidth(Twips::ZuPixel(Einstellungen.FormOberflächeWidth, w));
+        if (Einstellungen.FormOberflächeHeight >= 100)
+            r.setHeight(Twips::ZuPixel(Einstellungen.FormOberflächeHeight, w));
+        w->setGeometry(r);
+        f.NoEvent = false;
+    }
+    Log(QStringLiteral("Nächster Befehl: FormOberfläche.Show"));
+    w->show();
+    try {
+        f.RefreshForm();
+        AktiverBrowser = f.WebBrowser();
+    } catch (...) {
+    }
+}
+
+void StartseiteDarstellen(Hauptfenster& f)
+{
+    AnsichtSenderNr = GewählteSenderNr;
+    AnsichtsModus = Einstellungen.ModusTabellarischeSicht ? 1 : 0;
+    Log(QStringLiteral("Nächster Befehl: Downloadsuchergebnis anzeigen, falls gewünscht"));
+    const bool klassisch = Klassisch();
+    auto klassischNeuZeigen = [] { Aufrufe::Rufen(Aufrufe::AnsichtDarstellen); };
+    if (KommandozeileEnthaelt(QStringLiteral("opensendungdbpos="))) {
+        if (klassisch && Einstellungen.ModusTabellarischeSicht) {
+            AnsichtsModus = 1;
+            klassischNeuZeigen();
+        }
+        return;
+    }
+    if (Einstellungen.DownloadSucheBeiStart) {
+        if (Aufrufe::DownloadsucheAnzeigen)
+            Aufrufe::DownloadsucheAnzeigen();
+        else
+            f.ShowDownloadsuche();
+        if (klassisch && Einstellungen.ModusTabellarischeSicht) {
+            AnsichtsModus = 1;
+            klassischNeuZeigen();
+        }
+        f.FavoritenLeisteZurücksetzen();
+    } else if (Einstellungen.JetztAnsichtBeiStart || Einstellungen.FavoritenListeBeiStart) {
+        if (Einstellungen.JetztAnsichtBeiStart)
+            f.ShowPrimetime(Plattform::Jetzt(), 1);
+        else
+            f.ShowFavoriten();
+        if (klassisch && Einstellungen.ModusTabellarischeSicht)
+            klassischNeuZeigen();
+        f.FavoritenLeisteZurücksetzen();
+    } else if (Einstellungen.TabSichtBeiStart) {
+        if (klassisch) {
+            Einstellungen.ModusTabellarischeSicht = true;
+            AnsichtsModus = 1;
+            klassischNeuZeigen();
+            f.BackButtonVerbergen();
+        } else {
+            f.PanelStripSanduhr(true);
+            f.ShowTabelle(AnzeigeDatum);
+            f.PanelStripSanduhr(false);
+            ModulSeitenanzeige::WartenBisBrowserBereit(f.WebBrowser());
+            f.FavoritenLeisteZurücksetzen();
+        }
+    } else if (klassisch) {
+        AnsichtsModus = Einstellungen.ModusTabellarischeSicht ? 1 : 0;
+        klassischNeuZeigen();
+        f.BackButtonVerbergen();
+    } else {
+        f.ShowUebersicht(AnzeigeDatum, true);
+        ModulSeitenanzeige::WartenBisBrowserBereit(f.WebBrowser());
+        f.FavoritenLeisteZurücksetzen();
+    }
+}
+
+// The one error handler of Main.
+Startergebnis Startfehler(long nummer, const QString& beschreibung)
+{
+    Sanduhr::Aus();
+    FormSysFehler::ShowFehler(beschreibung, nummer, g_schritt, beschreibung, QString(), QStringLiteral("Fehler"), false,
+                              true, false);
+    const QString frage = QStringLiteral("Wie möchten Sie vorgehen ?") + kCRLF + kCRLF + Auswahlzeilen();
+    const QString antwort =
+        Plattform::InputBox(frage, QStringLiteral("Fehler beim Programmstart"), QStringLiteral("1")).trimmed();
+    if (antwort == QStringLiteral("1")) {
+        try {
+            ModulDateiStarten::DateiStarten(ProgrammPath + QStringLiteral("baseforge.exe"), QStringLiteral("/firstrepair"), 1);
+        } catch (const Laufzeitfehler& e) {
+            Plattform::MsgBox(e.Beschreibung, Box::Exclamation, AppName());
+        }
+        EreignisseEinmal();
+        return Startergebnis::Beenden;
+    }
+    if (antwort == QStringLiteral("2")) {
+        try {
+            ProgrammUpdateAusStart();
+        } catch (...) {
+        }
+        return Startergebnis::Beenden;
+    }
+    if (antwort == QStringLiteral("3")) {
+        ModulKonfiguration::Voreinstellungen();
+        Einstellungen.NochUnbenutzt = false;
+        return Startergebnis::Zurueckgesetzt;
+    }
+    return Startergebnis::Beenden;
+}
+
+Startergebnis Ablauf(const QStringList& argumente)
+{
+    Schritt(QStringLiteral("App.Ole"));
+    // Pending outgoing calls have no setting here: the control-line client has its own time-out.
+
+    Schritt(QStringLiteral("Nothings"));
+    ProgrammStartLaeuft = true;
+    colSpezialButtons.Clear();
+    colSpezialButtonGrafiken.Clear();
+    colSuchbegriffe.Clear();
+    colSuchtexte.Clear();
+    colFinder.Clear();  // the saved finders are added to it while the configuration loads
+    colAddOns.Clear();
+    GemeinsamesModul::colAlleSender.Clear();
+    GemeinsamesModul::colFavoritenSender.Clear();
+    Kommandozeile = argumente.join(QLatin1Char(' '));
+    Sanduhr::Ein();
+    AbbruchAngefordert = false;
+    ProgrammPath = ModulGrundbefehle::BackslashAnhaengen(Plattform::Programmordner());
+    KeinSubclassing = false;
+    const bool instanz = KommandozeileEnthaelt(QStringLiteral("/instanz"));
+    if (instanz)
+        QThread::msleep(3000);
+    if (!EinzigeInstanzSichern() && !instanz)
+        return Startergebnis::Beenden;
+    EreignisseEinmal();
+
+    Schritt(QStringLiteral("SetzeArbeitsOrdner"));
+    ModulGrundbefehle::SetzeArbeitsOrdner();
+    if (KommandozeileEnthaelt(QStringLiteral("/?"))) {
+        Sanduhr::Aus();
+        Plattform::MsgBox(Hilfetext(), Box::OKOnly, AppName());
+        return Startergebnis::Beenden;
+    }
+    if (KommandozeileEnthaelt(QStringLiteral("/service"))) {
+        ServiceModus = true;
+        Plattform::ServiceModusSetzen(true);
+        if (!KommandozeileEnthaelt(QStringLiteral("/noservicenag")))
+            Plattform::MsgBox(Servicetext(), Box::OKOnly, AppName());
+        Log(QStringLiteral("Guidora im Servicemodus gestartet."));
+    } else {
+        ServiceModus = false;
+    }
+    if (ModulRunas::SchreibrechteTesten())
+        throw Laufzeitfehler(1,
+                             QStringLiteral("Das Benutzerkonto ist eingeschränkt. Bitte starten Sie den Velmora Quintaro über "
+                                            "einen Rechtsklick auf das Symbol und \"Als Administrator öffnen\", um dennoch "
+                                            "einen Start zu ermöglichen."),
+                             QStringLiteral("Main"));
+    if (ModulBetriebssystem::GetBetriebssystemName().toLower().left(10) == QStringLiteral("windows 95") ||
+        KommandozeileEnthaelt(QStringLiteral("/NoSubclassing")))
+        KeinSubclassing = true;
+
+    Schritt(QStringLiteral("Voreinstellungen"));
+    Log(QStringLiteral("Nächster Befehl: Call Voreinstellungen"));
+    ModulKonfiguration::Voreinstellungen();
+
+    Schritt(QStringLiteral("Konfigurationseinstellungen einladen"));
+    Log(QStringLiteral("Nächster Befehl: Call KonfigurationLaden"));
+    Einstellungen.KonfigINFDatei = QStringLiteral("velmora.cfg");
+    ModulKonfiguration::KonfigurationLaden();
+    if (!ModulGrundbefehle::OrdnerVorhanden(TempPath))
+        QDir().mkpath(TempPath);
+
+    Schritt(QStringLiteral("Oberfläche laden"));
+    Log(QStringLiteral("Nächster Befehl: Load FormOberfläche"));
+    if (Einstellungen.GUIName != QStringLiteral("quintaro4") && Einstellungen.GUIName != QStringLiteral("quintaro5"))
+        Einstellungen.GUIName = QStringLiteral("quintaro5");
+    const HauptfensterFabrik fabrik = HauptfensterFabrikFuer(Einstellungen.GUIName.toLower());
+    if (!fabrik)
+        throw Laufzeitfehler(1, QStringLiteral("Für das Erscheinungsbild \"%1\" ist kein Hauptfenster vorhanden.")
+                                    .arg(Einstellungen.GUIName),
+                             QStringLiteral("Main"));
+    FormOberflächeSetzen(fabrik());
+    Hauptfenster& f = *FormOberfläche();
+    Log(QStringLiteral("Nächster Befehl: FormOberfläche.WebBrowser.Silent = True"));
+    if (Browser* b = f.WebBrowser())
+        b->SetSilent(true);
+    const bool klassisch = Klassisch();
+
+    Schritt(QStringLiteral("Spezialbutton-Grafiken setzen"));
+    if (klassisch)
+        ModulSpezialButtons::SpezialButtonGrafikenSetzen4();
+    else
+        ModulSpezialButtons::SpezialButtonGrafikenSetzen5();
+
+    Schritt(QStringLiteral("Splashscreen"));
+    Log(QStringLiteral("Nächster Befehl: Splashscreen anzeigen"));
+    std::unique_ptr<FormSplashScreen> splash;
+    if (!KommandozeileEnthaelt(QStringLiteral("/noinitwindow"))) {
+        Log(QStringLiteral("Nächster Befehl: Call Splashscreen"));
+        if (Einstellungen.BootWindow == 1) {
+            splash = std::make_unique<FormSplashScreen>();
+            splash->resize(437, 299);
+            splash->show();
+            splash->repaint();
+            EreignisseEinmal();
+        }
+    }
+
+    Schritt(QStringLiteral("Quelldateien prüfen"));
+    Log(QStringLiteral("Nächster Befehl: Quelldateien prüfen"));
+    if (!ModulDatenbankzugriff::DatenbankTesten() && !DatenbankAuswahl())
+        return Startergebnis::Beenden;
+
+    Schritt(QStringLiteral("Quelldateien auslesen"));
+    Log(QStringLiteral("Nächster Befehl: Call InfDateiAuslesen(ProgrammPath & KonfigINFDatei)"));
+    ModulInfDatei::InfDateiAuslesen(ProgrammPath + Einstellungen.KonfigINFDatei);
+    Log(QStringLiteral("Nächster Befehl: Call FillAlleSenderUndFavoritenSender"));
+    GemeinsamesModul::FillAlleSenderUndFavoritenSender();
+    if (Einstellungen.NochUnbenutzt)
+        ModulSteuerelemente::TVAnwendungButtonAnlegen();
+
+    Schritt(QStringLiteral("Finder anlegen falls nötig"));
+    if (colFinder.IstLeer())
+        colFinder = ModulFinder::StandardFinderAnlegen();
+
+    Schritt(QStringLiteral("Steuerelemente anpassen"));
+    Log(QStringLiteral("Nächster Befehl: Call SteuerelementeAnpassen"));
+    ModulSteuerelemente::SteuerelementeAnpassen();
+
+    Schritt(QStringLiteral("Ersten Sender setzen"));
+    Log(QStringLiteral("Nächster Befehl: GewählteSenderNr = ErsteGewählteSenderNr"));
+    GewählteSenderNr = ModulNachschlagen::ErsteGewählteSenderNr();
+
+    Schritt(QStringLiteral("DatenVerfügbarVonBisDatum"));
+    Log(QStringLiteral("Nächster Befehl: Call SetDatenVerfügbarVonBisDaten"));
+    ModulSeitenanzeige::SetDatenVerfügbarVonBisDaten();
+    if (DatenVerfügbarBisDatum != 0)
+        Einstellungen.NochUnbenutzt = false;
+
+    Schritt(QStringLiteral("AddOns einlesen"));
+    ModulAddOns::AddOnsEinlesen();
+
+    Schritt(QStringLiteral("Erster anzuzeigenden Tag ermitteln"));
+    const Anzeigetage tage = ErsteAnzeigetage(Plattform::Jetzt(), klassisch);
+    AnzeigeDatum = tage.AnzeigeDatum;
+    ErsterTagInTagesLeiste = tage.ErsterTagInTagesLeiste;
+
+    Schritt(QStringLiteral("Favoritenliste bei geändertem Computername anpassen"));
+    const QString benutzer = GemeinsamesModul::GetBenutzername();
+    if (!Einstellungen.ComputerNameBisher.isEmpty() && Einstellungen.ComputerNameBisher != benutzer) {
+        Dao::Database db = ModulDatenbankzugriff::DatenbankOeffnen(Einstellungen.DBDatei);
+        ModulDatenbankzugriff::SQLAusfuehren(db, QStringLiteral("Update Markierungen Set User=") +
+                                                     ModulGrundbefehle::SQLText(benutzer) + QStringLiteral(" Where User=") +
+                                                     ModulGrundbefehle::SQLText(Einstellungen.ComputerNameBisher));
+        ModulDatenbankzugriff::DBObjektSchliessen(db);
+    }
+
+    Schritt(QStringLiteral("Favoritenliste aktualisieren"));
+    GemeinsamesModul::FavoritenPosListe.clear();
+    GemeinsamesModul::ErinnerungPosListe.clear();
+    GemeinsamesModul::AufzeichnungPosListe.clear();
+    GemeinsamesModul::LetzteMaxPos = 0;
+    GemeinsamesModul::MarkierungenAktualisieren(true, false);
+
+    Schritt(QStringLiteral("Elemente des Frontends aufbauen"));
+    Log(QStringLiteral("Nächster Befehl: Elemente des Frontends aufbauen"));
+    f.TagesLeisteAktualisieren();
+    f.FavoritenLeisteAktualisieren();
+    f.PrimeTimeLeisteAktualisieren();
+    f.SpezialButtonsDarstellen();
+    f.PanelStripAktualisieren();
+
+    Schritt(QStringLiteral("Was läuft jetzt suchen"));
+    Log(QStringLiteral("Nächster Befehl: Call AktuelleSendungenSetzen(Time, Date, 1)"));
+    GemeinsamesModul::AktuelleSendungenSetzen(Plattform::Zeit(), Plattform::Heute(), 1);
+
+    Schritt(QStringLiteral("ZusatzHTMLCode vorhanden?"));
+    ZusatzHTMLCodeVorhanden = ModulGrundbefehle::DateiVorhanden(ProgrammPath + QStringLiteral("zusatz.html"));
+    Schritt(QStringLiteral("Splashscreen entladen"));
+    splash.reset();
+
+    Schritt(QStringLiteral("Leere Seiten anzeigen"));
+    Log(QStringLiteral("Nächster Befehl: Call BlankHTMLerstellen"));
+    Aufrufe::Rufen(Aufrufe::BlankHTMLerstellen);
+
+    Schritt(QStringLiteral("Windowstate und Show"));
+    FensterZustandSetzen(f);
+    Schritt(QStringLiteral("Menuebitmaps setzen"));
+    f.MenueBitmapsSetzen();
+
+    Schritt(QStringLiteral("Start-Seite darstellen"));
+    StartseiteDarstellen(f);
+
+    Schritt(QStringLiteral("Startup-Sendung übergeben?"));
+    const QString steuertext = StartSteuertext(Kommandozeile);
+    if (!steuertext.isEmpty())
+        ModulSteuertextAuswerten::SteuertextAuswerten(steuertext);
+
+    Schritt(QStringLiteral("Meldungen des internen Bowsers einschalten"));
+    if (Browser* b = f.WebBrowser())
+        b->SetSilent(false);
+    if (Browser* b = f.WerbeWebBrowser())
+        b->SetSilent(false);
+
+    Schritt(QStringLiteral("Subclassing der Elemente aktivieren"));
+    if (!KeinSubclassing)
+        f.SubClassingEin();
+
+    Schritt(QStringLiteral("Zum ersten mal gestartet?"));
+    Log(QStringLiteral("Nächster Befehl: 'Zum ersten mal gestartet ?"));
+    if (Einstellungen.NochUnbenutzt) {
+        ModulKonfiguration::KonfigurationSpeichern();
+        QString parameter = QStringLiteral("/m");
+        if (KommandozeileEnthaelt(QStringLiteral("/differentuser")))
+            parameter += QStringLiteral(" /differentuser");
+        ModulDateiStarten::DateiStarten(ProgrammPath + QStringLiteral("nudgebell.exe"), parameter, 1);
+        EreignisseEinmal();
+        Sanduhr::Aus();
+    } else if (!ModulEinstellungsarray::EinstellungsdateiVorhanden()) {
+        ModulKonfiguration::KonfigurationSpeichern();
+    }
+    Log(QStringLiteral("Bootvorgang abgeschlossen."));
+
+    Schritt(QStringLiteral("Webbrowser zeigen"));
+    if (!klassisch)
+        f.WebbrowserZeigen();
+
+    Sanduhr::Aus();
+    ProgrammStartLaeuft = false;
+    SeitenwechselSeitUpdate = false;
+    return Startergebnis::Laeuft;
+}
+
+}
+
+bool KommandozeileEnthaelt(const QString& text)
+{
+    return Kommandozeile.contains(text, Qt::CaseInsensitive);
+}
+
+QString StartSteuertext(const QString& kommandozeile)
+{
+    const qsizetype p = kommandozeile.indexOf(QStringLiteral("CommandText"), 0, Qt::CaseInsensitive);
+    if (p < 0)
+        return {};
+    const qsizetype q1 = kommandozeile.indexOf(QLatin1Char('"'), p);
+    if (q1 < 0)
+        return {};
+    const qsizetype q2 = kommandozeile.indexOf(QLatin1Char('"'), q1 + 1);
+    if (q2 < 0)
+        return {};
+    return kommandozeile.mid(q1 + 1, q2 - q1 - 1);
+}
+
+Anzeigetage ErsteAnzeigetage(double jetzt, bool klassisch)
+{
+    using namespace Plattform;
+    const double heute = NurTag(jetzt);
+    const double start = heute + Einstellungen.DarstellungsStartzeit;
+    const double ende = Einstellungen.DarstellungsStartzeit < Einstellungen.DarstellungsEndzeit
+                            ? heute + Einstellungen.DarstellungsEndzeit
+                            : heute + 1 + Einstellungen.DarstellungsEndzeit;
+    Anzeigetage t{};
+    t.AnzeigeDatum = heute;
+    if (jetzt < start)
+        t.AnzeigeDatum = heute - 1;
+    if (jetzt > ende - 1)
+        t.AnzeigeDatum = heute;
+    if (klassisch) {
+        const double montag = ModulGrundbefehle::GetWochenanfang(heute);
+        t.ErsterTagInTagesLeiste = Wochentag(heute, 2) == 1 ? montag - 7 : montag;
+    } else if (Einstellungen.TagesleisteMitHeuteBeginnen) {
+        t.ErsterTagInTagesLeiste = NurZeit(jetzt) < Einstellungen.DarstellungsStartzeit ? heute - 1 : heute;
+    } else {
+        t.ErsterTagInTagesLeiste = ModulGrundbefehle::GetWochenanfang(t.AnzeigeDatum);
+    }
+    return t;
+}
+
+Startergebnis Main(const QStringList& argumente)
+{
+    try {
+        return Ablauf(argumente);
+    } catch (const ModulKonfiguration::SofortBeenden&) {
+        Sanduhr::Aus();
+        return Startergebnis::Beenden;
+    } catch (const Laufzeitfehler& e) {
+        return Startfehler(e.Nummer, e.Beschreibung);
+    } catch (const std::exception& e) {
+        return Startfehler(1, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+int Programmlauf(const QStringList& argumente)
+{
+    ModulSystem::DeutscheQtTexteLaden();
+    Startergebnis e = Main(argumente);
+    while (e == Startergebnis::Zurueckgesetzt) {
+        try {
+            ModulKonfiguration::KonfigurationSpeichern();
+        } catch (const Laufzeitfehler&) {
+        }
+        FormOberflächeSetzen(nullptr);
+        e = Main(argumente);
+    }
+    int rc = 0;
+    if (e == Startergebnis::Laeuft) {
+        if (qEnvironmentVariableIsSet("QUINTARO_NACH_START_BEENDEN"))
+            QTimer::singleShot(0, [] { ProgrammBeenden(); });
+        rc = QApplication::exec();
+    }
+    FormOberflächeSetzen(nullptr);
+    FormSysFehler::Entladen();
+    EinzigeInstanzFreigeben();
+    return rc;
+}
+
+QString Schrittname()
+{
+    return g_schritt;
+}
+
+bool EinzigeInstanzSichern()
+{
+    if (g_server && g_server->Aktiv())
+        return true;
+    g_server = std::make_unique<Ipc::OpenServer>(QStringLiteral("Guidora.Open"), [](const QString& steuertext) {
+        ModulSteuertextAuswerten::SteuertextAuswerten(steuertext);
+    });
+    return g_server->Aktiv();
+}
+
+void EinzigeInstanzFreigeben()
+{
+    g_server.reset();
+}
+
+namespace {
+
+// The program's windows that the exit closes first, in this order.
+const char* const kFensterReihenfolge[] = {
+    "FormEinstellungen", "FormStatus",   "FormSuchen",      "FormDownloadSuche",       "FormFiltersuche",
+    "FormInfo",          "FormSendCommand", "FormFinderDefinieren", nullptr /* the main window */,
+    "FormDrucken",       "FormVorschau", "FormErinnerung",  "FormAufzeichnungsskript", "FormFavoritenlisteHinzu",
+    "Steuerelemente",
+};
+
+QWidget* OffenesFenster(const QString& name)
+{
+    const QString gesucht = name.trimmed().toLower();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName().trimmed().toLower() == gesucht)
+            return w;
+    return nullptr;
+}
+
+void FensterSchliessen(QWidget* w)
+{
+    w->close();
+    w->hide();
+}
+
+}
+
+bool FormGeladen(const QString& name)
+{
+    return OffenesFenster(name) != nullptr;
+}
+
+void ProgrammBeenden()
+{
+    Sanduhr::Ein();
+    // The exit goes on when the save fails: a half-finished exit would leave the program
+    // running without the user's wish, and a restart would never happen.
+    try {
+        ModulKonfiguration::KonfigurationSpeichern();
+    } catch (const Laufzeitfehler& e) {
+        FormSysFehler::ShowFehler(e.Beschreibung, e.Nummer, QStringLiteral("ProgrammBeenden"), e.Beschreibung, QString(),
+                                  QStringLiteral("Fehler"), false, true, false);
+    }
+    AbbruchAngefordert = true;
+    Hauptfenster* haupt = FormOberfläche();
+    if (!KeinSubclassing && haupt)
+        haupt->SubClassingAus();
+    EreignisseEinmal();
+    for (const char* name : kFensterReihenfolge) {
+        if (!name) {
+            if (haupt && haupt->Fenster())
+                FensterSchliessen(haupt->Fenster());
+            continue;
+        }
+        while (QWidget* w = OffenesFenster(QString::fromUtf8(name)))
+            FensterSchliessen(w);
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName().toLower().startsWith(QStringLiteral("formoberfläche")))
+            FensterSchliessen(w);
+    Aufrufe::Rufen(Aufrufe::TempBilderLoeschen);
+    Sanduhr::Aus();
+    // The process ends when no window is left, also when the last one was hidden before.
+    bool offen = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        offen = offen || w->isVisible();
+    if (!offen)
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+}
+
+QString NeustartParameter(const QString& kommandozeile)
+{
+    QString p = QStringLiteral("/instanz");
+    if (kommandozeile.contains(QStringLiteral("/differentuser"), Qt::CaseInsensitive))
+        p += QStringLiteral(" /differentuser");
+    return p;
+}
+
+void ProgrammNeuStarten()
+{
+    ProgrammBeenden();
+    // The new process must be able to take over the single-instance guard.
+    EinzigeInstanzFreigeben();
+    ModulDateiStarten::DateiStarten(ProgrammPath + Plattform::ProgrammDateiname() + QStringLiteral(".exe"),
+                                    NeustartParameter(Kommandozeile), 1);
+}
+
+}

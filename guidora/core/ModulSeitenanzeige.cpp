@@ -1,0 +1,117 @@
+#include "guidora/core/ModulSeitenanzeige.h"
+
+#include "guidora/core/Aufrufe.h"
+#include "guidora/core/Browser.h"
+#include "guidora/core/Hauptfenster.h"
+#include "guidora/core/ModulMain.h"
+#include "guidora/core/ModulTextfunktionen.h"
+#include "platform/core/Datum.h"
+#include "platform/core/Uhr.h"
+#include "shared/Einstellungen.h"
+#include "shared/GemeinsamesModulAktuell.h"
+#include "shared/ModulDatenbankzugriff.h"
+
+#include <QApplication>
+#include <QThread>
+#include <cmath>
+
+namespace ModulSeitenanzeige {
+
+using namespace ModulMain;
+
+namespace {
+void StandardWarten()
+{
+    QThread::msleep(50);
+}
+void (*g_warten)() = StandardWarten;
+}
+
+void WartenSetzen(void (*warten)())
+{
+    g_warten = warten ? warten : StandardWarten;
+}
+
+void SeiteAnzeigen(const QString& Dateiname, bool LeistenZuruecksetzen, QString TiteltextBeiNeuemFenster,
+                   bool NeuesFensterErzwingen)
+{
+    using ModulTextfunktionen::GetSeitenname;
+    Hauptfenster* f = FormOberfläche();
+    const QString aktuell = AktiverBrowser ? GetSeitenname(AktiverBrowser->LocationURL()) : QString();
+    const QString neu = GetSeitenname(Dateiname);
+    AktiverBrowser = f ? f->WebBrowser() : nullptr;
+    bool neuesFenster = false;
+    if (Einstellungen.GUIName == QStringLiteral("quintaro4") && Einstellungen.ModusTabellarischeSicht &&
+        (aktuell == QStringLiteral("blank.html") || aktuell == QStringLiteral("tabelle.html") || aktuell.isEmpty()))
+        neuesFenster = true;
+    if (neu == QStringLiteral("tabelle.html"))
+        neuesFenster = false;
+    if (NeuesFensterErzwingen)
+        neuesFenster = true;
+    if (!neuesFenster) {
+        if (!AktiverBrowser)
+            return;
+        AktiverBrowser->Navigate(Dateiname);
+        WartenBisBrowserBereit(AktiverBrowser);
+        if (!AbbruchAngefordert && LeistenZuruecksetzen && f) {
+            f->FavoritenLeisteZurücksetzen();
+            f->PrimeTimeLeisteZurücksetzen();
+        }
+        return;
+    }
+    if (TiteltextBeiNeuemFenster.isEmpty())
+        TiteltextBeiNeuemFenster = AppName();
+    if (Aufrufe::NeuesFensterNavigateAndShow)
+        if (Browser* b = Aufrufe::NeuesFensterNavigateAndShow(Dateiname, TiteltextBeiNeuemFenster))
+            AktiverBrowser = b;
+}
+
+void WartenBisBrowserBereit(Browser* b)
+{
+    if (!b || b->ReadyState() == Browser::Fertig)
+        return;
+    b->Tag = QStringLiteral("busy");
+    int durchgaenge = 0;
+    do {
+        QApplication::processEvents();
+        g_warten();
+        ++durchgaenge;
+    } while (b->ReadyState() != Browser::Fertig && durchgaenge < 11);
+    b->Tag.clear();
+}
+
+void SetDatenVerfügbarVonBisDaten()
+{
+    Dao::Database db = ModulDatenbankzugriff::DatenbankOeffnen(Einstellungen.DBDatei);
+    Dao::Recordset rs = ModulDatenbankzugriff::RecordsetOeffnen(
+        db, QStringLiteral("Select min(Sendungen.Beginn) as MinBeginn, max(Sendungen.Beginn) as MaxBeginn FROM Sendungen;"),
+        Dao::dbOpenSnapshot, Dao::dbForwardOnly);
+    double von = Plattform::DateSerial(1976, 8, 3);
+    double bis = 0;
+    if (rs && !rs.Eof()) {
+        const Variant min = rs.Fields(QStringLiteral("MinBeginn")).Value();
+        const Variant max = rs.Fields(QStringLiteral("MaxBeginn")).Value();
+        if (!min.IstNull() && !min.IstEmpty())
+            von = min.ToDatum();
+        if (!max.IstNull() && !max.IstEmpty())
+            bis = max.ToDatum();
+    }
+    ModulDatenbankzugriff::DBObjektSchliessen(rs);
+    ModulDatenbankzugriff::DBObjektSchliessen(db);
+    // Compared in whole seconds, so a broadcast at the start time itself stays on its day.
+    if (bis != 0 && std::lround(Plattform::NurZeit(bis) * 86400) < std::lround(Einstellungen.DarstellungsStartzeit * 86400))
+        bis -= 1;
+    DatenVerfügbarVonDatum = Plattform::NurTag(von);
+    DatenVerfügbarBisDatum = Plattform::NurTag(bis);
+}
+
+void AktuelleSendungenPruefen()
+{
+    ++AktuelleSendungenZaehler;
+    if (AktuelleSendungenZaehler >= 30) {
+        AktuelleSendungenZaehler = 0;
+        GemeinsamesModul::AktuelleSendungenSetzen(Plattform::Zeit(), Plattform::Heute(), 1);
+    }
+}
+
+}

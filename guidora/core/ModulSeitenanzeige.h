@@ -1,0 +1,25 @@
+#pragma once
+// Showing a generated page, the bounded wait for a browser, the range of days with
+// listings and the now-running tick.
+#include <QString>
+
+class Browser;
+
+namespace ModulSeitenanzeige {
+
+// Shows the page file in the main browser, or in a new second window (forced, or in the
+// classic look's table mode while the table is shown). An empty title becomes AppName.
+void SeiteAnzeigen(const QString& Dateiname, bool LeistenZuruecksetzen = false, QString TiteltextBeiNeuemFenster = {},
+                   bool NeuesFensterErzwingen = false);
+// Returns at once for a complete browser; otherwise Tag "busy", up to 11 rounds of
+// events and 50 ms, then Tag empty.
+void WartenBisBrowserBereit(Browser* b);
+// DatenVerfügbarVonDatum / BisDatum from the broadcasts' first and last begin.
+void SetDatenVerfügbarVonBisDaten();
+// One tick of the 10-second timer: every 30th recomputes what runs now.
+void AktuelleSendungenPruefen();
+
+// The wait's pause (default: sleep 50 ms); tests count instead.
+void WartenSetzen(void (*warten)());
+
+}
