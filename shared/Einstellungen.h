@@ -127,7 +127,6 @@ struct Einstellungssatz {
 
     // Not saved: the name of the configuration file in the program folder.
     QString KonfigINFDatei = QStringLiteral("velmora.cfg");
-    bool SuchbegriffeMarkieren = true;            // slot 56
 
     // Every field back to its default (the paths from the current program folder).
     void VorgabenSetzen();
