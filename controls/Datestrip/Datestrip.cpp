@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QDebug>
 
 namespace {
 
@@ -239,7 +238,7 @@ void Datestrip::TagesLeisteAufbauen(QString& schritt)
     {
         QPainter p(&m_wochenBild);
         p.setFont(font);
-        p.setPen(WochenBeschriftungFarbe);
+        p.setPen(Steuerhilfen::Farbe(WochenBeschriftungFarbe));
         auto zentriert = [&](const QString& text, int zeile) {
             const double x = (innenB - m.horizontalAdvance(text)) / 2;
             p.drawText(QPointF(x, zeile + m.ascent()), text);

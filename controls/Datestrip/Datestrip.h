@@ -2,7 +2,6 @@
 // Horizontal day selector: back arrow, week label, forward arrow and up to 21 day
 // fields in groups of seven, separated by spacers. The host sets the properties and
 // calls Refresh; the arrows move the strip by a week on their own.
-#include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QString>
@@ -32,7 +31,7 @@ public:
     int16_t TagesLeisteAnzahlTage = 0;
     double ErsterTagInTagesLeiste = 0;
     double GewählterTag = 0;
-    QColor WochenBeschriftungFarbe = QColor(0, 0, 0);
+    int32_t WochenBeschriftungFarbe = 0;  // platform colour value (red + 256 x green + 65536 x blue)
     int32_t WochenBeschriftungPosY = -1;
 
     // Rebuilds the strip; an error is raised again with the step's name appended.

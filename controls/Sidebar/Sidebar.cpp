@@ -88,9 +88,9 @@ void Sidebar::Clear()
     ButtonSenderLinksbündig = false;
 }
 
-void Sidebar::SetBackColor(const QColor& Color)
+void Sidebar::SetBackColor(int32_t Color)
 {
-    m_backColor = Color;
+    m_backColor = Steuerhilfen::Farbe(Color);
     m_hintergrund = Leer(width(), height(), m_backColor);
     HintergrundZeigen();
     m_streifen = Leer(m_streifen.width(), m_streifen.height(), m_backColor);
@@ -157,16 +157,16 @@ void Sidebar::AddButton2b(const QString& ButtonText, const QString& ButtonSender
 }
 
 void Sidebar::SetButtons(const QImage& PictureboxNormal, const QImage& PictureboxMouseOver,
-                         const QImage& PictureboxMouseDown, const QColor& SchriftFarbeNormal,
-                         const QColor& SchriftFarbeMouseOver, const QColor& SchriftFarbeMouseDown,
+                         const QImage& PictureboxMouseDown, int32_t SchriftFarbeNormal,
+                         int32_t SchriftFarbeMouseOver, int32_t SchriftFarbeMouseDown,
                          bool ButtonSenderlogoAnzeigen_, bool ButtonSenderLinksbündig_,
                          const QString& ButtonToolbarsFontName_, int32_t ButtonToolbarsFontSize_,
                          bool ButtonToolbarsFontBold_, int32_t ButtonToolbarSenderLogoPosX_,
                          int32_t ButtonToolbarSenderLogoPosY_)
 {
-    m_grundNormal = {PictureboxNormal, SchriftFarbeNormal};
-    m_grundMouseOver = {PictureboxMouseOver, SchriftFarbeMouseOver};
-    m_grundMouseDown = {PictureboxMouseDown, SchriftFarbeMouseDown};
+    m_grundNormal = {PictureboxNormal, Steuerhilfen::Farbe(SchriftFarbeNormal)};
+    m_grundMouseOver = {PictureboxMouseOver, Steuerhilfen::Farbe(SchriftFarbeMouseOver)};
+    m_grundMouseDown = {PictureboxMouseDown, Steuerhilfen::Farbe(SchriftFarbeMouseDown)};
     ButtonSenderlogoAnzeigen = ButtonSenderlogoAnzeigen_;
     ButtonSenderLinksbündig = ButtonSenderLinksbündig_;
     ButtonToolbarsFontName = ButtonToolbarsFontName_;

@@ -2,7 +2,8 @@
 // Vertical bar of equally sized picture buttons with scrolling arrows, hover faces,
 // an animation that slides buttons to their places, and drag and drop of buttons.
 // Mode 0 paints each button from its own three faces, mode 1 composes the faces from
-// three shared base faces, a channel logo and the caption.
+// three shared base faces, a channel logo and the caption. Colours are platform colour
+// values (red + 256 x green + 65536 x blue).
 #include "controls/Sidebar/cButton.h"
 #include <QColor>
 #include <QHash>
@@ -51,10 +52,10 @@ public:
     bool SubclassingAktiv = false;
 
     void Clear();
-    void SetBackColor(const QColor& Color);
+    void SetBackColor(int32_t Color);
     void SetBackgroundgrafik(const QImage& PictureboxMitGrafik);
     void SetUpDownButtons(const QImage& PictureboxNormal, const QImage& PictureboxMouseOver,
-                          const QImage& PictureboxMouseDown, const QColor& PfeilFarbe);
+                          const QImage& PictureboxMouseDown, int32_t PfeilFarbe);
     void AddButton(const QString& ButtonKey, bool ButtonVisible, const QString& ButtonTag,
                    const QString& ButtonTooltiptext, const QImage& PictureboxNormal,
                    const QImage& PictureboxMouseOver, const QImage& PictureboxMouseDown);
@@ -68,8 +69,8 @@ public:
                     const QString& ButtonSenderIndex, const QString& ButtonKey, bool ButtonVisible,
                     const QString& ButtonTag, const QString& ButtonTooltiptext);
     void SetButtons(const QImage& PictureboxNormal, const QImage& PictureboxMouseOver,
-                    const QImage& PictureboxMouseDown, const QColor& SchriftFarbeNormal,
-                    const QColor& SchriftFarbeMouseOver, const QColor& SchriftFarbeMouseDown,
+                    const QImage& PictureboxMouseDown, int32_t SchriftFarbeNormal,
+                    int32_t SchriftFarbeMouseOver, int32_t SchriftFarbeMouseDown,
                     bool ButtonSenderlogoAnzeigen, bool ButtonSenderLinksbündig,
                     const QString& ButtonToolbarsFontName, int32_t ButtonToolbarsFontSize,
                     bool ButtonToolbarsFontBold, int32_t ButtonToolbarSenderLogoPosX,

@@ -1,6 +1,7 @@
 // Painting of the bar: background tile, the strip of buttons, both button painters
 // and the arrow faces.
 #include "controls/Sidebar/Sidebar.h"
+#include "controls/Steuerhilfen/Steuerhilfen.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Variant.h"
 #include <QFontDatabase>
@@ -178,7 +179,7 @@ void Sidebar::PaintButtonExtern(const QString& ButtonKey, bool MouseOver, QImage
 }
 
 void Sidebar::SetUpDownButtons(const QImage& PictureboxNormal, const QImage& PictureboxMouseOver,
-                               const QImage& PictureboxMouseDown, const QColor& PfeilFarbe)
+                               const QImage& PictureboxMouseDown, int32_t PfeilFarbe)
 {
     m_imageListButtonsUpDown.clear();
     const struct {
@@ -193,7 +194,7 @@ void Sidebar::SetUpDownButtons(const QImage& PictureboxNormal, const QImage& Pic
         QImage work = f.grund->convertToFormat(QImage::Format_RGB32);
         const int cx = int(Plattform::RundeGerade(work.width() / 2.0));
         const int cy = int(Plattform::RundeGerade(work.height() / 2.0));
-        PfeilZeichnen(work, cx + f.versatz, cy + f.versatz, PfeilFarbe, f.richtung);
+        PfeilZeichnen(work, cx + f.versatz, cy + f.versatz, Steuerhilfen::Farbe(PfeilFarbe), f.richtung);
         m_imageListButtonsUpDown.insert(QString::fromLatin1(f.key), work);
     }
     m_pfeilFace.clear();

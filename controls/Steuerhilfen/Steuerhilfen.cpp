@@ -1,6 +1,8 @@
 #include "controls/Steuerhilfen/Steuerhilfen.h"
 #include "platform/core/Laufzeitfehler.h"
+#include <QApplication>
 #include <QBitmap>
+#include <QPalette>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -28,6 +30,21 @@ int16_t UmschaltCode(Qt::KeyboardModifiers tasten)
     if (tasten & Qt::AltModifier)
         c |= 4;
     return c;
+}
+
+QColor Farbe(int32_t wert)
+{
+    const auto w = static_cast<uint32_t>(wert);
+    if (w & 0x80000000u) {
+        const QPalette p = QApplication::palette();
+        switch (w & 0xFFu) {
+        case 5: return p.color(QPalette::Base);
+        case 8: return p.color(QPalette::Text);
+        case 18: return p.color(QPalette::ButtonText);
+        default: return p.color(QPalette::Button);
+        }
+    }
+    return QColor(int(w & 0xFF), int((w >> 8) & 0xFF), int((w >> 16) & 0xFF));
 }
 
 namespace {

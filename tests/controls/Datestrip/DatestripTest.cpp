@@ -190,6 +190,27 @@ TEST_F(DatestripTest, WeekLabelTexts)
     EXPECT_EQ(s.WochenZeile2Y(), zeile2);
 }
 
+TEST_F(DatestripTest, WeekLabelIsDrawnInItsColour)
+{
+    auto farben = [&] {
+        int rot = 0, blau = 0;
+        const QImage bild = s.WochenBild();
+        for (int y = 1; y < bild.height() - 1; ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const QRgb p = bild.pixel(x, y);
+                rot += qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80;
+                blau += qBlue(p) > 200 && qRed(p) < 80 && qGreen(p) < 80;
+            }
+        return std::pair{rot, blau};
+    };
+    EXPECT_EQ(farben(), std::pair(0, 0));
+    s.WochenBeschriftungFarbe = 0x0000FF;  // red in the platform's byte order
+    s.Refresh();
+    const auto [rot, blau] = farben();
+    EXPECT_GT(rot, 20);
+    EXPECT_EQ(blau, 0);
+}
+
 TEST(Datestrip, WeekNumbersBeginOnSundayWithFourDays)
 {
     const struct {

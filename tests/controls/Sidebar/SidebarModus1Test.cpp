@@ -30,8 +30,8 @@ protected:
     }
     void Einrichten(bool logos, bool links)
     {
-        s.SetButtons(Einfarbig(B, H, Normal), Einfarbig(B, H, Ueber), Einfarbig(B, H, Gedrueckt), Qt::black, Qt::blue,
-                     Qt::red, logos, links, QStringLiteral("Keine Solche Schrift"), 9, true, 4, 5);
+        s.SetButtons(Einfarbig(B, H, Normal), Einfarbig(B, H, Ueber), Einfarbig(B, H, Gedrueckt), 0, 0xFF0000,
+                     0x0000FF, logos, links, QStringLiteral("Keine Solche Schrift"), 9, true, 4, 5);
     }
     // First and last column of the face that holds caption ink.
     std::pair<int, int> Schriftspalten(const QImage& bild, int oben, int ab = 0) const

@@ -18,9 +18,8 @@ protected:
     void SetUp() override
     {
         s.resize(B, 100);
-        s.SetBackColor(QColor(0, 99, 0));
-        s.SetUpDownButtons(Einfarbig(B, 12, Qt::white), Einfarbig(B, 12, Qt::yellow), Einfarbig(B, 12, Qt::cyan),
-                           Qt::black);
+        s.SetBackColor(99 * 256);
+        s.SetUpDownButtons(Einfarbig(B, 12, Qt::white), Einfarbig(B, 12, Qt::yellow), Einfarbig(B, 12, Qt::cyan), 0);
         streifen = s.findChild<QLabel*>(QStringLiteral("PictureButtons"));
         hoch = s.findChild<QLabel*>(QStringLiteral("PictureUp"));
         runter = s.findChild<QLabel*>(QStringLiteral("PictureDown"));
