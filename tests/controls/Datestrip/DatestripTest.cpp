@@ -145,6 +145,7 @@ TEST_F(DatestripTest, HoverRepaintsFieldsAndArrowsWhileTracking)
     EXPECT_EQ(s.TagFeldBildKey(0), QStringLiteral("TagNormal1"));
     EXPECT_EQ(FehlernummerVon([&] { s.SubclassingAus(); }), 91);
     s.SubclassingEin();
+    s.SubclassingEin();  // a second call replaces the trackers
     Maus::Betreten(Feld(0));
     EXPECT_EQ(s.TagFeldBildKey(0), QStringLiteral("TagNormalMouseOver1"));
     Maus::Betreten(Feld(2));

@@ -385,6 +385,29 @@ TEST_F(SidebarTest, DownArrowScrollsByAButtonAndStopsAtTheEnd)
     EXPECT_EQ(log.last(), QStringLiteral("Click:k2:t2"));
 }
 
+TEST_F(SidebarTest, ArrowHoverFacesAndTheLastHoveredButton)
+{
+    Modus0(5);
+    auto face = [&](QLabel* pfeil) { return pfeil->pixmap().toImage().pixel(1, 1) & 0xFFFFFF; };
+    Maus::Bewegen(streifen, {10, 40});
+    EXPECT_EQ(Pixel(40), FaceFarbe(2, 1) & 0xFFFFFF);
+    // Over the arrow: its hover face, and the hovered button loses its hover face.
+    Maus::Bewegen(runter, {5, 5});
+    EXPECT_EQ(face(runter), 0xFFFF00u);
+    EXPECT_EQ(Pixel(40), FaceFarbe(2, 0) & 0xFFFFFF);
+    EXPECT_EQ(s.MouseOverIndex, 2);
+    // Back onto a button the arrow returns to normal; without tracking leaving does not.
+    Maus::Bewegen(streifen, {10, 10});
+    EXPECT_EQ(face(runter), 0xFFFFFFu);
+    Maus::Bewegen(runter, {5, 5});
+    Maus::Verlassen(runter);
+    EXPECT_EQ(face(runter), 0xFFFF00u);
+    s.SubclassingEin();
+    Maus::Bewegen(runter, {5, 5});
+    Maus::Verlassen(runter);
+    EXPECT_EQ(face(runter), 0xFFFFFFu);
+}
+
 TEST_F(SidebarTest, WheelScrollsOneButtonPerNotchOnlyWhileTracking)
 {
     Modus0(5);
