@@ -1,5 +1,7 @@
 #include "recwright/script/ModulAufzeichnungsskript.h"
 
+#include "recwright/script/FormAufzeichnungsskript.h"
+
 #include "platform/core/Cp1252.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Programmordner.h"
@@ -372,8 +374,12 @@ QString Berichtstext(const Befehl& befehl, const QString& argument)
 void BefehlAusführen(const Befehl& befehl)
 {
     QString argument = PlatzhalterErsetzen(befehl.Argument);
-    if (TVAnwendungDebugInfo && g_werkzeuge.Bericht)
-        g_werkzeuge.Bericht(Berichtstext(befehl, argument));
+    if (TVAnwendungDebugInfo) {
+        if (g_werkzeuge.Bericht)
+            g_werkzeuge.Bericht(Berichtstext(befehl, argument));
+        else
+            FormAufzeichnungsskript::Instanz().ShowDebugInfo(Berichtstext(befehl, argument));
+    }
     switch (befehl.Art) {
     case Befehlsart::AnwendungStarten: {
         // Scripts write Windows paths; the program is started from its argument list.
@@ -400,8 +406,12 @@ void BefehlAusführen(const Befehl& befehl)
             QApplication::beep();
         break;
     }
-    if (TVAnwendungDebugInfo && g_werkzeuge.BerichtOk)
-        g_werkzeuge.BerichtOk();
+    if (TVAnwendungDebugInfo) {
+        if (g_werkzeuge.BerichtOk)
+            g_werkzeuge.BerichtOk();
+        else
+            FormAufzeichnungsskript::Instanz().ShowDebugInfoAddOk();
+    }
 }
 
 bool TVAnwendungLaeuft()

@@ -112,7 +112,8 @@ struct Werkzeuge {
     std::function<void(const QStringList& xdotoolTasten)> TastenSenden;
     std::function<void(int sekunden)> Warten;   // default: waits while window events run
     std::function<void()> Beep;
-    // Reports while TVAnwendungDebugInfo is on: before each command and after its success.
+    // Reports while TVAnwendungDebugInfo is on: before each command and after its success
+    // (default: the status box FormAufzeichnungsskript).
     std::function<void(const QString& aktion)> Bericht;
     std::function<void()> BerichtOk;
 };

@@ -3,6 +3,7 @@
 
 #include "platform/core/Programmordner.h"
 #include "platform/core/Prompter.h"
+#include "recwright/script/FormAufzeichnungsskript.h"
 #include "recwright/script/ModulAufzeichnungsskript.h"
 #include "recwright/script/ModulStummschaltung.h"
 #include "shared/ModulProzessliste.h"
@@ -282,6 +283,29 @@ TEST(Stummschaltung, ResetsOnlyWhatItMuted)
     EXPECT_EQ(ModulStummschaltung::PactlAntwortLesen(QStringLiteral("Stumm: ja\n")), std::nullopt);
     EXPECT_EQ(ModulStummschaltung::AmixerAntwortLesen(QStringLiteral("  Front Left: Playback 65536 [100%] [on]\n")), false);
     EXPECT_EQ(ModulStummschaltung::AmixerAntwortLesen(QStringLiteral("  Mono: Playback [off]\n")), true);
+}
+
+}
+
+namespace {
+
+TEST(Statusfenster, NumbersTheLastTwentyActions)
+{
+    for (int i = 1; i <= 22; ++i)
+        FormAufzeichnungsskript::Instanz().ShowDebugInfo(QStringLiteral("Warte %1 Sekunden").arg(i));
+    FormAufzeichnungsskript& f = FormAufzeichnungsskript::Instanz();
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(f.Verlauf().size(), 20);
+    EXPECT_EQ(f.Verlauf().first(), QStringLiteral("03: Warte 3 Sekunden"));
+    EXPECT_EQ(f.Verlauf().last(), QStringLiteral("22: Warte 22 Sekunden"));
+    f.ShowDebugInfoAddOk();
+    EXPECT_EQ(f.AktuelleAktion(), QStringLiteral("Warte 22 Sekunden ..Ok"));
+    EXPECT_EQ(f.Verlauf().last(), QStringLiteral("22: Warte 22 Sekunden"));
+    FormAufzeichnungsskript::Entladen();
+    EXPECT_FALSE(FormAufzeichnungsskript::Geladen());
+    FormAufzeichnungsskript::Instanz().ShowDebugInfo(QStringLiteral("Beep"));
+    EXPECT_EQ(FormAufzeichnungsskript::Instanz().Verlauf(), QStringList{QStringLiteral("01: Beep")});
+    FormAufzeichnungsskript::Entladen();
 }
 
 }

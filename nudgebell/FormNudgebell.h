@@ -1,0 +1,146 @@
+#pragma once
+// The reminder program's main window "Weckora": the list of everything it will raise, the
+// live-update line, the tray icon, the one-second timer cycle that raises reminders, runs
+// recordings and starts scheduled updates, and the control lines in both directions.
+#include "nudgebell/ModulMenue.h"
+#include "nudgebell/cTermin.h"
+
+#include <QIcon>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class FormTermin;
+class Laufzeitfehler;
+class QFrame;
+class QLabel;
+class QMenu;
+class QAction;
+class QPushButton;
+class QStatusBar;
+class QSystemTrayIcon;
+class QTimer;
+class QTreeWidget;
+namespace Ipc {
+class DdeLink;
+class OpenServer;
+}
+
+class FormNudgebell : public QWidget, public ModulMenue::Aktionen {
+    Q_OBJECT
+public:
+    FormNudgebell();
+    ~FormNudgebell() override;
+    // The running program's window; nullptr before it is made.
+    static FormNudgebell* Aktuell();
+
+    // Start-up after the instance check: settings, lists, menu, icon, timer. False when the
+    // program is to end (help box shown, or the user refused a missing database or folder).
+    bool Form_Load();
+
+    // Control lines in.
+    enum class Steuerbefehl { Keiner, TerminUpdate, ShowNudgebell, RefreshTVDaten, RefreshKonfig, CreateTermin };
+    static Steuerbefehl SteuerzeileDeuten(const QString& steuertext);
+    void SteuerzeileEmpfangen(const QString& Steuertext);
+    // Control lines out: to a running main program, or by starting it.
+    void SteuertextAnGuidoraUebergeben(const QString& steuertext) override;
+    // guidora's program and arguments when it has to be started for a line.
+    static QStringList GuidoraAufruf(const QString& steuertext);
+
+    // The list.
+    void Ausfüllen();
+    void RefreshTVDaten() override;
+    int MarkierterEintrag() const;
+    void TerminBearbeiten();
+    void NeuerTermin();
+    void TerminLoeschen();
+    void HauptfensterAnzeigen() override;
+    void KurzZeitWeckerAktivieren(int16_t Minuten) override;
+    bool WeckerBeenden(bool Nachfragen) override;
+    const TerminListe& Listeneintraege() const { return m_eintraege; }
+    // Column texts.
+    static QString NochText(double jetzt, double weckZeit);
+    static QString LiveUpdateText(bool liveupdate, int intervall, const QString& startZeiten);
+
+    // Tray icon.
+    static QString TooltipText(const cTermin* termin, double jetzt);
+    void TaskBarIconAktualisieren();
+    void TaskbarUpdateIcon(const QIcon& icon, const QString& Tooltiptext);
+    void TrayIconBlinken();
+    void TrayDoppelklick();
+    void TrayRechtsklick();
+    QString Tag;   // the tooltip text
+
+    // The timer cycle and its parts.
+    void WeckTimer_Timer();
+    void AufnahmeSteuern(double jetzt);
+    void LiveUpdateSteuern(double jetzt);
+    void LiveUpdateLinkSteuern();
+    void StatusCode_Change();
+    void StatusLabel_Change();
+    void LiveUpdateStartLink_MouseUp();
+
+    // State other parts read.
+    bool NoEvent = false;
+    double LetzterMenueAufbau = 0;
+    bool WeckTimerBeschäftigt = false;
+    QString LetzterAufnahmeHinweis;
+    QString AktuelleAufnahme;
+    int LiveUpdateStatus = 0;
+    int LiveUpdateCountdown = 0;
+    bool LiveUpdateGestartet = false;
+    bool LiveUpdateErledigt = false;
+    bool LiveUpdateZeitErreicht = false;
+    bool Blinkphase = false;
+
+    // Test hooks: the wait before the popup, the error window, the appointment editor,
+    // the window activation by title and the active dial-up connection.
+    static void SchlaeferSetzen(std::function<void(int ms)> f);
+    static void FehlerAnzeigeSetzen(std::function<void(const QString& text, long nummer, const QString& quelle)> f);
+    static void TerminEditorSetzen(std::function<std::shared_ptr<cTermin>(const cTermin*)> f);
+    static void FensterAktivierenSetzen(std::function<bool(const QString& titel)> f);
+    static void DFUEVerbindungSetzen(std::function<QString()> f);
+    static QString GetAktiveDFUEVerbindung();
+
+    // Controls.
+    QLabel* PictureInfoBanner = nullptr;
+    QLabel* LabelBeschreibung = nullptr;
+    QTreeWidget* ListViewTermineListe = nullptr;
+    QFrame* FrameButtons = nullptr;
+    QLabel* Picture1 = nullptr;
+    QLabel* LabelAnzLiveUpdateEinstellungen = nullptr;
+    QLabel* LabelAnzLiveUpdateEinstellungenStartLink = nullptr;
+    QFrame* Linie1 = nullptr;
+    QFrame* Linie2 = nullptr;
+    QPushButton* cmdAusblenden = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QMenu* PopupTerminliste = nullptr;
+    QAction* mnuNeuTermin = nullptr;
+    QAction* mnuNeuAufzeichnung = nullptr;
+    QAction* mnuEditieren = nullptr;
+    QAction* mnuLöschen = nullptr;
+    QTimer* WeckTimer = nullptr;
+    QSystemTrayIcon* Tray = nullptr;
+    Ipc::DdeLink* ReceivedFreshKickStatuslabel = nullptr;
+    Ipc::DdeLink* ReceivedFreshKickStatusCode = nullptr;
+    QIcon IconPicture[2];
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Form_Resize();
+    void MenueZeigen(bool fehlerIgnorieren);
+    void Favoritenhinweis(int typ);
+    void EnablingAktualisieren();
+    std::shared_ptr<cTermin> TerminEditieren(const cTermin* termin);
+    void Fehler(const Laufzeitfehler& e);
+    void LiveUpdateZeile(const QString& text);
+    void ListfetchStarten(bool regel01);
+    bool m_beendet = false;
+    TerminListe m_eintraege;
+};

@@ -1,0 +1,203 @@
+// The what-is-on menu model: the tree, its rows from the broadcasts, the row limit, the
+// context items and the entry actions.
+#include "NudgebellHilfen.h"
+
+#include "nudgebell/FormOrnavelMenue.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+using namespace ModulNudgebell;
+
+namespace {
+
+class MenueTest : public MitWeckora {
+protected:
+    FormOrnavelMenue* Haupt() { return ModulMenue::HauptMenue(); }
+    cMenuePunkt& Punkt(FormOrnavelMenue* f, int i) { return *f->MenuePunkte(i); }
+    FormOrnavelMenue* Unter(int i) { return Punkt(Haupt(), i).UnterMenue; }
+};
+
+TEST(Zeilenlimit, RoundsHalvesToEvenThenLowersByOne)
+{
+    // (unten - oben - reserve - 140) / 17
+    EXPECT_EQ(ModulMenue::Zeilenlimit(0, 140 + 17, 0), 1);        // 1 stays 1
+    EXPECT_EQ(ModulMenue::Zeilenlimit(0, 140 + 34, 0), 1);        // 2 becomes 1
+    EXPECT_EQ(ModulMenue::Zeilenlimit(0, 140 + 17 * 10, 0), 9);
+    EXPECT_EQ(ModulMenue::Zeilenlimit(0, 140 + 17 * 10, 80), 4);  // 90 / 17 = 5.3
+    EXPECT_EQ(ModulMenue::Zeilenlimit(0, 100, 0), -2);
+    EXPECT_EQ(ModulMenue::Zeilenlimit(0, 140 + 42, 0), 1);        // 2.47 → 2, lowered to 1
+}
+
+TEST_F(MenueTest, TreeHasTheHeadersRowsAndCommands)
+{
+    AppName = QStringLiteral("Quintaro");
+    ModulMenue::MenueAufbauen();
+    const int n = 2;
+    ASSERT_EQ(Haupt()->MenuePunkte.Count(), 9 + n);
+    EXPECT_EQ(Punkt(Haupt(), 1).Text, QStringLiteral("heute ab 22:00.."));
+    EXPECT_EQ(Punkt(Haupt(), 2).Text, QStringLiteral("heute um 20:15.."));
+    EXPECT_EQ(Punkt(Haupt(), 3).Text, QStringLiteral("als nächstes beginnend.."));
+    EXPECT_EQ(Punkt(Haupt(), 4).Typ, cMenuePunkt::Trennlinie);
+    EXPECT_EQ(Punkt(Haupt(), 5).Typ, cMenuePunkt::Sendung);
+    EXPECT_EQ(Punkt(Haupt(), 5 + n).Text, QStringLiteral("Quintaro starten .."));
+    EXPECT_EQ(Punkt(Haupt(), 5 + n).Name, QStringLiteral("MenueGuidoraStarten"));
+    EXPECT_EQ(Punkt(Haupt(), 7 + n).Name, QStringLiteral("MenueNudgebellanzeigen"));
+    EXPECT_EQ(Punkt(Haupt(), 9 + n).Name, QStringLiteral("mBeenden2"));
+    for (int i : {1, 2, 3}) {
+        ASSERT_NE(Unter(i), nullptr);
+        EXPECT_EQ(Unter(i)->MenuePunkte.Count(), n);
+        EXPECT_EQ(Punkt(Unter(i), 1).ParentForm, Haupt());
+    }
+    EXPECT_EQ(Punkt(Haupt(), 5).ParentForm, nullptr);
+    FormOrnavelMenue* kurz = Unter(8 + n);
+    ASSERT_NE(kurz, nullptr);
+    ASSERT_EQ(kurz->MenuePunkte.Count(), 14);
+    EXPECT_EQ(Punkt(kurz, 1).Name, QStringLiteral("MenueKurzZeit3Min"));
+    EXPECT_EQ(Punkt(kurz, 14).Text, QStringLiteral("5 Stunden"));
+    EXPECT_EQ(Punkt(kurz, 14).Name, QStringLiteral("MenueKurzZeit300Min"));
+    EXPECT_FALSE(Haupt()->MenueErinnern->isEnabled());
+    EXPECT_TRUE(kurz->MenueErinnern->isEnabled());
+
+    // No favourites: headers with empty submenus, one separator, the commands.
+    daten.Ausfuehren(QStringLiteral("Update Sender Set Favorit=false"));
+    GemeinsamesModul::FillAlleSenderUndFavoritenSender();
+    ModulMenue::MenuesEntladen();
+    ModulMenue::MenueAufbauen();
+    EXPECT_EQ(Haupt()->MenuePunkte.Count(), 9);
+    EXPECT_EQ(Unter(1)->MenuePunkte.Count(), 0);
+}
+
+TEST_F(MenueTest, RowsShowNowNextAndTheEveningWithShortAndFullNames)
+{
+    daten.Ausfuehren(QStringLiteral("Update Sender Set BezeichnungKurz='Erste' Where SenderKennung='ARD'"));
+    GemeinsamesModul::FillAlleSenderUndFavoritenSender();
+    const int32_t jetzt = Sendung("ARD", daten.Um(20, 15), daten.Um(21, 0), "Jetzt läuft",
+                                  {{"Genre", Variant(QStringLiteral("Krimi"))}, {"Kurzkritik", Variant(QStringLiteral("spannend"))},
+                                   {"Bewertung", Variant(int16_t(3))}});
+    Sendung("ARD", daten.Um(21, 0), daten.Um(21, 45), "Danach");
+    Sendung("ARD", daten.Um(22, 15), daten.Um(23, 45), "Spätfilm", {{"KzFilm", Variant(true)}});
+    ModulMenue::MenueAufbauen();
+    ModulMenue::MenueSendungenSetzen(false);
+
+    const cMenuePunkt& ard = Punkt(Haupt(), 5);
+    EXPECT_EQ(ard.DBPos, jetzt);
+    EXPECT_EQ(ard.Sender, QStringLiteral("Erste"));
+    EXPECT_EQ(ard.Beschreibung, QStringLiteral("Jetzt läuft"));
+    EXPECT_EQ(ard.Star, 3);
+    EXPECT_EQ(ard.SenderKennung, QStringLiteral("ARD"));
+    EXPECT_EQ(ard.Tooltiptext, QStringLiteral("Krimi - spannend"));
+    EXPECT_EQ(Punkt(Unter(3), 1).Beschreibung, QStringLiteral("Danach"));
+    EXPECT_EQ(Punkt(Unter(3), 1).Sender, QStringLiteral("Das Erste"));
+    EXPECT_EQ(Punkt(Unter(1), 1).Beschreibung, QStringLiteral("Spätfilm"));
+    // 20:15 today is worked out for 20:13: the broadcast beginning at 20:15.
+    EXPECT_EQ(Punkt(Unter(2), 1).Beschreibung, QStringLiteral("Jetzt läuft"));
+
+    const cMenuePunkt& zdf = Punkt(Haupt(), 6);
+    EXPECT_EQ(zdf.DBPos, 0);
+    EXPECT_EQ(zdf.Sender, QStringLiteral("12 ZDF"));
+    EXPECT_EQ(zdf.Beschreibung, QStringLiteral("<keine Daten>"));
+    EXPECT_TRUE(zdf.SenderKennung.isEmpty());
+    EXPECT_TRUE(zdf.Tooltiptext.isEmpty());
+
+    // From the stored lists: the same rows without a query.
+    daten.Ausfuehren(QStringLiteral("Delete from Sendungen"));
+    ModulMenue::MenueSendungenSetzen(true);
+    EXPECT_EQ(Punkt(Haupt(), 5).Beschreibung, QStringLiteral("Jetzt läuft"));
+
+    // Painting gives every visible entry its lines; the hit test finds them.
+    Haupt()->PaintMenue(0, 0);
+    EXPECT_EQ(Punkt(Haupt(), 1).Y1.ToLong(), 0);
+    EXPECT_EQ(Punkt(Haupt(), 4).Y1.ToLong(), 51);
+    EXPECT_EQ(Punkt(Haupt(), 5).Y1.ToLong(), 62);
+    EXPECT_EQ(Haupt()->Treffer(63), 5);
+    EXPECT_EQ(Haupt()->Treffer(55), 4);
+}
+
+TEST_F(MenueTest, ContextItemsAndEntryActions)
+{
+    struct Aufrufe : ModulMenue::Aktionen {
+        QStringList liste;
+        void KurzZeitWeckerAktivieren(int16_t m) override { liste << QStringLiteral("kurz %1").arg(m); }
+        void HauptfensterAnzeigen() override { liste << QStringLiteral("zeigen"); }
+        bool WeckerBeenden(bool n) override
+        {
+            liste << QStringLiteral("beenden %1").arg(n);
+            return false;
+        }
+        void SteuertextAnGuidoraUebergeben(const QString& s) override { liste << s; }
+        void RefreshTVDaten() override { liste << QStringLiteral("refresh"); }
+    } aufrufe;
+    const int32_t pos = Sendung("ARD", daten.Um(20, 15), daten.Um(21, 0), "Jetzt");
+    // The TV item exists only with a script and the TV application switched on.
+    ModulAufzeichnungsskript::SkriptDateiname = QStringLiteral("tv.qrx");
+    TVAnwendungNutzen = true;
+    ModulMenue::MenueAufbauen();
+    EXPECT_TRUE(Haupt()->MenueImTVZeigen->isVisible());
+    ModulMenue::MenueSendungenSetzen(false);
+    ModulMenue::AktionenSetzen(&aufrufe);
+    FormOrnavelMenue* h = Haupt();
+    h->PaintMenue(0, 0);
+
+    // Right on the running ARD row: "Im TV zeigen" needs the daily tip panel of the main menu.
+    const int y = Punkt(h, 5).Y1.ToLong() + 3;
+    h->AktuellerPunktSetzen(5);
+    h->TagesTippAnzeigen = false;
+    h->MenueMenue_Click();
+    EXPECT_FALSE(h->MenueImTVZeigen->isEnabled());
+    h->TagesTippAnzeigen = true;
+    h->MenueMenue_Click();
+    EXPECT_TRUE(h->MenueImTVZeigen->isEnabled());
+
+    // Left on the row shows the broadcast; on a header nothing; on a separator only closes.
+    h->show();
+    h->PicPaint_MouseUp(Qt::LeftButton, y);
+    EXPECT_EQ(aufrufe.liste, QStringList{QStringLiteral("OpenSendungDBPos=%1").arg(pos)});
+    EXPECT_FALSE(h->isVisible());
+    aufrufe.liste.clear();
+    h->PicPaint_MouseUp(Qt::LeftButton, Punkt(h, 1).Y1.ToLong() + 3);
+    h->PicPaint_MouseUp(Qt::LeftButton, Punkt(h, 4).Y1.ToLong() + 3);
+    EXPECT_TRUE(aufrufe.liste.isEmpty());
+
+    // The short-time entries and exit.
+    FormOrnavelMenue* kurz = Unter(10);
+    kurz->PaintMenue(0, 0);
+    kurz->PicPaint_MouseUp(Qt::LeftButton, Punkt(kurz, 14).Y1.ToLong() + 1);
+    h->PicPaint_MouseUp(Qt::LeftButton, Punkt(h, 11).Y1.ToLong() + 1);
+    EXPECT_EQ(aufrufe.liste, (QStringList{QStringLiteral("kurz 300"), QStringLiteral("zeigen"), QStringLiteral("beenden 1")}));
+
+    // "Erinnern" sends the broadcast and refreshes the lists.
+    aufrufe.liste.clear();
+    h->AktuellerPunktSetzen(5);
+    h->MenueErinnern_Click();
+    EXPECT_EQ(aufrufe.liste, (QStringList{QStringLiteral("AddTerminDBPos=%1").arg(pos), QStringLiteral("refresh")}));
+    ModulMenue::AktionenSetzen(nullptr);
+}
+
+TEST_F(MenueTest, SubmenuOpensAfterThreeTicksOfRest)
+{
+    ModulMenue::MenueAufbauen();
+    FormOrnavelMenue* h = Haupt();
+    h->PaintMenue(0, 0);
+    h->show();
+    QCoreApplication::processEvents();   // its activation clears any old highlight first
+    h->PicPaint_MouseMove(Punkt(h, 1).Y1.ToLong() + 2);
+    h->PicPaint_MouseMove(Punkt(h, 2).Y1.ToLong() + 2);
+    EXPECT_EQ(h->EinblendungsCounter, 3);
+    h->TimerEinblendung_Timer();
+    h->TimerEinblendung_Timer();
+    EXPECT_FALSE(Unter(2)->isVisible());
+    h->TimerEinblendung_Timer();
+    EXPECT_TRUE(Unter(2)->isVisible());
+    EXPECT_FALSE(Unter(1)->isVisible());
+    QCoreApplication::processEvents();
+    // Onto a broadcast row: the open submenu closes at the third tick.
+    h->PicPaint_MouseMove(Punkt(h, 5).Y1.ToLong() + 2);
+    for (int i = 0; i < 3; ++i)
+        h->TimerEinblendung_Timer();
+    EXPECT_FALSE(Unter(2)->isVisible());
+    ModulMenue::MenuesAusblenden();
+    EXPECT_FALSE(h->isVisible());
+}
+
+}

@@ -1,0 +1,218 @@
+// Control lines, the window's list and its texts, the tray tooltip and the live-update line.
+#include "NudgebellHilfen.h"
+
+#include "platform/core/Uhr.h"
+#include "shared/ModulRegistrierung.h"
+
+#include <QTreeWidget>
+
+using namespace ModulNudgebell;
+using Befehl = FormNudgebell::Steuerbefehl;
+
+namespace {
+
+class SteuerungTest : public MitWeckora {};
+
+TEST(Steuerzeilen, KeywordsByCaseAndPrefix)
+{
+    struct Fall {
+        const char* zeile;
+        Befehl erwartet;
+    };
+    const Fall faelle[] = {
+        {"TerminUpdate", Befehl::TerminUpdate},
+        {"TERMINUPDATE", Befehl::TerminUpdate},
+        {"terminupdate ", Befehl::Keiner},          // the whole line must match
+        {"RefreshTVDaten=5", Befehl::RefreshTVDaten},
+        {" refreshtvdaten", Befehl::Keiner},        // no trimming
+        {"REFRESHKONFIG", Befehl::RefreshKonfig},
+        {"refreshkonfig jetzt", Befehl::RefreshKonfig},
+        {"CreateTermin", Befehl::CreateTermin},
+        {"shownudgebell", Befehl::ShowNudgebell},
+        {"", Befehl::Keiner},
+        {"aktivieren", Befehl::Keiner},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(FormNudgebell::SteuerzeileDeuten(QString::fromUtf8(f.zeile)), f.erwartet) << f.zeile;
+}
+
+TEST_F(SteuerungTest, TerminUpdateReloadsTheRemindersAndCreateTerminOpensTheEditor)
+{
+    FormNudgebell& f = Fenster();
+    Erinnerung("ARD", daten.Um(21, 0), "Nachrichten", daten.Um(20, 55));
+    f.SteuerzeileEmpfangen(QStringLiteral("terminupdate "));
+    EXPECT_EQ(colErinnerungen.Count(), 0);
+    f.SteuerzeileEmpfangen(QStringLiteral("TerminUpdate"));
+    ASSERT_EQ(colErinnerungen.Count(), 1);
+    EXPECT_EQ(f.Listeneintraege().Count(), 1);
+    EXPECT_EQ(f.Tag, QStringLiteral("heute 21:00 Nachrichten (Das Erste)"));
+
+    int geoeffnet = 0;
+    FormNudgebell::TerminEditorSetzen([&](const cTermin* t) {
+        ++geoeffnet;
+        EXPECT_EQ(t, nullptr);
+        return Termin(daten.Um(9, 0, 1), QStringLiteral("neu"));
+    });
+    f.SteuerzeileEmpfangen(QStringLiteral("createtermin"));
+    EXPECT_EQ(geoeffnet, 1);
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(colTermine.Count(), 1);
+    EXPECT_EQ(ModulEinstellungsarray::GetEinstellung(Slot::AnzahlTermine).ToLong(), 1);
+}
+
+TEST_F(SteuerungTest, OutgoingLinesStartTheMainProgramWhenItsWindowIsNotFound)
+{
+    // With an empty application name nothing can be activated, so the line goes on guidora's command line.
+    EXPECT_EQ(FormNudgebell::GuidoraAufruf(QStringLiteral("Aktivieren")),
+              (QStringList{ProgrammPath + QStringLiteral("guidora"), QStringLiteral("/commandtext=\"Aktivieren\"")}));
+    EXPECT_EQ(FormNudgebell::GuidoraAufruf(QStringLiteral("x\" /differentuser")).at(1),
+              QStringLiteral("/commandtext=\"x /differentuser\""));
+    QStringList gesucht;
+    FormNudgebell::FensterAktivierenSetzen([&](const QString& titel) {
+        gesucht << titel;
+        return false;
+    });
+    FormNudgebell& f = *new FormNudgebell();
+    form.reset(&f);
+    f.SteuertextAnGuidoraUebergeben(QStringLiteral("ShowFavoritenliste"));
+    ASSERT_EQ(gesucht.size(), 1);
+    ASSERT_FALSE(daten.Prompter().gezeigt.empty());
+    EXPECT_EQ(daten.Prompter().gezeigt.back().titel, QStringLiteral("Fehler"));
+    EXPECT_EQ(daten.Prompter().gezeigt.back().text,
+              QStringLiteral("Die folgende Datei kann nicht gestartet werden:\r\n") + ProgrammPath +
+                  QStringLiteral("guidora.exe /commandtext=\"ShowFavoritenliste\""));
+}
+
+TEST_F(SteuerungTest, ListOrderRowsAndSelection)
+{
+    FormNudgebell& f = Fenster();
+    const double um = daten.Um(21, 0);
+    colTermine.Add(Termin(um, QStringLiteral("eigen")));
+    colTermine.Add(Termin(daten.Um(20, 45), QStringLiteral("früher")));
+    colTermine.Add(Termin(daten.Um(20, 40), QStringLiteral("aus"), 0, false));
+    colErinnerungen.Add(Termin(um, QStringLiteral("Erinnerung")));
+    colErinnerungen(1)->Typ = 1;
+    auto s = std::make_shared<cSendung>();
+    s->Beginn = daten.Um(20, 15, 1);
+    s->Ende = daten.Um(21, 45, 1);
+    s->Titel = QStringLiteral("Film");
+    s->AufnahmeBeginn = daten.Um(20, 10, 1);
+    s->AufnahmeEnde = daten.Um(22, 0, 1);
+    colAufzeichnungen.Add(s);
+    f.Ausfüllen();
+    QStringList texte;
+    for (const auto& t : f.Listeneintraege())
+        texte << t->WeckText;
+    EXPECT_EQ(texte, (QStringList{QStringLiteral("früher"), QStringLiteral("Erinnerung"), QStringLiteral("eigen"),
+                                  QStringLiteral("20:15 Film (Aufzeichnung 20:10 bis 22:00)")}));
+    QTreeWidgetItem* letzte = f.ListViewTermineListe->topLevelItem(3);
+    EXPECT_EQ(letzte->text(0), QStringLiteral("03.03.14 20:15"));
+    EXPECT_EQ(letzte->text(1), QStringLiteral("Mo"));
+    EXPECT_EQ(letzte->text(2), QStringLiteral("1 Tage"));
+    EXPECT_EQ(letzte->data(0, Qt::UserRole).toInt(), 2);
+
+    // The fourth row stays selected when it still exists, else the last one.
+    f.ListViewTermineListe->setCurrentItem(letzte);
+    f.Ausfüllen();
+    EXPECT_EQ(f.MarkierterEintrag(), 4);
+    colTermine.Clear();
+    f.Ausfüllen();
+    EXPECT_EQ(f.MarkierterEintrag(), 2);
+
+    // Delete on a reminder row only offers the favourites list.
+    f.ListViewTermineListe->setCurrentItem(f.ListViewTermineListe->topLevelItem(0));
+    daten.Prompter().antworten.push_back(Box::No);
+    f.TerminLoeschen();
+    EXPECT_EQ(daten.Prompter().gezeigt.back().titel, QStringLiteral("Termin"));
+    EXPECT_EQ(colErinnerungen.Count(), 1);
+}
+
+TEST(Texte, TimeLeft)
+{
+    const double heute = Plattform::DateSerial(2014, 3, 2);
+    auto um = [heute](int h, int m, int tage = 0) { return heute + tage + Plattform::TimeSerial(h, m, 0); };
+    struct Fall {
+        double jetzt, zeit;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {um(10, 0), um(9, 59), "läuft"},   {um(10, 0), um(10, 59), "59 min"}, {um(10, 50), um(12, 20), "2 h"},
+        {um(10, 10), um(11, 40), "1 h"},   {um(10, 0), um(9, 0, 2), "2 Tage"}, {um(10, 0), um(10, 0), "0 min"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(FormNudgebell::NochText(f.jetzt, f.zeit), QString::fromUtf8(f.erwartet)) << f.erwartet;
+}
+
+TEST(Texte, LiveUpdateLine)
+{
+    struct Fall {
+        bool an;
+        int intervall;
+        const char* zeiten;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {false, 2, "011111006:30", "Das Live-Update ist momentan deaktiviert."},
+        {true, 1, "011111006:30", "Das Live-Update ist aktiviert."},
+        {true, 2, "011111006:30", "Das Live-Update startet Werktags um 06:30 Uhr."},
+        {true, 2, "111111118:00", "Das Live-Update startet jeden Tag um 18:00 Uhr."},
+        {true, 2, "100000007:00", "Das Live-Update startet jeden Sonntag um 07:00 Uhr."},
+        {true, 2, "000000107:00", "Das Live-Update startet jeden Samstag um 07:00 Uhr."},
+        {true, 2, "1010100 20:15", "Das Live-Update startet So,Di,Do um 20:15 Uhr."},
+        {true, 2, "000000000:00", "Das Live-Update startet  um 00:00 Uhr."},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(FormNudgebell::LiveUpdateText(f.an, f.intervall, QString::fromUtf8(f.zeiten)), QString::fromUtf8(f.erwartet))
+            << f.zeiten;
+}
+
+TEST(Texte, TrayTooltip)
+{
+    const double jetzt = Plattform::DateSerial(2014, 3, 2) + Plattform::TimeSerial(20, 30, 0);
+    cTermin t;
+    EXPECT_EQ(FormNudgebell::TooltipText(nullptr, jetzt), QStringLiteral("Weckora"));
+    t.WeckText = QStringLiteral("21:00 Film (ARD)");
+    t.WeckZeit = jetzt + 1;
+    EXPECT_EQ(FormNudgebell::TooltipText(&t, jetzt), QStringLiteral("morgen 21:00 Film (ARD)"));
+    t.WeckZeit = jetzt + 3;
+    EXPECT_EQ(FormNudgebell::TooltipText(&t, jetzt), QStringLiteral("Mi 21:00 Film (ARD)"));
+    t.WeckZeit = jetzt + 8;
+    EXPECT_EQ(FormNudgebell::TooltipText(&t, jetzt), QStringLiteral("10.03. 21:00 Film (ARD)"));
+    t.WeckText = QStringLiteral("(Kurzzeiterinnerung)");
+    t.WeckZeit = jetzt + Plattform::TimeSerial(0, 10, 0);
+    EXPECT_EQ(FormNudgebell::TooltipText(&t, jetzt), QStringLiteral("heute 20:40 Kurzzeiterinnerung"));
+}
+
+TEST_F(SteuerungTest, ClosingAsksAboutTheAutostartUnlessItIsOff)
+{
+    const QString schluessel = QString::fromLatin1(RunSchluessel);
+    auto runWert = [&] {
+        Variant v{QString()};
+        return ModulRegistrierung::RegWertLesen(HKEY_CURRENT_USER, schluessel, QStringLiteral("Nudgebell"), v) ? v.ToString()
+                                                                                                               : QString();
+    };
+    AutostartEintragSetzen(true);
+    EXPECT_EQ(runWert(), QStringLiteral("\"") + ProgrammPath + QStringLiteral("launchgate.exe\" nudgebell pcstart"));
+
+    daten.Prompter().antworten.push_back(Box::Cancel);
+    EXPECT_FALSE(BeendenNachfragen());
+    EXPECT_EQ(daten.Prompter().gezeigt.back().titel, QStringLiteral("Weckora schließen"));
+    EXPECT_FALSE(runWert().isEmpty());
+    daten.Prompter().antworten.push_back(Box::No);
+    EXPECT_TRUE(BeendenNachfragen());
+    EXPECT_TRUE(runWert().isEmpty());
+
+    const size_t gefragt = daten.Prompter().gezeigt.size();
+    AutostartEintragSetzen(true);
+    Kommandozeile = QStringLiteral("/m /DifferentUser");
+    EXPECT_TRUE(BeendenNachfragen());
+    EXPECT_TRUE(runWert().isEmpty());
+    WeckoraStartmitSystemstart = false;
+    Kommandozeile.clear();
+    AutostartEintragSetzen(true);
+    EXPECT_TRUE(BeendenNachfragen());
+    EXPECT_TRUE(runWert().isEmpty());
+    EXPECT_EQ(daten.Prompter().gezeigt.size(), gefragt);
+}
+
+}
