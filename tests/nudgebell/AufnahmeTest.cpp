@@ -5,6 +5,7 @@
 #include "recwright/script/ModulStummschaltung.h"
 #include "shared/ModulProzessliste.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
@@ -14,25 +15,31 @@ namespace Skript = ModulAufzeichnungsskript;
 
 namespace {
 
+// One TV program name per test process, so parallel test processes never end each other's.
+QString TvName()
+{
+    return QStringLiteral("faketv%1").arg(QCoreApplication::applicationPid());
+}
+
 class AufnahmeTest : public MitWeckora {
 protected:
     void SetUp() override
     {
         MitWeckora::SetUp();
         // The TV program: a copy of sleep under its own name, so the process list sees it.
-        const QString tv = daten.Ordner() + QStringLiteral("/faketv");
+        const QString tv = daten.Ordner() + QLatin1Char('/') + TvName();
         ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), tv));
         QFile::setPermissions(tv, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile skript(daten.Ordner() + QStringLiteral("/tv.qrx"));
         ASSERT_TRUE(skript.open(QIODevice::WriteOnly));
         skript.write("Beschreibung=Test-TV\r\n"
-                     "TVAnwendungDatei=faketv.exe\r\n"
-                     "AnwendungStarten=anwendungstarten \"[TVSoftwarePfad]\\faketv\" 300\r\n"
+                     "TVAnwendungDatei=" + TvName().toUtf8() + ".exe\r\n"
+                     "AnwendungStarten=anwendungstarten \"[TVSoftwarePfad]\\" + TvName().toUtf8() + "\" 300\r\n"
                      "AnwendungStarten=warten 3\r\n"
                      "KanalWechseln=tastensenden \"[Kanal]{ENTER}\"\r\n"
                      "AufnahmeStarten=tastensenden \"^r\"\r\n"
                      "AufnahmeBeenden=tastensenden \"^s\"\r\n"
-                     "AnwendungBeenden=terminieren \"faketv.exe\"\r\n");
+                     "AnwendungBeenden=terminieren \"" + TvName().toUtf8() + ".exe\"\r\n");
         skript.close();
         Skript::SkriptDateiname = QStringLiteral("tv.qrx");
         Skript::TVAnwendungPfadProgramm = daten.Ordner();
@@ -61,7 +68,7 @@ protected:
     }
     void TearDown() override
     {
-        ModulProzessliste::ProzessBeenden(QStringLiteral("faketv"));
+        ModulProzessliste::ProzessBeenden(TvName());
         ModulStummschaltung::MixerSetzen({});
         FormAufzeichnungsHinweis::Entladen();
         MitWeckora::TearDown();
@@ -128,7 +135,7 @@ TEST_F(AufnahmeTest, ClosedTvProgramOrLateTickSendsNoStop)
     ASSERT_FALSE(Fenster().AktuelleAufnahme.isEmpty());
 
     // The user closes the TV program: the recording counts as ended, the mute stays.
-    ModulProzessliste::ProzessBeenden(QStringLiteral("faketv"));
+    ModulProzessliste::ProzessBeenden(TvName());
     Tick(daten.Um(20, 40, 0, 1));
     EXPECT_TRUE(Fenster().AktuelleAufnahme.isEmpty());
     EXPECT_TRUE(stumm);

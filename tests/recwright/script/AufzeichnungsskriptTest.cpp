@@ -20,6 +20,12 @@ using namespace ModulAufzeichnungsskript;
 
 namespace {
 
+// One TV program name per test process, so parallel test processes never end each other's.
+QString TvName()
+{
+    return QStringLiteral("faketv%1").arg(QCoreApplication::applicationPid());
+}
+
 class SkriptTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -57,7 +63,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(inhalt);
     }
-    void ProzessBeendenFallsNoetig() { ModulProzessliste::ProzessBeenden(QStringLiteral("faketv")); }
+    void ProzessBeendenFallsNoetig() { ModulProzessliste::ProzessBeenden(TvName()); }
 
     QTemporaryDir ordner;
     std::shared_ptr<SkriptPrompter> prompter;
@@ -230,12 +236,12 @@ TEST_F(SkriptTest, KeysBecomeXdotoolNames)
 TEST_F(SkriptTest, StartsAndEndsARealTvProgram)
 {
     // The TV application is a copy of sleep under its own file name, so the process list sees it.
-    const QString tv = ordner.filePath(QStringLiteral("faketv"));
+    const QString tv = ordner.filePath(TvName());
     ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), tv));
     QFile::setPermissions(tv, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    Datei(QStringLiteral("tv.qrx"), "TVAnwendungDatei=faketv.exe\r\n"
-                                    "AnwendungStarten=anwendungstarten \"[TVSoftwarePfad]\\faketv\" 30\r\n"
-                                    "AnwendungBeenden=terminieren \"faketv.exe\"\r\n");
+    Datei(QStringLiteral("tv.qrx"), "TVAnwendungDatei=" + TvName().toUtf8() + ".exe\r\n"
+                                    "AnwendungStarten=anwendungstarten \"[TVSoftwarePfad]\\" + TvName().toUtf8() + "\" 30\r\n"
+                                    "AnwendungBeenden=terminieren \"" + TvName().toUtf8() + ".exe\"\r\n");
     SkriptDateiname = QStringLiteral("tv.qrx");
     ASSERT_TRUE(SkriptEinladen());
     EXPECT_FALSE(TVAnwendungLaeuft());
