@@ -4,6 +4,7 @@
 #include "platform/core/Uhr.h"
 #include "shared/ModulRegistrierung.h"
 
+#include <QFile>
 #include <QTreeWidget>
 
 using namespace ModulNudgebell;
@@ -212,6 +213,34 @@ TEST_F(SteuerungTest, ClosingAsksAboutTheAutostartUnlessItIsOff)
     AutostartEintragSetzen(true);
     EXPECT_TRUE(BeendenNachfragen());
     EXPECT_TRUE(runWert().isEmpty());
+    EXPECT_EQ(daten.Prompter().gezeigt.size(), gefragt);
+}
+
+}
+
+namespace {
+
+TEST_F(SteuerungTest, AMissingDatabaseAsksAndNoEndsTheProgram)
+{
+    ModulEinstellungsarray::SetEinstellung(Slot::DBDatei, Variant(QStringLiteral("/nirgends/tvdaten.mdb")));
+    ModulEinstellungsarray::SetEinstellung(Slot::ProgrammHyperlinksPath, Variant(daten.Ordner()));
+    daten.Prompter().antworten.push_back(Box::No);
+    EXPECT_FALSE(EinstellungenLaden());
+    ASSERT_FALSE(daten.Prompter().gezeigt.empty());
+    EXPECT_EQ(daten.Prompter().gezeigt.back().titel, QStringLiteral("Datenbankdatei"));
+    EXPECT_EQ(daten.Prompter().gezeigt.back().text,
+              QStringLiteral("Die Datenbankdatei \"/nirgends/tvdaten.mdb\" kann nicht gefunden werden.\r\n"
+                             "Möchten Sie stattdessen die lokale Datenbankdatei verwenden?"));
+    daten.Prompter().antworten.push_back(Box::Yes);
+    EXPECT_TRUE(EinstellungenLaden());
+    EXPECT_EQ(Einstellungen.DBDatei, ProgrammPath + QStringLiteral("tvdaten.mdb"));
+
+    // A missing settings file: the defaults stay and nothing is asked.
+    QFile::remove(ModulEinstellungsarray::EinstellungsdateiPfad());
+    const size_t gefragt = daten.Prompter().gezeigt.size();
+    StandardwerteSetzen();
+    EXPECT_TRUE(EinstellungenLaden());
+    EXPECT_TRUE(WeckoraStartmitSystemstart);
     EXPECT_EQ(daten.Prompter().gezeigt.size(), gefragt);
 }
 
