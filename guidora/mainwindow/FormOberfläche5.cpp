@@ -51,7 +51,7 @@ FormOberfläche5::FormOberfläche5(std::unique_ptr<Seitenleiste> panel, QWidget*
 
 FormOberfläche5::~FormOberfläche5()
 {
-    if (Z().AktiverWebBrowser == WebBrowser || Z().AktiverWebBrowser == WebbrowserVorschau)
+    if (Z().AktiverWebBrowser == Hauptbrowser || Z().AktiverWebBrowser == Vorschaubrowser)
         Z().AktiverWebBrowser = nullptr;
 }
 
@@ -122,7 +122,7 @@ void FormOberfläche5::SteuerelementeAnlegen()
     StandardFrameLeisteRechts->HintergrundSetzen(QColor(0, 127, 187));
     StandardFrameWebbrowser = new Bildfeld(StandardFrame, QStringLiteral("StandardFrameWebbrowser"));
     StandardFrameWebbrowser->HintergrundSetzen(Qt::white);
-    WebBrowser = new Seitenbrowser(StandardFrameWebbrowser, QStringLiteral("WebBrowser"), ordner);
+    Hauptbrowser = new Seitenbrowser(StandardFrameWebbrowser, QStringLiteral("WebBrowser"), ordner);
 
     auto* tag0 = new Bildfeld(StandardFrame, QStringLiteral("StandardFrameLeisteTag"));
     tag0->resize(28, 28);
@@ -152,7 +152,7 @@ void FormOberfläche5::SteuerelementeAnlegen()
     cmdVorschauMinMax = new GlossKnob(WebBrowserVorschauTitel);
     cmdVorschauMinMax->setObjectName(QStringLiteral("cmdVorschauMinMax"));
     connect(cmdVorschauMinMax, &GlossKnob::Click, this, [this] { cmdVorschauMinMax_Click(); });
-    WebbrowserVorschau = new Seitenbrowser(StandardFrameWebbrowserVorschau, QStringLiteral("WebbrowserVorschau"), ordner);
+    Vorschaubrowser = new Seitenbrowser(StandardFrameWebbrowserVorschau, QStringLiteral("WebbrowserVorschau"), ordner);
 
     PictureDuD = new Bildfeld(m_innen, QStringLiteral("PictureDuD"));
     PictureDuD->hide();
@@ -179,10 +179,10 @@ void FormOberfläche5::SteuerelementeAnlegen()
     WebBrowserVorschauTitel->Doppelklick = [this] { WebBrowserVorschauTitel_DblClick(); };
     WebBrowserVorschauTitel->MausBewegt = [this](int, int, int, int) { StandardFrame->unsetCursor(); };
 
-    BrowserVerbinden(WebBrowser, true);
-    BrowserVerbinden(WebbrowserVorschau, false);
+    BrowserVerbinden(Hauptbrowser, true);
+    BrowserVerbinden(Vorschaubrowser, false);
     if (!Z().AktiverWebBrowser)
-        Z().AktiverWebBrowser = WebBrowser;
+        Z().AktiverWebBrowser = Hauptbrowser;
 
     AktuelleSendungenTimer.setInterval(10000);
     connect(&AktuelleSendungenTimer, &QTimer::timeout, this, [this] { AktuelleSendungenTimer_Timer(); });
@@ -199,7 +199,7 @@ void FormOberfläche5::SteuerelementeAnlegen()
     TimerWebbrowserReVisible.setInterval(100);
     connect(&TimerWebbrowserReVisible, &QTimer::timeout, this, [this] {
         TimerWebbrowserReVisible.stop();
-        WebBrowser->setVisible(true);
+        Hauptbrowser->setVisible(true);
     });
     AktuelleSendungenTimer.start();
     TimerSeiteRefresh.start();
@@ -211,7 +211,7 @@ void FormOberfläche5::Form_Load()
     StandardFrameTiteltext2->clear();
     StandardFrame->BildLaden(Gif(QStringLiteral("velmora5_background-full.jpg")));
     StandardFrameWebbrowser->BildLaden(Gif(QStringLiteral("velmora5_background-offset.jpg")));
-    WebBrowser->lower();
+    Hauptbrowser->lower();
     PictureTopBannerFrame->raise();
     PanelStrip1->raise();
     PictureTamselLinkerFuss->move(26, 47);
@@ -219,7 +219,7 @@ void FormOberfläche5::Form_Load()
     PictureTamselLinkerFuss->raise();
     PictureTamselRechterFuss->raise();
     PictureDuD->raise();
-    WebbrowserVorschau->Navigate(Z().ProgrammPath + QStringLiteral("blank.html"));
+    Vorschaubrowser->Navigate(Z().ProgrammPath + QStringLiteral("blank.html"));
     BannerAufbauen();
     cmdVorschauMinMax->LoadPictureNormal(Gif(QStringLiteral("velmora5_pstrip-button-maximize-normal.gif")));
     cmdVorschauMinMax->LoadPictureMouseDown(Gif(QStringLiteral("velmora5_pstrip-button-maximize-mousedown.gif")));
@@ -289,11 +289,11 @@ void FormOberfläche5::OberflächeOrdnen()
     const bool montag = Plattform::Wochentag(Plattform::Heute(), 2) == 1;
     StandardFrameLeisteTagHeute->move(tag0->x() + (montag ? 4 : 5), StandardFrameLeisteTagHeute->y());
     StandardFrame->update();
-    WebBrowser->setGeometry(-2, -2, StandardFrameWebbrowser->width() + 4,
+    Hauptbrowser->setGeometry(-2, -2, StandardFrameWebbrowser->width() + 4,
                             Z().ProgrammBeschäftigt ? 1 : StandardFrameWebbrowser->height() + 4);
     WebBrowserVorschauTitel->setGeometry(0, 0, vorschau->width(), WebBrowserVorschauTitel->height());
     cmdVorschauMinMax->move(NN(WebBrowserVorschauTitel->width() - cmdVorschauMinMax->width() - 1), 1);
-    WebbrowserVorschau->setGeometry(-2, WebBrowserVorschauTitel->height() - 2, vorschau->width() + 4,
+    Vorschaubrowser->setGeometry(-2, WebBrowserVorschauTitel->height() - 2, vorschau->width() + 4,
                                     NN(vorschau->height() - WebBrowserVorschauTitel->height() + 4));
 
     PictureTopbanner2->move(NN(PictureTopBannerFrame->width() - PictureTopbanner2->width()), 0);
@@ -436,10 +436,10 @@ void FormOberfläche5::cmdVorschauMinMax_Click()
         if (E().VorschauHeight < 24)
             E().VorschauHeight = 24;
         vorschau->resize(vorschau->width(), E().VorschauHeight);
-        WebbrowserVorschau->setVisible(true);
+        Vorschaubrowser->setVisible(true);
     } else {
         vorschau->resize(vorschau->width(), 23);
-        WebbrowserVorschau->setVisible(false);
+        Vorschaubrowser->setVisible(false);
     }
     cmdVorschauMinMax->LoadPictureNormal(Gif(QStringLiteral("velmora5_pstrip-button-%1-normal.gif").arg(art)));
     cmdVorschauMinMax->LoadPictureMouseDown(Gif(QStringLiteral("velmora5_pstrip-button-%1-mousedown.gif").arg(art)));

@@ -88,7 +88,7 @@ public:
     QLabel* StandardFrameTiteltext2 = nullptr;
     Bildfeld* StandardFrameLeisteRechts = nullptr;
     Bildfeld* StandardFrameWebbrowser = nullptr;
-    Seitenbrowser* WebBrowser = nullptr;
+    Seitenbrowser* Hauptbrowser = nullptr;  // WebBrowser
     QList<Bildfeld*> StandardFrameLeisteTag;
     Bildfeld* StandardFrameLeisteTagHeute = nullptr;
     Bildfeld* StandardFrameLeisteTagWocheZurück = nullptr;
@@ -97,7 +97,7 @@ public:
     Bildfeld* WebBrowserVorschauTitel = nullptr;
     QLabel* WebBrowserVorschauTitelText = nullptr;
     GlossKnob* cmdVorschauMinMax = nullptr;
-    Seitenbrowser* WebbrowserVorschau = nullptr;
+    Seitenbrowser* Vorschaubrowser = nullptr;  // WebbrowserVorschau
     Bildfeld* PictureDuD = nullptr;
     Bildfeld* PictureTamselLinkerFuss = nullptr;
     Bildfeld* PictureTamselRechterFuss = nullptr;

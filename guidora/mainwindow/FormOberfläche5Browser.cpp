@@ -21,15 +21,15 @@ using Anbindung::Z;
 void FormOberfläche5::BrowserVerbinden(Seitenbrowser* browser, bool hauptbrowser)
 {
     // Both browsers hand their links to the dispatcher with the main browser.
-    browser->VorNavigation = [this](const QString& url) { return Anbindung::BrowserNavigationSteuern(WebBrowser, url); };
+    browser->VorNavigation = [this](const QString& url) { return Anbindung::BrowserNavigationSteuern(Hauptbrowser, url); };
     browser->StatusTextChange = [this, browser](const QString& text) { Anbindung::StatusTextAuswerten(this, browser, text); };
     browser->FokusErhalten = [browser] { Z().AktiverWebBrowser = browser; };
     if (hauptbrowser) {
         browser->NeuesFenster = [browser] { return Anbindung::NeuesFensterAbfangen(browser); };
         connect(browser, &Seitenbrowser::NavigateComplete, this, [this](const QString& url) { WebBrowser_NavigateComplete2(url); });
         connect(browser, &Seitenbrowser::DownloadComplete, this, [this] {
-            ZurückMöglich = WebBrowser->history()->canGoBack();
-            if (!WebBrowser->isVisible())
+            ZurückMöglich = Hauptbrowser->history()->canGoBack();
+            if (!Hauptbrowser->isVisible())
                 TimerWebbrowserReVisible.start(100);
         });
     } else {
@@ -39,18 +39,18 @@ void FormOberfläche5::BrowserVerbinden(Seitenbrowser* browser, bool hauptbrowse
 
 QString FormOberfläche5::Hauptseitenname() const
 {
-    return Anbindung::GetSeitenname(WebBrowser->LocationURL()).toLower();
+    return Anbindung::GetSeitenname(Hauptbrowser->LocationURL()).toLower();
 }
 
 void FormOberfläche5::WebBrowser_NavigateComplete2(const QString& url)
 {
     TimerWebbrowserFocus.start(10);
-    ZurückMöglich = WebBrowser->history()->canGoBack();
+    ZurückMöglich = Hauptbrowser->history()->canGoBack();
     const QString seite = ModulGrundbefehle::TextVorTrennzeichen(Hauptseitenname(), QStringLiteral("?"));
     if (!seite.isEmpty()) {
         const QString datei = Z().ProgrammPath + seite;
         // Only the program's own pages carry a header to read back.
-        const bool eigen = Seitenbrowser::IstEigeneSeite(WebBrowser->url(), WebBrowser->Programmordner());
+        const bool eigen = Seitenbrowser::IstEigeneSeite(Hauptbrowser->url(), Hauptbrowser->Programmordner());
         if (eigen && QFileInfo::exists(datei)) {
             const auto kopf = ModulFensterregeln::SeitenkopfLesen(datei);
             if (!kopf.Titel.isEmpty() && !kopf.Titel.startsWith(QLatin1Char('<'))) {
@@ -69,20 +69,20 @@ void FormOberfläche5::WebBrowser_NavigateComplete2(const QString& url)
     }
     ZurückButtonSetzen(url);
     if (!StandardFrameWebbrowserVorschau->isVisibleTo(this)
-        && !WebBrowser->LocationURL().contains(QLatin1String("sendung.html"), Qt::CaseInsensitive) && E().VorschaufensterAnzeigen) {
+        && !Hauptbrowser->LocationURL().contains(QLatin1String("sendung.html"), Qt::CaseInsensitive) && E().VorschaufensterAnzeigen) {
         StandardFrameWebbrowserVorschau->setVisible(true);
         OberflächeOrdnen();
     }
     Z().SeiteNavigiert = true;
-    if (!WebBrowser->isVisible())
-        WebBrowser->setVisible(true);
+    if (!Hauptbrowser->isVisible())
+        Hauptbrowser->setVisible(true);
 }
 
 void FormOberfläche5::WebbrowserVorschau_NavigateComplete2(const QString&)
 {
     TimerWebbrowserFocus.start(10);
     if (!StandardFrameWebbrowserVorschau->isVisibleTo(this)
-        && !WebBrowser->LocationURL().contains(QLatin1String("sendung.html"), Qt::CaseInsensitive) && E().VorschaufensterAnzeigen) {
+        && !Hauptbrowser->LocationURL().contains(QLatin1String("sendung.html"), Qt::CaseInsensitive) && E().VorschaufensterAnzeigen) {
         StandardFrameWebbrowserVorschau->setVisible(true);
         OberflächeOrdnen();
     }
@@ -114,7 +114,7 @@ void FormOberfläche5::TimerNavJob_Timer()
         MenueSenderliste->popup(QCursor::pos());
         return;
     }
-    Seitenbrowser* b = Z().AktiverWebBrowser ? Z().AktiverWebBrowser : WebBrowser;
+    Seitenbrowser* b = Z().AktiverWebBrowser ? Z().AktiverWebBrowser : Hauptbrowser;
     Anbindung::BrowserNavigationSteuern(b, TimerNavJobTag);
     Anbindung::WartenBisBrowserBereit(b);
     ZurückButtonSetzen(b->LocationURL());

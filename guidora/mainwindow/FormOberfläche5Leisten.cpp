@@ -96,18 +96,18 @@ void FormOberfläche5::BannerButton_Click(int index)
             ShowUebersicht(Plattform::Heute(), false);
         });
     } else if (key == QLatin1String("übersicht")) {
-        WebBrowser->Navigate(Z().ProgrammPath + QStringLiteral("startseite.html"));
+        Hauptbrowser->Navigate(Z().ProgrammPath + QStringLiteral("startseite.html"));
     } else if (key == QLatin1String("hoch") || key == QLatin1String("runter")) {
         mitSanduhr([this, key] {
             Z().GewähltesDatum += key == QLatin1String("hoch") ? -1 : 1;
             SeiteDarstellen();
         });
     } else if (key == QLatin1String("links")) {
-        if (WebBrowser->ReadyState() == 1)
-            WebBrowser->stop();
+        if (Hauptbrowser->ReadyState() == 1)
+            Hauptbrowser->stop();
         else
-            WebBrowser->back();
-        ZurückButtonSetzen(WebBrowser->LocationURL());
+            Hauptbrowser->back();
+        ZurückButtonSetzen(Hauptbrowser->LocationURL());
     } else if (key == QLatin1String("download")) {
         Aktion(QStringLiteral("MenueUpdate"))->trigger();
     } else if (key == QLatin1String("favoriten")) {
@@ -248,7 +248,7 @@ void FormOberfläche5::StandardFrameTiteltext1_MouseUp(int x)
 {
     const int i = TitelSenderUnterZeiger(x);
     if (i > 0)
-        Anbindung::BrowserNavigationSteuern(WebBrowser, QStringLiteral("sendung.html?[GotoSenderWebseite:%1]").arg(i));
+        Anbindung::BrowserNavigationSteuern(Hauptbrowser, QStringLiteral("sendung.html?[GotoSenderWebseite:%1]").arg(i));
 }
 
 void FormOberfläche5::WebBrowserVorschauTitel_DblClick()

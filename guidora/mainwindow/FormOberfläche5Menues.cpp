@@ -73,7 +73,7 @@ void FormOberfläche5::MenuesAnlegen()
         AuftragEinreihen(QStringLiteral("[Weckora:CreateTermin]"));
     });
     neu(datei, "MenueDrucken", QStringLiteral("&Drucken.."), "Ctrl+D", [this] {
-        Z().AktiverWebBrowser = WebBrowser;
+        Z().AktiverWebBrowser = Hauptbrowser;
         Anbindung::DruckenZeigen(1);
     });
     trenner(datei, "Trennleiste1");
@@ -416,8 +416,8 @@ void FormOberfläche5::MenueSuchergebnisZeigen_Click()
 {
     const QString datei = Z().ProgrammPath + QStringLiteral("suche.html");
     if (ModulGrundbefehle::DateiVorhanden(datei) && QFileInfo(datei).size() >= 101) {
-        WebBrowser->Navigate(datei);
-        Anbindung::WartenBisBrowserBereit(WebBrowser);
+        Hauptbrowser->Navigate(datei);
+        Anbindung::WartenBisBrowserBereit(Hauptbrowser);
     } else {
         Anbindung::SucheZeigen();
     }
@@ -469,7 +469,7 @@ void FormOberfläche5::PopupBrowserSOAddon_Click(int tag)
     if (pos < 0)
         return;
     Sanduhr s;
-    Seitenbrowser* b = Z().AktiverWebBrowser ? Z().AktiverWebBrowser : WebBrowser;
+    Seitenbrowser* b = Z().AktiverWebBrowser ? Z().AktiverWebBrowser : Hauptbrowser;
     Anbindung::BrowserNavigationSteuern(
         b, QStringLiteral("[Addon") + ModulFensterregeln::AddonNummer(tag) + QLatin1Char(':') + QString::number(pos) + QLatin1Char(']'));
     Anbindung::WartenBisBrowserBereit(b);
@@ -511,7 +511,7 @@ void FormOberfläche5::PopupBrowserNeuesFenster_Click()
 
 void FormOberfläche5::PopupBrowserKopieren_Click()
 {
-    Seitenbrowser* b = Z().AktiverWebBrowser ? Z().AktiverWebBrowser : WebBrowser;
+    Seitenbrowser* b = Z().AktiverWebBrowser ? Z().AktiverWebBrowser : Hauptbrowser;
     if (!Z().MarkierterSeitentext.isEmpty()) {
         b->page()->triggerAction(QWebEnginePage::Copy);
         return;
@@ -526,7 +526,7 @@ void FormOberfläche5::PopupBrowserKopieren_Click()
 
 void FormOberfläche5::PopupBrowserDrucken_Click()
 {
-    Seitenbrowser* b = Z().AktiverWebBrowser ? Z().AktiverWebBrowser : WebBrowser;
+    Seitenbrowser* b = Z().AktiverWebBrowser ? Z().AktiverWebBrowser : Hauptbrowser;
     Anbindung::DruckenZeigen(Anbindung::GetSeitenname(b->LocationURL()) == QLatin1String("tabelle.html") ? 1 : 2);
 }
 
@@ -647,7 +647,7 @@ void FormOberfläche5::MenueSenderlisteSender_Click(const QString& tag)
     try {
         if (m_panel)
             m_panel->ClickProgrammeItem(QStringLiteral("Sender"), tag);
-        WebBrowser->setFocus();
+        Hauptbrowser->setFocus();
     } catch (...) {
     }
 }

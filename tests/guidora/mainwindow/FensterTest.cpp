@@ -144,7 +144,7 @@ TEST_F(Fenster, LayoutBeiMehrerenGroessen)
         EXPECT_EQ(rechts, QRect(oben.right() + 1, 12, 9, vorschau.y() - 12 - 12));
         EXPECT_EQ(fenster->StandardFrameWebbrowser->geometry(), QRect(12, 40, oben.width(), rechts.height() - 28));
         EXPECT_EQ(fenster->StandardFrameLeisteTag.first()->pos(), QPoint(rechts.right() + 1, 12));
-        EXPECT_EQ(fenster->WebBrowser->geometry(),
+        EXPECT_EQ(fenster->Hauptbrowser->geometry(),
                   QRect(-2, -2, fenster->StandardFrameWebbrowser->width() + 4, fenster->StandardFrameWebbrowser->height() + 4));
         // Banner buttons end 10 pixels before the right edge of the right banner picture.
         const auto* letzter = reinterpret_cast<QWidget*>(fenster->BannerButton.last());
@@ -158,7 +158,7 @@ TEST_F(Fenster, BeschaeftigtBrowserEinPixelHoch)
     Z().ProgrammBeschäftigt = true;
     fenster->centralWidget()->resize(1024, 768);
     fenster->OberflächeOrdnen();
-    EXPECT_EQ(fenster->WebBrowser->height(), 1);
+    EXPECT_EQ(fenster->Hauptbrowser->height(), 1);
 }
 
 TEST_F(Fenster, KleinesFensterBehaeltVorschauhoehe)
@@ -542,7 +542,7 @@ TEST(Navigation, EigeneSeitenBefehleFremdeAbgelehnt)
 TEST(Navigation, BefehlGehtAnVerteilerUndWirdAbgebrochen)
 {
     QTemporaryDir ordner;
-    Seitenbrowser b(nullptr, QStringLiteral("WebBrowser"), ordner.path());
+    Seitenbrowser b(nullptr, QStringLiteral("Hauptbrowser"), ordner.path());
     QStringList verteilt;
     b.VorNavigation = [&](const QString& url) {
         verteilt << url;
