@@ -1,164 +1,169 @@
-// Stand-ins for the parts of the program that are not linked into this library yet.
-// Each answers as the program does without that part: no page, no dialog.
+// The main window's links to the core, the pages and the dialogs. Entries whose part is
+// not linked into the program answer as the program does without it.
 #include "guidora/mainwindow/Anbindung.h"
-#include "guidora/mainwindow/ModulFensterregeln.h"
+#include "guidora/core/Aufrufe.h"
+#include "guidora/core/FormInfo.h"
+#include "guidora/core/ModulAddOns.h"
+#include "guidora/core/ModulKonfiguration.h"
+#include "guidora/core/ModulNachschlagen.h"
+#include "guidora/core/ModulProgrammUpdate.h"
+#include "guidora/core/ModulSeitenanzeige.h"
+#include "guidora/core/ModulSpezialButtons.h"
+#include "guidora/core/ModulTextfunktionen.h"
 #include "guidora/mainwindow/PanelStripAnbindung.h"
 #include "guidora/mainwindow/Seitenbrowser.h"
-#include "guidora/mainwindow/Seitenleiste.h"
-#include "platform/core/Datum.h"
-#include "platform/core/Programmordner.h"
-#include "platform/core/Uhr.h"
-#include "shared/GemeinsamesModulSender.h"
-#include <QApplication>
+#include "guidora/pages/ModulHTMLFragmente.h"
+#include "shared/GemeinsamesModulAktuell.h"
+#include "shared/ModulInfDatei.h"
 #include <QDesktopServices>
-#include <QThread>
 #include <QUrl>
 
 namespace Anbindung {
 
+namespace {
+// Until the page-status reader keeps them, the window holds the two texts.
+QString StatusLink, Seitentext;
+}
+
 Anwendungszustand& Z()
 {
-    static Anwendungszustand z = [] {
-        Anwendungszustand a;
-        a.ProgrammPath = Plattform::Programmordner() + QLatin1Char('/');
-        a.GewähltesDatum = Plattform::Heute();
-        a.DatenVerfügbarVon = a.DatenVerfügbarBis = Plattform::DateSerial(1976, 8, 3);
-        a.ErsterTagDerTagesleiste = ModulFensterregeln::ErsterTagFuerHeute(true, Plattform::Jetzt(), 5.0 / 24);
-        a.ServiceModusAktiv = Plattform::ServiceModus();
-        return a;
-    }();
+    static Anwendungszustand z{.AktuellerStatusLink = StatusLink, .MarkierterSeitentext = Seitentext};
     return z;
 }
 
-Fenstereinstellungen& E()
+void KonfigurationSpeichern()
 {
-    static Fenstereinstellungen e;
-    return e;
+    ModulKonfiguration::KonfigurationSpeichern();
 }
-
-void KonfigurationSpeichern() {}
 void ProgrammBeenden()
 {
-    QApplication::quit();
+    ModulMain::ProgrammBeenden();
 }
-void ProgrammNeuStarten() {}
-void ProgrammUpdateStarten() {}
+void ProgrammNeuStarten()
+{
+    ModulMain::ProgrammNeuStarten();
+}
+void ProgrammUpdateStarten()
+{
+    ModulProgrammUpdate::ProgrammUpdateStarten();
+}
 void AktuelleSendungenPruefen()
 {
-    if (++Z().AktuelleSendungenZaehler >= 30) {
-        Z().AktuelleSendungenZaehler = 0;
-        AktuelleSendungenSetzen(Plattform::NurZeit(Plattform::Jetzt()), Plattform::Heute(), 1);
-    }
+    ModulSeitenanzeige::AktuelleSendungenPruefen();
 }
-void AktuelleSendungenSetzen(double, double, int) {}
+void AktuelleSendungenSetzen(double zeit, double datum, int modus)
+{
+    GemeinsamesModul::AktuelleSendungenSetzen(zeit, datum, static_cast<int16_t>(modus));
+}
 void FavoritenSenderNeuAufbauen()
 {
-    auto& fav = GemeinsamesModul::colFavoritenSender;
-    fav.Clear();
-    for (const auto& s : GemeinsamesModul::colAlleSender)
-        if (s->Favorit)
-            fav.Add(s, s->Key);
+    ModulNachschlagen::FavoritenSenderNeuAufbauen();
 }
 bool SenderlisteNummeriert()
 {
-    return false;
+    return ModulNachschlagen::SenderlisteNummeriert();
 }
-int FinderIndexErmitteln(const QString&)
+int16_t SenderIndexErmitteln(const QString& key)
 {
-    return 0;
+    return static_cast<int16_t>(ModulNachschlagen::SenderIndexErmitteln(key));
 }
-bool FinderHolen(int, Finder&)
+int FinderIndexErmitteln(const QString& name)
 {
-    return false;
+    return ModulNachschlagen::FinderIndexErmitteln(name);
 }
-void AddOnAusMenueStarten(int16_t) {}
+bool FinderHolen(int index, Finder& finder)
+{
+    if (index < 1 || index > ModulMain::colFinder.Count())
+        return false;
+    const auto& f = ModulMain::colFinder(index);
+    finder = {f.Name, f.Beschreibung, f.SQLCode};
+    return true;
+}
+void AddOnAusMenueStarten(int16_t position)
+{
+    ModulAddOns::AddOnAusMenueStarten(position);
+}
 QString HexZuText(const QString& hex)
 {
-    QString text;
-    for (int i = 0; i + 1 < hex.size(); i += 2)
-        text += QChar(hex.mid(i, 2).toInt(nullptr, 16));
-    return text;
+    return ModulTextfunktionen::HexZuText(hex);
 }
-void WartenBisBrowserBereit(Seitenbrowser* browser)
+void WartenBisBrowserBereit(Browser* browser)
 {
-    if (!browser || browser->ReadyState() == 4)
-        return;
-    browser->Tag = QStringLiteral("busy");
-    for (int i = 0; i < 11 && browser->ReadyState() != 4; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(50);
-    }
-    browser->Tag.clear();
+    ModulSeitenanzeige::WartenBisBrowserBereit(browser);
 }
-void InfoZeigen() {}
+void InfoZeigen(QWidget* eltern)
+{
+    auto* info = new FormInfo(eltern);
+    info->setAttribute(Qt::WA_DeleteOnClose);
+    info->show();
+}
+
 QList<Spezialbutton> Spezialbuttons()
 {
-    // The nine standard buttons with the modern look's pictures.
-    struct Standard {
-        const char *befehl, *text, *bild;
-    };
-    static const Standard standard[] = {
-        {"download", "TV-Daten aktualisieren", "velmora5_spezial-download4.gif"},
-        {"favoritenliste", "Favoritenliste anzeigen", "velmora5_spezial-liste4.gif"},
-        {"suchen", "Suche über alles", "velmora5_spezial-suchen4.gif"},
-        {"downloadsuche", "Neudaten-Suche", "velmora5_spezial-suchens4.gif"},
-        {"tagestipps", "Tagestipps zeigen", "velmora5_spezial-tipps4.gif"},
-        {"drucken", "Ansicht ausdrucken", "velmora5_spezial-drucken4.gif"},
-        {"erinnerung", "Weckora starten", "velmora5_spezial-erinnern4.gif"},
-        {"archiv", "Archiv anzeigen", "velmora5_spezial-archiv4.gif"},
-        {"einstellungen", "Konfiguration anzeigen", "velmora5_spezial-konfig4.gif"},
-    };
+    if (ModulMain::colSpezialButtons.IstLeer())
+        ModulSpezialButtons::SpezialButtonGrafikenSetzen5();
+    const auto& grafiken = ModulMain::colSpezialButtonGrafiken;
     QList<Spezialbutton> liste;
-    for (const auto& s : standard)
-        liste << Spezialbutton{QString::fromUtf8(s.text), QString::fromLatin1(s.bild), QString::fromLatin1(s.befehl), QString()};
+    for (const cSpezialButton& b : ModulMain::colSpezialButtons) {
+        // A button whose picture set is gone keeps its place with the empty picture.
+        const QString set = grafiken.Enthaelt(b.Grafik) ? b.Grafik : QStringLiteral("leer");
+        const QString bild = grafiken.Enthaelt(set) ? grafiken(set).GrafikDatei4 : QStringLiteral("velmora5_spezial-leer4.gif");
+        liste << Spezialbutton{b.Tooltiptext, bild, b.Programmfunktion, b.ProgrammfunktionParameter};
+    }
     return liste;
 }
 
-bool BrowserNavigationSteuern(Seitenbrowser*, const QString& url)
+bool BrowserNavigationSteuern(Browser* browser, const QString& url)
 {
-    // Without the dispatcher every command link is swallowed, plain pages load.
+    bool abbrechen = false;
+    if (Aufrufe::BrowserNavigationSteuern) {
+        Aufrufe::BrowserNavigationSteuern(browser, url, abbrechen);
+        return abbrechen;
+    }
+    // Without the dispatcher no command runs, and none loads as a page either.
     return url.contains(QLatin1Char('[')) || url.contains(QLatin1String("Sendungsoptionen:"), Qt::CaseInsensitive)
         || url.contains(QLatin1String("Sendungsvorschau:"), Qt::CaseInsensitive);
 }
-void StatusTextAuswerten(FormOberfläche5*, Seitenbrowser*, const QString& text)
+void StatusTextAuswerten(FormOberfläche5*, Browser*, const QString& text)
 {
-    if (!text.isEmpty())
+    if (!text.isEmpty() && text.compare(QLatin1String("fertig"), Qt::CaseInsensitive) != 0
+        && text.compare(QLatin1String("ready"), Qt::CaseInsensitive) != 0)
         Z().AktuellerStatusLink = text;
 }
-bool NeuesFensterAbfangen(Seitenbrowser*)
+bool NeuesFensterAbfangen(Browser*)
 {
     return false;
 }
 QString GetSeitenname(const QString& url)
 {
-    const int i = std::max(url.lastIndexOf(QLatin1Char('/')), url.lastIndexOf(QLatin1Char('\\')));
-    QString name = url.mid(i + 1).toLower();
-    const int raute = name.indexOf(QLatin1Char('#'));
-    return raute < 0 ? name : name.left(raute);
+    return ModulHTMLFragmente::GetSeitenname(url);
 }
-int32_t GetSendungsoptionenPos(const QString& link, QString*, QString*)
+int32_t GetSendungsoptionenPos(const QString& link, QString* titel, QString* sendungID)
 {
-    const int i = link.indexOf(QLatin1String("'Sendungsoptionen:"), 0, Qt::CaseInsensitive);
-    if (i < 0)
+    if (!link.contains(QLatin1String("Sendungsoptionen:"), Qt::CaseInsensitive))
         return -1;
-    const int c = link.indexOf(QLatin1Char(':'), i);
-    int ende = link.indexOf(QLatin1Char('\''), c + 1);
-    const int s = link.indexOf(QLatin1Char(';'), c + 1);
-    if (s >= 0 && (ende < 0 || s < ende))
-        ende = s;
-    return link.mid(c + 1, ende < 0 ? -1 : ende - c - 1).toInt();
+    const auto sendung = ModulHTMLFragmente::GetSendungsoptionenPos(link);
+    if (titel)
+        *titel = sendung->Titel;
+    if (sendungID)
+        *sendungID = sendung->SendungID;
+    return sendung->Pos;
 }
-QString GetEmpfehlungsMailto(const QString&, const QString&)
+QString GetEmpfehlungsMailto(const QString& titel, const QString& sendungID)
 {
-    return QStringLiteral("mailto:");
+    return ModulHTMLFragmente::GetEmpfehlungsMailto(titel, sendungID);
 }
 bool URLImStandardbrowserOeffnen(const QString& url)
 {
     return !url.isEmpty() && QDesktopServices::openUrl(QUrl::fromUserInput(url));
 }
-QString Konfigurationswert(const QString&)
+QString Homepage()
 {
-    return {};
+    return ModulInfDatei::Konfiguration.wwwhomepage;
+}
+QString OnlineFAQ()
+{
+    return ModulInfDatei::Konfiguration.wwwonlinefaq;
 }
 
 Seitenbauer SeitenbauerFuer(FormOberfläche5*)
@@ -171,11 +176,17 @@ std::unique_ptr<Seitenleiste> PanelErzeugen()
     return std::make_unique<PanelStripAnbindung>();
 }
 
-void EinstellungenZeigen(int) {}
+void EinstellungenZeigen(int seite)
+{
+    Aufrufe::Rufen(Aufrufe::EinstellungenZeigen, seite);
+}
 void SucheZeigen() {}
 void FiltersucheZeigen() {}
 void DownloadsucheDialogZeigen() {}
-void DownloadsucheAnzeigen() {}
+void DownloadsucheAnzeigen()
+{
+    Aufrufe::Rufen(Aufrufe::DownloadsucheAnzeigen);
+}
 void FinderDefinierenZeigen() {}
 void DruckenZeigen(int) {}
 

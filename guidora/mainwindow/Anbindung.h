@@ -1,63 +1,49 @@
 #pragma once
 // The one place where the main window meets the parts of the program that live in
 // other folders: application state, settings, start-up procedures, the link-command
-// dispatcher, the page builders, the side panel and the dialogs. Until a part is
-// available, its entry here answers as the program does without it (no dialog, no page).
+// dispatcher, the page builders, the side panel and the dialogs. Where a part is not
+// linked yet, its entry answers as the program does without it (no dialog, no page).
+#include "guidora/core/ModulMain.h"
+#include "shared/Collection.h"
+#include "shared/Einstellungen.h"
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <functional>
-
-#include <QList>
-#include <QStringList>
 #include <memory>
 
+class Browser;
+class QWidget;
 class Seitenbrowser;
 class Seitenleiste;
 class FormOberfläche5;
 
 namespace Anbindung {
 
-// ---- application state of the main program
+// ---- application state of the main program, under the names the window uses
 struct Anwendungszustand {
-    QString ProgrammPath;  // program folder with its separator at the end
-    double GewähltesDatum = 0;
-    int16_t GewählteSenderNr = 0;
-    double BereichUhrzeitVon = 0;
-    double BereichUhrzeitBis = 0;
-    double ErsterTagDerTagesleiste = 0;
-    int16_t LetzteAnsicht = 0;
-    int32_t AktuelleSendungenZaehler = 0;
-    bool SeiteNavigiert = false;
-    double DatenVerfügbarVon = 0;
-    double DatenVerfügbarBis = 0;
-    bool ProgrammBeschäftigt = false;
-    bool ServiceModusAktiv = false;
-    QString AktuellerStatusLink;
-    QString MarkierterSeitentext;
-    Seitenbrowser* AktiverWebBrowser = nullptr;
+    QString& ProgrammPath = ModulMain::ProgrammPath;
+    double& GewähltesDatum = ModulMain::GewähltesDatum;
+    int16_t& GewählteSenderNr = ModulMain::GewählteSenderNr;
+    double& BereichUhrzeitVon = ModulMain::BereichUhrzeitVon;
+    double& BereichUhrzeitBis = ModulMain::BereichUhrzeitBis;
+    double& ErsterTagDerTagesleiste = ModulMain::ErsterTagDerTagesleiste;
+    int16_t& LetzteAnsicht = ModulMain::LetzteAnsicht;
+    int32_t& AktuelleSendungenZaehler = ModulMain::AktuelleSendungenZaehler;
+    bool& SeiteNavigiert = ModulMain::SeiteNavigiert;
+    double& DatenVerfügbarVon = ModulMain::DatenVerfügbarVon;
+    double& DatenVerfügbarBis = ModulMain::DatenVerfügbarBis;
+    bool& ProgrammBeschäftigt = ModulMain::ProgrammBeschäftigt;
+    bool& ServiceModusAktiv = ModulMain::ServiceModusAktiv;
+    Browser*& AktiverWebBrowser = ModulMain::AktiverWebBrowser;
+    QString& AktuellerStatusLink;
+    QString& MarkierterSeitentext;
 };
 Anwendungszustand& Z();
-
-// ---- settings the window reads and writes
-struct Fenstereinstellungen {
-    QString GUIName = QStringLiteral("quintaro5");
-    double DarstellungsStartzeit = 5.0 / 24;
-    int16_t TagesLeisteAnzeigeTage = 14;
-    int16_t SchriftKorrektur = 0;
-    bool ShowSOWiederholung = true, ShowSOErinnern = true, ShowSOOutlook = true, ShowSOFavoritenliste = true,
-         ShowSOEmpfehlung = true, ShowSOArchivieren = true, ShowSOAufzeichnen = true, ShowSOSendungoptionen = true;
-    bool SenderlogoAnzeigen = true;
-    bool VorschaufensterAnzeigen = true;
-    bool NavigationsleisteAnzeigen = true;
-    QString PanelstripElementeNamen = QStringLiteral("ansicht,sender,suchen,primetime,extras,kalender");
-    QString PanelstripElementeOffen = QStringLiteral("ansicht,sender,suchen");
-    int32_t PanelstripElementSenderHöhe = 238;
-    int32_t VorschauHeight = 152;
-    bool AnzeigeRegelmässigAktualisieren = true;
-    int32_t FormOberflächeLeft = 0, FormOberflächeTop = 0, FormOberflächeWidth = 0, FormOberflächeHeight = 0;  // twips
-    bool TagesleisteMitHeuteBeginnen = true;
-};
-Fenstereinstellungen& E();
+inline Einstellungssatz& E()
+{
+    return Einstellungen;
+}
 
 // ---- start-up and application core
 void KonfigurationSpeichern();
@@ -68,6 +54,7 @@ void AktuelleSendungenPruefen();
 void AktuelleSendungenSetzen(double zeit, double datum, int modus);
 void FavoritenSenderNeuAufbauen();
 bool SenderlisteNummeriert();
+int16_t SenderIndexErmitteln(const QString& key);
 int FinderIndexErmitteln(const QString& name);
 struct Finder {
     QString Name, Beschreibung, SQLCode;
@@ -76,9 +63,10 @@ bool FinderHolen(int index, Finder& finder);
 void AddOnAusMenueStarten(int16_t position);
 QString HexZuText(const QString& hex);
 // Waits while the browser loads, letting the event loop run (at most 11 x 50 ms).
-void WartenBisBrowserBereit(Seitenbrowser* browser);
-void InfoZeigen();
-// Special buttons of the side panel's "Extras" element (the defaults when none are set).
+void WartenBisBrowserBereit(Browser* browser);
+void InfoZeigen(QWidget* eltern);
+// Special buttons of the side panel's "Extras" element: text, picture file below "gifs",
+// command word, parameter.
 struct Spezialbutton {
     QString Text, Grafik, Befehl, Parameter;
 };
@@ -86,16 +74,18 @@ QList<Spezialbutton> Spezialbuttons();
 
 // ---- link commands and page status texts
 // Runs the link command the URL holds; true when it handled (cancelled) the navigation.
-bool BrowserNavigationSteuern(Seitenbrowser* browser, const QString& url);
-void StatusTextAuswerten(FormOberfläche5* fenster, Seitenbrowser* browser, const QString& text);
+bool BrowserNavigationSteuern(Browser* browser, const QString& url);
+void StatusTextAuswerten(FormOberfläche5* fenster, Browser* browser, const QString& text);
 // True when the new window is taken over (cancelled) by the program.
-bool NeuesFensterAbfangen(Seitenbrowser* browser);
+bool NeuesFensterAbfangen(Browser* browser);
 QString GetSeitenname(const QString& url);
-// The Pos of a broadcast-options link, -1 when the link names none; 0 when the broadcast is gone.
+// The Pos of a broadcast-options link, -1 when the link names none (0 when the
+// broadcast is gone), with its title and id.
 int32_t GetSendungsoptionenPos(const QString& link, QString* titel = nullptr, QString* sendungID = nullptr);
 QString GetEmpfehlungsMailto(const QString& titel, const QString& sendungID);
 bool URLImStandardbrowserOeffnen(const QString& url);
-QString Konfigurationswert(const QString& schluessel);
+QString Homepage();
+QString OnlineFAQ();
 
 // ---- page builders of the modern look
 struct Seitenbauer {
@@ -108,16 +98,16 @@ struct Seitenbauer {
     std::function<void()> ShowFavoriten;
     std::function<bool(const QString&, const QString&, const QString&, const QString&)> ShowSuche;
     std::function<void()> ShowArchiv;
-    std::function<void(int32_t, bool, const QStringList*, const QString&, const QString&, bool)> ShowSendungsDetails;
+    std::function<void(int32_t, bool, const TextListe*, const QString&, const QString&, bool)> ShowSendungsDetails;
     std::function<void(int32_t)> ShowVorschauseite;
     std::function<void()> ShowDownloadsuche;
-    std::function<bool(const QStringList&)> ShowFilter;
+    std::function<bool(const TextListe&)> ShowFilter;
     std::function<bool(const QString&, const QString&, const QString&)> ShowFinder;
 };
 // The builders for a window; tests replace them.
 Seitenbauer SeitenbauerFuer(FormOberfläche5* fenster);
 
-// ---- the side panel control (nullptr: the window shows a plain strip)
+// ---- the side panel control
 std::unique_ptr<Seitenleiste> PanelErzeugen();
 
 // ---- dialogs of other folders

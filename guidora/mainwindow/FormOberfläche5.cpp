@@ -193,8 +193,8 @@ void FormOberfläche5::SteuerelementeAnlegen()
     TimerWebbrowserFocus.setInterval(10);
     connect(&TimerWebbrowserFocus, &QTimer::timeout, this, [this] {
         TimerWebbrowserFocus.stop();
-        if (Z().AktiverWebBrowser)
-            Z().AktiverWebBrowser->page()->runJavaScript(QStringLiteral("try{window.focus();}catch(e){}"));
+        // A page without a document simply ignores the call.
+        AktiverBrowser()->page()->runJavaScript(QStringLiteral("try{window.focus();}catch(e){}"));
     });
     TimerWebbrowserReVisible.setInterval(100);
     connect(&TimerWebbrowserReVisible, &QTimer::timeout, this, [this] {
@@ -238,7 +238,7 @@ int32_t FormOberfläche5::GetRGBTagesfarbe(double Datum) const
     return ModulTagesfarben::RGBTagesfarbe(Datum, Z().DatenVerfügbarVon, Z().DatenVerfügbarBis);
 }
 
-QString FormOberfläche5::GetHTMLTagesfarbe(double Datum) const
+QString FormOberfläche5::GetHTMLTagesfarbe(double Datum)
 {
     return ModulTagesfarben::HTMLTagesfarbe(Datum, Z().DatenVerfügbarVon, Z().DatenVerfügbarBis);
 }
@@ -597,7 +597,40 @@ void FormOberfläche5::Form_KeyDown(int16_t& KeyCode, int16_t& Shift)
     }
 }
 
-FormOberfläche5* FormOberfläche5Erzeugen()
+Browser* FormOberfläche5::WebBrowser()
 {
-    return new FormOberfläche5(Anbindung::PanelErzeugen());
+    return Hauptbrowser;
+}
+
+Browser* FormOberfläche5::WebbrowserVorschau()
+{
+    return Vorschaubrowser;
+}
+
+Seitenbrowser* FormOberfläche5::AktiverBrowser() const
+{
+    auto* b = dynamic_cast<Seitenbrowser*>(Z().AktiverWebBrowser);
+    return b ? b : Hauptbrowser;
+}
+
+void FormOberfläche5::PanelStripSanduhr(bool ein)
+{
+    if (m_panel)
+        m_panel->SetMousecursorSanduhr(ein);
+}
+
+void FormOberfläche5::WebbrowserZeigen()
+{
+    StandardFrameWebbrowser->show();
+    Hauptbrowser->show();
+    Hauptbrowser->setGeometry(-2, -2, StandardFrameWebbrowser->width() + 4, StandardFrameWebbrowser->height() + 4);
+}
+
+std::unique_ptr<FormOberfläche5> FormOberfläche5Erzeugen()
+{
+    return std::make_unique<FormOberfläche5>(Anbindung::PanelErzeugen());
+}
+
+namespace {
+const bool Registriert = HauptfensterRegistrieren(QStringLiteral("quintaro5"), [] { return FormOberfläche5Erzeugen(); });
 }

@@ -3,6 +3,7 @@
 // day bar, title line, menus and timers. The rest of the program reaches it through
 // the main-window interface; its menu and panel handlers are public so that the other
 // controls and the tests can call them as the window does.
+#include "guidora/core/Hauptfenster.h"
 #include "guidora/mainwindow/Anbindung.h"
 #include "guidora/mainwindow/Seitenleiste.h"
 #include <QList>
@@ -17,8 +18,9 @@ class Seitenbrowser;
 class QAction;
 class QLabel;
 class QMenu;
+class Menuefeld;
 
-class FormOberfläche5 : public QMainWindow {
+class FormOberfläche5 : public QMainWindow, public Hauptfenster {
     // No Q_OBJECT: the meta-object compiler cannot read the class name; lambdas connect.
 public:
     // The panel is given by the start-up (nullptr: a plain strip in its place).
@@ -26,52 +28,52 @@ public:
     ~FormOberfläche5() override;
 
     // ---- main-window interface
-    bool NoEvent = false;
-    void MenueBitmapsSetzen();
-    void OberflächeOrdnen();
-    void Form_KeyDown(int16_t& KeyCode, int16_t& Shift);
-    void PanelStripAktualisieren();
-    void RefreshForm();
-    void SenderButtonDruecken(int16_t SenderNr);
-    void SubClassingEin();
-    void SubClassingAus();
+    QWidget* Fenster() override { return this; }
+    Browser* WebBrowser() override;
+    Browser* WebbrowserVorschau() override;
+    Menuefeld* MenueFinder() override { return m_menueFinder; }
+    QAction* TrennleisteFinderliste() override;
+    QAction* mnuAddOns() override;
+    Menuefeld* mnuAddOn() override { return m_mnuAddOn; }
+    Menuefeld* PopupBrowserSOAddon() override { return m_popupBrowserSOAddon; }
+    void MenueBitmapsSetzen() override;
+    void OberflächeOrdnen() override;
+    void Form_KeyDown(int16_t& KeyCode, int16_t& Shift) override;
+    void PanelStripAktualisieren() override;
+    void PanelStripSanduhr(bool ein) override;
+    void RefreshForm() override;
+    void SenderButtonDruecken(int16_t SenderNr) override;
+    void SubClassingEin() override;
+    void SubClassingAus() override;
+    void WebbrowserZeigen() override;
     int32_t GetRGBTagesfarbe(double Datum) const;
-    QString GetHTMLTagesfarbe(double Datum) const;
-    void ShowAktuell(int16_t SenderNr, double Datum);
-    void MenueDownloadSuche_Click();
-    void MenueFavoritenliste_Click();
-    void MenueFinderDefinieren_Click();
-    void MenueProgrammUpdate_Click();
-    void MenueUpdate_Click();
-    void PopupBrowserNeuesFenster_Click();
-    void PopupFavoritenLeisteEinstellungen_Click() {}
-    void ShowVorschauseite(int32_t SendungPos);
-    void TagesLeisteAktualisieren(bool GewähltenTagZeigen = true);
-    void FavoritenLeisteAktualisieren() {}
-    void FavoritenLeisteZurücksetzen() {}
-    void PrimeTimeLeisteAktualisieren() {}
-    void PrimeTimeLeisteZurücksetzen() {}
-    void SpezialButtonsDarstellen() {}
-    void ShowPrimetime(double DatumUhrzeit, int16_t Modus);
-    void ShowFavoriten();
-    void ShowSendungsDetails(int32_t pos, bool NavigationUnterdrücken, const QStringList* BegriffeZuMarkieren = nullptr,
+    QString GetHTMLTagesfarbe(double Datum) override;
+    void ShowAktuell(int16_t SenderNr, double Datum) override;
+    void MenueDownloadSuche_Click() override;
+    void MenueFavoritenliste_Click() override;
+    void MenueFinderDefinieren_Click() override;
+    void MenueProgrammUpdate_Click() override;
+    void MenueUpdate_Click() override;
+    void PopupBrowserNeuesFenster_Click() override;
+    void ShowVorschauseite(int32_t SendungPos) override;
+    void TagesLeisteAktualisieren(bool GewähltenTagZeigen = true) override;
+    void ShowPrimetime(double DatumUhrzeit, int16_t Modus) override;
+    void ShowFavoriten() override;
+    void ShowSendungsDetails(int32_t pos, bool NavigationUnterdrücken, const TextListe* BegriffeZuMarkieren = nullptr,
                              const QString& Dateiname = QStringLiteral("sendung.html"),
-                             const QString& TiteltextBeiNeuemFenster = {}, bool NeuesFensterErzwingen = false);
+                             const QString& TiteltextBeiNeuemFenster = {}, bool NeuesFensterErzwingen = false) override;
     bool ShowSuche(const QString& Suchtext, const QString& EigeneWhereBedingung = {},
-                   const QString& EigenerBeschriftungstext = {},
-                   const QString& Suchfelder = QStringLiteral(
-                       "Sendung,Originaltitel,Kategorietext,Kurzbeschreibung,Beschreibung,Regie,Darsteller,Bezeichnung"));
-    void ShowArchiv();
-    void ShowDownloadsuche();
-    bool ShowFilter(const QStringList& colKeywords);
-    bool ShowFinder(const QString& Findername, const QString& FinderBeschreibung, const QString& FinderSQLCode);
-    void ShowTabelle(double AnzeigeDatum);
-    void ShowTagestipps(double Datum);
-    void ShowBereich(double UhrzeitVon, double UhrzeitBis, double Datum);
-    void ShowUebersicht(double Datum, bool VorschauAuchSetzen = false);
-    void MenueSichtTabellarisch_Click() {}
-    void PopupSenderHinzuAktualisieren();
-    void SeiteDarstellen();
+                   const QString& EigenerBeschriftungstext = {}, const QString& Suchfelder = AlleSuchfelder()) override;
+    void ShowArchiv() override;
+    void ShowDownloadsuche() override;
+    bool ShowFilter(const TextListe& colKeywords) override;
+    bool ShowFinder(const QString& Findername, const QString& FinderBeschreibung, const QString& FinderSQLCode) override;
+    void ShowTabelle(double AnzeigeDatum) override;
+    void ShowTagestipps(double Datum) override;
+    void ShowBereich(double UhrzeitVon, double UhrzeitBis, double Datum) override;
+    void ShowUebersicht(double Datum, bool VorschauAuchSetzen = false) override;
+    QVariant PopupSenderHinzuAktualisieren() override;
+    void SeiteDarstellen() override;
 
     // ---- controls, by their names
     Bildfeld* PictureTopBannerFrame = nullptr;
@@ -103,6 +105,9 @@ public:
     Bildfeld* PictureTamselRechterFuss = nullptr;
     QTimer AktuelleSendungenTimer, TimerSeiteRefresh, TimerNavJob, TimerWebbrowserFocus, TimerWebbrowserReVisible;
     QString TimerNavJobTag;  // the one deferred job
+
+    // The browser that deferred jobs and menu items act on.
+    Seitenbrowser* AktiverBrowser() const;
 
     // ---- window state
     bool ZurückMöglich = false;
@@ -184,8 +189,9 @@ public:
     QMenu* PopupPanelstrip = nullptr;
     QMenu* PopupTagesLeiste = nullptr;
     QMenu* MenueSenderliste = nullptr;
-    QList<QAction*> MenueSenderlisteSender, MenueFinder, mnuAddOn, PopupBrowserSOAddon,
-        PopupPanelstripSenderHinzuABCSender, PopupPanelstripSenderHinzuVelmoraSender;
+    Menuefeld* MenueSenderlisteSender = nullptr;
+    Menuefeld* PopupPanelstripSenderHinzuABCSender = nullptr;
+    Menuefeld* PopupPanelstripSenderHinzuVelmoraSender = nullptr;
 
     Seitenleiste* Panel() const { return m_panel.get(); }
     // The page builders; tests put recorders in their place.
@@ -211,9 +217,12 @@ private:
     void DateiOderProgrammStarten(const QString& parameter);
 
     std::unique_ptr<Seitenleiste> m_panel;
+    Menuefeld* m_menueFinder = nullptr;
+    Menuefeld* m_mnuAddOn = nullptr;
+    Menuefeld* m_popupBrowserSOAddon = nullptr;
     QWidget* m_innen = nullptr;
     bool m_beendet = false;
 };
 
-// The window the start-up creates for the modern look.
-FormOberfläche5* FormOberfläche5Erzeugen();
+// The window the start-up creates for the modern look, with its side panel control.
+std::unique_ptr<FormOberfläche5> FormOberfläche5Erzeugen();

@@ -114,7 +114,7 @@ void FormOberfläche5::TimerNavJob_Timer()
         MenueSenderliste->popup(QCursor::pos());
         return;
     }
-    Seitenbrowser* b = Z().AktiverWebBrowser ? Z().AktiverWebBrowser : Hauptbrowser;
+    Seitenbrowser* b = AktiverBrowser();
     Anbindung::BrowserNavigationSteuern(b, TimerNavJobTag);
     Anbindung::WartenBisBrowserBereit(b);
     ZurückButtonSetzen(b->LocationURL());
@@ -212,7 +212,7 @@ void FormOberfläche5::ShowFavoriten()
     if (Bauer.ShowFavoriten)
         Bauer.ShowFavoriten();
 }
-void FormOberfläche5::ShowSendungsDetails(int32_t pos, bool NavigationUnterdrücken, const QStringList* BegriffeZuMarkieren,
+void FormOberfläche5::ShowSendungsDetails(int32_t pos, bool NavigationUnterdrücken, const TextListe* BegriffeZuMarkieren,
                                           const QString& Dateiname, const QString& TiteltextBeiNeuemFenster, bool NeuesFensterErzwingen)
 {
     if (Bauer.ShowSendungsDetails)
@@ -234,7 +234,7 @@ void FormOberfläche5::ShowDownloadsuche()
     if (Bauer.ShowDownloadsuche)
         Bauer.ShowDownloadsuche();
 }
-bool FormOberfläche5::ShowFilter(const QStringList& colKeywords)
+bool FormOberfläche5::ShowFilter(const TextListe& colKeywords)
 {
     return Bauer.ShowFilter && Bauer.ShowFilter(colKeywords);
 }

@@ -1,4 +1,6 @@
 // Main menu, page context menu, side panel popup menu and the day bar menu.
+#include "guidora/core/Menuefeld.h"
+#include "guidora/core/ModulNachschlagen.h"
 #include "guidora/mainwindow/Bildfeld.h"
 #include "guidora/mainwindow/FormOberfläche5.h"
 #include "guidora/mainwindow/ModulFensterregeln.h"
@@ -18,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QUrl>
+#include <QVariant>
 #include <algorithm>
 
 using Anbindung::E;
@@ -107,10 +110,11 @@ void FormOberfläche5::MenuesAnlegen()
     navigation->menuAction()->setObjectName(QStringLiteral("MenueNavigation"));
     MenueSenderliste = navigation->addMenu(QStringLiteral("&Senderliste"));
     MenueSenderliste->menuAction()->setObjectName(QStringLiteral("MenueSenderliste"));
-    QAction* kein = MenueSenderliste->addAction(QStringLiteral("(kein)"));
-    kein->setObjectName(QStringLiteral("MenueSenderlisteSender"));
-    kein->setEnabled(false);
-    MenueSenderlisteSender << kein;
+    MenueSenderlisteSender = new Menuefeld(MenueSenderliste, nullptr, this);
+    MenueSenderlisteSender->Item(0)->setText(QStringLiteral("(kein)"));
+    MenueSenderlisteSender->Item(0)->setEnabled(false);
+    connect(MenueSenderlisteSender, &Menuefeld::Click, this,
+            [this](int i) { MenueSenderlisteSender_Click(MenueSenderlisteSender->Tag(i)); });
     trenner(navigation, "Trennleiste22");
     neu(navigation, "MenueVorherigerSender", QStringLiteral("&vorheriger Sender"), "Ctrl+Shift+F1", [this] { MenueSenderwechsel(false); });
     neu(navigation, "MenueNächsterSender", QStringLiteral("&nächster Sender"), "Ctrl+Shift+F2", [this] { MenueSenderwechsel(true); });
@@ -186,16 +190,23 @@ void FormOberfläche5::MenuesAnlegen()
     trenner(suchen, "Trennleiste18");
     QAction* finder0 = neu(suchen, "MenueFinder", QStringLiteral("FinderX"), nullptr, {});
     finder0->setVisible(false);
-    MenueFinder << finder0;
+    m_menueFinder = new Menuefeld(suchen, finder0, this);
+    connect(m_menueFinder, &Menuefeld::Click, this, [this](int i) { MenueFinder_Click(i); });
     suchen->addSeparator()->setObjectName(QStringLiteral("TrennleisteFinderliste"));
     Aktion(QStringLiteral("TrennleisteFinderliste"))->setVisible(false);
     neu(suchen, "MenueFinderDefinieren", QStringLiteral("Finder definieren.."), nullptr, [this] { MenueFinderDefinieren_Click(); });
 
     QMenu* extras = menuBar()->addMenu(QStringLiteral("Extras"));
     extras->menuAction()->setObjectName(QStringLiteral("mnuAddOns"));
-    QAction* addon0 = extras->addAction(QStringLiteral("AddOn"));
-    addon0->setObjectName(QStringLiteral("mnuAddOn"));
-    mnuAddOn << addon0;
+    m_mnuAddOn = new Menuefeld(extras, nullptr, this);
+    m_mnuAddOn->Item(0)->setText(QStringLiteral("AddOn"));
+    m_mnuAddOn->Item(0)->setObjectName(QStringLiteral("mnuAddOn"));
+    connect(m_mnuAddOn, &Menuefeld::Click, this, [this](int i) {
+        if (i <= 0)
+            return;
+        Sanduhr s;
+        Anbindung::AddOnAusMenueStarten(static_cast<int16_t>(Variant(m_mnuAddOn->Tag(i)).ToDouble()));
+    });
     extras->menuAction()->setVisible(false);
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("?"));
@@ -206,24 +217,23 @@ void FormOberfläche5::MenuesAnlegen()
     });
     neu(hilfe, "mnuHilfeFAQ", QStringLiteral("Häufig gestellte Fragen.."), nullptr, [] {
         Sanduhr s;
-        Anbindung::URLImStandardbrowserOeffnen(Anbindung::Konfigurationswert(QStringLiteral("wwwonlinefaq")));
+        Anbindung::URLImStandardbrowserOeffnen(Anbindung::OnlineFAQ());
     });
     neu(hilfe, "MenueGoWWW", QStringLiteral("Homepage besuchen.."), nullptr, [] {
         Sanduhr s;
-        Anbindung::URLImStandardbrowserOeffnen(Anbindung::Konfigurationswert(QStringLiteral("wwwhomepage")));
+        Anbindung::URLImStandardbrowserOeffnen(Anbindung::Homepage());
     });
     trenner(hilfe, "Trennleiste9");
     neu(hilfe, "MenueProgrammUpdate", QStringLiteral("Quintaro &aktualisieren"), nullptr, [this] { MenueProgrammUpdate_Click(); });
     trenner(hilfe, "Trennleiste5");
-    neu(hilfe, "MenueInfo", QStringLiteral("&Info"), nullptr, [] { Anbindung::InfoZeigen(); });
+    neu(hilfe, "MenueInfo", QStringLiteral("&Info"), nullptr, [this] { Anbindung::InfoZeigen(this); });
 
     // Page context menu.
     PopupBrowser = new QMenu(this);
     PopupBrowser->setObjectName(QStringLiteral("PopupBrowser"));
     connect(PopupBrowser, &QMenu::aboutToShow, this, [this] { PopupBrowser_Click(); });
-    neu(PopupBrowser, "PopupBrowserOeffnen", QStringLiteral("Ö&ffnen"), nullptr, [] {
-        if (Z().AktiverWebBrowser)
-            Z().AktiverWebBrowser->Navigate(Z().AktuellerStatusLink);
+    neu(PopupBrowser, "PopupBrowserOeffnen", QStringLiteral("Ö&ffnen"), nullptr, [this] {
+        AktiverBrowser()->Navigate(Z().AktuellerStatusLink);
     });
     neu(PopupBrowser, "PopupBrowserNeuesFenster", QStringLiteral("In &neuem Fenster öffnen"), nullptr, [this] { PopupBrowserNeuesFenster_Click(); });
     trenner(PopupBrowser, "Trennleiste12");
@@ -247,17 +257,19 @@ void FormOberfläche5::MenuesAnlegen()
         Sanduhr s;
         // Mail addresses go to the mail program; the browser would refuse them.
         QDesktopServices::openUrl(QUrl(Anbindung::GetEmpfehlungsMailto(titel, id)));
-        if (Z().AktiverWebBrowser)
-            ZurückButtonSetzen(Z().AktiverWebBrowser->LocationURL());
+        ZurückButtonSetzen(AktiverBrowser()->LocationURL());
     });
     neu(PopupBrowser, "PopupBrowserSOSendungArchivieren", QStringLiteral("Sendung archivieren.."), nullptr,
         [this] { PopupBrowserSO(QStringLiteral("[ArchivHinzu:"), QStringLiteral("]")); });
     neu(PopupBrowser, "PopupBrowserSOSendungAufzeichnen", QStringLiteral("Sendung digital aufzeichnen.."), nullptr,
         [this] { PopupBrowserSO(QStringLiteral("[AufzeichnungHinzu:"), QStringLiteral(";]")); });
-    QAction* soAddon0 = PopupBrowser->addAction(QStringLiteral("PopupBrowserSOAddon"));
-    soAddon0->setObjectName(QStringLiteral("PopupBrowserSOAddon"));
-    soAddon0->setVisible(false);
-    PopupBrowserSOAddon << soAddon0;
+    m_popupBrowserSOAddon = new Menuefeld(PopupBrowser, nullptr, this);
+    m_popupBrowserSOAddon->Item(0)->setText(QStringLiteral("PopupBrowserSOAddon"));
+    m_popupBrowserSOAddon->Item(0)->setVisible(false);
+    connect(m_popupBrowserSOAddon, &Menuefeld::Click, this, [this](int i) {
+        if (i > 0)
+            PopupBrowserSOAddon_Click(Variant(m_popupBrowserSOAddon->Tag(i)).ToInteger());
+    });
     neu(PopupBrowser, "PopupBrowserSOSendungsoptionenVerwalten", QStringLiteral("Sendungsoptionen verwalten .."), nullptr,
         [this] { PopupBrowserSO(QStringLiteral("[Sendungsoptionenkonfig]"), {}); });
 
@@ -274,10 +286,12 @@ void FormOberfläche5::MenuesAnlegen()
     abc->setObjectName(QStringLiteral("PopupPanelstripSenderHinzuABC"));
     QMenu* gruppe = hinzu->addMenu(QStringLiteral("Nach Gruppe"));
     gruppe->setObjectName(QStringLiteral("PopupPanelstripSenderHinzuVelmora"));
-    for (QMenu* m : {abc, gruppe}) {
-        QAction* k = m->addAction(QStringLiteral("(kein)"));
-        k->setEnabled(false);
-        (m == abc ? PopupPanelstripSenderHinzuABCSender : PopupPanelstripSenderHinzuVelmoraSender) << k;
+    PopupPanelstripSenderHinzuABCSender = new Menuefeld(abc, nullptr, this);
+    PopupPanelstripSenderHinzuVelmoraSender = new Menuefeld(gruppe, nullptr, this);
+    for (Menuefeld* feld : {PopupPanelstripSenderHinzuABCSender, PopupPanelstripSenderHinzuVelmoraSender}) {
+        feld->Item(0)->setText(QStringLiteral("(kein)"));
+        feld->Item(0)->setEnabled(false);
+        connect(feld, &Menuefeld::Click, this, [this, feld](int i) { PopupPanelstripSenderHinzu_Click(feld->Tag(i)); });
     }
     QMenu* element = PopupPanelstrip->addMenu(QStringLiteral("Element hinzufügen"));
     element->setObjectName(QStringLiteral("PopupPanelstripElementHinzufügen"));
@@ -449,8 +463,8 @@ void FormOberfläche5::PopupBrowser_Click()
                              "PopupBrowserSOSendungWeiterempfehlen", "PopupBrowserSOSendungArchivieren",
                              "PopupBrowserSOSendungAufzeichnen", "PopupBrowserSOSendungsoptionenVerwalten"})
         Aktion(QString::fromLatin1(name))->setEnabled(sendung);
-    for (int i = 1; i < PopupBrowserSOAddon.size(); ++i)
-        PopupBrowserSOAddon[i]->setEnabled(sendung);
+    for (int i = 1; i <= m_popupBrowserSOAddon->UBound(); ++i)
+        m_popupBrowserSOAddon->Item(i)->setEnabled(sendung);
 }
 
 void FormOberfläche5::PopupBrowserSO(const QString& befehlsanfang, const QString& befehlsende)
@@ -469,7 +483,7 @@ void FormOberfläche5::PopupBrowserSOAddon_Click(int tag)
     if (pos < 0)
         return;
     Sanduhr s;
-    Seitenbrowser* b = Z().AktiverWebBrowser ? Z().AktiverWebBrowser : Hauptbrowser;
+    Seitenbrowser* b = AktiverBrowser();
     Anbindung::BrowserNavigationSteuern(
         b, QStringLiteral("[Addon") + ModulFensterregeln::AddonNummer(tag) + QLatin1Char(':') + QString::number(pos) + QLatin1Char(']'));
     Anbindung::WartenBisBrowserBereit(b);
@@ -487,14 +501,12 @@ void FormOberfläche5::PopupBrowserNeuesFenster_Click()
     const int c = T.indexOf(QLatin1Char(':'));
     const int a = T.indexOf(QLatin1Char('\''), c + 1);
     const int sp = T.indexOf(QLatin1Char(';'), c + 1);
-    QStringList woerter;
+    TextListe woerter;
     bool mitWoertern = false;
     if (sp >= 0 && (a < 0 || sp < a)) {
         const QString hex = a < 0 ? T.mid(sp + 1) : T.mid(sp + 1, a - sp - 1);
-        const TextListe liste = ModulTextZeile2CollectionArray::TextZeile2Collection(Anbindung::HexZuText(hex),
-                                                                                     QStringLiteral(";"), {}, false, true, false);
-        for (const QString& w : liste)
-            woerter << w;
+        woerter = ModulTextZeile2CollectionArray::TextZeile2Collection(Anbindung::HexZuText(hex), QStringLiteral(";"), {}, false,
+                                                                       true, false);
         mitWoertern = true;
     }
     const int ende = (sp >= 0 && (a < 0 || sp < a)) ? sp : a;
@@ -511,7 +523,7 @@ void FormOberfläche5::PopupBrowserNeuesFenster_Click()
 
 void FormOberfläche5::PopupBrowserKopieren_Click()
 {
-    Seitenbrowser* b = Z().AktiverWebBrowser ? Z().AktiverWebBrowser : Hauptbrowser;
+    Seitenbrowser* b = AktiverBrowser();
     if (!Z().MarkierterSeitentext.isEmpty()) {
         b->page()->triggerAction(QWebEnginePage::Copy);
         return;
@@ -526,7 +538,7 @@ void FormOberfläche5::PopupBrowserKopieren_Click()
 
 void FormOberfläche5::PopupBrowserDrucken_Click()
 {
-    Seitenbrowser* b = Z().AktiverWebBrowser ? Z().AktiverWebBrowser : Hauptbrowser;
+    Seitenbrowser* b = AktiverBrowser();
     Anbindung::DruckenZeigen(Anbindung::GetSeitenname(b->LocationURL()) == QLatin1String("tabelle.html") ? 1 : 2);
 }
 
@@ -551,78 +563,64 @@ void FormOberfläche5::PopupPanelstripElement_Click(const QString& wort, bool im
     PanelStripAktualisieren();
 }
 
-void FormOberfläche5::PopupSenderHinzuAktualisieren()
+QVariant FormOberfläche5::PopupSenderHinzuAktualisieren()
 {
-    QMenu* abc = findChild<QMenu*>(QStringLiteral("PopupPanelstripSenderHinzuABC"));
-    QMenu* gruppe = findChild<QMenu*>(QStringLiteral("PopupPanelstripSenderHinzuVelmora"));
-    const auto eintrag = [this](QMenu* menue, QList<QAction*>& feld, int i) {
-        while (feld.size() <= i) {
-            QAction* a = menue->addAction(QString());
-            a->setCheckable(true);
-            QAction* roh = a;
-            connect(a, &QAction::triggered, this, [this, roh] { PopupPanelstripSenderHinzu_Click(roh->data().toString()); });
-            feld << a;
-        }
-        return feld[i];
+    const auto eintrag = [](Menuefeld* feld, int i) {
+        feld->Load(i);
+        QAction* a = feld->Item(i);
+        a->setCheckable(true);
+        return a;
     };
     bool S = false;
-    std::vector<std::shared_ptr<cSender>> alle(colAlleSender.begin(), colAlleSender.end());
-    auto nachName = alle;
-    std::stable_sort(nachName.begin(), nachName.end(),
-                     [](const auto& a, const auto& b) { return QString::localeAwareCompare(a->Bezeichnung, b->Bezeichnung) < 0; });
-    PopupPanelstripSenderHinzuABCSender[0]->setVisible(true);
-    for (int i = 1; i <= static_cast<int>(nachName.size()); ++i) {
-        const auto& c = nachName[i - 1];
-        QAction* a = eintrag(abc, PopupPanelstripSenderHinzuABCSender, i);
+    Menuefeld* abc = PopupPanelstripSenderHinzuABCSender;
+    abc->Item(0)->setVisible(true);
+    const SenderListe nachName = ModulNachschlagen::SenderSortieren(colAlleSender, false);
+    for (int i = 1; i <= nachName.Count(); ++i) {
+        const auto& c = nachName(i);
+        QAction* a = eintrag(abc, i);
         a->setText(c->Bezeichnung);
-        a->setData(c->Key);
+        abc->SetTag(i, c->Key);
         a->setVisible(true);
         a->setEnabled(true);
         a->setChecked(c->Favorit);
         S = true;
     }
-    PopupPanelstripSenderHinzuABCSender[0]->setVisible(!S);
+    abc->Item(0)->setVisible(!S);
 
-    const auto gruppenwert = [](const cSender& c) {
-        return (c.Gruppe.trimmed().toLower() == QLatin1String("hauptsender") ? QStringLiteral("1") : c.Gruppe) + QLatin1Char('|')
-            + c.Bezeichnung;
-    };
-    auto nachGruppe = alle;
-    std::stable_sort(nachGruppe.begin(), nachGruppe.end(), [&](const auto& a, const auto& b) {
-        return QString::localeAwareCompare(gruppenwert(*a), gruppenwert(*b)) < 0;
-    });
-    PopupPanelstripSenderHinzuVelmoraSender[0]->setVisible(true);
+    Menuefeld* gruppe = PopupPanelstripSenderHinzuVelmoraSender;
+    gruppe->Item(0)->setVisible(true);
     QString G, K;
     int h = 0, m = 0;
-    bool ersterKopf = true;
+    const SenderListe nachGruppe = ModulNachschlagen::SenderSortieren(colAlleSender, true);
     for (const auto& c : nachGruppe) {
-        if (ersterKopf || c->Gruppe != G) {
-            ersterKopf = false;
+        // The first channel always opens a group, also one without a group name.
+        if (m == 0 || c->Gruppe != G) {
             if (h > 0)
-                PopupPanelstripSenderHinzuVelmoraSender[h]->setData(K);
+                gruppe->SetTag(h, K);
             ++m;
-            QAction* kopf = eintrag(gruppe, PopupPanelstripSenderHinzuVelmoraSender, m);
+            QAction* kopf = eintrag(gruppe, m);
             kopf->setText(QStringLiteral("Gruppe: ") + c->Gruppe);
             kopf->setEnabled(true);
             kopf->setVisible(true);
-            kopf->setData(QString());
+            gruppe->SetTag(m, QString());
             G = c->Gruppe;
             K.clear();
             h = m;
         }
         ++m;
-        QAction* a = eintrag(gruppe, PopupPanelstripSenderHinzuVelmoraSender, m);
+        QAction* a = eintrag(gruppe, m);
         a->setText(QStringLiteral("·    ") + c->Bezeichnung);
         a->setEnabled(true);
         a->setVisible(true);
         a->setChecked(c->Favorit);
-        a->setData(c->Key);
+        gruppe->SetTag(m, c->Key);
         S = true;
         K = K.isEmpty() ? c->Key : K + QLatin1Char('|') + c->Key;
     }
     if (h > 0)
-        PopupPanelstripSenderHinzuVelmoraSender[h]->setData(K);
-    PopupPanelstripSenderHinzuVelmoraSender[0]->setVisible(!S);
+        gruppe->SetTag(h, K);
+    gruppe->Item(0)->setVisible(!S);
+    return {};
 }
 
 void FormOberfläche5::PopupPanelstripSenderHinzu_Click(const QString& tag)
@@ -650,4 +648,14 @@ void FormOberfläche5::MenueSenderlisteSender_Click(const QString& tag)
         Hauptbrowser->setFocus();
     } catch (...) {
     }
+}
+
+QAction* FormOberfläche5::TrennleisteFinderliste()
+{
+    return Aktion(QStringLiteral("TrennleisteFinderliste"));
+}
+
+QAction* FormOberfläche5::mnuAddOns()
+{
+    return Aktion(QStringLiteral("mnuAddOns"));
 }

@@ -1,4 +1,5 @@
 // Side panel contents and the side panel's events.
+#include "guidora/core/Menuefeld.h"
 #include "guidora/mainwindow/Bildfeld.h"
 #include "guidora/mainwindow/FormOberfläche5.h"
 #include "guidora/mainwindow/ModulFensterregeln.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMenu>
 
 using Anbindung::E;
@@ -212,26 +214,22 @@ void FormOberfläche5::PanelStripAktualisieren()
     }
     PopupSenderHinzuAktualisieren();
 
+    Menuefeld* menue = MenueSenderlisteSender;
     int n = 0;
     for (const auto& s : colAlleSender) {
         if (!s->Favorit)
             continue;
         ++n;
-        if (n >= MenueSenderlisteSender.size()) {
-            QAction* a = MenueSenderliste->addAction(QString());
-            QAction* roh = a;
-            connect(a, &QAction::triggered, this, [this, roh] { MenueSenderlisteSender_Click(roh->data().toString()); });
-            MenueSenderlisteSender << a;
-        }
-        QAction* a = MenueSenderlisteSender[n];
+        menue->Load(n);
+        QAction* a = menue->Item(n);
         a->setText(s->Bezeichnung);
-        a->setData(s->Key);
+        menue->SetTag(n, s->Key);
         a->setVisible(true);
         a->setEnabled(true);
     }
-    for (int i = n + 1; i < MenueSenderlisteSender.size(); ++i)
-        MenueSenderlisteSender[i]->setVisible(false);
-    MenueSenderlisteSender[0]->setVisible(n == 0);
+    for (int i = n + 1; i <= menue->UBound(); ++i)
+        menue->Item(i)->setVisible(false);
+    menue->Item(0)->setVisible(n == 0);
 }
 
 void FormOberfläche5::SenderButtonDruecken(int16_t SenderNr)
@@ -289,7 +287,7 @@ void FormOberfläche5::PanelStrip1_ClickProgrammeItem(const QString&, const QStr
         return;
     }
     Sanduhr s(m_panel.get(), true);
-    Z().GewählteSenderNr = GemeinsamesModul::GetSenderIndex(Key.trimmed());
+    Z().GewählteSenderNr = Anbindung::SenderIndexErmitteln(Key);
     ShowAktuell(Z().GewählteSenderNr, Z().GewähltesDatum);
 }
 
@@ -372,11 +370,11 @@ void FormOberfläche5::PanelStrip1_ClickButton(const QString&, const QString&, c
         Aktion(QStringLiteral("MenueSendungenGleich"))->trigger();
     } else if (b == QLatin1String("addon")) {
         const double gesucht = Variant(Parameter).ToDouble();
-        for (int i = 1; i < mnuAddOn.size(); ++i) {
+        for (int i = 1; i <= m_mnuAddOn->UBound(); ++i) {
             bool ok = false;
-            const double tag = mnuAddOn[i]->data().toString().toDouble(&ok);
+            const double tag = QLocale::c().toDouble(m_mnuAddOn->Tag(i).trimmed(), &ok);
             if (ok && tag == gesucht)
-                mnuAddOn[i]->trigger();
+                m_mnuAddOn->Item(i)->trigger();
         }
     } else if (b == QLatin1String("start")) {
         DateiOderProgrammStarten(Parameter);

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QWebEngineHistory>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -170,4 +171,17 @@ void Seitenbrowser::Navigate(const QString& ziel)
     // The page checks the navigation like any other (the program's own counts as typed).
     m_bereit = 1;
     page()->load(u);
+}
+
+int Seitenbrowser::HistoryLength() const
+{
+    return history()->count();
+}
+
+void Seitenbrowser::HistoryGo(int schritte)
+{
+    QWebEngineHistory* verlauf = history();
+    const int ziel = verlauf->currentItemIndex() + schritte;
+    if (ziel >= 0 && ziel < verlauf->count())
+        verlauf->goToItem(verlauf->itemAt(ziel));
 }

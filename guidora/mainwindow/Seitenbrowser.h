@@ -4,6 +4,7 @@
 // from a user's click or the program's own navigation; a page from elsewhere can neither
 // run a command nor reach a file. Status texts of the pages (their "status=" scripts and
 // the link under the pointer) are forwarded the same way, from own pages only.
+#include "guidora/core/Browser.h"
 #include <QString>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -27,7 +28,7 @@ private:
     Seitenbrowser* m_browser;
 };
 
-class Seitenbrowser : public QWebEngineView {
+class Seitenbrowser : public QWebEngineView, public Browser {
     Q_OBJECT
 public:
     Seitenbrowser(QWidget* eltern, const QString& name, const QString& programmordner);
@@ -44,14 +45,17 @@ public:
     static QString Klartext(const QUrl& url);
 
     // Current address as text ("" before the first page).
-    QString LocationURL() const;
+    QString LocationURL() const override;
     // Navigates to a file path of the program folder or to an address.
-    void Navigate(const QString& ziel);
+    void Navigate(const QString& ziel) override;
     // 1 while loading, 4 when done.
-    int ReadyState() const { return m_bereit; }
+    int ReadyState() const override { return m_bereit; }
+    void Refresh() override { reload(); }
+    void Stop() override { stop(); }
+    QWidget* Widget() override { return this; }
+    int HistoryLength() const override;
+    void HistoryGo(int schritte) override;
     const QString& Programmordner() const { return m_ordner; }
-
-    QString Tag;  // "busy" while the program waits for the browser
 
     // Handlers set by the window. VorNavigation gets the command text and returns true
     // when the program handled it (the navigation is then cancelled).

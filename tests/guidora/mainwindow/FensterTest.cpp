@@ -1,12 +1,15 @@
 // The modern main window, offscreen: construction and layout, commands reaching the page
 // builders and the side panel, hot keys, deferred jobs and the navigation rule.
 #include "TestHilfen.h"
+#include "tests/fixtures/Fernsehdaten.h"
 #include "guidora/mainwindow/Bildfeld.h"
 #include "guidora/mainwindow/FormOberfläche5.h"
 #include "guidora/mainwindow/Seitenbrowser.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Uhr.h"
+#include "guidora/core/Menuefeld.h"
 #include "shared/GemeinsamesModulSender.h"
+#include "shared/ModulTextZeile2CollectionArray.h"
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -65,13 +68,18 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(ordner.isValid());
-        Z() = Anbindung::Anwendungszustand();
+        Z().GewählteSenderNr = 0;
+        Z().LetzteAnsicht = 0;
+        Z().ProgrammBeschäftigt = false;
+        Z().AktiverWebBrowser = nullptr;
+        Z().AktuellerStatusLink.clear();
+        Z().MarkierterSeitentext.clear();
         Z().ProgrammPath = ordner.path() + QLatin1Char('/');
         Z().GewähltesDatum = DateSerial(2024, 3, 6);
         Z().ErsterTagDerTagesleiste = DateSerial(2024, 3, 4);
         Z().DatenVerfügbarVon = DateSerial(2024, 3, 4);
         Z().DatenVerfügbarBis = DateSerial(2024, 3, 10);
-        E() = Anbindung::Fenstereinstellungen();
+        Einstellungen = Einstellungssatz();
         auto& alle = GemeinsamesModul::colAlleSender;
         alle.Clear();
         for (auto s : {Sender("ard", "Das Erste", true, "Hauptsender"), Sender("zdf", "ZDF", true, "Hauptsender"),
@@ -107,8 +115,11 @@ protected:
             seiten << QStringLiteral("Suche %1 %2 %3").arg(t, w, f);
             return true;
         };
-        b.ShowSendungsDetails = [this](int32_t pos, bool, const QStringList* w, const QString& datei, const QString&, bool neu) {
-            seiten << QStringLiteral("Details %1 %2 %3 %4").arg(pos).arg(w ? w->join(QLatin1Char('+')) : QStringLiteral("-"), datei).arg(neu);
+        b.ShowSendungsDetails = [this](int32_t pos, bool, const TextListe* w, const QString& datei, const QString&, bool neu) {
+            seiten << QStringLiteral("Details %1 %2 %3 %4")
+                          .arg(pos)
+                          .arg(w ? ModulTextZeile2CollectionArray::Collection2TextZeile(*w, QStringLiteral("+"), false) : QStringLiteral("-"), datei)
+                          .arg(neu);
         };
         return b;
     }
@@ -352,8 +363,9 @@ TEST_F(Fenster, SeitenleisteNeuAufbauen)
     EXPECT_TRUE(knoepfe(1, 3).ToString().endsWith(QLatin1String("velmora_sender32x32_unbekannt.gif.png"))
                 || knoepfe(1, 3).ToString().endsWith(QLatin1String("velmora_sender32x32_unbekannt.gif")));
     // Channel menu: three favourites, "(kein)" hidden.
-    EXPECT_FALSE(fenster->MenueSenderlisteSender[0]->isVisible());
-    EXPECT_EQ(fenster->MenueSenderlisteSender[3]->text(), "3sat");
+    EXPECT_FALSE(fenster->MenueSenderlisteSender->Item(0)->isVisible());
+    EXPECT_EQ(fenster->MenueSenderlisteSender->Item(3)->text(), "3sat");
+    EXPECT_EQ(fenster->MenueSenderlisteSender->Tag(3), "3sat");
 
     // A word given twice and an unknown word.
     panel->Aufrufe.clear();
@@ -368,7 +380,7 @@ TEST_F(Fenster, ElementSenderOhneFavoritenNichtDoppelt)
         s->Favorit = false;
     Anbindung::FavoritenSenderNeuAufbauen();
     fenster->PanelStripAktualisieren();
-    EXPECT_TRUE(fenster->MenueSenderlisteSender[0]->isVisible());
+    EXPECT_TRUE(fenster->MenueSenderlisteSender->Item(0)->isVisible());
     panel->Positionen = QStringLiteral("Ansicht,Suchen,Primetime,Extras,Kalender");
     fenster->PopupPanelstrip_Click();
     EXPECT_FALSE(fenster->Aktion(QStringLiteral("PopupPanelstripElementHinzufügenSender"))->isChecked());
@@ -381,16 +393,16 @@ TEST_F(Fenster, ElementSenderOhneFavoritenNichtDoppelt)
 TEST_F(Fenster, SenderHinzufuegenNachGruppe)
 {
     fenster->PopupSenderHinzuAktualisieren();
-    const auto& g = fenster->PopupPanelstripSenderHinzuVelmoraSender;
-    ASSERT_GE(g.size(), 7);
-    EXPECT_EQ(g[1]->text(), "Gruppe: Hauptsender");
-    EXPECT_EQ(g[1]->data().toString(), "ard|zdf");
-    EXPECT_EQ(g[4]->text(), "Gruppe: Kultur");
-    EXPECT_EQ(g[5]->text(), QStringLiteral("·    3sat"));
-    fenster->PopupPanelstripSenderHinzu_Click(g[4]->data().toString());
+    const Menuefeld* g = fenster->PopupPanelstripSenderHinzuVelmoraSender;
+    ASSERT_GE(g->UBound(), 6);
+    EXPECT_EQ(g->Item(1)->text(), "Gruppe: Hauptsender");
+    EXPECT_EQ(g->Tag(1), "ard|zdf");
+    EXPECT_EQ(g->Item(4)->text(), "Gruppe: Kultur");
+    EXPECT_EQ(g->Item(5)->text(), QStringLiteral("·    3sat"));
+    fenster->PopupPanelstripSenderHinzu_Click(g->Tag(4));
     EXPECT_TRUE(GemeinsamesModul::colAlleSender(QStringLiteral("arte"))->Favorit);
     EXPECT_EQ(GemeinsamesModul::colFavoritenSender.Count(), 4);
-    EXPECT_FALSE(fenster->PopupPanelstripSenderHinzuABCSender[0]->isVisible());
+    EXPECT_FALSE(fenster->PopupPanelstripSenderHinzuABCSender->Item(0)->isVisible());
 }
 
 TEST_F(Fenster, TastenFavoritenUndAuftraege)
@@ -461,6 +473,9 @@ TEST_F(Fenster, BannerKnoepfeUndZurueck)
 
 TEST_F(Fenster, SeitenmenueFreigabenUndBefehle)
 {
+    Testdaten::Fernsehdaten daten;
+    daten.SenderAnlegen(QStringLiteral("ard"), true);
+    const int32_t pos = daten.SendungAnlegen(QStringLiteral("ard"), daten.Um(20, 15), daten.Um(21, 45), QStringLiteral("Tatort"));
     const auto frei = [&](const char* n) { return fenster->Aktion(QString::fromLatin1(n))->isEnabled(); };
     Z().AktuellerStatusLink.clear();
     Z().MarkierterSeitentext.clear();
@@ -469,16 +484,20 @@ TEST_F(Fenster, SeitenmenueFreigabenUndBefehle)
     EXPECT_FALSE(frei("PopupBrowserKopieren"));
     EXPECT_FALSE(frei("PopupBrowserSOAnSendeterminErinnern"));
     EXPECT_TRUE(frei("PopupBrowserDrucken"));
-    Z().AktuellerStatusLink = Z().ProgrammPath + QStringLiteral("sendung.html?'Sendungsoptionen:4711;4B72696D69'");
+    Z().AktuellerStatusLink = Z().ProgrammPath + QStringLiteral("sendung.html?'Sendungsoptionen:%1;4B72696D69'").arg(pos);
     fenster->PopupBrowser_Click();
     EXPECT_TRUE(frei("PopupBrowserNeuesFenster"));
     EXPECT_TRUE(frei("PopupBrowserSOAnSendeterminErinnern"));
     fenster->Aktion(QStringLiteral("PopupBrowserSOAnSendeterminErinnern"))->trigger();
-    EXPECT_EQ(fenster->TimerNavJobTag, "[Weckora:4711;]");
+    EXPECT_EQ(fenster->TimerNavJobTag, QStringLiteral("[Weckora:%1;]").arg(pos));
     fenster->Aktion(QStringLiteral("PopupBrowserSOWiederholungSuchen"))->trigger();
-    EXPECT_EQ(fenster->TimerNavJobTag, "[Wiederholungssuche:4711]");
+    EXPECT_EQ(fenster->TimerNavJobTag, QStringLiteral("[Wiederholungssuche:%1]").arg(pos));
     fenster->PopupBrowserNeuesFenster_Click();
-    EXPECT_EQ(seiten, QStringList{QStringLiteral("Details 4711 Krimi sendung.html 1")});
+    EXPECT_EQ(seiten, QStringList{QStringLiteral("Details %1 Krimi sendung.html 1").arg(pos)});
+    // A broadcast no longer stored gives its commands with Pos 0.
+    Z().AktuellerStatusLink = Z().ProgrammPath + QStringLiteral("sendung.html?'Sendungsoptionen:999999'");
+    fenster->Aktion(QStringLiteral("PopupBrowserSOSendungArchivieren"))->trigger();
+    EXPECT_EQ(fenster->TimerNavJobTag, "[ArchivHinzu:0]");
 }
 
 TEST_F(Fenster, VorschautitelDoppelklick)
