@@ -1,0 +1,25 @@
+#include "guidora/builders/Datenbankrahmen.h"
+
+#include "shared/Einstellungen.h"
+#include "shared/ModulDatenbankzugriff.h"
+
+Datenbankrahmen::Datenbankrahmen() : m_db(ModulDatenbankzugriff::DatenbankOeffnen(Einstellungen.DBDatei)) {}
+
+Datenbankrahmen::~Datenbankrahmen()
+{
+    try {
+        Schliessen();
+    } catch (...) {
+    }
+}
+
+Dao::Recordset Datenbankrahmen::Abfrage(const QString& sql)
+{
+    return ModulDatenbankzugriff::RecordsetOeffnen(m_db, sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
+}
+
+void Datenbankrahmen::Schliessen()
+{
+    if (m_db && m_db.IstOffen())
+        ModulDatenbankzugriff::DBObjektSchliessen(m_db);
+}

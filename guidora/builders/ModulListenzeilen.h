@@ -1,0 +1,67 @@
+#pragma once
+// The broadcast rows of the list pages (tips, time window, new-data search, category,
+// finder): the page run around the file, the page frame, the column-width row, one row
+// per broadcast in the page's row form, the no-match row, the page-wide option links
+// and the page end.
+#include "guidora/builders/ModulSeitenrahmen.h"
+#include "shared/Collection.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class cSendung;
+class Seitenrahmen;
+
+namespace ModulListenzeilen {
+
+enum class Status { Laufend, SpaeterHeute, Favorit, Aktualisiert };
+
+struct Zeilenform {
+    std::vector<Status> Statussymbole;
+    bool GrauFuerVergangene = true;
+    QString Zeitformat = QStringLiteral("dd\\.mm\\.yyyy ddd h:nn");
+    bool Tagestrennlinien = false;
+    bool Zeitfenster = false;   // the time-window page's variant of the pieces
+    bool Downloadsuche = false; // the new-data search page's channel font
+
+    static Zeilenform Standard();
+    static Zeilenform MitSpaeterHeute();
+    static Zeilenform Neudaten();
+    static Zeilenform Zeitfensterform();
+};
+
+// Search words of a row: marked in title and extra text, carried in the title link.
+struct Suchwoerter {
+    const TextListe* woerter = nullptr;
+    QString hex;   // the words joined by ";" in hex form
+};
+
+using ModulSeitenrahmen::Seitenwerte;
+
+void ListenseitenkopfSchreiben(Seitendatei& f, const Seitenwerte& w);
+void SpaltenbreitenzeileSchreiben(Seitendatei& f, const Seitenwerte& w);
+void SendungszeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, const Zeilenform& form,
+                            QString& letzterTag, const Suchwoerter* such = nullptr);
+void KeineTrefferZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const QString& meldung);
+// Own links are written in front of the standard ones.
+void SeitenoptionenSchreiben(Seitendatei& f, const Seitenwerte& w, const QString& eigeneLinks = {});
+void ListenseitenendeSchreiben(Seitendatei& f, const Seitenwerte& w, bool mitOptionen, const QString& eigeneLinks = {});
+
+// One page-wide link: the triangle, the command, U and the label.
+QString Optionslink(const Seitenwerte& w, const QString& befehl, const QString& label, bool alignKlein = false,
+                    const char* borderWort = "border");
+
+// Steps 1 to 6 of the list page run: refresh counter, browser hidden, title, bar colour,
+// day bar, preview pane, layout. ansicht: the view entry to mark, -1 for none.
+void ListenseiteVorbereiten(Seitenrahmen& r, const Seitenwerte& w, const QString& titel, int32_t farbe,
+                            bool gewaehltenTagZeigen, int ansicht = -1);
+// Step 8: the frame shown, the browser sent to the page.
+void ListenseiteZeigen(Seitenrahmen& r, const Seitendatei& f);
+
+// The column-width row's cells 16, -, -, 72, title width, -, -.
+QString Spaltenbreitenzellen(const Seitenwerte& w);
+// The channel's display name (the all-channels list by key; a missing key raises).
+QString SenderBezeichnung(const QString& key);
+
+}

@@ -1,0 +1,214 @@
+#include "guidora/builders/ModulSeitenrahmen.h"
+
+#include "guidora/builders/Seitentext.h"
+#include "platform/core/Datum.h"
+#include "platform/core/DeutschesFormat.h"
+#include "platform/core/Programmordner.h"
+#include "shared/Einstellungen.h"
+#include "shared/cSendung.h"
+
+#include <QUrl>
+
+namespace ModulSeitenrahmen {
+
+namespace {
+QString MitTrenner(QString pfad)
+{
+    pfad.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!pfad.endsWith(QLatin1Char('/')))
+        pfad += QLatin1Char('/');
+    return pfad;
+}
+}  // namespace
+
+Seitenwerte Seitenwerte::Lesen()
+{
+    const Einstellungssatz& e = Einstellungen;
+    Seitenwerte w;
+    w.SchriftKorrektur = e.SchriftKorrektur;
+    w.N = QString::number(e.SchriftKorrektur + 1);
+    w.N1 = QString::number(e.SchriftKorrektur + 2);
+    w.P = MitTrenner(Plattform::Programmordner());
+    w.HyperlinksUnterstreichen = e.HyperlinksUnterstreichen;
+    w.U = Unterstreichung();
+    if (!e.IEKontextMenü)
+        w.K = QStringLiteral("onContextmenu=\"status='rechtsklick('+document.selection.createRange().text+')';status='';return false\"");
+    w.EndeZeitAnzeigen = e.EndeZeitAnzeigen;
+    w.ShowViewCodes = e.ShowViewCodesInÜbersichtZeigen;
+    w.ShowViewVPSCodes = e.ShowViewVPSCodesInÜbersichtZeigen;
+    w.Datumstrennlinie = e.DatumstrennlinieAnzeigen;
+    w.MehrfachOptionen = e.ShowSOMehrfachOptionen;
+    w.SOWiederholung = e.ShowSOWiederholung;
+    w.SOErinnern = e.ShowSOErinnern;
+    w.SOOutlook = e.ShowSOOutlook;
+    w.SOFavoritenliste = e.ShowSOFavoritenliste;
+    w.SOEmpfehlung = e.ShowSOEmpfehlung;
+    w.SOArchivieren = e.ShowSOArchivieren;
+    w.SOAufzeichnen = e.ShowSOAufzeichnen;
+    w.SOSendungoptionen = e.ShowSOSendungoptionen;
+    w.VorschaufensterAnzeigen = e.VorschaufensterAnzeigen;
+    w.DarstellungsStartzeit = e.DarstellungsStartzeit;
+    w.DarstellungsEndzeit = e.DarstellungsEndzeit;
+    w.Bilderordner = e.ProgrammHyperlinksPath.isEmpty() ? w.P + QStringLiteral("Hyperlinks/")
+                                                       : MitTrenner(e.ProgrammHyperlinksPath);
+    return w;
+}
+
+QString Unterstreichung()
+{
+    return Einstellungen.HyperlinksUnterstreichen ? QString() : QStringLiteral(" class=\"no_underline\"");
+}
+
+QString KopfzeileBereinigen(const QString& zeile)
+{
+    QString z = zeile;
+    z.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    z.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    z.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // The comment must run to its own last line.
+    while (z.contains(QLatin1String("-->")) || z.contains(QLatin1String("--!>"))) {
+        z.replace(QLatin1String("-->"), QLatin1String("-- >"));
+        z.replace(QLatin1String("--!>"), QLatin1String("--! >"));
+    }
+    return z;
+}
+
+void SeitenkopfSchreiben(Seitendatei& f, const QString& titel, int32_t farbe, const QStringList& parameter)
+{
+    f.Zeile(QStringLiteral("<!--"));
+    f.Zeile(KopfzeileBereinigen(titel));
+    f.ZahlZeile(farbe);
+    for (const QString& p : parameter)
+        f.Zeile(KopfzeileBereinigen(p));
+    f.Zeile(QStringLiteral("//-->"));
+}
+
+void KopfzeilenBisStyle(Seitendatei& f)
+{
+    static const char* const zeilen[] = {
+        "<META http-equiv=\"content-type\" content=\"text/html; charset=iso-8859-1\"> ",
+        "<html><head>",
+        "<style type=\"text/css\">",
+        "<!--",
+        "a.no_underline {text-decoration: none;}",
+        "body {",
+        "scrollbar-base-color:#000000;",
+        "scrollbar-track-color:#DADADA;",
+        "scrollbar-face-color:#F7F7F7;",
+        "scrollbar-highlight-color:#F7F7F7;",
+        "scrollbar-3d-light-color:#F7F7F7;",
+        "scrollbar-dark-shadow-color:#F7F7F7;",
+        "scrollbar-shadow-color:#F7F7F7;",
+        "scrollbar-arrow-color:#000020;",
+        "}",
+        "//-->",
+        "</style>",
+    };
+    for (const char* z : zeilen)
+        f.Zeile(QString::fromLatin1(z));
+}
+
+void KopfzeilenBisHead(Seitendatei& f)
+{
+    KopfzeilenBisStyle(f);
+    f.Zeile(QStringLiteral("</head>"));
+}
+
+QString BodyHandler(const Seitenwerte& w)
+{
+    return w.K
+           + QStringLiteral(" onMouseover=\"status='mouseover';status='';return false\" "
+                            "onKeydown=\"status='keydown'+event.keyCode+','+event.shiftKey+','+event.ctrlKey+','+event.altKey;status='';return true\">");
+}
+
+QString BodyZeile(const Seitenwerte& w)
+{
+    return QStringLiteral("<body style=\"background-image: url(gifs/velmora5_background-offset.jpg);background-attachment:fixed;\" "
+                          "bgcolor=#FFFEFF text=#000000 link=#0000FF vlink=#800080 topmargin=0 leftmargin=0 bottommargin=0 rightmargin=0 ")
+           + BodyHandler(w);
+}
+
+void SkelettSchreiben(Seitendatei& f, const Seitenwerte& w, bool schriftzeile)
+{
+    KopfzeilenBisHead(f);
+    f.Zeile(BodyZeile(w));
+    if (schriftzeile)
+        f.Zeile(QStringLiteral("<font face=Verdana size=") + w.N + QStringLiteral(">"));
+}
+
+QString SendungsLink(const Seitenwerte& w, int32_t pos, const QString& zusatz)
+{
+    return QStringLiteral("<a href=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:") + QString::number(pos)
+           + zusatz + QStringLiteral("'\"") + w.U + QStringLiteral(">");
+}
+
+QString SenderLink(const Seitenwerte& w, const QString& key)
+{
+    return QStringLiteral("<a href=\"sendung.html?[ShowTagesprogramm:") + LinkArgument(key) + QStringLiteral("]\"") + w.U
+           + QStringLiteral(">");
+}
+
+QString LinkArgument(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
+
+bool InListe(const QString& liste, int32_t pos)
+{
+    return (QLatin1Char(';') + liste + QLatin1Char(';')).contains(QLatin1Char(';') + QString::number(pos) + QLatin1Char(';'));
+}
+
+QString H(const QString& text) { return Seitentext::HTMLText(text); }
+QString HFormat(const QString& text) { return Seitentext::HTMLTextMitFormat(text); }
+QString NameNbsp(const QString& name) { return Seitentext::LeerzeichenZuNbsp(H(name)); }
+
+QString Fmt(double datum, const QString& muster) { return Plattform::FormatDatum(datum, muster); }
+
+double Val(const QString& text)
+{
+    const QString t = text.trimmed();
+    int ende = 0;
+    while (ende < t.size() && (t[ende].isDigit() || (ende == 0 && (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+')))
+                               || (t[ende] == QLatin1Char('.') && !t.left(ende).contains(QLatin1Char('.')))))
+        ++ende;
+    bool ok = false;
+    const double v = t.left(ende).toDouble(&ok);
+    return ok ? v : 0;
+}
+
+int Titelbreite(int16_t schriftKorrektur)
+{
+    if (schriftKorrektur == 0)
+        return 150;
+    if (schriftKorrektur == 1)
+        return 220;
+    return 280;
+}
+
+Anzeigefenster DarstellungsFenster(double datum, const Seitenwerte& w)
+{
+    Anzeigefenster a;
+    a.Stunden = Plattform::Stunde(w.DarstellungsEndzeit) - Plattform::Stunde(w.DarstellungsStartzeit);
+    if (a.Stunden < 24)
+        a.Stunden += 24;
+    a.Start = Plattform::NurTag(datum) + w.DarstellungsStartzeit;
+    a.Ende = a.Start + a.Stunden / 24.0;
+    return a;
+}
+
+QString Kurztext(const cSendung& s)
+{
+    return Seitentext::SendungKurztextHTML(s.Genre, s.Kurzbeschreibung, s.KzFilm, s.Originaltitel, s.KzWiederholung);
+}
+
+QString DetailAbfrage(int32_t pos)
+{
+    return QStringLiteral("Select Sendungen.*,SendungenDetails.Beschreibung,SendungenDetails.Darsteller,SendungenDetails.HTMLSeite from Sendungen "
+                          "Left Join SendungenDetails On Sendungen.Pos=SendungenDetails.Pos Where Sendungen.Pos=")
+           + QString::number(pos);
+}
+
+QString Spaltentext(const Dao::Recordset& rs, const char* spalte)
+{
+    const Variant v = rs.Fields(QString::fromLatin1(spalte)).Value();
+    return v.IstNull() || v.IstEmpty() ? QString() : v.ToString();
+}
+
+}  // namespace ModulSeitenrahmen

@@ -1,0 +1,133 @@
+// The channel day page "aktuell.html".
+#include "guidora/builders/Datenbankrahmen.h"
+#include "guidora/builders/ModulSendungssymbole.h"
+#include "guidora/builders/ModulSeitenrahmen.h"
+#include "guidora/builders/Seitenrahmen.h"
+#include "guidora/builders/cSeitenbauer5.h"
+#include "platform/core/Datum.h"
+#include "platform/core/Uhr.h"
+#include "shared/GemeinsamesModulAktuell.h"
+#include "shared/GemeinsamesModulMarkierungspflege.h"
+#include "shared/GemeinsamesModulSender.h"
+#include "shared/ModulGrundbefehle.h"
+#include "shared/cSendung.h"
+
+using namespace ModulSeitenrahmen;
+
+void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
+{
+    using namespace GemeinsamesModul;
+    const Seitenwerte w = Seitenwerte::Lesen();
+    m_r.BrowserVerbergen();
+    m_r.SeiteRefreshZaehlerNull();
+    const std::shared_ptr<cSender> sender = colAlleSender(SenderNr);
+    Datenbankrahmen db;
+
+    m_r.TiteltextSetzen(sender->Bezeichnung + QStringLiteral(" | Tagesprogramm ") + Fmt(Datum, QStringLiteral("dddd, dd\\.mm\\.yyyy")));
+    m_r.LeistenfarbeSetzen(m_r.GetRGBTagesfarbe(Datum));
+    m_r.AnsichtMarkieren(4);
+    m_r.TagesLeisteAktualisieren(true);
+    m_r.VorschauSichtbarSetzen(w.VorschaufensterAnzeigen);
+    m_r.RahmenNeuOrdnen();
+
+    Seitendatei f(QStringLiteral("aktuell.html"));
+    SeitenkopfSchreiben(f, m_r.Titeltext(), m_r.Leistenfarbe(),
+                        {ZahlAlsZeile(SenderNr), ModulGrundbefehle::DatumZuZeitstempel(Datum)});
+    SkelettSchreiben(f, w);
+    f.Zeile(QStringLiteral("<table border=0 cellspacing=0 cellpadding=10 width=100%><tr><td>"));
+    f.Zeile(QStringLiteral("<table border=0 cellspacing=0 cellpadding=1>"));
+
+    const Anzeigefenster fenster = DarstellungsFenster(Datum, w);
+    Dao::Recordset rs = db.Abfrage(QStringLiteral("Select * from Sendungen Where SenderKennung=") + ModulGrundbefehle::SQLText(sender->Key)
+                                   + QStringLiteral(" and Beginn>=") + ModulGrundbefehle::SQLDatumUhrzeit(fenster.Start)
+                                   + QStringLiteral(" and Beginn<=") + ModulGrundbefehle::SQLDatumUhrzeit(fenster.Ende)
+                                   + QStringLiteral(" Order by Beginn asc"));
+    const bool mitZeilen = !rs.Eof();
+    if (mitZeilen) {
+        f.Zeile(QStringLiteral("<tr>"));
+        for (const int breite : {16, 20, 72, Titelbreite(w.SchriftKorrektur), 72})
+            f.Schreiben(QStringLiteral("<td><img src='") + w.P + QStringLiteral("gifs\\velmora_space.gif' width=") + QString::number(breite)
+                        + QStringLiteral(" height=0 hspace=0 vspace=0 border=0 alt=''></td>"));
+        f.Schreiben(QStringLiteral("<td></td>"));
+        f.Zeile(QStringLiteral("</tr>"));
+    }
+    const QString F = w.N;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        cSendung s;
+        s.LeseVonDatensatz1(rs);
+        const bool laufend = InListe(AktuellPosListe, s.Pos);
+        f.Zeile(laufend ? QStringLiteral("<tr bgcolor=#D0E0FF>") : QStringLiteral("<tr>"));
+        f.Schreiben(QStringLiteral("<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral("><B>"));
+        if (laufend)
+            f.Schreiben(QStringLiteral("<IMG src='gifs/velmora_symbol-jetzt.gif' Alt='Diese Sendung läuft im Moment.' align=left>"));
+        if (InListe(FavoritenPosListe, s.Pos))
+            f.Schreiben(QStringLiteral("<IMG src='gifs/velmora_symbol-markierung.gif' Alt='Diese Sendung befindet sich auf der Favoritenliste.' align=left>"));
+        if (s.Aktualisierung >= 2)
+            f.Schreiben(QStringLiteral("<img src='gifs/velmora_symbol-aktualisierung.gif' Alt='Diese Sendung wurde aktualisiert.' align=left>"));
+        f.Schreiben(QStringLiteral("</font></td>"));
+
+        f.Zeile(QStringLiteral("<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral(">"));
+        f.Schreiben(Fmt(s.Beginn, QStringLiteral("h:nn")));
+        f.Zeile(QStringLiteral("</td>"));
+
+        f.Schreiben(QStringLiteral("<td valign=top align=left width=72>"));
+        f.Schreiben(ModulSendungssymbole::IncludeSendungssymbole(s, false));
+        if (InListe(AufzeichnungPosListe, s.Pos))
+            f.Schreiben(QStringLiteral("<IMG src='gifs/velmora_symbol-aufzeichnung.gif' Alt='Aufzeichnung' align=top> "));
+        if (InListe(ErinnerungPosListe, s.Pos))
+            f.Schreiben(QStringLiteral("<IMG src='gifs/velmora_symbol-erinnerung.gif' Alt='Erinnerung' align=top> "));
+        f.Zeile(QStringLiteral("</td>"));
+
+        f.Schreiben(QStringLiteral("<td valign=top align=left>"));
+        f.Schreiben(QStringLiteral("<font face=Verdana color=#0000FF size=") + F + QStringLiteral(">"));
+        f.Schreiben(SendungsLink(w, s.Pos));
+        f.Schreiben(QStringLiteral("<b>") + H(s.Titel.trimmed()) + QStringLiteral("</b>"));
+        f.Schreiben(QStringLiteral("</a>"));
+        f.Schreiben(QStringLiteral("</font>"));
+        f.Zeile(QStringLiteral("</td>"));
+
+        f.Schreiben(QStringLiteral("<td valign=top align=left>"));
+        f.Schreiben(QStringLiteral("<font face=Verdana size=") + F + QStringLiteral("> "));
+        if (w.ShowViewCodes && !s.Showview.isEmpty())
+            f.Schreiben(H(s.Showview) + QLatin1Char(' '));
+        if (w.ShowViewVPSCodes && !s.ShowviewVPS.isEmpty())
+            f.Schreiben(QStringLiteral("(VPS:") + H(s.ShowviewVPS) + QStringLiteral(") "));
+        f.Schreiben(Kurztext(s));
+        f.Schreiben(QStringLiteral("</font>"));
+        f.Zeile(QStringLiteral("</td>"));
+        f.Zeile(QStringLiteral("<td valign=top align=right></td>"));
+        f.Zeile(QStringLiteral("</tr>"));
+    }
+    rs.Close();
+    db.Schliessen();
+
+    if (!mitZeilen) {
+        f.Zeile(QStringLiteral("<tr><td valign=top align=left>"));
+        f.Zeile(QStringLiteral("<font face=Verdana size=") + F + QStringLiteral(">"));
+        const double tag = Plattform::NurTag(Datum);
+        const bool abBekannt = sender->GueltigAb != 0;
+        const bool bisBekannt = sender->GueltigBis != 0;
+        if (abBekannt && bisBekannt && tag >= sender->GueltigAb && tag <= sender->GueltigBis) {
+            f.Zeile(QStringLiteral("<B>Keine Daten verfügbar..</B><BR>Führen Sie einen Download der TV-Daten durch, damit für diesen Sender ebenfalls Daten heruntergeladen werden können."));
+            f.Schreiben(QStringLiteral("<br><br><IMG SRC='gifs\\velmora_symbol-mini-dreieck.gif' BORDER=0 Align='absbottom' ALT=''><A HREF='sendung.html?[StartFreshKick]'")
+                        + w.U + QStringLiteral("><b>TV-Update&nbsp;starten</b></A><br>"));
+        } else if (abBekannt && tag < sender->GueltigAb) {
+            f.Zeile(QStringLiteral("<B>Keine Daten verfügbar..</B><BR>Das TV-Programm dieses Senders steht erst ab dem ")
+                    + Fmt(sender->GueltigAb, QStringLiteral("dd\\.mm\\.yyyy")) + QStringLiteral(" zur Verfügung."));
+        } else if (bisBekannt && tag > sender->GueltigBis) {
+            f.Zeile(QStringLiteral("<B>Keine Daten verfügbar..</B><BR>Das TV-Programm dieses Senders ")
+                    + (sender->GueltigBis < Plattform::Heute() ? QStringLiteral("stand") : QStringLiteral("steht")) + QStringLiteral(" nur bis zum ")
+                    + Fmt(sender->GueltigBis, QStringLiteral("dd\\.mm\\.yyyy")) + QStringLiteral(" zur Verfügung."));
+        }
+        f.Zeile(QStringLiteral("</font>"));
+        f.Zeile(QStringLiteral("</td></tr>"));
+    }
+    f.Zeile(QStringLiteral("</table>"));
+    f.Zeile(QStringLiteral("</td></tr></table>"));
+    f.Zeile(QStringLiteral("</body>"));
+    f.Zeile(QStringLiteral("</html>"));
+    f.Schliessen();
+    m_r.LetzteAnsichtSetzen(1);
+    m_r.StandardFrameZeigen();
+    m_r.BrowserNavigieren(f.Pfad());
+}

@@ -1,0 +1,367 @@
+// The channel-by-time grid: "tabelle.html" (frameset with the page header),
+// "tabelle-b.html" (channel header frame) and "tabelle-d.html" (data frame).
+#include "guidora/builders/Datenbankrahmen.h"
+#include "guidora/builders/ModulSendungssymbole.h"
+#include "guidora/builders/ModulSeitenrahmen.h"
+#include "guidora/builders/Seitenrahmen.h"
+#include "guidora/builders/Seitentext.h"
+#include "guidora/builders/cSeitenbauer5.h"
+#include "platform/core/Datum.h"
+#include "platform/core/Uhr.h"
+#include "shared/GemeinsamesModulMarkierungspflege.h"
+#include "shared/GemeinsamesModulSender.h"
+#include "shared/ModulGrundbefehle.h"
+#include "shared/cSendung.h"
+
+#include <array>
+#include <vector>
+
+using namespace ModulSeitenrahmen;
+
+namespace {
+
+const char* const META = "<META http-equiv=\"content-type\" content=\"text/html; charset=iso-8859-1\"> ";
+
+struct Block {
+    double Beginn = 0;
+    double Ende = 0;
+};
+
+// The first hour and the end of each of the seven fixed blocks.
+struct Blockart {
+    int ersteStunde;
+    int endeStunde, endeMinute, endeSekunde;
+};
+constexpr std::array<Blockart, 7> Blockarten{{{5, 9, 59, 59},
+                                              {10, 13, 59, 59},
+                                              {14, 17, 59, 59},
+                                              {18, 19, 59, 59},
+                                              {20, 21, 59, 59},
+                                              {22, 23, 59, 59},
+                                              {0, 4, 59, 59}}};
+
+SendungListe& BlockListe(cSender& s, int k)
+{
+    switch (k) {
+    case 1: return *s.colPrimetime1();
+    case 2: return *s.colPrimetime2();
+    case 3: return *s.colPrimetime3();
+    case 4: return *s.colPrimetime4();
+    case 5: return *s.colPrimetime5();
+    case 6: return *s.colPrimetime6();
+    default: return *s.colPrimetime7();
+    }
+}
+
+QString Stilblock(bool ohneUnterstreichung, bool scrollfarben)
+{
+    QString t = QStringLiteral("<STYLE type=\"text/css\">\r\n<!--\r\n");
+    if (ohneUnterstreichung)
+        t += QStringLiteral("a.no_underline {text-decoration: none;}\r\n");
+    if (scrollfarben)
+        t += QStringLiteral("body {\r\nscrollbar-base-color:#000000;\r\nscrollbar-track-color:#DADADA;\r\n"
+                            "scrollbar-face-color:#F7F7F7;\r\nscrollbar-highlight-color:#F7F7F7;\r\n"
+                            "scrollbar-3d-light-color:#F7F7F7;\r\nscrollbar-dark-shadow-color:#F7F7F7;\r\n"
+                            "scrollbar-shadow-color:#F7F7F7;\r\nscrollbar-arrow-color:#000020;\r\n}\r\n");
+    else
+        t += QStringLiteral("BODY {}\r\n");
+    t += QStringLiteral("//-->\r\n</STYLE>");
+    return t;
+}
+
+// A name whose second-to-last character is a blank keeps its last character with it.
+QString Namenszeile(const QString& bezeichnung)
+{
+    QString name = H(bezeichnung);
+    if (bezeichnung.size() >= 2 && bezeichnung[bezeichnung.size() - 2] == QLatin1Char(' '))
+        name = H(bezeichnung.left(bezeichnung.size() - 2)) + QStringLiteral("&nbsp;") + H(bezeichnung.right(1));
+    const int laenge = bezeichnung.size() + (name.contains(QLatin1String("&nbsp;")) ? 5 : 0);
+    return (laenge <= 10 ? QStringLiteral("<font face=Verdana size=2 color=#FFFFFF><b>") : QStringLiteral("<font face=Verdana size=1 color=#FFFFFF><b>"))
+           + name + QStringLiteral("<br></b></font>");
+}
+
+QString GrossesLogo(const cSender& s)
+{
+    return QStringLiteral("<img src='gifs\\") + H(s.SenderZeichen.left(qMax(0, int(s.SenderZeichen.size()) - 4)))
+           + QStringLiteral("_gr.gif' alt='' border=0><br>");
+}
+
+}  // namespace
+
+void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
+{
+    using namespace GemeinsamesModul;
+    const Seitenwerte w = Seitenwerte::Lesen();
+    const double tag = Plattform::NurTag(AnzeigeDatum);
+
+    m_r.BrowserVerbergen();
+    m_r.SeiteRefreshZaehlerNull();
+    m_r.TiteltextSetzen(QStringLiteral("Tagesprogramm ") + Fmt(tag, QStringLiteral("dddd, dd\\.mm\\.yyyy")));
+    m_r.LeistenfarbeSetzen(m_r.GetRGBTagesfarbe(tag));
+    m_r.TagesLeisteAktualisieren(true);
+    m_r.AnsichtMarkieren(5);
+    m_r.VorschauSichtbarSetzen(w.VorschaufensterAnzeigen);
+    m_r.RahmenNeuOrdnen();
+
+    const QString handler = BodyHandler(w);
+    const bool ohneUnterstreichung = !w.HyperlinksUnterstreichen;
+
+    if (colFavoritenSender.IstLeer()) {
+        Seitendatei leer(QStringLiteral("tabelle.html"));
+        SeitenkopfSchreiben(leer, m_r.Titeltext(), m_r.Leistenfarbe(), {Fmt(tag, QStringLiteral("dd.mm.yyyy"))});
+        leer.Zeile(QString::fromLatin1(META));
+        leer.Zeile(QStringLiteral("<html><head><title>Das aktuelle Fernsehprogramm</title>"));
+        leer.Zeile(Stilblock(ohneUnterstreichung, true));
+        leer.Zeile(QStringLiteral("</head>"));
+        leer.Zeile(QStringLiteral("<body BGCOLOR='#FFFEFF' TEXT='#000000' LINK='#000000' VLINK='#800080' topmargin=0 leftmargin=0 ") + handler);
+        leer.Zeile(QStringLiteral("</body></html>"));
+        leer.Schliessen();
+        return;
+    }
+
+    const QString tagesfarbe = m_r.GetHTMLTagesfarbe(tag);
+    Datenbankrahmen db;
+
+    for (const auto& sender : colFavoritenSender) {
+        sender->SendungTemp.Set(std::make_shared<cSendung>());
+        for (int k = 1; k <= 7; ++k)
+            BlockListe(*sender, k).Clear();
+    }
+
+    // Display range and the seven blocks.
+    int stunden = Plattform::Stunde(w.DarstellungsEndzeit) - Plattform::Stunde(w.DarstellungsStartzeit);
+    if (stunden < 24)
+        stunden += 24;
+    std::array<Block, 8> bloecke{};
+    {
+        int zaehler = 1, stundenVersatz = 0, tagVersatz = 0;
+        const int startStunde = Plattform::Stunde(w.DarstellungsStartzeit);
+        while (zaehler <= 7) {
+            const int stunde = (startStunde + stundenVersatz) % 24;
+            for (const Blockart& b : Blockarten) {
+                if (b.ersteStunde != stunde)
+                    continue;
+                if (b.ersteStunde == 0 && stundenVersatz > 0 && w.DarstellungsStartzeit > 0)
+                    ++tagVersatz;
+                const double basis = tag + tagVersatz;
+                bloecke[zaehler].Beginn = basis + Plattform::TimeSerial(b.ersteStunde, 0, 0);
+                bloecke[zaehler].Ende = basis + Plattform::TimeSerial(b.endeStunde, b.endeMinute, b.endeSekunde);
+                ++zaehler;
+                break;
+            }
+            ++stundenVersatz;
+        }
+        if (stunden > 24) {
+            bloecke[1].Beginn = Plattform::NurTag(bloecke[1].Beginn) + w.DarstellungsStartzeit;
+            const double t = bloecke[7].Ende + Plattform::TimeSerial(0, 0, 1);
+            if (w.DarstellungsEndzeit < Plattform::NurZeit(t))
+                bloecke[7].Ende = Plattform::NurTag(t) + w.DarstellungsEndzeit - Plattform::TimeSerial(0, 0, 1);
+        }
+    }
+    const double bereichVon = tag + w.DarstellungsStartzeit;
+    const double bereichBis = bereichVon + stunden / 24.0 - Plattform::TimeSerial(0, 0, 1);
+
+    QStringList schluessel;
+    for (const auto& sender : colFavoritenSender)
+        schluessel << ModulGrundbefehle::SQLText(sender->Key);
+    Dao::Recordset rs = db.Abfrage(QStringLiteral(" Select * from Sendungen Where SenderKennung in(") + schluessel.join(QLatin1Char(','))
+                                   + QStringLiteral(") and Beginn>=") + ModulGrundbefehle::SQLDatumUhrzeit(bereichVon)
+                                   + QStringLiteral(" and Beginn<=") + ModulGrundbefehle::SQLDatumUhrzeit(bereichBis)
+                                   + QStringLiteral(" Order by SenderKennung asc, Beginn asc;"));
+    const double jetzt = Plattform::Jetzt();
+    const double abend = tag + Plattform::TimeSerial(20, 15, 0);
+    const double morgen5 = tag + 1 + Plattform::TimeSerial(5, 0, 0);
+    QString letzterKey;
+    std::shared_ptr<cSender> kanal;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        auto s = std::make_shared<cSendung>();
+        s->LeseVonDatensatz1(rs);
+        if (!kanal || s->SenderKennung != letzterKey) {
+            kanal = colFavoritenSender(s->SenderKennung);
+            letzterKey = s->SenderKennung;
+        }
+        for (int k = 1; k <= 7; ++k)
+            if (bloecke[k].Beginn <= s->Beginn && bloecke[k].Ende >= s->Beginn) {
+                BlockListe(*kanal, k).Add(s);
+                break;
+            }
+        if (s->Beginn >= abend && s->Beginn < morgen5) {
+            const std::shared_ptr<cSendung>& wahl = kanal->SendungTemp();
+            const int eigene = s->Bewertung == 5 ? 3 : s->Bewertung;
+            if (wahl->Pos == 0 || eigene > wahl->Bewertung)
+                kanal->SendungTemp.Set(s);
+        }
+        const double beginn = s->Datum() + s->Uhrzeit();
+        if (beginn <= jetzt && beginn + Val(s->Dauer) / (24 * 60) > jetzt)
+            kanal->SendungAktuell.Set(s);
+    }
+    rs.Close();
+    db.Schliessen();
+
+    // The cell table.
+    const int n = colFavoritenSender.Count();
+    std::vector<std::array<QString, 8>> zellen(static_cast<std::size_t>(n + 1));
+    auto optionslink = [&](int32_t pos) {
+        return QStringLiteral("<a href=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:") + QString::number(pos)
+               + QStringLiteral("'\"") + (ohneUnterstreichung ? QStringLiteral(" class=\"no_underline\"") : QString())
+               + QStringLiteral(" target='_top'>");
+    };
+    for (int c = 1; c <= n; ++c) {
+        cSender& kanalC = *colFavoritenSender(c);
+        const cSendung& wahl = *kanalC.SendungTemp();
+        QString z = QStringLiteral("<td width=120 height=50 bgcolor=#FFFFFF valign=top align=center><center>"
+                                   "<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1 color=#000000>");
+        if (wahl.Pos != 0) {
+            z += optionslink(wahl.Pos) + QStringLiteral("<font face=Verdana size=1 color=#000000>");
+            if (!wahl.Bilddateiname.isEmpty() && wahl.KzBilddateiHeruntergeladen)
+                z += QStringLiteral("<img src='") + H(Seitentext::BildVerkleinern(w.Bilderordner + wahl.Bilddateiname, 0, 77))
+                     + QStringLiteral("' alt='' border=0><br>");
+            else
+                z += GrossesLogo(kanalC);
+            z += QStringLiteral("<b>") + H(wahl.Titel) + QStringLiteral("</b> | ") + H(wahl.Genre) + QStringLiteral("<br></font></a>");
+        } else
+            z += GrossesLogo(kanalC);
+        z += QStringLiteral("</font></center></td>");
+        zellen[c][0] = z;
+
+        const int32_t laufendPos = kanalC.SendungAktuell.IstNichts() ? 0 : kanalC.SendungAktuell()->Pos;
+        for (int k = 1; k <= 7; ++k) {
+            const SendungListe& liste = BlockListe(kanalC, k);
+            QString b = QStringLiteral("<td height=50 background='gifs\\velmora5_background-tabspalte.jpg' valign=top align=left>");
+            if (liste.IstLeer())
+                b += QStringLiteral("<font face=Verdana size=1>&nbsp;</font></td>");
+            else {
+                b += QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=100%>");
+                for (const auto& s : liste) {
+                    const bool laufend = laufendPos != 0 && s->Pos == laufendPos;
+                    const QString hinten = laufend ? QStringLiteral("bgcolor=#D0E0FF") : QString();
+                    b += QStringLiteral("<tr><td valign=top align=left width=34 ") + hinten + QStringLiteral("><font face=Verdana size=1>")
+                         + optionslink(s->Pos);
+                    b += (s->KzFilm ? QStringLiteral("<b>") : QString()) + Fmt(s->Uhrzeit(), QStringLiteral("hh:nn"))
+                         + QStringLiteral("&nbsp;<br>") + (s->KzFilm ? QStringLiteral("</b>") : QString());
+                    if (s->KzFilm)
+                        b += QStringLiteral("<img src='gifs\\velmora_symbol-mini-film.gif' alt='Film' border=0>");
+                    if (s->Bewertung >= 1 && s->Bewertung <= 5) {
+                        QString alt = ModulSendungssymbole::Bewertungstext(s->Bewertung);
+                        if (s->Bewertung <= 4 && !s->Kurzkritik.isEmpty())
+                            alt += QStringLiteral(", ") + H(s->Kurzkritik);
+                        b += QStringLiteral("<img src='gifs\\velmora_symbol-mini-bew") + QString::number(s->Bewertung)
+                             + QStringLiteral(".gif' alt='") + alt + QStringLiteral("' border=0>");
+                    }
+                    if (laufend)
+                        b += QStringLiteral("<img src='gifs\\velmora_symbol-mini-jetzt.gif' alt='Diese Sendung läuft im Moment.' border=0>");
+                    if (InListe(FavoritenPosListe, s->Pos))
+                        b += QStringLiteral("<img src='gifs\\velmora_symbol-mini-markierung.gif' alt='Diese Sendung befindet sich auf der Favoritenliste.' border=0>");
+                    b += QStringLiteral("</a></font></td>");
+                    b += QStringLiteral("<td valign=top align=left ") + hinten + QStringLiteral("><font face=Verdana size=1>") + optionslink(s->Pos)
+                         + (s->KzFilm ? QStringLiteral("<b>") : QString()) + H(s->Titel) + (s->KzFilm ? QStringLiteral("</b>") : QString())
+                         + QStringLiteral("</a></font></td></tr>");
+                }
+                b += QStringLiteral("</table>");
+                if (k == 7)
+                    b += QStringLiteral("<img src='") + w.P + QStringLiteral("gifs\\velmora_space.gif' Width=125 Height=0 BORDER=0 ALT=''>");
+                b += QStringLiteral("</td>");
+            }
+            zellen[c][k] = b;
+        }
+    }
+    auto zellenSchreiben = [&](Seitendatei& f) {
+        for (int zeile = 0; zeile <= 7; ++zeile) {
+            f.Zeile(QStringLiteral("<tr>"));
+            for (int c = 1; c <= n; ++c)
+                f.Zeile(zellen[c][zeile]);
+            f.Zeile(QStringLiteral("</tr>"));
+        }
+    };
+
+    Seitendatei haupt(QStringLiteral("tabelle.html"));
+    SeitenkopfSchreiben(haupt, m_r.Titeltext(), m_r.Leistenfarbe(), {Fmt(tag, QStringLiteral("dd.mm.yyyy"))});
+    haupt.Zeile(QString::fromLatin1(META));
+    haupt.Zeile(QStringLiteral("<html><title>Das aktuelle Fernsehprogramm</title><head>"));
+    haupt.Zeile(QStringLiteral("</head>"));
+    haupt.Zeile(QStringLiteral("<frameset rows='") + (m_r.GrosseSchriftAktiv() ? QStringLiteral("52") : QStringLiteral("36"))
+                + QStringLiteral(",*' Border=0 FrameBorder=0 FrameSpacing=0>"));
+    haupt.Zeile(QStringLiteral("    <frame name='FrameTop' SRC='tabelle-b.html' scrolling='no'>"));
+    haupt.Zeile(QStringLiteral("    <frame name='FrameDaten' SRC='tabelle-d.html'>"));
+    haupt.Zeile(QStringLiteral("</frameset>"));
+    haupt.Zeile(QStringLiteral("</html>"));
+    haupt.Schliessen();
+
+    Seitendatei kopf(QStringLiteral("tabelle-b.html"));
+    kopf.Zeile(QString::fromLatin1(META));
+    kopf.Zeile(QStringLiteral("<html><head><title></title>"));
+    kopf.Zeile(Stilblock(ohneUnterstreichung, false));
+    kopf.Zeile(QStringLiteral("</head>"));
+    kopf.Zeile(QStringLiteral("<body bgcolor=") + tagesfarbe + QStringLiteral(" text=#000000 link=#000000 vlink=#800080 topmargin=0 leftmargin=0 ")
+               + handler);
+    kopf.Zeile(QStringLiteral("<table border=0 cellspacing=1 cellpadding=1 bgcolor=#000000 align=left width=1>"));
+    kopf.Zeile(QStringLiteral("<tr>"));
+    for (int c = 1; c <= n; ++c) {
+        const cSender& kanalC = *colFavoritenSender(c);
+        kopf.Zeile(QStringLiteral("<td width=120 height=") + (m_r.GrosseSchriftAktiv() ? QStringLiteral("40") : QStringLiteral("34"))
+                   + QStringLiteral(" bgcolor='") + tagesfarbe + QStringLiteral("' valign=center align=left>"));
+        kopf.Zeile(QStringLiteral("<table border=0 cellspacing=0 cellpadding=0>"));
+        kopf.Zeile(QStringLiteral("<tr><td width=2></td><td>"));
+        if (!kanalC.SenderZeichen.isEmpty()) {
+            const bool mitLink = !kanalC.SenderWebseite.isEmpty();
+            if (mitLink)
+                kopf.Schreiben(QStringLiteral("<A HREF=sendung.html?[GotoSenderWebseite:") + QString::number(c) + QStringLiteral("]>"));
+            kopf.Schreiben(QStringLiteral("<IMG SRC='gifs\\") + H(kanalC.SenderZeichen) + QStringLiteral("' border=0 align=middle>"));
+            if (mitLink)
+                kopf.Schreiben(QStringLiteral("</A>"));
+        }
+        kopf.Zeile(QStringLiteral("</td><td width=2></td><td>"));
+        kopf.Zeile(Namenszeile(kanalC.Bezeichnung));
+        kopf.Zeile(QStringLiteral("</td></tr>"));
+        kopf.Zeile(QStringLiteral("</table>"));
+        kopf.Zeile(QStringLiteral("</td>"));
+    }
+    kopf.Zeile(QStringLiteral("</tr>"));
+    zellenSchreiben(kopf);
+    kopf.Zeile(QStringLiteral("</table>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"));
+    kopf.Zeile(QStringLiteral("</body></html>"));
+    kopf.Schliessen();
+
+    Seitendatei daten(QStringLiteral("tabelle-d.html"));
+    daten.Zeile(QString::fromLatin1(META));
+    daten.Zeile(QStringLiteral("<HTML>"));
+    daten.Zeile(QStringLiteral("<HEAD>"));
+    daten.Zeile(QStringLiteral("<SCRIPT LANGUAGE='Javascript'>"));
+    daten.Zeile(QStringLiteral("leftFrame = parent.frames.FrameLeft; "));
+    daten.Zeile(QStringLiteral("topFrame = parent.frames.FrameTop; "));
+    daten.Zeile(QStringLiteral("function syncFrames()"));
+    daten.Zeile(QStringLiteral("{"));
+    daten.Zeile(QStringLiteral("  topFrame.document.body.scrollLeft = document.body.scrollLeft;"));
+    daten.Zeile(QStringLiteral("}"));
+    daten.Zeile(QStringLiteral("</SCRIPT>"));
+    daten.Zeile(QStringLiteral("<TITLE>Das aktuelle Fernsehprogramm</TITLE>"));
+    daten.Zeile(Stilblock(ohneUnterstreichung, true));
+    daten.Zeile(QStringLiteral("</HEAD>"));
+    daten.Zeile(QStringLiteral("<body bgcolor=#FFFEFF text=#000000 link=#000000 vlink=#800080 topmargin=0 leftmargin=0 onscroll='syncFrames()' ")
+                + handler);
+    daten.Zeile(QStringLiteral("<font face=Verdana size=") + w.N + QStringLiteral(">"));
+    daten.Zeile(QStringLiteral("<table border=0 cellspacing=1 cellpadding=1 bgcolor=#A6CAF0 width=1>"));
+    zellenSchreiben(daten);
+    daten.Zeile(QStringLiteral("<tr>"));
+    for (int c = 1; c <= n; ++c) {
+        const cSender& kanalC = *colFavoritenSender(c);
+        daten.Zeile(QStringLiteral("<td width=120 valign=center align=left bgcolor=#ffffff>"));
+        daten.Zeile(QStringLiteral("<table border=0 cellspacing=0 cellpadding=0>"));
+        daten.Zeile(QStringLiteral("<tr><td width=2></td><td>"));
+        if (!kanalC.SenderZeichen.isEmpty())
+            daten.Schreiben(QStringLiteral("<img src='gifs\\velmora_senderlogoplatzhalter.gif' border=0 align=middle>"));
+        daten.Zeile(QStringLiteral("</td><td width=2></td><td>"));
+        daten.Zeile(Namenszeile(kanalC.Bezeichnung));
+        daten.Zeile(QStringLiteral("</td></tr>"));
+        daten.Zeile(QStringLiteral("</table>"));
+        daten.Zeile(QStringLiteral("</td>"));
+    }
+    daten.Zeile(QStringLiteral("</tr>"));
+    daten.Zeile(QStringLiteral("</table>"));
+    daten.Zeile(QStringLiteral("</body>"));
+    daten.Zeile(QStringLiteral("</html>"));
+    daten.Schliessen();
+
+    m_r.LetzteAnsichtSetzen(2);
+    m_r.SeiteAnzeigen(haupt.Pfad(), {}, false);
+}

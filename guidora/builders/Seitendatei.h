@@ -1,0 +1,39 @@
+#pragma once
+// One generated page: its text is gathered in memory and written whole, as Windows-1252
+// with CR LF line ends, when the page is closed, so that a browser never reads half a page.
+#include <QString>
+
+class Seitendatei {
+public:
+    // dateiname: a bare file name in the program folder, or a full path.
+    explicit Seitendatei(const QString& dateiname);
+    ~Seitendatei();
+    Seitendatei(const Seitendatei&) = delete;
+    Seitendatei& operator=(const Seitendatei&) = delete;
+
+    // Text without a line end.
+    Seitendatei& Schreiben(const QString& text);
+    // Text followed by CR LF.
+    Seitendatei& Zeile(const QString& text = {});
+    // A number on a line of its own: a leading blank in place of a sign, one trailing blank.
+    Seitendatei& ZahlZeile(long long zahl);
+
+    // Writes the file; raises the run-time error 75 when it cannot be written. A page
+    // never closed is not written at all.
+    void Schliessen();
+    bool Offen() const { return m_offen; }
+
+    QString Pfad() const { return m_pfad; }
+    const QString& Inhalt() const { return m_text; }
+
+    // The full path of a page file in the program folder.
+    static QString PfadImProgrammordner(const QString& dateiname);
+
+private:
+    QString m_pfad;
+    QString m_text;
+    bool m_offen = true;
+};
+
+// The number form of the page header: " 255 ", "-3 ".
+QString ZahlAlsZeile(long long zahl);

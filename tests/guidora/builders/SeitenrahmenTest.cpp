@@ -1,0 +1,86 @@
+#include "Seitenhilfen.h"
+
+#include "guidora/builders/ModulSendungssymbole.h"
+#include "guidora/builders/ModulSeitenrahmen.h"
+#include "shared/Einstellungen.h"
+#include "shared/cSendung.h"
+
+using namespace ModulSeitenrahmen;
+
+TEST(Seitenkopf, ZahlenMitRandUndKopfOhneKommentarende)
+{
+    EXPECT_EQ(ZahlAlsZeile(255), QStringLiteral(" 255 "));
+    EXPECT_EQ(ZahlAlsZeile(0), QStringLiteral(" 0 "));
+    EXPECT_EQ(ZahlAlsZeile(-3), QStringLiteral("-3 "));
+    // A search text could otherwise end the comment and put markup into the page.
+    EXPECT_EQ(KopfzeileBereinigen(QStringLiteral("a-->b\r\nc")), QStringLiteral("a-- >b c"));
+    EXPECT_FALSE(KopfzeileBereinigen(QStringLiteral("x--->y")).contains(QLatin1String("-->")));
+}
+
+TEST(Seitenkopf, BodyzeileUndUnterstreichungNachEinstellung)
+{
+    Testdaten::Fernsehdaten daten;
+    Einstellungen.IEKontextMenü = false;
+    Einstellungen.HyperlinksUnterstreichen = false;
+    Seitenwerte w = Seitenwerte::Lesen();
+    EXPECT_TRUE(BodyZeile(w).contains(QLatin1String("onContextmenu=\"status='rechtsklick(")));
+    EXPECT_EQ(w.U, QStringLiteral(" class=\"no_underline\""));
+    EXPECT_TRUE(SendungsLink(w, 42).endsWith(QLatin1String("sendung.html?'Sendungsoptionen:42'\" class=\"no_underline\">")));
+    EXPECT_TRUE(SendungsLink(w, 42).startsWith(QStringLiteral("<a href=\"") + w.P));
+
+    Einstellungen.IEKontextMenü = true;
+    Einstellungen.HyperlinksUnterstreichen = true;
+    w = Seitenwerte::Lesen();
+    EXPECT_FALSE(BodyZeile(w).contains(QLatin1String("onContextmenu")));
+    EXPECT_TRUE(BodyZeile(w).endsWith(QLatin1String("status='';return true\">")));
+    EXPECT_EQ(SendungsLink(w, 7), QStringLiteral("<a href=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:7'\">"));
+}
+
+TEST(Seitenkopf, ListenmitgliedschaftMitRahmen)
+{
+    EXPECT_FALSE(InListe(QStringLiteral("112;512"), 12));
+    EXPECT_TRUE(InListe(QStringLiteral("112;12"), 12));
+    EXPECT_TRUE(InListe(QStringLiteral(";5;12;"), 12));
+    EXPECT_FALSE(InListe(QString(), 0));
+}
+
+TEST(Seitenkopf, LinkargumenteKoennenDenBefehlNichtBeenden)
+{
+    EXPECT_EQ(LinkArgument(QStringLiteral("ard")), QStringLiteral("ard"));
+    const QString boese = LinkArgument(QStringLiteral("x]';\"<Ü"));
+    for (const QChar c : {QChar(']'), QChar('\''), QChar(';'), QChar('"'), QChar('<')})
+        EXPECT_FALSE(boese.contains(c)) << boese.toStdString();
+    EXPECT_TRUE(boese.endsWith(QLatin1String("%C3%9C")));
+}
+
+TEST(Sendungssymbole, ZeilenUndSatzschreiberUnterscheidenSich)
+{
+    cSendung s;
+    s.KzFilm = true;
+    s.Bewertung = 4;
+    s.Kurzkritik = QStringLiteral("Spannend");
+    const QString zeile = ModulSendungssymbole::IncludeSendungssymbole(s, false);
+    EXPECT_EQ(zeile, QStringLiteral("<IMG src='gifs/velmora5_symbol-film.gif' Alt=\"Film\" align=top>"
+                                    "<IMG src='gifs/velmora5_symbol-bew3.gif' Alt=\"Empfehlenswert, Spannend\" align=top>"
+                                    "<IMG src='gifs/velmora5_symbol-bew4.gif' Alt=\"Tagestipp\" align=top>"));
+    EXPECT_EQ(ModulSendungssymbole::IncludeSendungssymboleSendung(s),
+              QStringLiteral("<IMG src='gifs/velmora5_symbol-film.gif' Alt=\"Film\" align=top>"
+                             "<IMG src='gifs/velmora5_symbol-bew4.gif' Alt=\"Tagestipp\" align=top>"));
+
+    cSendung t;
+    t.KzHDTV = t.Kz16zu9 = t.KzStereo = true;
+    t.Bewertung = 6;
+    EXPECT_EQ(ModulSendungssymbole::IncludeSendungssymbole(t, false),
+              QStringLiteral("<IMG src='gifs/velmora5_symbol-hdtv.gif' Alt=\"HDTV Format\" align=top>"));
+    EXPECT_TRUE(ModulSendungssymbole::IncludeSendungssymboleSendung(t).contains(QLatin1String("16-9")));
+    EXPECT_TRUE(ModulSendungssymbole::IncludeSendungssymboleSendung(t).contains(QLatin1String("stereo")));
+
+    // Older pictures after the features, without the review; a hostile review stays text.
+    cSendung u;
+    u.Bewertung = 2;
+    u.KzLive = true;
+    u.Kurzkritik = QStringLiteral("\" onmouseover=\"x");
+    EXPECT_TRUE(ModulSendungssymbole::IncludeSendungssymbole(u, true)
+                    .endsWith(QLatin1String("live.gif' Alt=\"Live\" align=top><IMG src='gifs/velmora_symbol-bew2.gif' Alt=\"Eher durchschnittlich\" align=top>")));
+    EXPECT_FALSE(ModulSendungssymbole::IncludeSendungssymbole(u, false).contains(QLatin1String("\" onmouseover")));
+}
