@@ -1,0 +1,86 @@
+// The search results page "suche.html".
+#include "guidora/builders/Datenbankrahmen.h"
+#include "guidora/builders/ModulListenzeilen.h"
+#include "guidora/builders/Seitenrahmen.h"
+#include "guidora/builders/Seitentext.h"
+#include "guidora/builders/cSeitenbauer5.h"
+#include "shared/Einstellungen.h"
+#include "shared/ModulTextZeile2CollectionArray.h"
+#include "shared/cSendung.h"
+
+using namespace ModulListenzeilen;
+using namespace ModulSeitenrahmen;
+
+bool cSeitenbauer5::ShowSuche(const QString& Suchtext, const QString& EigeneWhereBedingung, const QString& EigenerBeschriftungstext,
+                              const QString& Suchfelder)
+{
+    using ModulTextZeile2CollectionArray::Collection2TextZeile;
+    using ModulTextZeile2CollectionArray::TextZeile2Collection;
+    const Seitenwerte w = Seitenwerte::Lesen();
+    const int32_t grenze = Einstellungen.MaximalAnzahlDatensätze;
+    const QString titel = !EigenerBeschriftungstext.isEmpty()
+                              ? EigenerBeschriftungstext
+                              : QStringLiteral("Ergebnisse der Suche nach \"") + Suchtext + QStringLiteral("\"");
+    Datenbankrahmen db;
+    ListenseiteVorbereiten(m_r, w, titel, SuchseitenFarbe, false);
+
+    // An own condition replaces the search; one that begins with "+" is added to it.
+    TextListe woerter;
+    bool mitWoertern = false;
+    QString bedingung;
+    if (!EigeneWhereBedingung.isEmpty() && !EigeneWhereBedingung.startsWith(QLatin1Char('+')))
+        bedingung = EigeneWhereBedingung;
+    else {
+        woerter = TextZeile2Collection(Suchtext, QStringLiteral(" "), QString(), true, true, false);
+        mitWoertern = true;
+        bedingung = Seitentext::SuchausdruckZuSQL(Suchtext, Suchfelder);
+        if (!EigeneWhereBedingung.isEmpty()) {
+            if (!bedingung.isEmpty())
+                bedingung += QStringLiteral(" and");
+            bedingung += QLatin1Char(' ') + EigeneWhereBedingung.mid(1);
+        }
+    }
+    const QString sql = QStringLiteral(" Select Top ") + QString::number(grenze)
+                        + QStringLiteral(" Sendungen.*,SendungenDetails.Darsteller,SendungenDetails.Beschreibung,SendungenDetails.HTMLSeite,Sender.Bezeichnung"
+                                         " from (Sendungen Inner Join Sender on Sendungen.SenderKennung = Sender.SenderKennung)"
+                                         " Left Join SendungenDetails on Sendungen.Pos = SendungenDetails.Pos Where (")
+                        + bedingung + QStringLiteral(") and Sender.Favorit=true  Order by Sendungen.Beginn,Sender.SortNr;");
+
+    Seitendatei f(QStringLiteral("suche.html"));
+    SeitenkopfSchreiben(f, m_r.Titeltext(), m_r.Leistenfarbe(), {Suchtext, EigeneWhereBedingung, EigenerBeschriftungstext, Suchfelder});
+    ListenseitenkopfSchreiben(f, w);
+    Dao::Recordset rs = db.Abfrage(sql);
+    const bool gefunden = !rs.Eof();
+    int32_t anzahl = 0;
+    if (!gefunden)
+        KeineTrefferZeileSchreiben(f, w, QStringLiteral("<b>Keine passenden Sendungen gefunden..</b>"));
+    else {
+        SpaltenbreitenzeileSchreiben(f, w);
+        Suchwoerter such;
+        such.woerter = mitWoertern ? &woerter : nullptr;
+        such.hex = mitWoertern ? Seitentext::TextZuHex(Collection2TextZeile(woerter, QStringLiteral(";"), false)) : QString();
+        QString letzterTag;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            ++anzahl;
+            cSendung s;
+            s.LeseVonDatensatz1(rs);
+            SendungszeileSchreiben(f, w, s, Zeilenform::MitSpaeterHeute(), letzterTag, &such);
+        }
+    }
+    rs.Close();
+    db.Schliessen();
+    f.Zeile(QStringLiteral("</table>"));
+    f.Schreiben(QStringLiteral("<font face=Verdana size=") + w.N + QStringLiteral(">") + QStringLiteral("<br>"));
+    if (w.MehrfachOptionen) {
+        if (anzahl >= grenze)
+            f.Schreiben(QStringLiteral("Das Ergebnis wurde auf ") + QString::number(grenze) + QStringLiteral(" Einträge begrenzt.<br><br>"));
+        SeitenoptionenSchreiben(f, w);
+    }
+    f.Zeile(QStringLiteral("<br></font>"));
+    f.Zeile(QStringLiteral("</td></tr></table>"));
+    f.Zeile(QStringLiteral("</body>"));
+    f.Zeile(QStringLiteral("</html>"));
+    f.Schliessen();
+    ListenseiteZeigen(m_r, f);
+    return gefunden;
+}

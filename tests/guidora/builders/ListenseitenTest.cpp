@@ -1,0 +1,165 @@
+#include "Seitenhilfen.h"
+
+#include "platform/core/Datum.h"
+#include "platform/core/Uhr.h"
+#include "shared/Einstellungen.h"
+#include "shared/GemeinsamesModulAktuell.h"
+#include "shared/GemeinsamesModulMarkierungspflege.h"
+
+using Testdaten::Sender;
+
+// ard and zdf are favourites, rtl is not; now is Sunday 2 March 2014, 20:30.
+class Listenseite : public Seitentest {
+protected:
+    void SetUp() override
+    {
+        for (auto [key, fav, nr] : {std::tuple{"ard", true, 1}, std::tuple{"zdf", true, 2}, std::tuple{"rtl", false, 3}}) {
+            Sender s;
+            s.key = QString::fromLatin1(key);
+            s.favorit = fav;
+            s.sortNr = nr;
+            daten.SenderAnlegen(s);
+        }
+        SenderLaden();
+    }
+    int32_t Sendung(const char* sender, int h, int m, int dauer, const char* titel, Testdaten::Spalten mehr = {}, int tage = 0)
+    {
+        const double b = daten.Um(h, m, tage);
+        return daten.SendungAnlegen(QString::fromLatin1(sender), b, b + dauer / 1440.0, QString::fromUtf8(titel), mehr);
+    }
+};
+
+TEST_F(Listenseite, TagestippsNurEmpfohleneAufFavoriten)
+{
+    const int32_t tipp = Sendung("ard", 21, 0, 90, "Empfohlen", {{"Bewertung", Variant(int32_t(3))}});
+    Sendung("ard", 22, 0, 30, "Mittelmass", {{"Bewertung", Variant(int32_t(2))}});
+    Sendung("rtl", 21, 0, 90, "Fremd", {{"Bewertung", Variant(int32_t(5))}});
+    bauer.ShowTagestipps(daten.Heute());
+    const QStringList z = Zeilen(QStringLiteral("tagestipps.html"));
+    EXPECT_EQ(z[1], QStringLiteral("Sendungen heute 02.03.2014 mit Tamsel"));
+    const QString seite = Seite(QStringLiteral("tagestipps.html"));
+    EXPECT_TRUE(seite.contains(QStringLiteral("Sendungsoptionen:%1'").arg(tipp)));
+    EXPECT_FALSE(seite.contains(QLatin1String("Mittelmass")));
+    EXPECT_FALSE(seite.contains(QLatin1String("Fremd")));
+    EXPECT_TRUE(seite.contains(QLatin1String("[Find]")));
+
+    bauer.ShowTagestipps(daten.Heute() + 1);
+    EXPECT_EQ(Zeilen(QStringLiteral("tagestipps.html"))[1], QStringLiteral("Sendungen am Montag 03.03.2014 mit Tamsel"));
+    EXPECT_TRUE(Seite(QStringLiteral("tagestipps.html")).contains(QLatin1String("<b>Keine Sendungen gefunden..</b>")));
+}
+
+TEST_F(Listenseite, ZeitfensterMitPrimetimeRegel)
+{
+    Sendung("ard", 20, 12, 3, "Kurz vorher");
+    Sendung("zdf", 20, 12, 60, "Lang vorher");
+    Sendung("ard", 20, 15, 3, "Punkt");
+    Sendung("zdf", 20, 30, 3, "Kurz danach");
+    rahmen.gewaehltesDatum = daten.Heute();
+    bauer.ShowBereich(Plattform::TimeSerial(20, 15, 0), Plattform::TimeSerial(21, 59, 59), daten.Heute());
+    QString seite = Seite(QStringLiteral("bereich.html"));
+    EXPECT_FALSE(seite.contains(QLatin1String("Kurz vorher")));
+    EXPECT_TRUE(seite.contains(QLatin1String("Lang vorher")));
+    EXPECT_TRUE(seite.contains(QLatin1String("Punkt")));
+    EXPECT_FALSE(seite.contains(QLatin1String("Kurz danach")));
+    EXPECT_FALSE(seite.contains(QLatin1String("[Find]")));
+
+    bauer.ShowBereich(Plattform::TimeSerial(20, 13, 0), Plattform::TimeSerial(21, 59, 59), daten.Heute());
+    const QStringList z = Zeilen(QStringLiteral("bereich.html"));
+    EXPECT_EQ(z[1], QStringLiteral("Sendungen, die heute zwischen 20:15 und 22:00 beginnen."));
+    EXPECT_EQ(z[3], QStringLiteral("18991230201300"));
+    seite = Seite(QStringLiteral("bereich.html"));
+    EXPECT_TRUE(seite.contains(QLatin1String("Kurz danach")));
+    EXPECT_FALSE(seite.contains(QLatin1String("Lang vorher")));
+
+    rahmen.gewaehltesDatum = daten.Heute() + 1;
+    bauer.ShowBereich(Plattform::TimeSerial(18, 0, 0), Plattform::TimeSerial(20, 12, 59), daten.Heute() + 1);
+    EXPECT_EQ(Zeilen(QStringLiteral("bereich.html"))[1], QStringLiteral("Sendungen am Montag, die zwischen 18:00 und 20:13 beginnen."));
+    EXPECT_TRUE(Seite(QStringLiteral("bereich.html")).contains(QLatin1String("<b>Keine Sendungen..</b>")));
+}
+
+TEST_F(Listenseite, KategorieNurGanzeEintraege)
+{
+    const int32_t treffer = Sendung("rtl", 21, 0, 30, "Treffer", {{"Keywords", QStringLiteral("Krimi,O'Neil")}});
+    Sendung("ard", 21, 0, 30, "Teilwort", {{"Keywords", QStringLiteral("Krimiserie")}});
+    TextListe k;
+    k.Add(QStringLiteral("O'Neil"));
+    k.Add(QStringLiteral("Krimi"));
+    EXPECT_TRUE(bauer.ShowFilter(k));
+    const QStringList z = Zeilen(QStringLiteral("filter.html"));
+    EXPECT_EQ(z[1], QStringLiteral("Kategorie-Suche"));
+    EXPECT_EQ(z[2], QStringLiteral(" 10310182 "));
+    EXPECT_EQ(z[3], QStringLiteral("O'Neil,Krimi"));
+    const QString seite = Seite(QStringLiteral("filter.html"));
+    EXPECT_TRUE(seite.contains(QStringLiteral("Sendungsoptionen:%1'").arg(treffer)));
+    EXPECT_FALSE(seite.contains(QLatin1String("Teilwort")));
+
+    TextListe nichts;
+    nichts.Add(QStringLiteral("Oper"));
+    EXPECT_FALSE(bauer.ShowFilter(nichts));
+}
+
+TEST_F(Listenseite, FinderMitTagUndPlatzhalter)
+{
+    const int32_t morgen = Sendung("ard", 10, 0, 30, "Morgen", {}, 1);
+    Sendung("ard", 10, 0, 30, "Heute");
+    rahmen.gewaehltesDatum = daten.Heute() + 1;
+    EXPECT_TRUE(bauer.ShowFinder(QStringLiteral("Mein Finder"), QString(),
+                                 QStringLiteral("Select * from Sendungen Where Format(Beginn,'yyyymmdd')=Format(DATEANZ(),'yyyymmdd')")));
+    const QStringList z = Zeilen(QStringLiteral("finder.html"));
+    EXPECT_EQ(z[1], QStringLiteral("Mein Finder"));
+    EXPECT_EQ(z[3], QStringLiteral("Mein Finder"));
+    EXPECT_EQ(z[4], QString());
+    EXPECT_EQ(z[5], QString());
+    EXPECT_EQ(z[6], QStringLiteral("//-->"));
+    const QString seite = Seite(QStringLiteral("finder.html"));
+    EXPECT_TRUE(seite.contains(QStringLiteral("Sendungsoptionen:%1'").arg(morgen)));
+    EXPECT_FALSE(seite.contains(QLatin1String(">Heute<")));
+    EXPECT_LT(seite.indexOf(QLatin1String("[ZurDownloadsuche]")), seite.indexOf(QLatin1String("[Weckora:seite")));
+
+    // An unanswered placeholder ends the call; the old page stays.
+    const QString vorher = rahmen.ZuletztNavigiert();
+    rahmen.BrowserVerbergen();
+    EXPECT_FALSE(bauer.ShowFinder(QStringLiteral("Frage"), QString(), QStringLiteral("Select * from Sendungen Where Titel=[Welcher Titel?]")));
+    EXPECT_TRUE(rahmen.BrowserSichtbar());
+
+    // A query the database rejects shows the error window text and returns false.
+    EXPECT_FALSE(bauer.ShowFinder(QStringLiteral("Kaputt"), QString(), QStringLiteral("Select * from Gibtsnicht")));
+    ASSERT_EQ(rahmen.fehlertexte.size(), 1);
+    EXPECT_TRUE(rahmen.fehlertexte[0].startsWith(QStringLiteral("Beim Anwenden des Finders ist ein Fehler aufgetreten.")));
+    EXPECT_TRUE(rahmen.BrowserSichtbar());
+}
+
+TEST_F(Listenseite, NeudatensucheAbschnitteUndVormerkung)
+{
+    const int32_t tatort = Sendung("ard", 21, 45, 90, "Tatort");
+    Sendung("ard", 8, 0, 30, "Frühstück");
+    SuchbegriffDaten zeigen;
+    zeigen.Suchtext = QStringLiteral("Tatort");
+    zeigen.Suchfelder = QStringLiteral("Titel");
+    zeigen.Anzeigen = true;
+    SuchbegriffDaten merken;
+    merken.Suchtext = QStringLiteral("Tatort");
+    merken.Suchfelder = QStringLiteral("Titel");
+    merken.Favoritenliste = true;
+    merken.Erinnerung = true;
+    SuchbegriffDaten leer;
+    leer.Suchtext = QStringLiteral("\"Gibt es nicht\"");
+    leer.Suchfelder = QStringLiteral("Titel");
+    leer.Anzeigen = true;
+    rahmen.suchbegriffe = {zeigen, merken, leer};
+    bauer.ShowDownloadsuche();
+
+    const QString seite = Seite(QStringLiteral("downloadsuche.html"));
+    EXPECT_EQ(Zeilen(QStringLiteral("downloadsuche.html"))[1], QStringLiteral("Neudaten-Suche"));
+    EXPECT_TRUE(seite.contains(QLatin1String("<b>Suchbegriff &quot;Tatort&quot; :</b>")));
+    EXPECT_TRUE(seite.contains(QLatin1String("<b>Suchbegriff &quot;Gibt es nicht&quot; :</b> ")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("Sendungsoptionen:%1;546174").arg(tatort))) << "hex of the search word";
+    EXPECT_FALSE(seite.contains(QStringLiteral("Frühstück")));
+    EXPECT_EQ(daten.Anzahl(QStringLiteral("Markierungen"), QStringLiteral("Pos=%1 and Erinnerung=true").arg(tatort)), 1);
+    EXPECT_EQ(rahmen.Fenstertitel(), QStringLiteral("Velmora Quintaro"));
+    EXPECT_EQ(rahmen.ZuletztNavigiert(), Pfad(QStringLiteral("downloadsuche.html")));
+
+    // A second run leaves the existing mark alone.
+    bauer.ShowDownloadsuche();
+    EXPECT_EQ(daten.Anzahl(QStringLiteral("Markierungen"), QStringLiteral("Pos=%1").arg(tatort)), 1);
+}
