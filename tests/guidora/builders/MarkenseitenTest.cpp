@@ -1,0 +1,183 @@
+#include "Seitenhilfen.h"
+
+#include "platform/core/Datum.h"
+#include "platform/core/Uhr.h"
+#include "shared/Einstellungen.h"
+#include "shared/GemeinsamesModulAktuell.h"
+#include "shared/GemeinsamesModulMarkierungspflege.h"
+
+using Testdaten::Sender;
+
+// ard and zdf are favourites, rtl is not; now is Sunday 2 March 2014, 20:30.
+class Markenseite : public Seitentest {
+protected:
+    void SetUp() override
+    {
+        for (auto [key, fav, nr] : {std::tuple{"ard", true, 1}, std::tuple{"zdf", true, 2}, std::tuple{"rtl", false, 3}}) {
+            Sender s;
+            s.key = QString::fromLatin1(key);
+            s.favorit = fav;
+            s.sortNr = nr;
+            daten.SenderAnlegen(s);
+        }
+        SenderLaden();
+    }
+    int32_t Sendung(const char* sender, int h, int m, int dauer, const char* titel, Testdaten::Spalten mehr = {}, int tage = 0)
+    {
+        const double b = daten.Um(h, m, tage);
+        return daten.SendungAnlegen(QString::fromLatin1(sender), b, b + dauer / 1440.0, QString::fromUtf8(titel), mehr);
+    }
+};
+
+TEST_F(Markenseite, FavoritenMitUeberschneidungSchalternUndGrau)
+{
+    const int32_t a = Sendung("ard", 21, 0, 60, "Erste");
+    const int32_t b = Sendung("zdf", 21, 30, 30, "Zweite");
+    const int32_t c = Sendung("ard", 22, 0, 30, "Anschluss");
+    const int32_t vorbei = Sendung("ard", 18, 0, 60, "Vorbei");
+    Sendung("rtl", 21, 0, 60, "Fremd");
+    const int32_t idA = daten.MarkierungFuer(a, QStringLiteral("Wiederkehrend=1"), true);
+    daten.MarkierungFuer(b);
+    daten.MarkierungFuer(c);
+    daten.MarkierungFuer(vorbei);
+    bauer.ShowFavoriten();
+
+    const QStringList z = Zeilen(QStringLiteral("favoriten.html"));
+    EXPECT_EQ(z[1], QStringLiteral("Sendungen auf der individuellen Favoritenliste"));
+    EXPECT_EQ(z[2], QStringLiteral(" 10310182 "));
+    EXPECT_EQ(z[3], QStringLiteral("//-->"));
+    const QString seite = Seite(QStringLiteral("favoriten.html"));
+    auto zeile = [&](int32_t pos) {
+        const int i = seite.indexOf(QStringLiteral("Sendungsoptionen:%1'").arg(pos));
+        return seite.mid(seite.lastIndexOf(QLatin1String("<tr>"), i), seite.indexOf(QLatin1String("</tr>"), i) - seite.lastIndexOf(QLatin1String("<tr>"), i));
+    };
+    EXPECT_TRUE(zeile(a).contains(QLatin1String("ueberschneidung")));
+    EXPECT_TRUE(zeile(b).contains(QLatin1String("ueberschneidung")));
+    EXPECT_FALSE(zeile(c).contains(QLatin1String("ueberschneidung")));   // starts when the one before ends
+    EXPECT_TRUE(zeile(a).contains(QStringLiteral("[AusFavoritenListeNichtErinnern:%1]").arg(idA)));
+    EXPECT_TRUE(zeile(a).contains(QLatin1String("velmora_symbol-recycle.gif")));
+    EXPECT_TRUE(zeile(vorbei).contains(QLatin1String("color=#909090")));
+    EXPECT_FALSE(seite.contains(QLatin1String("Fremd")));
+    EXPECT_FALSE(seite.contains(QLatin1String("[AusFavoritenListeAufzeichnen:")));   // no recording script set
+    EXPECT_TRUE(seite.contains(QLatin1String("[SortFavoritenListeNachTitel]")));
+    EXPECT_EQ(rahmen.MarkierteAnsicht(), 2);
+}
+
+TEST_F(Markenseite, FavoritenLeerUndNurNaechsteJeTitel)
+{
+    bauer.ShowFavoriten();
+    EXPECT_TRUE(Seite(QStringLiteral("favoriten.html")).contains(QLatin1String("<b>Noch keine Sendungen als Favorit markiert..</b>")));
+
+    const int32_t heute = Sendung("ard", 22, 0, 30, "Serie");
+    const int32_t morgen = Sendung("ard", 22, 0, 30, "Serie", {}, 1);
+    const int32_t gestern = Sendung("ard", 22, 0, 30, "Alt", {}, -1);
+    daten.MarkierungFuer(heute);
+    daten.MarkierungFuer(morgen);
+    daten.MarkierungFuer(gestern);
+    Einstellungen.DauererinnerungenAlleZeigen = false;
+    bauer.ShowFavoriten();
+    const QString seite = Seite(QStringLiteral("favoriten.html"));
+    EXPECT_TRUE(seite.contains(QStringLiteral("Sendungsoptionen:%1'").arg(heute)));
+    EXPECT_FALSE(seite.contains(QStringLiteral("Sendungsoptionen:%1'").arg(morgen)));
+    EXPECT_FALSE(seite.contains(QStringLiteral("Sendungsoptionen:%1'").arg(gestern)));
+}
+
+TEST_F(Markenseite, ArchivAlleSenderMitEntfernenNachPos)
+{
+    bauer.ShowArchiv();
+    QString seite = Seite(QStringLiteral("archiv.html"));
+    EXPECT_TRUE(seite.contains(QLatin1String("<b>Noch keine Sendungen im Archiv..</b>")));
+    EXPECT_TRUE(seite.contains(QLatin1String("[ArchivEntfernen:seite]")));
+
+    const int32_t fremd = Sendung("rtl", 10, 0, 30, "Archiviert", {{"KzImArchiv", Variant(true)}}, -2);
+    Einstellungen.ArchivNachTitelSortiert = true;
+    bauer.ShowArchiv();
+    seite = Seite(QStringLiteral("archiv.html"));
+    EXPECT_EQ(Zeilen(QStringLiteral("archiv.html"))[1], QStringLiteral("Sendungen im Archiv (nach Titel)"));
+    EXPECT_TRUE(seite.contains(QStringLiteral("[ArchivEntfernen:%1]").arg(fremd)));
+    EXPECT_TRUE(seite.contains(QLatin1String("[SortArchivNachBeginn]")));
+    EXPECT_EQ(rahmen.MarkierteAnsicht(), 10);
+}
+
+TEST_F(Markenseite, SucheBedingungenGrenzeUndWoerter)
+{
+    const int32_t krimi = Sendung("ard", 21, 0, 60, "Krimi am Abend");
+    Sendung("zdf", 22, 0, 60, "Krimi spät");
+    Sendung("rtl", 21, 0, 60, "Krimi fremd");
+    Einstellungen.MaximalAnzahlDatensätze = 2;
+    EXPECT_TRUE(bauer.ShowSuche(QStringLiteral("Krimi"), QString(), QString(), QStringLiteral("Titel")));
+    const QStringList z = Zeilen(QStringLiteral("suche.html"));
+    EXPECT_EQ(z[1], QStringLiteral("Ergebnisse der Suche nach \"Krimi\""));
+    EXPECT_EQ(z[3], QStringLiteral("Krimi"));
+    EXPECT_EQ(z[6], QStringLiteral("Titel"));
+    const QString seite = Seite(QStringLiteral("suche.html"));
+    EXPECT_TRUE(seite.contains(QStringLiteral("Sendungsoptionen:%1;4B72696D69'").arg(krimi)));
+    EXPECT_TRUE(seite.contains(QLatin1String("<span style='background-color: #FFFF00'>Krimi</span> am Abend")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("Das Ergebnis wurde auf 2 Einträge begrenzt.")));
+    EXPECT_FALSE(seite.contains(QLatin1String("fremd")));
+
+    // An own condition replaces the search: no words, nothing after the ";".
+    EXPECT_TRUE(bauer.ShowSuche(QString(), QStringLiteral("Sendungen.Pos=%1").arg(krimi), QStringLiteral("Wiederholungen")));
+    EXPECT_TRUE(Seite(QStringLiteral("suche.html")).contains(QStringLiteral("Sendungsoptionen:%1;'").arg(krimi)));
+    EXPECT_EQ(Zeilen(QStringLiteral("suche.html"))[1], QStringLiteral("Wiederholungen"));
+
+    EXPECT_FALSE(bauer.ShowSuche(QStringLiteral("Oper"), QStringLiteral("+Beginn>=Date()"), QString(), QStringLiteral("Titel")));
+    EXPECT_TRUE(Seite(QStringLiteral("suche.html")).contains(QLatin1String("<b>Keine passenden Sendungen gefunden..</b>")));
+}
+
+TEST_F(Markenseite, PrimetimeModiUmZwanzigUhrFuenfzehn)
+{
+    Sendung("ard", 20, 15, 45, "Punkt");
+    Sendung("ard", 21, 0, 45, "Danach");
+    Sendung("zdf", 19, 0, 30, "Frueh");
+    const double moment = daten.Um(20, 15);
+    bauer.ShowPrimetime(moment, 2);
+    QString seite = Seite(QStringLiteral("primetime.html"));
+    EXPECT_EQ(Zeilen(QStringLiteral("primetime.html"))[1], QStringLiteral("Sendungen heute ab 20:15"));
+    EXPECT_EQ(Zeilen(QStringLiteral("primetime.html"))[4], QStringLiteral(" 2 "));
+    EXPECT_TRUE(seite.contains(QLatin1String("Punkt")));
+    EXPECT_FALSE(seite.contains(QLatin1String("Frueh")));   // zdf has nothing from 20:15 on
+    bauer.ShowPrimetime(moment, 3);
+    seite = Seite(QStringLiteral("primetime.html"));
+    EXPECT_FALSE(seite.contains(QLatin1String("Punkt")));
+    EXPECT_TRUE(seite.contains(QLatin1String("Danach")));
+    EXPECT_TRUE(seite.contains(QLatin1String("[ShowTagesprogramm:ard]")));
+    bauer.ShowPrimetime(daten.Um(20, 15, 2), 2);
+    EXPECT_EQ(Zeilen(QStringLiteral("primetime.html"))[1], QStringLiteral("Sendungen am Dienstag ab 20:15"));
+}
+
+TEST_F(Markenseite, DetailsMitPersonenBewertungUndMaskierung)
+{
+    const int32_t pos = Sendung("ard", 20, 15, 90, "Tatort <i>",
+                                {{"Regie", QStringLiteral("Hans O'Brien")},
+                                 {"Bewertung", Variant(int32_t(6))},
+                                 {"Kurzkritik", QStringLiteral("Stark")},
+                                 {"Bewertungen", QStringLiteral("Action=2;Humor=0")},
+                                 {"FSK", Variant(int32_t(12))},
+                                 {"Bilddateiname", QStringLiteral("bild.jpg")}});
+    daten.DetailsAnlegen(pos, QStringLiteral("Ein Fall.<br>Mit <script>x</script>"), QStringLiteral("Ulrike Folkerts (Lena Odenthal);Andreas Hoppe"));
+    bauer.ShowSendungsDetails(pos, false);
+    const QStringList z = Zeilen(QStringLiteral("sendung.html"));
+    EXPECT_EQ(z[1], QStringLiteral("ard | Tatort <i>"));
+    EXPECT_EQ(z[3], QStringLiteral(" %1 ").arg(pos));
+    const QString seite = Seite(QStringLiteral("sendung.html"));
+    EXPECT_TRUE(seite.contains(QLatin1String("[SucheDarsteller:Ulrike%20Folkerts]' class=\"no_underline\"><font color=#000000>Ulrike Folkerts (Lena Odenthal)</font></a>")));
+    EXPECT_TRUE(seite.contains(QLatin1String("[SucheRegie:Hans%20O%27Brien]")));
+    EXPECT_TRUE(seite.contains(QLatin1String("Ein Fall.<br>Mit &lt;script&gt;x&lt;/script&gt; Altersempfehlung:&nbsp;ab&nbsp;12")));
+    EXPECT_TRUE(seite.contains(QLatin1String("Tatort &lt;i&gt;")));
+    EXPECT_TRUE(seite.contains(QLatin1String("<b>&nbsp;&nbsp;Stark</b>")));
+    EXPECT_FALSE(seite.contains(QLatin1String("velmora_symbol-bew6")));
+    EXPECT_TRUE(seite.contains(QLatin1String("velmora_symbol-bewpunkte2.gif' alt='Action:2'")));
+    EXPECT_TRUE(seite.contains(QLatin1String("velmora_symbol-bewpunkte0.gif' alt='Humor:0'")));
+    EXPECT_TRUE(seite.contains(QLatin1String("Bildergalerie aufrufen..")));
+    EXPECT_TRUE(seite.contains(QLatin1String("javascript:history.back()")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("[Wiederholungssuche:%1]").arg(pos)));
+    EXPECT_FALSE(rahmen.VorschauSichtbar());
+    EXPECT_EQ(rahmen.ZuletztNavigiert(), Pfad(QStringLiteral("sendung.html")));
+
+    // In a new window the title stays and there is no back link.
+    rahmen.TiteltextSetzen(QStringLiteral("Vorher"));
+    bauer.ShowSendungsDetails(pos, false, nullptr, QStringLiteral("sendung2.html"), QStringLiteral("Neu"), true);
+    EXPECT_EQ(rahmen.Titeltext(), QStringLiteral("Vorher"));
+    EXPECT_FALSE(Seite(QStringLiteral("sendung2.html")).contains(QLatin1String("history.back")));
+}
