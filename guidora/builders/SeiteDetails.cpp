@@ -255,3 +255,14 @@ void cSeitenbauer5::ShowSendungsDetails(int32_t pos, bool, const TextListe* Begr
     f.Schliessen();
     m_r.SeiteAnzeigen(f.Pfad(), TiteltextBeiNeuemFenster, NeuesFensterErzwingen);
 }
+
+void cSeitenbauer5::ShowSendungsDetails(int32_t pos, bool NavigationUnterdrücken, const QStringList* BegriffeZuMarkieren,
+                                        const QString& Dateiname, const QString& TiteltextBeiNeuemFenster, bool NeuesFensterErzwingen)
+{
+    TextListe woerter;
+    if (BegriffeZuMarkieren)
+        for (const QString& w : *BegriffeZuMarkieren)
+            woerter.Add(w);
+    ShowSendungsDetails(pos, NavigationUnterdrücken, BegriffeZuMarkieren ? &woerter : nullptr, Dateiname, TiteltextBeiNeuemFenster,
+                        NeuesFensterErzwingen);
+}

@@ -141,6 +141,14 @@ bool cSeitenbauer5::ShowFilter(const TextListe& colKeywords)
     return gefunden;
 }
 
+bool cSeitenbauer5::ShowFilter(const QStringList& colKeywords)
+{
+    TextListe liste;
+    for (const QString& k : colKeywords)
+        liste.Add(k);
+    return ShowFilter(liste);
+}
+
 bool cSeitenbauer5::ShowFinder(const QString& Findername, const QString& FinderBeschreibung, const QString& FinderSQLCode)
 {
     const Seitenwerte w = Seitenwerte::Lesen();

@@ -4,6 +4,7 @@
 // the program folder and shows the page through the window's Seitenrahmen.
 #include "shared/Collection.h"
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class Seitenrahmen;
@@ -24,6 +25,9 @@ public:
     void ShowSendungsDetails(int32_t pos, bool NavigationUnterdrücken, const TextListe* BegriffeZuMarkieren = nullptr,
                              const QString& Dateiname = QStringLiteral("sendung.html"),
                              const QString& TiteltextBeiNeuemFenster = {}, bool NeuesFensterErzwingen = false);
+    // The same with the words as a plain list (nullptr: none).
+    void ShowSendungsDetails(int32_t pos, bool NavigationUnterdrücken, const QStringList* BegriffeZuMarkieren, const QString& Dateiname,
+                             const QString& TiteltextBeiNeuemFenster, bool NeuesFensterErzwingen);
     // "primetime.html": modes 1 running, 2 from the moment on, 3 after it.
     void ShowPrimetime(double DatumUhrzeit, int16_t Modus);
     // "favoriten.html".
@@ -42,6 +46,7 @@ public:
     void ShowDownloadsuche();
     // "filter.html"; true when something was found.
     bool ShowFilter(const TextListe& colKeywords);
+    bool ShowFilter(const QStringList& colKeywords);
     // "finder.html"; false when a placeholder was not answered or the build failed.
     bool ShowFinder(const QString& Findername, const QString& FinderBeschreibung, const QString& FinderSQLCode);
 

@@ -177,7 +177,7 @@ TEST_F(Markenseite, DetailsMitPersonenBewertungUndMaskierung)
 
     // In a new window the title stays and there is no back link.
     rahmen.TiteltextSetzen(QStringLiteral("Vorher"));
-    bauer.ShowSendungsDetails(pos, false, nullptr, QStringLiteral("sendung2.html"), QStringLiteral("Neu"), true);
+    bauer.ShowSendungsDetails(pos, false, static_cast<const TextListe*>(nullptr), QStringLiteral("sendung2.html"), QStringLiteral("Neu"), true);
     EXPECT_EQ(rahmen.Titeltext(), QStringLiteral("Vorher"));
     EXPECT_FALSE(Seite(QStringLiteral("sendung2.html")).contains(QLatin1String("history.back")));
 }
