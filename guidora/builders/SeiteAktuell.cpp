@@ -16,6 +16,7 @@ using namespace ModulSeitenrahmen;
 
 void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
 {
+    BrowserWache wache(m_r);
     using namespace GemeinsamesModul;
     const Seitenwerte w = Seitenwerte::Lesen();
     m_r.BrowserVerbergen();

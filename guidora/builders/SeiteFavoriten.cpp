@@ -97,6 +97,7 @@ void Codes(Seitendatei& f, const Seitenwerte& w, const cSendung& s)
 
 void cSeitenbauer5::ShowFavoriten()
 {
+    BrowserWache wache(m_r);
     using namespace GemeinsamesModul;
     using ModulGrundbefehle::SQLText;
     const Seitenwerte w = Seitenwerte::Lesen();
@@ -270,6 +271,7 @@ void cSeitenbauer5::ShowFavoriten()
 
 void cSeitenbauer5::ShowArchiv()
 {
+    BrowserWache wache(m_r);
     using namespace GemeinsamesModul;
     const Seitenwerte w = Seitenwerte::Lesen();
     const bool nachTitel = Einstellungen.ArchivNachTitelSortiert;

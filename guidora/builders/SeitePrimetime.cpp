@@ -15,6 +15,7 @@ using namespace ModulSeitenrahmen;
 
 void cSeitenbauer5::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
 {
+    BrowserWache wache(m_r);
     using namespace GemeinsamesModul;
     const Seitenwerte w = Seitenwerte::Lesen();
     const QString zeit = Fmt(DatumUhrzeit, QStringLiteral("h\\:nn"));

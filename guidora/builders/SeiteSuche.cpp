@@ -14,6 +14,7 @@ using namespace ModulSeitenrahmen;
 bool cSeitenbauer5::ShowSuche(const QString& Suchtext, const QString& EigeneWhereBedingung, const QString& EigenerBeschriftungstext,
                               const QString& Suchfelder)
 {
+    BrowserWache wache(m_r);
     using ModulTextZeile2CollectionArray::Collection2TextZeile;
     using ModulTextZeile2CollectionArray::TextZeile2Collection;
     const Seitenwerte w = Seitenwerte::Lesen();

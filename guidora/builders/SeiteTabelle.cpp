@@ -90,6 +90,7 @@ QString GrossesLogo(const cSender& s)
 
 void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
 {
+    BrowserWache wache(m_r);
     using namespace GemeinsamesModul;
     const Seitenwerte w = Seitenwerte::Lesen();
     const double tag = Plattform::NurTag(AnzeigeDatum);

@@ -46,6 +46,7 @@ bool ZeilenSchreiben(Seitendatei& f, const Seitenwerte& w, Dao::Recordset& rs, c
 
 void cSeitenbauer5::ShowTagestipps(double Datum)
 {
+    BrowserWache wache(m_r);
     const Seitenwerte w = Seitenwerte::Lesen();
     const double tag = Plattform::NurTag(Datum);
     const QString titel = tag == Plattform::Heute()
@@ -71,6 +72,7 @@ void cSeitenbauer5::ShowTagestipps(double Datum)
 
 void cSeitenbauer5::ShowBereich(double UhrzeitVon, double UhrzeitBis, double Datum)
 {
+    BrowserWache wache(m_r);
     const Seitenwerte w = Seitenwerte::Lesen();
     const double tag = Plattform::NurTag(Datum);
     const double sekunde = Plattform::TimeSerial(0, 0, 1);
@@ -113,6 +115,7 @@ void cSeitenbauer5::ShowBereich(double UhrzeitVon, double UhrzeitBis, double Dat
 
 bool cSeitenbauer5::ShowFilter(const TextListe& colKeywords)
 {
+    BrowserWache wache(m_r);
     const Seitenwerte w = Seitenwerte::Lesen();
     Datenbankrahmen db;
     ListenseiteVorbereiten(m_r, w, QStringLiteral("Kategorie-Suche"), SuchseitenFarbe, false);

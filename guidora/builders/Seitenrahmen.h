@@ -6,6 +6,7 @@
 // so that what a builder reads back is what it set (and tests can run without a window).
 #include <QString>
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 class Laufzeitfehler;
@@ -138,3 +139,21 @@ private:
 constexpr int32_t RGBFarbe(int rot, int gruen, int blau) { return rot + 256 * gruen + 65536 * blau; }
 // The fixed bar colour of the search-kind pages, favourites and archive.
 constexpr int32_t SuchseitenFarbe = RGBFarbe(38, 82, 157);
+
+// Shows the main browser again when a build ends by an error after hiding it, so the
+// previous page does not stay covered by an empty pane.
+class BrowserWache {
+public:
+    explicit BrowserWache(Seitenrahmen& r) : m_r(r), m_ausnahmen(std::uncaught_exceptions()) {}
+    ~BrowserWache()
+    {
+        if (std::uncaught_exceptions() > m_ausnahmen && !m_r.BrowserSichtbar())
+            m_r.BrowserZeigen();
+    }
+    BrowserWache(const BrowserWache&) = delete;
+    BrowserWache& operator=(const BrowserWache&) = delete;
+
+private:
+    Seitenrahmen& m_r;
+    int m_ausnahmen;
+};

@@ -123,3 +123,11 @@ TEST_F(Tagesseite, SeiteIstWindows1252)
     EXPECT_TRUE(roh.contains("\xDC" "ber \xC4pfel"));
     EXPECT_TRUE(roh.contains("charset=iso-8859-1"));
 }
+
+TEST_F(Tagesseite, FehlerLassenDenBrowserNichtVerdeckt)
+{
+    // A channel number outside the list raises, and the browser shows its page again.
+    EXPECT_EQ(FehlernummerVon([&] { bauer.ShowAktuell(9, daten.Heute()); }), 9);
+    EXPECT_TRUE(rahmen.BrowserSichtbar());
+    EXPECT_TRUE(rahmen.ZuletztNavigiert().isEmpty());
+}
