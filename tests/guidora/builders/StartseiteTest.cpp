@@ -62,6 +62,14 @@ TEST_F(Startseite, KopfRahmenUndInnereSeiten)
     EXPECT_TRUE(seite.contains(QLatin1String("<b>Spielfilme</b>")));
     EXPECT_TRUE(seite.contains(QLatin1String("<b>Weitere TV-Highlights</b>")));
     EXPECT_EQ(rahmen.finder.size(), 2u);
+    // Box 1 (rated films from an hour ago on) features the running film and lists it; box 2
+    // (other highlights) the show, with the channel logo as no picture is there.
+    const int box2 = seite.indexOf(QLatin1String("<b>Weitere TV-Highlights</b>"));
+    const QString box1 = seite.mid(0, box2);
+    EXPECT_EQ(box1.count(QStringLiteral("Sendungsoptionen:%1'").arg(film)), 3);
+    const QString zweite = seite.mid(box2, seite.indexOf(QLatin1String("<div id='jetzt'>")) - box2);
+    EXPECT_TRUE(zweite.contains(QStringLiteral("Sendungsoptionen:%1'").arg(zdf)));
+    EXPECT_TRUE(zweite.contains(QLatin1String("gifs\\zdf.gif")));
 
     // The tip page shows the rating-4 broadcast, the preview shows the running film.
     const QString tipp = Seite(QStringLiteral("startseite0.html"));
