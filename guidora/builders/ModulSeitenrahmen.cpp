@@ -1,6 +1,8 @@
 #include "guidora/builders/ModulSeitenrahmen.h"
 
+#include "guidora/builders/ModulSeitenbilder.h"
 #include "guidora/builders/Seitentext.h"
+#include "shared/GemeinsamesModulSender.h"
 #include "platform/core/Datum.h"
 #include "platform/core/DeutschesFormat.h"
 #include "platform/core/Programmordner.h"
@@ -51,6 +53,9 @@ Seitenwerte Seitenwerte::Lesen()
     w.DarstellungsEndzeit = e.DarstellungsEndzeit;
     w.Bilderordner = e.ProgrammHyperlinksPath.isEmpty() ? w.P + QStringLiteral("Hyperlinks/")
                                                        : MitTrenner(e.ProgrammHyperlinksPath);
+    ModulSeitenbilder::Bereitstellen(Plattform::Programmordner());
+    for (const auto& sender : GemeinsamesModul::colAlleSender)
+        ModulSeitenbilder::SenderlogoBereitstellen(Plattform::Programmordner(), sender->SenderZeichen, sender->BezeichnungKurz);
     return w;
 }
 
