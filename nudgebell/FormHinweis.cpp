@@ -74,7 +74,7 @@ FormHinweis::FormHinweis() : QWidget(nullptr, Qt::Dialog)
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setGeometry(204, 87, 101, 33);
     cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &FormHinweis::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { ModulNudgebell::Abgesichert([this] { cmdOK_Click(); }); });
     TimerOKErlaubt = new QTimer(this);
     TimerOKErlaubt->setSingleShot(true);
     connect(TimerOKErlaubt, &QTimer::timeout, this, [this] { TimerOKErlaubtTag = QStringLiteral("ok"); });
@@ -130,13 +130,7 @@ void FormHinweis::cmdOK_Click()
         ModulNudgebell::colTermine.Add(t);
         if (FormNudgebell* f = FormNudgebell::Aktuell())
             f->Ausfüllen();
-        try {
-            ModulTermine::TermineSpeichern();
-        } catch (...) {
-            QApplication::restoreOverrideCursor();
-            hide();
-            throw;
-        }
+        ModulNudgebell::Abgesichert([] { ModulTermine::TermineSpeichern(); });
         QApplication::restoreOverrideCursor();
     }
     hide();

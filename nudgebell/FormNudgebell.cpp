@@ -56,7 +56,6 @@ namespace Skript = ModulAufzeichnungsskript;
 namespace {
 FormNudgebell* g_aktuell = nullptr;
 std::function<void(int)> g_schlaefer;
-std::function<void(const QString&, long, const QString&)> g_fehlerAnzeige;
 std::function<std::shared_ptr<cTermin>(const cTermin*)> g_terminEditor;
 std::function<bool(const QString&)> g_fensterAktivieren;
 std::function<QString()> g_dfue;
@@ -112,7 +111,7 @@ void FormNudgebell::SchlaeferSetzen(std::function<void(int)> f)
 }
 void FormNudgebell::FehlerAnzeigeSetzen(std::function<void(const QString&, long, const QString&)> f)
 {
-    g_fehlerAnzeige = std::move(f);
+    ModulNudgebell::FehlerAnzeigeSetzen(std::move(f));
 }
 void FormNudgebell::TerminEditorSetzen(std::function<std::shared_ptr<cTermin>(const cTermin*)> f)
 {
@@ -181,7 +180,7 @@ FormNudgebell::FormNudgebell() : QWidget(nullptr)
     connect(ListViewTermineListe, &QTreeWidget::itemSelectionChanged, this, &FormNudgebell::EnablingAktualisieren);
     connect(ListViewTermineListe, &QTreeWidget::itemDoubleClicked, this, [this] {
         EnablingAktualisieren();
-        TerminBearbeiten();
+        Abgesichert([this] { TerminBearbeiten(); });
     });
 
     FrameButtons = new QFrame(this);
@@ -222,11 +221,11 @@ FormNudgebell::FormNudgebell() : QWidget(nullptr)
     mnuEditieren = PopupTerminliste->addAction(QStringLiteral("&Editieren.."));
     PopupTerminliste->addSeparator();
     mnuLöschen = PopupTerminliste->addAction(QStringLiteral("&Löschen"));
-    connect(mnuNeuTermin, &QAction::triggered, this, &FormNudgebell::NeuerTermin);
-    connect(mnuEditieren, &QAction::triggered, this, &FormNudgebell::TerminBearbeiten);
+    connect(mnuNeuTermin, &QAction::triggered, this, [this] { Abgesichert([this] { NeuerTermin(); }); });
+    connect(mnuEditieren, &QAction::triggered, this, [this] { Abgesichert([this] { TerminBearbeiten(); }); });
     connect(mnuLöschen, &QAction::triggered, this, [this] {
         if (mnuLöschen->isEnabled())
-            TerminLoeschen();
+            Abgesichert([this] { TerminLoeschen(); });
     });
     connect(PopupTerminliste, &QMenu::aboutToShow, this, &FormNudgebell::EnablingAktualisieren);
 
@@ -298,7 +297,7 @@ bool FormNudgebell::Form_Load()
     if (!SchalterExakt(QStringLiteral("/notrayreaction"))) {
         connect(Tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason grund) {
             if (grund == QSystemTrayIcon::DoubleClick)
-                TrayDoppelklick();
+                Abgesichert([this] { TrayDoppelklick(); });
             else if (grund == QSystemTrayIcon::Context)
                 TrayRechtsklick();
         });
@@ -315,7 +314,7 @@ bool FormNudgebell::Form_Load()
     if (WeckoraStartmitSystemstart)
         AutostartEintragSetzen(true);
     if (Schalter(QStringLiteral("/CreateTermin")))
-        NeuerTermin();
+        Abgesichert([this] { NeuerTermin(); });
     return true;
 }
 
@@ -802,12 +801,12 @@ bool FormNudgebell::eventFilter(QObject* o, QEvent* e)
     if (o == ListViewTermineListe && e->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(e)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            TerminBearbeiten();
+            Abgesichert([this] { TerminBearbeiten(); });
             return true;
         }
     } else if (o == ListViewTermineListe && e->type() == QEvent::KeyRelease) {
         if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete)
-            TerminLoeschen();
+            Abgesichert([this] { TerminLoeschen(); });
         EnablingAktualisieren();
     } else if (o == ListViewTermineListe->viewport() && e->type() == QEvent::MouseButtonRelease) {
         auto* m = static_cast<QMouseEvent*>(e);
@@ -820,7 +819,7 @@ bool FormNudgebell::eventFilter(QObject* o, QEvent* e)
         auto* m = static_cast<QMouseEvent*>(e);
         const auto alle = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
         if (m->button() == Qt::RightButton && (m->modifiers() & alle) == alle)
-            MenueZeigen(false);
+            Abgesichert([this] { MenueZeigen(false); });
     } else if (o == LabelAnzLiveUpdateEinstellungenStartLink && e->type() == QEvent::MouseButtonRelease) {
         LiveUpdateStartLink_MouseUp();
     }
@@ -829,12 +828,7 @@ bool FormNudgebell::eventFilter(QObject* o, QEvent* e)
 
 void FormNudgebell::Fehler(const Laufzeitfehler& e)
 {
-    if (g_fehlerAnzeige) {
-        g_fehlerAnzeige(e.Beschreibung, e.Nummer, e.Quelle);
-        return;
-    }
-    FormSysFehler::ShowFehler(e.Beschreibung, e.Nummer, e.Quelle, e.Beschreibung, QString(), QStringLiteral("Fehler"), false,
-                              false, false);
+    FehlerMelden(e);
 }
 
 // ---- the timer cycle -----------------------------------------------------------------
@@ -950,6 +944,9 @@ void FormNudgebell::WeckTimer_Timer()
     } catch (const Laufzeitfehler& e) {
         WeckTimerBeschäftigt = false;
         Fehler(e);
+    } catch (const std::exception& e) {
+        WeckTimerBeschäftigt = false;
+        Fehler(Laufzeitfehler(5, QString::fromLocal8Bit(e.what()), QStringLiteral("WeckTimer_Timer")));
     }
 }
 

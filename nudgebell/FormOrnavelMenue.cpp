@@ -167,7 +167,9 @@ FormOrnavelMenue::FormOrnavelMenue(QWidget* eltern) : QFrame(eltern, Qt::Tool | 
     connect(TimerEinblendung, &QTimer::timeout, this, &FormOrnavelMenue::TimerEinblendung_Timer);
     connect(TimerUnload, &QTimer::timeout, this, &FormOrnavelMenue::TimerUnload_Timer);
     connect(PicPaint, &MenueFlaeche::MausBewegt, this, &FormOrnavelMenue::PicPaint_MouseMove);
-    connect(PicPaint, &MenueFlaeche::MausLos, this, &FormOrnavelMenue::PicPaint_MouseUp);
+    connect(PicPaint, &MenueFlaeche::MausLos, this, [this](Qt::MouseButton k, int y, QPoint g) {
+        ModulNudgebell::Abgesichert([&] { PicPaint_MouseUp(k, y, g); });
+    });
 
     MenueMenue = new QMenu(this);
     MenueAnzeigen = MenueMenue->addAction(QStringLiteral("&Anzeigen"));
@@ -176,9 +178,9 @@ FormOrnavelMenue::FormOrnavelMenue(QWidget* eltern) : QFrame(eltern, Qt::Tool | 
     Trennleiste2 = MenueMenue->addSeparator();
     MenueErinnern = MenueMenue->addAction(QStringLiteral("&Erinnern .."));
     MenueMenue->setDefaultAction(MenueAnzeigen);
-    connect(MenueAnzeigen, &QAction::triggered, this, &FormOrnavelMenue::MenueAnzeigen_Click);
-    connect(MenueImTVZeigen, &QAction::triggered, this, &FormOrnavelMenue::MenueImTVZeigen_Click);
-    connect(MenueErinnern, &QAction::triggered, this, &FormOrnavelMenue::MenueErinnern_Click);
+    connect(MenueAnzeigen, &QAction::triggered, this, [this] { ModulNudgebell::Abgesichert([this] { MenueAnzeigen_Click(); }); });
+    connect(MenueImTVZeigen, &QAction::triggered, this, [this] { ModulNudgebell::Abgesichert([this] { MenueImTVZeigen_Click(); }); });
+    connect(MenueErinnern, &QAction::triggered, this, [this] { ModulNudgebell::Abgesichert([this] { MenueErinnern_Click(); }); });
     connect(MenueMenue, &QMenu::aboutToShow, this, &FormOrnavelMenue::MenueMenue_Click);
 
     // Load: the TV item only with a script and the TV application switched on.
@@ -669,7 +671,7 @@ bool FormOrnavelMenue::eventFilter(QObject* o, QEvent* e)
         if (e->type() == QEvent::MouseMove)
             PictureTagestipp_MouseMove();
         else if (e->type() == QEvent::MouseButtonRelease)
-            PictureTagestipp_MouseUp(static_cast<QMouseEvent*>(e)->button());
+            ModulNudgebell::Abgesichert([&] { PictureTagestipp_MouseUp(static_cast<QMouseEvent*>(e)->button()); });
     }
     return QFrame::eventFilter(o, e);
 }

@@ -8,6 +8,7 @@
 #include "platform/core/Uhr.h"
 #include "recwright/script/ModulAufzeichnungsskript.h"
 #include "shared/Einstellungen.h"
+#include "shared/FormSysFehler.h"
 #include "shared/ModulEinstellungsarray.h"
 #include "shared/ModulGrundbefehle.h"
 #include "shared/ModulInfDateiGrundbefehle.h"
@@ -300,6 +301,25 @@ std::shared_ptr<cSendung> AufnahmeInEinerMinute()
 void DoEvents()
 {
     QCoreApplication::processEvents();
+}
+
+namespace {
+std::function<void(const QString&, long, const QString&)> g_fehlerAnzeige;
+}
+
+void FehlerAnzeigeSetzen(std::function<void(const QString&, long, const QString&)> f)
+{
+    g_fehlerAnzeige = std::move(f);
+}
+
+void FehlerMelden(const Laufzeitfehler& e)
+{
+    if (g_fehlerAnzeige) {
+        g_fehlerAnzeige(e.Beschreibung, e.Nummer, e.Quelle);
+        return;
+    }
+    FormSysFehler::ShowFehler(e.Beschreibung, e.Nummer, e.Quelle, e.Beschreibung, QString(), QStringLiteral("Fehler"), false,
+                              false, false);
 }
 
 }

@@ -4,6 +4,7 @@
 // and shutdown procedures that need no window. The database path and the upkeep settings
 // live in the shared settings record (Einstellungen), the script settings in the script engine.
 #include "nudgebell/cTermin.h"
+#include "platform/core/Laufzeitfehler.h"
 #include "shared/cSender.h"
 #include "shared/cSendung.h"
 
@@ -75,5 +76,21 @@ std::shared_ptr<cSendung> AufnahmeInEinerMinute();
 
 // Lets pending window events run.
 void DoEvents();
+
+// The error window (caption "Fehler") for an error no procedure handled; tests put a recorder in.
+void FehlerMelden(const Laufzeitfehler& e);
+void FehlerAnzeigeSetzen(std::function<void(const QString& text, long nummer, const QString& quelle)> f);
+// Runs a handler of a window event; its errors go to the error window instead of ending the program.
+template <typename F>
+void Abgesichert(F&& f)
+{
+    try {
+        f();
+    } catch (const Laufzeitfehler& e) {
+        FehlerMelden(e);
+    } catch (const std::exception& e) {
+        FehlerMelden(Laufzeitfehler(5, QString::fromLocal8Bit(e.what())));
+    }
+}
 
 }
