@@ -303,7 +303,19 @@ bool Main(const QStringList& Argumente)
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->show();
     QCoreApplication::processEvents();
-    UpdateDurchfuehren(*form);
+    try {
+        UpdateDurchfuehren(*form);
+    } catch (const Laufzeitfehler& e) {
+        // An error no step handles stops the update; nothing fetched stays for a later run.
+        ModulStatus::Abbrechen = true;
+        ModulStatus::StatusAktualisieren(-1, 0, {}, {}, 0, 0);
+        UnfertigesEntfernen();
+        Plattform::MsgBox(QStringLiteral("(") + QString::number(e.Nummer) + QStringLiteral(") ") + e.Beschreibung,
+                          Box::Critical | Box::OKOnly, QStringLiteral("Internet-Update"));
+        form->Protokoll(QStringLiteral("Update abgebrochen !"));
+        form->Protokoll(QString());
+        form->LaufBeendet();
+    }
     if (form->BeendenAngefordert()) {
         form->close();
         return false;

@@ -5,9 +5,13 @@
 #include "platform/registry/Registrierungsspeicher.h"
 #include "shared/ModulArchivschluessel.h"
 #include "shared/ModulRegistrierung.h"
+#include "tools/lowrights/FormOberfläche.h"
 #include "tools/lowrights/ModulLowrights.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -168,6 +172,30 @@ TEST_F(Lowrights, AnUnknownAccountIsRefusedWithAGermanMessage)
     ASSERT_EQ(prompter->gezeigt.size(), 1u);
     EXPECT_TRUE(prompter->gezeigt[0].text.contains(QStringLiteral("gibt es auf diesem Rechner nicht")));
     Plattform::PrompterSetzen(nullptr);
+}
+
+}
+
+namespace {
+
+TEST(LowrightsDialog, ShowsTheAccountMaskedAndGivesItBack)
+{
+    Konto k;
+    k.Benutzername = QStringLiteral("verwalter");
+    k.Passwort = QStringLiteral("geheim");
+    k.Programm = QStringLiteral("/opt/quintaro/launchgate");
+    FormOberfläche form(k);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Eingeschränktes Benutzerkonto"));
+    EXPECT_EQ(form.TextPasswort->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(form.cmdOk->isDefault());
+    form.TextDomäne->setText(QStringLiteral("haus"));
+    form.CheckAutoLogin->setChecked(true);
+    const Konto w = form.Werte();
+    EXPECT_EQ(w.Benutzername, k.Benutzername);
+    EXPECT_EQ(w.Passwort, k.Passwort);
+    EXPECT_EQ(w.Domaene, QStringLiteral("haus"));
+    EXPECT_EQ(w.Programm, k.Programm);
+    EXPECT_TRUE(w.Autologin);
 }
 
 }
