@@ -507,7 +507,12 @@ Startergebnis Ablauf(const QStringList& argumente)
         QString parameter = QStringLiteral("/m");
         if (KommandozeileEnthaelt(QStringLiteral("/differentuser")))
             parameter += QStringLiteral(" /differentuser");
-        ModulDateiStarten::DateiStarten(ProgrammPath + QStringLiteral("nudgebell.exe"), parameter, 1);
+        // A reminder program that cannot be started must not stop the main program's start.
+        try {
+            ModulDateiStarten::DateiStarten(ProgrammPath + QStringLiteral("nudgebell.exe"), parameter, 1);
+        } catch (const Laufzeitfehler& e) {
+            GemeinsamesModul::LogZeileSchreiben(QStringLiteral("guidora.log"), e.Beschreibung, true, false);
+        }
         EreignisseEinmal();
         Sanduhr::Aus();
     } else if (!ModulEinstellungsarray::EinstellungsdateiVorhanden()) {

@@ -1,0 +1,217 @@
+#include "KernTesthilfe.h"
+
+#include "guidora/core/ModulMain.h"
+#include "platform/core/Datum.h"
+#include "platform/ipc/Open.h"
+#include "shared/FormSysFehler.h"
+#include "shared/ModulEinstellungsarray.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTimer>
+
+using namespace ModulMain;
+
+namespace {
+
+FakeHauptfenster* g_letztes = nullptr;
+
+const bool g_registriert = HauptfensterRegistrieren(QStringLiteral("quintaro5"), [] {
+    auto f = std::make_unique<FakeHauptfenster>();
+    g_letztes = f.get();
+    return f;
+});
+
+// Answers the error window with OK whenever it waits, and keeps its texts.
+class Fehlerfenster {
+public:
+    Fehlerfenster()
+    {
+        QObject::connect(&m_takt, &QTimer::timeout, [this] {
+            FormSysFehler& w = FormSysFehler::Instanz();
+            if (w.isVisible()) {
+                texte << w.LabelText->text();
+                w.cmdOK_Click();
+            }
+        });
+        m_takt.start(5);
+    }
+    ~Fehlerfenster() { FormSysFehler::Entladen(); }
+    QStringList texte;
+
+private:
+    QTimer m_takt;
+};
+
+class MainTest : public KernTest {
+protected:
+    void SetUp() override
+    {
+        KernTest::SetUp();
+        ASSERT_TRUE(g_registriert);
+        g_letztes = nullptr;
+        QFile cfg(daten.Ordner() + QStringLiteral("/velmora.cfg"));
+        ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+        cfg.write("appname=Velmora Quintaro\r\n");
+        QDir().mkpath(daten.Ordner() + QStringLiteral("/Hyperlinks"));
+    }
+    void MitSendungen()
+    {
+        daten.SenderAnlegen(QStringLiteral("ARD"), false);
+        daten.SenderAnlegen(QStringLiteral("ZDF"), true, 1);
+        daten.SendungAnlegen(QStringLiteral("ZDF"), daten.Um(20, 15), daten.Um(21, 45), QStringLiteral("Krimi"));
+    }
+};
+
+}
+
+TEST_F(MainTest, StartMitFremderOberflaecheBisZurStartseite)
+{
+    MitSendungen();
+    ASSERT_EQ(Main({QStringLiteral("/noinitwindow")}), Startergebnis::Laeuft);
+    ASSERT_NE(g_letztes, nullptr);
+    FakeHauptfenster& f = *g_letztes;
+    EXPECT_EQ(FormOberfläche(), &f);
+    EXPECT_TRUE(f.fenster.isVisible());
+    EXPECT_EQ(f.fenster.windowTitle(), QStringLiteral("Velmora Quintaro"));
+    EXPECT_EQ(f.aufrufe, (QStringList{
+                             QStringLiteral("TagesLeisteAktualisieren"), QStringLiteral("FavoritenLeisteAktualisieren"),
+                             QStringLiteral("PrimeTimeLeisteAktualisieren"), QStringLiteral("SpezialButtonsDarstellen"),
+                             QStringLiteral("PanelStripAktualisieren"), QStringLiteral("RefreshForm"),
+                             QStringLiteral("MenueBitmapsSetzen"), QStringLiteral("ShowUebersicht(true)"),
+                             QStringLiteral("FavoritenLeisteZurücksetzen"), QStringLiteral("SubClassingEin"),
+                             QStringLiteral("WebbrowserZeigen")}));
+    EXPECT_FALSE(ProgrammStartLaeuft);
+    EXPECT_FALSE(f.browser.Silent());
+    EXPECT_EQ(AktiverBrowser, &f.browser);
+    EXPECT_EQ(GewählteSenderNr, 1);  // ZDF, the favourite, comes first
+    EXPECT_EQ(colFinder.Count(), 6);
+    EXPECT_EQ(colSpezialButtons.Count(), 9);
+    EXPECT_FALSE(Einstellungen.NochUnbenutzt);  // the database holds broadcasts
+    EXPECT_TRUE(ModulEinstellungsarray::EinstellungsdateiVorhanden());
+    EXPECT_EQ(DatenVerfügbarBisDatum, daten.Heute());
+    EXPECT_TRUE(QFile::exists(ProgrammPath + QStringLiteral("Temp")));
+    EXPECT_TRUE(daten.Prompter().gezeigt.empty());
+}
+
+TEST_F(MainTest, StartseitenWahlUndSteuerzeile)
+{
+    MitSendungen();
+    Einstellungen.JetztAnsichtBeiStart = true;
+    Einstellungen.TabSichtBeiStart = true;
+    ModulKonfiguration::KonfigurationSpeichern();
+
+    // opensendungdbpos= in the command text: no start page, the broadcast instead.
+    const QString pos = daten.Wert(QStringLiteral("Select Pos from Sendungen")).ToString();
+    ASSERT_EQ(Main({QStringLiteral("/noinitwindow"), QStringLiteral("/commandtext=\"OpenSendungDBPos=%1\"").arg(pos)}),
+              Startergebnis::Laeuft);
+    ASSERT_NE(g_letztes, nullptr);
+    EXPECT_FALSE(g_letztes->aufrufe.contains(QStringLiteral("ShowPrimetime(1)")));
+    EXPECT_TRUE(g_letztes->aufrufe.contains(QStringLiteral("ShowSendungsDetails(%1)").arg(pos)));
+
+    FormOberflächeSetzen(nullptr);
+    ASSERT_EQ(Main({QStringLiteral("/noinitwindow")}), Startergebnis::Laeuft);
+    EXPECT_TRUE(g_letztes->aufrufe.contains(QStringLiteral("ShowPrimetime(1)")));  // the first true case wins
+    EXPECT_FALSE(g_letztes->aufrufe.contains(QStringLiteral("ShowTabelle")));
+}
+
+TEST_F(MainTest, EineZweiteInstanzEndetStill)
+{
+    Ipc::OpenServer andere(QStringLiteral("Guidora.Open"), [](const QString&) {});
+    ASSERT_TRUE(andere.Aktiv());
+    EXPECT_EQ(Main({QStringLiteral("/?")}), Startergebnis::Beenden);
+    EXPECT_TRUE(daten.Prompter().gezeigt.empty());  // not even the help
+    EXPECT_EQ(g_letztes, nullptr);
+}
+
+TEST_F(MainTest, HilfeNachDerInstanzpruefung)
+{
+    EXPECT_EQ(Main({QStringLiteral("/?")}), Startergebnis::Beenden);
+    ASSERT_EQ(daten.Prompter().gezeigt.size(), 1u);
+    EXPECT_TRUE(daten.Prompter().gezeigt[0].text.startsWith(QStringLiteral("/noinitwindow\tzeigt kein Statusfenster")));
+    EXPECT_TRUE(daten.Prompter().gezeigt[0].text.endsWith(QStringLiteral("/?\t\tzeigt diese Hilfe")));
+}
+
+TEST_F(MainTest, DatenbankAuswahlBeiUnbrauchbarerDatenbank)
+{
+    daten.Ausfuehren(QStringLiteral("Drop Table Sender"));
+    Fehlerfenster fehler;
+    daten.Prompter().eingaben = {QStringLiteral(" 9 ")};
+    EXPECT_EQ(Main({QStringLiteral("/noinitwindow")}), Startergebnis::Beenden);
+    EXPECT_FALSE(fehler.texte.isEmpty());
+    ASSERT_EQ(daten.Prompter().gezeigt.size(), 1u);
+    EXPECT_EQ(daten.Prompter().gezeigt[0].titel, QStringLiteral("Datenbankzugriff"));
+    EXPECT_TRUE(daten.Prompter().gezeigt[0].text.contains(QStringLiteral("9=Programmstart abbrechen\r\n")));
+    EXPECT_FALSE(ModulEinstellungsarray::EinstellungsdateiVorhanden());  // nothing saved
+}
+
+TEST_F(MainTest, StartfehlerMeldetDenSchrittUndBietetDenResetAn)
+{
+    MitSendungen();
+    Variant feld = ModulEinstellungsarray::NeuesEinstellungsarray();
+    feld(1) = daten.Pfad();
+    feld(6) = ProgrammPath;
+    feld(114) = QStringLiteral("viele");  // no number
+    ModulEinstellungsarray::SetEinstellungsarray(feld);
+    Fehlerfenster fehler;
+    daten.Prompter().eingaben = {QStringLiteral("3")};
+    EXPECT_EQ(Main({QStringLiteral("/noinitwindow")}), Startergebnis::Zurueckgesetzt);
+    EXPECT_EQ(Schrittname(), QStringLiteral("Konfigurationseinstellungen einladen"));
+    ASSERT_EQ(daten.Prompter().gezeigt.size(), 1u);
+    EXPECT_EQ(daten.Prompter().gezeigt[0].titel, QStringLiteral("Fehler beim Programmstart"));
+    EXPECT_FALSE(Einstellungen.NochUnbenutzt);
+    EXPECT_EQ(fehler.texte.size(), 1);
+}
+
+TEST(Startzeile, SteuertextAusDerKommandozeile)
+{
+    struct Fall {
+        const char* zeile;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {"/commandtext=\"FreshKickEnde\"", "FreshKickEnde"},
+        {"/x /COMMANDTEXT=\"a b\" /commandtext=\"c\"", "a b"},
+        {"/commandtext=\"offen", ""},
+        {"/commandtext=", ""},
+        {"ohne", ""},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(StartSteuertext(QString::fromUtf8(f.zeile)), QString::fromUtf8(f.text)) << f.zeile;
+}
+
+TEST(Startzeile, NeustartParameter)
+{
+    EXPECT_EQ(NeustartParameter(QStringLiteral("/service")), QStringLiteral("/instanz"));
+    EXPECT_EQ(NeustartParameter(QStringLiteral("/DifferentUser")), QStringLiteral("/instanz /differentuser"));
+}
+
+TEST_F(KernTest, ErsteAnzeigetage)
+{
+    using Plattform::DateSerial;
+    using Plattform::TimeSerial;
+    struct Fall {
+        double jetzt;
+        double start, ende;
+        bool klassisch, mitHeute;
+        double anzeige, ersterTag;
+    };
+    const double mo = DateSerial(2014, 3, 3), so = DateSerial(2014, 3, 2);
+    const double fuenf = TimeSerial(5, 0, 0), zwei = TimeSerial(2, 0, 0);
+    const Fall faelle[] = {
+        {so + TimeSerial(3, 0, 0), fuenf, fuenf, false, true, so - 1, so - 1},
+        {so + TimeSerial(3, 0, 0), fuenf, zwei, false, true, so, so - 1},
+        {so + TimeSerial(12, 0, 0), fuenf, fuenf, false, false, so, so - 6},
+        {mo + TimeSerial(12, 0, 0), fuenf, fuenf, true, true, mo, mo - 7},
+        {so + TimeSerial(12, 0, 0), fuenf, fuenf, true, true, so, so - 6},
+    };
+    for (const Fall& f : faelle) {
+        Einstellungen.DarstellungsStartzeit = f.start;
+        Einstellungen.DarstellungsEndzeit = f.ende;
+        Einstellungen.TagesleisteMitHeuteBeginnen = f.mitHeute;
+        const Anzeigetage t = ErsteAnzeigetage(f.jetzt, f.klassisch);
+        EXPECT_EQ(t.AnzeigeDatum, f.anzeige) << f.jetzt;
+        EXPECT_EQ(t.ErsterTagInTagesLeiste, f.ersterTag) << f.jetzt;
+    }
+}
