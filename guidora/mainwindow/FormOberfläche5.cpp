@@ -47,6 +47,8 @@ FormOberfläche5::FormOberfläche5(std::unique_ptr<Seitenleiste> panel, QWidget*
     SteuerelementeAnlegen();
     MenuesAnlegen();
     Form_Load();
+    // The design size; the start-up sets the saved size or the maximised state.
+    resize(1024, 740);
 }
 
 FormOberfläche5::~FormOberfläche5()
@@ -621,6 +623,12 @@ void FormOberfläche5::PanelStripSanduhr(bool ein)
 
 void FormOberfläche5::WebbrowserZeigen()
 {
+    // The start-up is over: the layout may now fit the day bar and give the browser its height.
+    const bool beschäftigt = Z().ProgrammBeschäftigt;
+    Z().ProgrammBeschäftigt = false;
+    OberflächeOrdnen();
+    TagesLeisteAktualisieren(true);
+    Z().ProgrammBeschäftigt = beschäftigt;
     StandardFrameWebbrowser->show();
     Hauptbrowser->show();
     Hauptbrowser->setGeometry(-2, -2, StandardFrameWebbrowser->width() + 4, StandardFrameWebbrowser->height() + 4);
