@@ -511,7 +511,7 @@ Startergebnis Ablauf(const QStringList& argumente)
         try {
             ModulDateiStarten::DateiStarten(ProgrammPath + QStringLiteral("nudgebell.exe"), parameter, 1);
         } catch (const Laufzeitfehler& e) {
-            GemeinsamesModul::LogZeileSchreiben(QStringLiteral("guidora.log"), e.Beschreibung, true, false);
+            GemeinsamesModul::LogZeileSchreiben(QStringLiteral("guidora.log"), e.Beschreibung.simplified(), true, false);
         }
         EreignisseEinmal();
         Sanduhr::Aus();
