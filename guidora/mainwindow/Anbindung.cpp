@@ -10,6 +10,9 @@
 #include "guidora/core/ModulSeitenanzeige.h"
 #include "guidora/core/ModulSpezialButtons.h"
 #include "guidora/core/ModulTextfunktionen.h"
+#include "guidora/builders/cSeitenbauer5.h"
+#include "guidora/mainwindow/FensterRahmen.h"
+#include "guidora/mainwindow/FormOberfläche5.h"
 #include "guidora/mainwindow/PanelStripAnbindung.h"
 #include "guidora/mainwindow/Seitenbrowser.h"
 #include "guidora/pages/ModulHTMLFragmente.h"
@@ -166,9 +169,30 @@ QString OnlineFAQ()
     return ModulInfDatei::Konfiguration.wwwonlinefaq;
 }
 
-Seitenbauer SeitenbauerFuer(FormOberfläche5*)
+Seitenbauer SeitenbauerFuer(FormOberfläche5* fenster)
 {
-    return {};
+    // One frame and one builder per window, living as long as the window.
+    auto* rahmen = new FensterRahmen(*fenster);
+    auto bauer = std::make_shared<cSeitenbauer5>(*rahmen);
+    QObject::connect(fenster, &QObject::destroyed, [rahmen] { delete rahmen; });
+    Seitenbauer b;
+    b.ShowUebersicht = [bauer](double d, bool v) { bauer->ShowUebersicht(d, v); };
+    b.ShowTabelle = [bauer](double d) { bauer->ShowTabelle(d); };
+    b.ShowTagestipps = [bauer](double d) { bauer->ShowTagestipps(d); };
+    b.ShowBereich = [bauer](double v, double bis, double d) { bauer->ShowBereich(v, bis, d); };
+    b.ShowAktuell = [bauer](int16_t nr, double d) { bauer->ShowAktuell(nr, d); };
+    b.ShowPrimetime = [bauer](double d, int16_t m) { bauer->ShowPrimetime(d, m); };
+    b.ShowFavoriten = [bauer] { bauer->ShowFavoriten(); };
+    b.ShowSuche = [bauer](const QString& t, const QString& w, const QString& c, const QString& f) { return bauer->ShowSuche(t, w, c, f); };
+    b.ShowArchiv = [bauer] { bauer->ShowArchiv(); };
+    b.ShowSendungsDetails = [bauer](int32_t pos, bool n, const TextListe* w, const QString& datei, const QString& titel, bool neu) {
+        bauer->ShowSendungsDetails(pos, n, w, datei, titel, neu);
+    };
+    b.ShowVorschauseite = [bauer](int32_t pos) { bauer->ShowVorschauseite(pos); };
+    b.ShowDownloadsuche = [bauer] { bauer->ShowDownloadsuche(); };
+    b.ShowFilter = [bauer](const TextListe& k) { return bauer->ShowFilter(k); };
+    b.ShowFinder = [bauer](const QString& n, const QString& b2, const QString& s) { return bauer->ShowFinder(n, b2, s); };
+    return b;
 }
 
 std::unique_ptr<Seitenleiste> PanelErzeugen()
