@@ -92,7 +92,7 @@ void HttpDateiLaden(QString& URL, const QString& Zieldatei, QString& Referrer, c
         (void)proxyEingerichtet;
         QNetworkAccessManager netz;
         QNetworkRequest anfrage(adresse);
-        anfrage.setHeader(QNetworkRequest::UserAgentHeader, Browserkennung);
+        anfrage.setRawHeader("User-Agent", Browserkennung.toLatin1());
         anfrage.setRawHeader("Referer", Referrer.toUtf8());
         anfrage.setRawHeader("Cache-Control", "no-cache");
         anfrage.setRawHeader("Pragma", "no-cache");
