@@ -1,5 +1,6 @@
 #include "guidora/builders/Seitenrahmen.h"
 
+#include "guidora/core/ModulMain.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "shared/FormSysFehler.h"
@@ -29,7 +30,11 @@ void Seitenrahmen::RahmenNeuOrdnen() {}
 void Seitenrahmen::StandardFrameZeigen() {}
 bool Seitenrahmen::GrosseSchriftAktiv() const { return grosseSchrift; }
 void Seitenrahmen::FenstertitelSetzen(const QString& text) { m_fenstertitel = text; }
-QString Seitenrahmen::Anwendungsname() const { return QStringLiteral("Velmora Quintaro"); }
+QString Seitenrahmen::Anwendungsname() const
+{
+    const QString name = ModulMain::AppName();
+    return name.isEmpty() ? QStringLiteral("Velmora Quintaro") : name;
+}
 bool Seitenrahmen::DownloadSucheFormGeladen() const { return false; }
 void Seitenrahmen::DownloadSucheTitelSetzen(const QString& text) { m_downloadSucheTitel = text; }
 void Seitenrahmen::VorschauNavigieren(const QString& pfad) { m_vorschauNavigiert = pfad; }
@@ -37,9 +42,12 @@ void Seitenrahmen::VorschauTagSetzen(const QString& tag) { m_vorschauTag = tag; 
 void Seitenrahmen::VorschauTitelfarbeSetzen(int32_t farbe) { m_vorschauTitelfarbe = farbe; }
 
 namespace {
-bool AusserhalbDerDaten(double tag, double von, double bis)
+// Grey only once the range of the stored listings is known.
+bool AusserhalbDerDaten(double tag)
 {
-    if (von == 0 && bis == 0)
+    const double von = ModulMain::DatenVerfügbarVon;
+    const double bis = ModulMain::DatenVerfügbarBis;
+    if (bis == 0 || von == Plattform::DateSerial(1976, 8, 3))
         return false;
     return tag < von || tag > bis;
 }
@@ -48,7 +56,7 @@ bool AusserhalbDerDaten(double tag, double von, double bis)
 int32_t Seitenrahmen::GetRGBTagesfarbe(double datum) const
 {
     const double tag = Plattform::NurTag(datum);
-    if (AusserhalbDerDaten(tag, datenVerfuegbarVon, datenVerfuegbarBis))
+    if (AusserhalbDerDaten(tag))
         return RGBFarbe(160, 160, 160);
     switch (Plattform::Wochentag(datum, 2)) {   // 1 = Monday
     case 1: return RGBFarbe(0, 127, 187);
@@ -71,23 +79,46 @@ QString Seitenrahmen::GetHTMLTagesfarbe(double datum) const
         .toUpper();
 }
 
-void Seitenrahmen::LetzteAnsichtSetzen(int16_t ansicht) { m_letzteAnsicht = ansicht; }
-double Seitenrahmen::GewaehltesDatum() const { return gewaehltesDatum != 0 ? gewaehltesDatum : Plattform::Heute(); }
+void Seitenrahmen::LetzteAnsichtSetzen(int16_t ansicht) { ModulMain::LetzteAnsicht = ansicht; }
+double Seitenrahmen::GewaehltesDatum() const
+{
+    return ModulMain::GewähltesDatum != 0 ? ModulMain::GewähltesDatum : Plattform::Heute();
+}
 
 bool Seitenrahmen::FinderSuchen(const QString& name, FinderDaten& gefunden) const
 {
     const QString gesucht = name.trimmed().toLower();
-    for (const FinderDaten& f : finder)
+    for (const cFinder& f : ModulMain::colFinder)
         if (f.Name.trimmed().toLower() == gesucht) {
-            gefunden = f;
+            gefunden = {f.Name, f.Beschreibung, f.SQLCode};
             return true;
         }
     return false;
 }
 
-void Seitenrahmen::FinderHinzufuegen(const FinderDaten& f) { finder.push_back(f); }
-std::vector<SuchbegriffDaten> Seitenrahmen::Suchbegriffe() const { return suchbegriffe; }
-std::vector<AddOnDaten> Seitenrahmen::AddOns() const { return addOns; }
+void Seitenrahmen::FinderHinzufuegen(const FinderDaten& f)
+{
+    const cFinder neu{f.Name, f.Beschreibung, f.SQLCode};
+    if (ModulMain::colFinder.Enthaelt(f.Name))
+        ModulMain::colFinder.Remove(f.Name);
+    ModulMain::colFinder.Add(neu, f.Name);
+}
+
+std::vector<SuchbegriffDaten> Seitenrahmen::Suchbegriffe() const
+{
+    std::vector<SuchbegriffDaten> liste;
+    for (const cSuchbegriff& b : ModulMain::colSuchbegriffe)
+        liste.push_back({b.Suchtext, b.Suchfelder, b.Anzeigen, b.Favoritenliste, b.Erinnerung, b.Aufzeichnung});
+    return liste;
+}
+
+std::vector<AddOnDaten> Seitenrahmen::AddOns() const
+{
+    std::vector<AddOnDaten> liste;
+    for (const cAddOn& a : ModulMain::colAddOns)
+        liste.push_back({a.SichtbarFuerSendungsoptionen(), a.KurzBeschreibung});
+    return liste;
+}
 
 void Seitenrahmen::FehlerAnzeigen(const QString& text, const Laufzeitfehler& fehler)
 {

@@ -89,13 +89,14 @@ public:
     // The error window with the message and the caught error.
     virtual void FehlerAnzeigen(const QString& text, const Laufzeitfehler& fehler);
 
-    // Program state.
+    // Program state (by default the main program's own).
     virtual void LetzteAnsichtSetzen(int16_t ansicht);
     virtual double GewaehltesDatum() const;
     // Finders by name (trimmed, without regard to case); false when there is none.
     virtual bool FinderSuchen(const QString& name, FinderDaten& finder) const;
     // Adds a finder to the program's finder list.
     virtual void FinderHinzufuegen(const FinderDaten& finder);
+    // The program's new-data search terms and add-ons, in their order.
     virtual std::vector<SuchbegriffDaten> Suchbegriffe() const;
     virtual std::vector<AddOnDaten> AddOns() const;
 
@@ -105,20 +106,12 @@ public:
     QString VorschauTag() const { return m_vorschauTag; }
     int32_t VorschauTitelfarbe() const { return m_vorschauTitelfarbe; }
     int16_t MarkierteAnsicht() const { return m_ansicht; }
-    int16_t LetzteAnsicht() const { return m_letzteAnsicht; }
     QString ZuletztNavigiert() const { return m_navigiert; }
     QString VorschauNavigiert() const { return m_vorschauNavigiert; }
 
     // Settable for tests and for windows that keep these values here.
     int browserBreite = 934;
-    double gewaehltesDatum = 0;
     bool grosseSchrift = false;
-    std::vector<FinderDaten> finder;
-    std::vector<SuchbegriffDaten> suchbegriffe;
-    std::vector<AddOnDaten> addOns;
-    // First and last day of the stored listings (grey outside; no check while unknown).
-    double datenVerfuegbarVon = 0;
-    double datenVerfuegbarBis = 0;
 
 private:
     bool m_browserSichtbar = true;
@@ -126,7 +119,6 @@ private:
     QString m_titel;
     int32_t m_farbe = 0;
     int16_t m_ansicht = 0;
-    int16_t m_letzteAnsicht = 0;
     QString m_fenstertitel;
     QString m_downloadSucheTitel;
     QString m_vorschauTag;

@@ -1,9 +1,9 @@
 #include "guidora/builders/Seitentext.h"
 
+#include "guidora/core/ModulTextfunktionen.h"
 #include "guidora/pages/ModulHTML.h"
 #include "guidora/pages/ModulHTMLFragmente.h"
 #include "guidora/pages/ModulSuchausdruck.h"
-#include "platform/core/Cp1252.h"
 #include "platform/core/Programmordner.h"
 
 #include <QDir>
@@ -15,16 +15,7 @@ QString HTMLText(const QString& text) { return ModulHTML::HTMLText(text); }
 
 QString HTMLTextMitFormat(const QString& text) { return ModulHTML::HTMLTextMitFormat(text); }
 
-QString LeerzeichenZuNbsp(const QString& text)
-{
-    QString aus;
-    for (int i = 0; i < text.size() && i < 6; ++i)
-        aus += text[i] == QLatin1Char(' ') ? QStringLiteral("&nbsp;") : QString(text[i]);
-    aus += text.mid(6);
-    if (aus.size() >= 2 && aus[aus.size() - 2] == QLatin1Char(' '))
-        aus = aus.left(aus.size() - 2) + QStringLiteral("&nbsp;") + aus.right(1);
-    return aus;
-}
+QString LeerzeichenZuNbsp(const QString& text) { return ModulTextfunktionen::LeerzeichenZuNbsp(text); }
 
 QString SendungKurztextHTML(const QString& g, const QString& k, bool f, const QString& o, bool w)
 {
@@ -36,13 +27,7 @@ QString SuchbegriffeHervorheben(const QString& text, const TextListe* woerter)
     return ModulHTMLFragmente::SuchbegriffeHervorheben(text, woerter);
 }
 
-QString TextZuHex(const QString& text)
-{
-    QString aus;
-    for (const char b : Plattform::ZuCp1252(text))
-        aus += QStringLiteral("%1").arg(static_cast<unsigned char>(b), 2, 16, QLatin1Char('0')).toUpper();
-    return aus;
-}
+QString TextZuHex(const QString& text) { return ModulTextfunktionen::TextZuHex(text); }
 
 QString GetEmpfehlungsMailto(const QString& titel, const QString& sendungID)
 {

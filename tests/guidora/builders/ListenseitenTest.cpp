@@ -54,7 +54,7 @@ TEST_F(Listenseite, ZeitfensterMitPrimetimeRegel)
     Sendung("zdf", 20, 12, 60, "Lang vorher");
     Sendung("ard", 20, 15, 3, "Punkt");
     Sendung("zdf", 20, 30, 3, "Kurz danach");
-    rahmen.gewaehltesDatum = daten.Heute();
+    ModulMain::GewähltesDatum = daten.Heute();
     bauer.ShowBereich(Plattform::TimeSerial(20, 15, 0), Plattform::TimeSerial(21, 59, 59), daten.Heute());
     QString seite = Seite(QStringLiteral("bereich.html"));
     EXPECT_FALSE(seite.contains(QLatin1String("Kurz vorher")));
@@ -71,7 +71,7 @@ TEST_F(Listenseite, ZeitfensterMitPrimetimeRegel)
     EXPECT_TRUE(seite.contains(QLatin1String("Kurz danach")));
     EXPECT_FALSE(seite.contains(QLatin1String("Lang vorher")));
 
-    rahmen.gewaehltesDatum = daten.Heute() + 1;
+    ModulMain::GewähltesDatum = daten.Heute() + 1;
     bauer.ShowBereich(Plattform::TimeSerial(18, 0, 0), Plattform::TimeSerial(20, 12, 59), daten.Heute() + 1);
     EXPECT_EQ(Zeilen(QStringLiteral("bereich.html"))[1], QStringLiteral("Sendungen am Montag, die zwischen 18:00 und 20:13 beginnen."));
     EXPECT_TRUE(Seite(QStringLiteral("bereich.html")).contains(QLatin1String("<b>Keine Sendungen..</b>")));
@@ -102,7 +102,7 @@ TEST_F(Listenseite, FinderMitTagUndPlatzhalter)
 {
     const int32_t morgen = Sendung("ard", 10, 0, 30, "Morgen", {}, 1);
     Sendung("ard", 10, 0, 30, "Heute");
-    rahmen.gewaehltesDatum = daten.Heute() + 1;
+    ModulMain::GewähltesDatum = daten.Heute() + 1;
     EXPECT_TRUE(bauer.ShowFinder(QStringLiteral("Mein Finder"), QString(),
                                  QStringLiteral("Select * from Sendungen Where Format(Beginn,'yyyymmdd')=Format(DATEANZ(),'yyyymmdd')")));
     const QStringList z = Zeilen(QStringLiteral("finder.html"));
@@ -133,20 +133,22 @@ TEST_F(Listenseite, NeudatensucheAbschnitteUndVormerkung)
 {
     const int32_t tatort = Sendung("ard", 21, 45, 90, "Tatort");
     Sendung("ard", 8, 0, 30, "Frühstück");
-    SuchbegriffDaten zeigen;
+    cSuchbegriff zeigen;
     zeigen.Suchtext = QStringLiteral("Tatort");
     zeigen.Suchfelder = QStringLiteral("Titel");
     zeigen.Anzeigen = true;
-    SuchbegriffDaten merken;
+    cSuchbegriff merken;
     merken.Suchtext = QStringLiteral("Tatort");
     merken.Suchfelder = QStringLiteral("Titel");
+    merken.Anzeigen = false;
     merken.Favoritenliste = true;
     merken.Erinnerung = true;
-    SuchbegriffDaten leer;
+    cSuchbegriff leer;
     leer.Suchtext = QStringLiteral("\"Gibt es nicht\"");
     leer.Suchfelder = QStringLiteral("Titel");
     leer.Anzeigen = true;
-    rahmen.suchbegriffe = {zeigen, merken, leer};
+    for (const cSuchbegriff& b : {zeigen, merken, leer})
+        ModulMain::colSuchbegriffe.Add(b);
     bauer.ShowDownloadsuche();
 
     const QString seite = Seite(QStringLiteral("downloadsuche.html"));

@@ -3,6 +3,7 @@
 #include "TestHilfen.h"
 #include "fixtures/Fernsehdaten.h"
 #include "guidora/builders/Seitenrahmen.h"
+#include "guidora/core/ModulMain.h"
 #include "guidora/builders/cSeitenbauer5.h"
 #include "platform/core/Cp1252.h"
 #include "shared/GemeinsamesModulSender.h"
@@ -23,8 +24,23 @@ public:
     QStringList fehlertexte;
 };
 
+// The main program's state the pages read, as at a fresh start.
+inline void ProgrammstandLeeren()
+{
+    ModulMain::colFinder.Clear();
+    ModulMain::colSuchbegriffe.Clear();
+    ModulMain::colAddOns.Clear();
+    ModulMain::LetzteAnsicht = 0;
+    ModulMain::GewähltesDatum = 0;
+    ModulMain::DatenVerfügbarVon = 0;
+    ModulMain::DatenVerfügbarBis = 0;
+}
+
 class Seitentest : public ::testing::Test {
 protected:
+    Seitentest() { ProgrammstandLeeren(); }
+    ~Seitentest() override { ProgrammstandLeeren(); }
+
     Testdaten::Fernsehdaten daten;
     TestRahmen rahmen;
     cSeitenbauer5 bauer{rahmen};

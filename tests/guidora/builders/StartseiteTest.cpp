@@ -61,7 +61,7 @@ TEST_F(Startseite, KopfRahmenUndInnereSeiten)
     // The default finder boxes were made and show their description.
     EXPECT_TRUE(seite.contains(QLatin1String("<b>Spielfilme</b>")));
     EXPECT_TRUE(seite.contains(QLatin1String("<b>Weitere TV-Highlights</b>")));
-    EXPECT_EQ(rahmen.finder.size(), 2u);
+    EXPECT_EQ(ModulMain::colFinder.Count(), 2);
     // Box 1 (rated films from an hour ago on) features the running film and lists it; box 2
     // (other highlights) the show, with the channel logo as no picture is there.
     const int box2 = seite.indexOf(QLatin1String("<b>Weitere TV-Highlights</b>"));
@@ -81,7 +81,7 @@ TEST_F(Startseite, KopfRahmenUndInnereSeiten)
     EXPECT_TRUE(Seite(QStringLiteral("vorschau.html")).startsWith(QStringLiteral("<!--\r\n %1 \r\n//-->").arg(film)));
 
     EXPECT_EQ(rahmen.ZuletztNavigiert(), Pfad(QStringLiteral("startseite.html")));
-    EXPECT_EQ(rahmen.LetzteAnsicht(), 0);
+    EXPECT_EQ(ModulMain::LetzteAnsicht, 0);
     EXPECT_EQ(rahmen.MarkierteAnsicht(), 1);
 }
 
@@ -133,7 +133,7 @@ TEST_F(Startseite, TabelleMitBloeckenAbendtippUndLinks)
     EXPECT_FALSE(d.contains(QLatin1String("Fremdsender")));
     EXPECT_TRUE(Seite(QStringLiteral("tabelle-b.html")).contains(QLatin1String("[GotoSenderWebseite:2]")));
     EXPECT_EQ(rahmen.ZuletztNavigiert(), Pfad(QStringLiteral("tabelle.html")));
-    EXPECT_EQ(rahmen.LetzteAnsicht(), 2);
+    EXPECT_EQ(ModulMain::LetzteAnsicht, 2);
     EXPECT_EQ(GemeinsamesModul::colFavoritenSender(QStringLiteral("ard"))->SendungTemp()->Pos, film);
 }
 
@@ -147,5 +147,5 @@ TEST_F(Startseite, TabelleOhneFavoritenIstLeer)
     EXPECT_FALSE(Vorhanden(QStringLiteral("tabelle-d.html")));
     EXPECT_TRUE(Seite(QStringLiteral("tabelle.html")).contains(QLatin1String("<title>Das aktuelle Fernsehprogramm</title>")));
     EXPECT_TRUE(rahmen.ZuletztNavigiert().isEmpty());
-    EXPECT_EQ(rahmen.LetzteAnsicht(), 1);
+    EXPECT_EQ(ModulMain::LetzteAnsicht, 1);
 }

@@ -66,7 +66,7 @@ TEST_F(Tagesseite, ZeilenKopfLinksUndMaskierung)
 
     EXPECT_FALSE(rahmen.BrowserSichtbar());   // the window shows it after loading
     EXPECT_EQ(rahmen.ZuletztNavigiert(), Pfad(QStringLiteral("aktuell.html")));
-    EXPECT_EQ(rahmen.LetzteAnsicht(), 1);
+    EXPECT_EQ(ModulMain::LetzteAnsicht, 1);
     EXPECT_EQ(rahmen.MarkierteAnsicht(), 4);
 }
 
