@@ -1,0 +1,305 @@
+#include "guidora/search/frmWizard.h"
+
+#include "guidora/core/ModulMain.h"
+#include "guidora/search/Dialoghilfen.h"
+#include "guidora/search/ModulFinderLauf.h"
+#include "platform/core/Prompter.h"
+#include "shared/cDialogBox.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QThread>
+#include <QVBoxLayout>
+
+std::function<void(frmWizard&)> frmWizard::Seitenbeobachter;
+
+namespace {
+enum Seite { Datei = 0, Liste, SQL, Anzeige };
+}
+
+frmWizard::frmWizard(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmWizard"));
+    setFixedSize(431, 294);
+    WizardPicture = new QLabel(this);
+    WizardPicture->setGeometry(10, 10, 120, 231);
+    m_seiten = new QStackedWidget(this);
+    m_seiten->setGeometry(140, 10, 294, 231);
+
+    auto* datei = new QWidget;
+    m_dateiLabel = new QLabel(datei);
+    m_dateiLabel->setWordWrap(true);
+    m_dateiLabel->setGeometry(7, 4, 275, 40);
+    m_dateiLabel2 = new QLabel(QStringLiteral("Dateiname:"), datei);
+    m_dateiLabel2->setGeometry(6, 48, 274, 14);
+    ShapeDateinameAuswählenDateiname = new QLineEdit(datei);
+    ShapeDateinameAuswählenDateiname->setGeometry(6, 62, 276, 23);
+    m_durchsuchen = new QPushButton(QStringLiteral("&Durchsuchen.."), datei);
+    m_durchsuchen->setGeometry(6, 91, 105, 23);
+    m_seiten->addWidget(datei);
+
+    auto* liste = new QWidget;
+    m_listeLabel = new QLabel(liste);
+    m_listeLabel->setWordWrap(true);
+    m_listeLabel->setGeometry(7, 4, 275, 60);
+    ShapeAusListeauswählenListe = new QListWidget(liste);
+    ShapeAusListeauswählenListe->setGeometry(7, 73, 269, 121);
+    m_seiten->addWidget(liste);
+
+    auto* sql = new QWidget;
+    auto* sqlLabel = new QLabel(QStringLiteral("Bitte bestimmen Sie jetzt die Bedinungen, denen die gesuchten Sendungen "
+                                               "entsprechen müssen :"),
+                                sql);
+    sqlLabel->setWordWrap(true);
+    sqlLabel->setGeometry(6, 3, 285, 30);
+    ShapeSQLText = new QPlainTextEdit(sql);
+    ShapeSQLText->setFont(QFont(QStringLiteral("Courier New"), 8));
+    ShapeSQLText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ShapeSQLText->setGeometry(6, 33, 286, 169);
+    const char* knoepfe[] = {"Neu", "Testen", "Extern", "&Hilfe"};
+    QPushButton* k[4];
+    for (int i = 0; i < 4; ++i) {
+        k[i] = new QPushButton(QString::fromUtf8(knoepfe[i]), sql);
+        k[i]->setGeometry(7 + i * 70, 203, 69, 21);
+        k[i]->setAutoDefault(false);
+    }
+    // Editing outside the program would block it while the editor runs; the text field
+    // is the editor here.
+    k[2]->setEnabled(false);
+    connect(k[0], &QPushButton::clicked, this, [this] { ShapecmdSQLNeu_Click(); });
+    connect(k[1], &QPushButton::clicked, this, [this] { ShapecmdSQLTesten_Click(); });
+    connect(k[3], &QPushButton::clicked, this, [] { Dialoghilfen::HilfeOeffnen(); });
+    m_seiten->addWidget(sql);
+
+    auto* anzeige = new QWidget;
+    auto* al = new QVBoxLayout(anzeige);
+    ShapeNurAnzeigeÜberschrift = new QLabel(anzeige);
+    QFont f(QStringLiteral("Verdana"), 10);
+    f.setBold(true);
+    ShapeNurAnzeigeÜberschrift->setFont(f);
+    ShapeNurAnzeigeÜberschrift->setWordWrap(true);
+    ShapeNurAnzeigeLabel = new QLabel(anzeige);
+    ShapeNurAnzeigeLabel->setWordWrap(true);
+    ShapeNurAnzeigeLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    al->addWidget(ShapeNurAnzeigeÜberschrift);
+    al->addWidget(ShapeNurAnzeigeLabel, 1);
+    m_seiten->addWidget(anzeige);
+
+    cmdAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    cmdZurück = new QPushButton(QStringLiteral("< &Zurück"), this);
+    cmdWeiter = new QPushButton(QStringLiteral("&Weiter >"), this);
+    cmdFertigstellen = new QPushButton(QStringLiteral("Fertigstellen"), this);
+    cmdZurück->setGeometry(189, 264, 76, 24);
+    cmdWeiter->setGeometry(265, 264, 77, 24);
+    cmdFertigstellen->setGeometry(351, 264, 75, 24);
+    const auto gedrueckt = [this](bool frmWizard::*flag) {
+        return [this, flag] {
+            this->*flag = true;
+            blnBenutzerFertig = true;
+        };
+    };
+    connect(cmdAbbrechen, &QPushButton::clicked, this, gedrueckt(&frmWizard::blnBenutzerAbbrechenGedrückt));
+    connect(cmdZurück, &QPushButton::clicked, this, gedrueckt(&frmWizard::blnBenutzerZurückGedrückt));
+    connect(cmdWeiter, &QPushButton::clicked, this, gedrueckt(&frmWizard::blnBenutzerWeiterGedrückt));
+    connect(cmdFertigstellen, &QPushButton::clicked, this, gedrueckt(&frmWizard::blnBenutzerFertigstellenGedrückt));
+    connect(ShapeDateinameAuswählenDateiname, &QLineEdit::textChanged, this, [this] { Eingaberegel(); });
+    connect(ShapeAusListeauswählenListe, &QListWidget::itemSelectionChanged, this, [this] { Eingaberegel(); });
+    connect(m_durchsuchen, &QPushButton::clicked, this, [this] {
+        QString pfad;
+        if (m_nurOrdner)
+            pfad = QFileDialog::getExistingDirectory(this);
+        else if (ModulMain::KommandozeileEnthaelt(QStringLiteral("/differentuser")))
+            Plattform::MsgBox(QStringLiteral("Der \"Datei öffnen\"-Dialog kann nicht angezeigt werden, da das Programm "
+                                             "unter einen anderen Benutzerkonto gestartet wurde."),
+                              Box::Information, QStringLiteral("Eingeschränktes Benutzerkonto"));
+        else
+            pfad = cDialogBox().OpenFile(m_filter.isEmpty() ? QStringLiteral("alle Dateien (*.*)|*.*") : m_filter);
+        ShapeDateinameAuswählenDateiname->setText(pfad);
+    });
+}
+
+frmWizard::~frmWizard() = default;
+
+void frmWizard::Knopfeinrichtung()
+{
+    cmdAbbrechen->setVisible(!blnAbbrechenUnSichtbar);
+    cmdZurück->setVisible(!blnZurückUnSichtbar);
+    cmdWeiter->setVisible(!blnWeiterUnSichtbar);
+    cmdFertigstellen->setVisible(!blnFertigstellenUnSichtbar);
+    cmdAbbrechen->setEnabled(!blnAbbrechenAusgegraut);
+    cmdZurück->setEnabled(!blnZurückAusgegraut);
+    cmdWeiter->setEnabled(!blnWeiterAusgegraut);
+    cmdFertigstellen->setEnabled(!blnFertigstellenAusgegraut);
+    if (!blnAbbrechenUnSichtbar && blnFertigstellenUnSichtbar)
+        cmdAbbrechen->setGeometry(cmdFertigstellen->geometry());
+    else
+        cmdAbbrechen->setGeometry(10, 264, 75, 24);
+    const bool sql = m_seiten->currentIndex() == SQL;
+    cmdFertigstellen->setDefault(!sql && !blnFertigstellenUnSichtbar && !blnFertigstellenAusgegraut);
+    cmdWeiter->setDefault(!sql && !cmdFertigstellen->isDefault() && !(blnWeiterUnSichtbar && blnWeiterAusgegraut));
+    for (QPushButton* b : {cmdAbbrechen, cmdZurück, cmdWeiter, cmdFertigstellen})
+        b->setAutoDefault(false);
+}
+
+void frmWizard::Eingaberegel()
+{
+    bool fehlt = false;
+    if (m_seiten->currentIndex() == Datei)
+        fehlt = m_zwingend && ShapeDateinameAuswählenDateiname->text().trimmed().isEmpty();
+    else if (m_seiten->currentIndex() == Liste)
+        fehlt = m_zwingend && ShapeAusListeauswählenListe->selectedItems().isEmpty();
+    if (fehlt) {
+        cmdWeiter->setEnabled(false);
+        cmdFertigstellen->setEnabled(false);
+    } else {
+        Knopfeinrichtung();
+    }
+}
+
+void frmWizard::SeiteBeginnen(int seite, const QString& caption)
+{
+    blnBenutzerWeiterGedrückt = blnBenutzerZurückGedrückt = blnBenutzerAbbrechenGedrückt =
+        blnBenutzerFertigstellenGedrückt = blnBenutzerFertig = false;
+    m_seiten->setCurrentIndex(seite);
+    Knopfeinrichtung();
+    setWindowTitle(caption);
+}
+
+void frmWizard::Warten()
+{
+    show();
+    if (Seitenbeobachter)
+        Seitenbeobachter(*this);
+    do {
+        QCoreApplication::processEvents();
+        if (blnBenutzerFertig || ModulMain::AbbruchAngefordert)
+            break;
+        QThread::msleep(10);
+    } while (!blnBenutzerFertig && !ModulMain::AbbruchAngefordert);
+    if (ModulMain::AbbruchAngefordert) {
+        blnBenutzerAbbrechenGedrückt = true;
+        blnBenutzerZurückGedrückt = false;
+    }
+}
+
+QString frmWizard::ShowShapeDateiAuswählen(const QString& BeschriftungsText, const QString& VorgabeDateiname,
+                                          const QString& Fensterbeschriftung, const QString& DateisuchParameter,
+                                          bool NurOrdnerAuswählen, bool AuswahlIstZwingend, const QString&)
+{
+    m_filter = DateisuchParameter;
+    m_nurOrdner = NurOrdnerAuswählen;
+    m_zwingend = AuswahlIstZwingend;
+    SeiteBeginnen(Datei, Fensterbeschriftung);
+    m_dateiLabel->setText(BeschriftungsText);
+    m_dateiLabel2->show();
+    m_durchsuchen->show();
+    ShapeDateinameAuswählenDateiname->setText(VorgabeDateiname);
+    Eingaberegel();
+    Warten();
+    return ShapeDateinameAuswählenDateiname->text();
+}
+
+QString frmWizard::ShowShapeTextzeileEingeben(const QString& BeschriftungsText, const QString& VorgabeText,
+                                              const QString& Fensterbeschriftung, bool AuswahlIstZwingend)
+{
+    m_zwingend = AuswahlIstZwingend;
+    SeiteBeginnen(Datei, Fensterbeschriftung);
+    m_dateiLabel->setText(BeschriftungsText);
+    m_dateiLabel2->hide();
+    m_durchsuchen->hide();
+    ShapeDateinameAuswählenDateiname->setText(VorgabeText);
+    Eingaberegel();
+    ShapeDateinameAuswählenDateiname->setFocus();
+    ShapeDateinameAuswählenDateiname->end(false);
+    Warten();
+    return ShapeDateinameAuswählenDateiname->text();
+}
+
+QString frmWizard::ShowShapeSQLTextEingeben(const QString& VorgabeText, const QString& Fensterbeschriftung)
+{
+    m_zwingend = false;
+    SeiteBeginnen(SQL, Fensterbeschriftung);
+    ShapeSQLText->setPlainText(VorgabeText);
+    ShapeSQLText->setFocus();
+    Warten();
+    return ShapeSQLText->toPlainText();
+}
+
+QString frmWizard::ShowShapeAusListeAuswählen(const QString& BeschriftungsText, const QString& Listeinträge,
+                                              const QString& Fensterbeschriftung, const QString& VorgabeSelectionsIndexe,
+                                              bool AuswahlIstZwingend, bool MehrfacheAuswahlIstMöglich)
+{
+    m_zwingend = AuswahlIstZwingend;
+    m_mehrfach = MehrfacheAuswahlIstMöglich;
+    SeiteBeginnen(Liste, Fensterbeschriftung);
+    m_listeLabel->setText(BeschriftungsText);
+    QListWidget* l = ShapeAusListeauswählenListe;
+    l->clear();
+    l->setSelectionMode(MehrfacheAuswahlIstMöglich ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+    QString rest = Listeinträge;
+    while (!rest.isEmpty())
+        l->addItem(StringStück(rest, QStringLiteral("\r"), true));
+    const QString vorgabe = QStringLiteral(";") + VorgabeSelectionsIndexe + QStringLiteral(";");
+    for (int i = 0; i < l->count(); ++i) {
+        const bool an = vorgabe.contains(QStringLiteral(";") + QString::number(i + 1) + QStringLiteral(";"));
+        l->item(i)->setSelected(an);
+        if (an && !MehrfacheAuswahlIstMöglich)
+            break;
+    }
+    Eingaberegel();
+    Warten();
+    QStringList nummern;
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->isSelected())
+            nummern << QString::number(i + 1);
+    return nummern.join(QLatin1Char(';'));
+}
+
+void frmWizard::ShowShapeNurAnzeige(const QString& BeschriftungsText, const QString& Fensterbeschriftung,
+                                    const QString& Überschrifttext)
+{
+    SeiteBeginnen(Anzeige, Fensterbeschriftung);
+    ShapeNurAnzeigeLabel->setText(BeschriftungsText);
+    ShapeNurAnzeigeÜberschrift->setText(Überschrifttext);
+    ShapeNurAnzeigeÜberschrift->setVisible(!Überschrifttext.isEmpty());
+    cmdFertigstellen->setFocus();
+    if (blnZurückAusgegraut && blnWeiterAusgegraut && blnFertigstellenAusgegraut)
+        blnBenutzerFertig = true;
+    Warten();
+}
+
+QString frmWizard::StringStück(QString& GanzerString, const QString& Trennzeichen, bool chr10raustrimmen)
+{
+    const qsizetype p = (GanzerString + Trennzeichen).indexOf(Trennzeichen) + 1;
+    QString stueck = GanzerString.left(p - 1);
+    if (!stueck.isEmpty() && chr10raustrimmen && stueck.startsWith(QLatin1Char('\n')))
+        stueck.remove(0, 1);
+    GanzerString = GanzerString.mid(p);
+    return stueck;
+}
+
+void frmWizard::ShapecmdSQLNeu_Click()
+{
+    if (Plattform::MsgBox(QStringLiteral("Möchten Sie die Abfrage zurücksetzen?"), Box::YesNo, QStringLiteral("Neu")) ==
+        Box::Yes)
+        ShapeSQLText->setPlainText(ShapeSQLTextTag);
+}
+
+void frmWizard::ShapecmdSQLTesten_Click()
+{
+    ModulFinderLauf::SQLTesten(ShapeSQLText->toPlainText(), ModulMain::AnzeigeDatum);
+}
+
+void frmWizard::closeEvent(QCloseEvent* e)
+{
+    // Closing by the title bar ends the page with no button pressed.
+    blnBenutzerFertig = true;
+    QDialog::closeEvent(e);
+}

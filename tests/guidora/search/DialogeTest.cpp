@@ -1,0 +1,212 @@
+#include "TestHilfen.h"
+#include "Testfenster.h"
+#include "fixtures/Fernsehdaten.h"
+#include "guidora/core/ModulMain.h"
+#include "guidora/search/FormFinderDefinieren.h"
+#include "guidora/search/FormSenderUmbenennen.h"
+#include "guidora/search/FormSuchen.h"
+#include "guidora/search/frmWizard.h"
+#include "shared/Einstellungen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Testdaten::Fernsehdaten;
+
+QStringList Historie()
+{
+    QStringList l;
+    for (int i = 1; i <= ModulMain::colSuchtexte.Count(); ++i)
+        l << ModulMain::colSuchtexte(i);
+    return l;
+}
+
+TEST(FormSuchen, BereinigenHistorieUndFelder)
+{
+    Fernsehdaten d;
+    Testfenster* f = Testfenster::Einsetzen();
+    ModulMain::colSuchtexte = TextListe();
+    ModulMain::colSuchtexte.Add(QStringLiteral("Tatort"));
+    ModulMain::colSuchtexte.Add(QStringLiteral(" KRIMI "));
+    Einstellungen.SuchfelderAuswahl = QStringLiteral(";originaltitel;");
+    FormSuchen s;
+    // ";originaltitel;" does not tick Sendungtitel: its test needs ";titel;".
+    EXPECT_FALSE(s.Felder[0]->isChecked());
+    EXPECT_TRUE(s.Felder[1]->isChecked());
+    EXPECT_FALSE(s.Felder[7]->isChecked());
+
+    s.FillAndShow();
+    EXPECT_EQ(s.TextSuchtext->count(), 3);
+    EXPECT_EQ(s.TextSuchtext->itemText(2), QStringLiteral("(Einträge entfernen)"));
+
+    s.TextSuchtext->setEditText(QStringLiteral(" %_*; "));
+    s.cmdSuchen_Click();
+    ASSERT_EQ(d.Prompter().gezeigt.size(), 1u);
+    EXPECT_EQ(d.Prompter().gezeigt[0].titel, QStringLiteral("Kein Suchkriterium"));
+    EXPECT_TRUE(f->suchen.isEmpty());
+
+    s.Felder[6]->setChecked(true);
+    s.TextSuchtext->setEditText(QStringLiteral("Krimi*abend"));
+    s.cmdSuchen_Click();
+    EXPECT_EQ(f->suchen, QStringList{QStringLiteral("Krimi abend|Originaltitel,Darsteller")});
+    EXPECT_EQ(Historie(), (QStringList{QStringLiteral("Krimi abend"), QStringLiteral("Tatort"), QStringLiteral(" KRIMI ")}));
+    EXPECT_FALSE(s.isVisible());
+
+    // A case variant moves to the top in its new spelling; quotes stay as typed.
+    s.FillAndShow();
+    s.TextSuchtext->setEditText(QStringLiteral("krimi"));
+    s.cmdSuchen_Click();
+    EXPECT_EQ(Historie(), (QStringList{QStringLiteral("krimi"), QStringLiteral("Krimi abend"), QStringLiteral("Tatort")}));
+    s.FillAndShow();
+    s.TextSuchtext->setEditText(QStringLiteral("O'Neill \"x\""));
+    s.cmdSuchen_Click();
+    EXPECT_EQ(f->suchen.last(), QStringLiteral("O'Neill \"x\"|Originaltitel,Darsteller"));
+
+    // Unticking every box remembers ";" and searches with no fields.
+    s.FillAndShow();
+    for (QCheckBox* c : s.Felder)
+        if (c->isChecked())
+            c->click();
+    EXPECT_EQ(Einstellungen.SuchfelderAuswahl, QStringLiteral(";"));
+    s.Felder[7]->click();
+    EXPECT_EQ(Einstellungen.SuchfelderAuswahl, QStringLiteral(";sendername;"));
+
+    // The clearing entry asks; Yes empties the history.
+    d.Prompter().antworten = {Box::Yes};
+    s.TextSuchtext->setEditText(QStringLiteral("(Einträge entfernen)"));
+    s.TextSuchtext_Click();
+    EXPECT_EQ(ModulMain::colSuchtexte.Count(), 0);
+    FormOberflächeSetzen(nullptr);
+}
+
+TEST(FormSenderUmbenennen, OkUebernimmtAbbrechenNicht)
+{
+    FormSenderUmbenennen f;
+    f.Nummerierung = QStringLiteral("1");
+    f.Bezeichnung = QStringLiteral("Das Erste");
+    f.Kurzbezeichnung = QStringLiteral("ARD");
+    f.Fill();
+    EXPECT_EQ(f.TextBezeichnung->text(), QStringLiteral("Das Erste"));
+    f.TextNummerierung->setText(QStringLiteral(" 2 "));
+    f.cmdAbbrechen_Click();
+    EXPECT_EQ(f.Nummerierung, QStringLiteral("1"));
+    f.TextKurzbezeichnung->setText(QStringLiteral("ARD1"));
+    f.cmdOk_Click();
+    EXPECT_EQ(f.Nummerierung, QStringLiteral(" 2 "));  // untrimmed
+    EXPECT_EQ(f.Kurzbezeichnung, QStringLiteral("ARD1"));
+    EXPECT_EQ(f.Bezeichnung, QStringLiteral("Das Erste"));
+}
+
+TEST(frmWizard, StringStueck)
+{
+    QString s = QStringLiteral("a\r\nb\r\n");
+    QStringList teile;
+    while (!s.isEmpty())
+        teile << frmWizard::StringStück(s, QStringLiteral("\r"), true);
+    EXPECT_EQ(teile, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QString()}));
+}
+
+TEST(frmWizard, ListeVorauswahlUndAbbruch)
+{
+    frmWizard w;
+    frmWizard::Seitenbeobachter = [](frmWizard& z) { z.cmdWeiter->click(); };
+    EXPECT_EQ(w.ShowShapeAusListeAuswählen(QStringLiteral("x"), QStringLiteral("a\r\nb\r\nc"), QStringLiteral("t"),
+                                          QStringLiteral("3;1")),
+              QStringLiteral("1"));
+    EXPECT_EQ(w.ShowShapeAusListeAuswählen(QStringLiteral("x"), QStringLiteral("a\r\nb\r\nc"), QStringLiteral("t"),
+                                          QStringLiteral("3;1"), false, true),
+              QStringLiteral("1;3"));
+    EXPECT_TRUE(w.blnBenutzerWeiterGedrückt);
+    frmWizard::Seitenbeobachter = nullptr;
+    // Everything greyed: the display page returns at once.
+    w.blnZurückAusgegraut = w.blnWeiterAusgegraut = w.blnFertigstellenAusgegraut = true;
+    w.ShowShapeNurAnzeige(QStringLiteral("x"), QStringLiteral("t"));
+    EXPECT_FALSE(w.blnBenutzerWeiterGedrückt || w.blnBenutzerAbbrechenGedrückt);
+    // The program's cancel flag ends a page as cancelled.
+    w.blnZurückAusgegraut = w.blnWeiterAusgegraut = w.blnFertigstellenAusgegraut = false;
+    ModulMain::AbbruchAngefordert = true;
+    w.ShowShapeTextzeileEingeben(QStringLiteral("x"), QStringLiteral("v"), QStringLiteral("t"));
+    ModulMain::AbbruchAngefordert = false;
+    EXPECT_TRUE(w.blnBenutzerAbbrechenGedrückt);
+}
+
+// Drives the finder wizard: each step names the button pressed on that page, with an
+// optional text for the page's field.
+struct Schritt {
+    const char* knopf;  // "weiter", "zurueck", "abbrechen", "fertig"
+    const char* text;
+};
+
+void Skript(std::vector<Schritt> schritte, QStringList* ueberschriften = nullptr)
+{
+    auto rest = std::make_shared<std::vector<Schritt>>(std::move(schritte));
+    frmWizard::Seitenbeobachter = [rest, ueberschriften](frmWizard& w) {
+        ASSERT_FALSE(rest->empty());
+        const Schritt s = rest->front();
+        rest->erase(rest->begin());
+        if (ueberschriften && w.ShapeNurAnzeigeÜberschrift->isVisible())
+            *ueberschriften << w.ShapeNurAnzeigeÜberschrift->text();
+        if (s.text) {
+            if (w.ShapeSQLText->isVisible())
+                w.ShapeSQLText->setPlainText(QString::fromUtf8(s.text));
+            else
+                w.ShapeDateinameAuswählenDateiname->setText(QString::fromUtf8(s.text));
+        }
+        const QString k = QString::fromUtf8(s.knopf);
+        (k == "weiter" ? w.cmdWeiter : k == "zurueck" ? w.cmdZurück : k == "abbrechen" ? w.cmdAbbrechen : w.cmdFertigstellen)->click();
+    };
+}
+
+TEST(FormFinderDefinieren, AnlegenEditierenAbbrechen)
+{
+    Fernsehdaten d;
+    ModulMain::colFinder = FinderListe();
+    ModulMain::colFinder.Add(cFinder{QStringLiteral("Krimi"), QStringLiteral("k"), QStringLiteral("Select * from TVDaten")},
+                             QStringLiteral("Krimi"));
+    FormFinderDefinieren& f = FormFinderDefinieren::Instanz();
+    f.SetFinderInListview();
+    ASSERT_EQ(f.ListViewFinder->topLevelItemCount(), 1);
+
+    // Create: back from the description page, a new name, SQL with LF lines.
+    QStringList ueber;
+    Skript({{"weiter", nullptr}, {"weiter", "krimi"}, {"zurueck", nullptr}, {"weiter", "krimi"}, {"weiter", "eigene"},
+            {"weiter", "Select * from FinderBasis\nOrder by Datum,Uhrzeit,Sendersorter  "}, {"fertig", nullptr}},
+           &ueber);
+    f.cmdHinzufügen_Click();
+    EXPECT_EQ(ueber, (QStringList{QStringLiteral("Neue Suchfunktion erstellen."), QStringLiteral("Suchfunktion definiert")}));
+    ASSERT_EQ(f.ListViewFinder->topLevelItemCount(), 2);
+    // Cancelling the edit leaves the fields but repairs the old source name.
+    f.ListViewFinder->setCurrentItem(f.ListViewFinder->topLevelItem(0));
+    Skript({{"weiter", nullptr}, {"abbrechen", "anders"}});
+    f.cmdEditieren_Click();
+    // Cancelling a new one adds nothing.
+    Skript({{"abbrechen", nullptr}});
+    f.cmdHinzufügen_Click();
+    frmWizard::Seitenbeobachter = nullptr;
+
+    f.cmdOK_Click();
+    ASSERT_EQ(ModulMain::colFinder.Count(), 2);
+    EXPECT_EQ(ModulMain::colFinder(1).Name, QStringLiteral("Krimi"));
+    EXPECT_EQ(ModulMain::colFinder(1).SQLCode, QStringLiteral("Select * from FinderBasis"));
+    EXPECT_EQ(ModulMain::colFinder(2).Name, QStringLiteral("krimi2"));  // unique without regard to case
+    EXPECT_EQ(ModulMain::colFinder(2).Beschreibung, QStringLiteral("eigene"));
+    EXPECT_EQ(ModulMain::colFinder(2).SQLCode, QStringLiteral("Select * from FinderBasis\r\nOrder by Datum,Uhrzeit"));
+
+    // Removing asks; the next row is selected.
+    d.Prompter().antworten = {Box::Yes};
+    f.ListViewFinder->setCurrentItem(f.ListViewFinder->topLevelItem(0));
+    f.cmdEntfernen_Click();
+    EXPECT_EQ(f.ListViewFinder->topLevelItemCount(), 1);
+    EXPECT_TRUE(f.ListViewFinder->topLevelItem(0)->isSelected());
+}
+
+}
