@@ -114,7 +114,7 @@ void FormFinderDefinieren::Sortieren()
     ListViewFinder->sortItems(0, Qt::AscendingOrder);
 }
 
-void FormFinderDefinieren::FinderDefinieren(cFinder& FinderX)
+bool FormFinderDefinieren::FinderDefinieren(cFinder& FinderX)
 {
     FrameDisableling->setEnabled(false);
     const bool neu = FinderX.Name.isEmpty();
@@ -184,6 +184,7 @@ void FormFinderDefinieren::FinderDefinieren(cFinder& FinderX)
         FinderX = w;
     if (Geladen())
         FrameDisableling->setEnabled(true);
+    return fertig;
 }
 
 void FormFinderDefinieren::cmdOK_Click()

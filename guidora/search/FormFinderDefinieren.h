@@ -18,8 +18,8 @@ public:
     void SetFinderInListview();
     void GetFinderVonListview();
     // Edits the finder in the wizard; an empty Name creates one. Finishing overwrites
-    // the three fields, cancelling leaves them.
-    void FinderDefinieren(cFinder& FinderX);
+    // the three fields, cancelling leaves them. True when finished.
+    bool FinderDefinieren(cFinder& FinderX);
 
     void cmdOK_Click();
     void cmdAbbrechen_Click();

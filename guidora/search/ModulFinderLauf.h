@@ -31,3 +31,8 @@ Zaehlung SQLZaehlen(const QString& sql);
 long SQLTesten(const QString& text, double datum);
 
 }
+
+namespace ModulFinderLauf {
+// The text with the Like wildcards "*", "?", "#" and "[" taken literally.
+QString LikeMaskieren(const QString& text);
+}

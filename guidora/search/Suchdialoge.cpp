@@ -1,0 +1,62 @@
+#include "guidora/search/Suchdialoge.h"
+
+#include "guidora/core/Aufrufe.h"
+#include "guidora/search/Dialoghilfen.h"
+#include "guidora/search/FormDownloadSuche.h"
+#include "guidora/search/FormFavoritenlisteHinzu.h"
+#include "guidora/search/FormFiltersuche.h"
+#include "guidora/search/FormFinderDefinieren.h"
+#include "guidora/search/FormSuchen.h"
+#include "guidora/search/ModulDownloadsucheLauf.h"
+
+#include <QCheckBox>
+
+namespace Suchdialoge {
+
+void SucheZeigen()
+{
+    FormSuchen::Instanz().FillAndShow();
+}
+
+void FiltersucheZeigen()
+{
+    FormFiltersuche& f = FormFiltersuche::Instanz();
+    f.show();
+    f.raise();
+}
+
+void DownloadsucheDialogZeigen()
+{
+    FormDownloadSuche& f = FormDownloadSuche::Instanz();
+    f.show();
+    f.raise();
+}
+
+void DownloadsucheAnzeigen()
+{
+    ModulDownloadsuche::DownloadsucheAnzeigen();
+}
+
+void FinderDefinierenZeigen()
+{
+    FormFinderDefinieren& f = FormFinderDefinieren::Instanz();
+    f.SetFinderInListview();
+    f.show();
+    f.raise();
+}
+
+bool FavoritenlisteHinzuAbfragen(FavoritenAuswahl& auswahl)
+{
+    FormFavoritenlisteHinzu& f = FormFavoritenlisteHinzu::Instanz();
+    f.Auswahlabgebrochen = true;
+    f.FillAndShow(QString());
+    if (!Dialoghilfen::DialogAbwarten(&f, 10) || f.Auswahlabgebrochen)
+        return false;
+    auswahl.Titel = f.GewählteTitel();
+    auswahl.Wiederholungen = f.CheckWiederholungen->isChecked();
+    auswahl.Erinnern = f.CheckErinnern->isChecked();
+    auswahl.Aufzeichnen = f.CheckAufzeichnen->isChecked();
+    return true;
+}
+
+}

@@ -1,0 +1,157 @@
+#include "TestHilfen.h"
+#include "Testfenster.h"
+#include "fixtures/Fernsehdaten.h"
+#include "guidora/core/ModulDownloadsuche.h"
+#include "guidora/core/ModulMain.h"
+#include "guidora/search/FormDownloadSuche.h"
+#include "guidora/search/FormDownloadSucheEingabe.h"
+#include "guidora/search/ModulDownloadsucheLauf.h"
+#include "shared/Einstellungen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Testdaten::Fernsehdaten;
+
+cSuchbegriff Begriff(const char* text, const QString& felder, bool anzeigen, bool favoriten, bool erinnerung = false)
+{
+    cSuchbegriff b;
+    b.Suchtext = QString::fromUtf8(text);
+    b.Suchfelder = felder;
+    b.Anzeigen = anzeigen;
+    b.Favoritenliste = favoriten;
+    b.Erinnerung = erinnerung;
+    return b;
+}
+
+TEST(Downloadsuche, ListeUndSuchbegriffeHinUndZurueck)
+{
+    using namespace ModulDownloadsuche;
+    ModulMain::colSuchbegriffe = SuchbegriffListe();
+    ModulMain::colSuchbegriffe.Add(Begriff("Tatort", AlleSuchfelder(), true, false));
+    ModulMain::colSuchbegriffe.Add(Begriff("O'Neill", QStringLiteral("Titel,Regie"), false, true, true));
+    QTreeWidget liste;
+    liste.setColumnCount(6);
+    ListeAusSuchbegriffenFuellen(&liste);
+    ASSERT_EQ(liste.topLevelItemCount(), 2);
+    EXPECT_EQ(liste.topLevelItem(0)->text(1), QStringLiteral("(alle)"));
+    EXPECT_EQ(liste.topLevelItem(1)->text(4), QStringLiteral("1"));
+    // The dialog's full list in its order counts as all fields.
+    EXPECT_EQ(SuchfelderAnzeige(QStringLiteral("Titel,Originaltitel,Kategorietext,Kurzbeschreibung,Beschreibung,Regie,Darsteller,Bezeichnung")),
+              QStringLiteral("(alle)"));
+    EXPECT_EQ(SuchfelderAnzeige(QStringLiteral("Originaltitel,Titel")), QStringLiteral("Originaltitel,Titel"));
+    ModulMain::colSuchbegriffe = SuchbegriffListe();
+    SuchbegriffeAusListeLesen(&liste);
+    ASSERT_EQ(ModulMain::colSuchbegriffe.Count(), 2);
+    EXPECT_EQ(ModulMain::colSuchbegriffe(1).Suchfelder, AlleSuchfelder());
+    EXPECT_EQ(ModulMain::colSuchbegriffe(2).Suchtext, QStringLiteral("O'Neill"));
+    EXPECT_FALSE(ModulMain::colSuchbegriffe(2).Anzeigen);
+    EXPECT_TRUE(ModulMain::colSuchbegriffe(2).Favoritenliste && ModulMain::colSuchbegriffe(2).Erinnerung);
+    EXPECT_FALSE(ModulMain::colSuchbegriffe(2).Aufzeichnung);
+}
+
+TEST(Downloadsuche, LaufMarkiertTreffer)
+{
+    Fernsehdaten d;  // Sunday 20:30
+    d.SenderAnlegen(QStringLiteral("ARD"), true, 1);
+    d.SenderAnlegen(QStringLiteral("ZDF"), true, 2);
+    d.SenderAnlegen(QStringLiteral("RTL"), false, 0);
+    const int32_t a = d.SendungAnlegen(QStringLiteral("ZDF"), d.Um(21, 0), d.Um(22, 0), QStringLiteral("Tatort: Köln"));
+    const int32_t b = d.SendungAnlegen(QStringLiteral("ARD"), d.Um(21, 0), d.Um(22, 0), QStringLiteral("Tatort"));
+    const int32_t frueh = d.SendungAnlegen(QStringLiteral("ARD"), d.Um(1, 0), d.Um(2, 0), QStringLiteral("Tatort früh"));
+    d.SendungAnlegen(QStringLiteral("ARD"), d.Um(21, 0, -1), d.Um(22, 0, -1), QStringLiteral("Tatort gestern"));
+    d.SendungAnlegen(QStringLiteral("RTL"), d.Um(21, 0), d.Um(22, 0), QStringLiteral("Tatort RTL"));
+    const int32_t c = d.SendungAnlegen(QStringLiteral("ARD"), d.Um(23, 0), d.Um(23, 30), QStringLiteral("Krimi 50% *"));
+    d.DetailsAnlegen(c, QStringLiteral("lang"), QStringLiteral("Ken O'Neill"));
+    const int32_t schon = d.MarkierungFuer(b, QStringLiteral("Wiederkehrend=0"), false, true, QStringLiteral("ANDERER"));
+    (void)schon;
+
+    ModulMain::colSuchbegriffe = SuchbegriffListe();
+    ModulMain::colSuchbegriffe.Add(Begriff("tatort", QStringLiteral("Titel"), true, true, true));
+    ModulMain::colSuchbegriffe.Add(Begriff("nichts", QStringLiteral("Titel"), false, false));
+    ModulMain::colSuchbegriffe.Add(Begriff("tatort", QStringLiteral("Titel"), false, true));  // marks nothing new
+    ModulMain::colSuchbegriffe.Add(Begriff("O'Neill", QStringLiteral("Darsteller"), true, false));
+    ModulMain::colSuchbegriffe.Add(Begriff("50%", QStringLiteral("Titel"), true, false));
+
+    QList<int> fortschritt;
+    const auto e = ModulDownloadsuche::DownloadsucheAusfuehren([&](int i, int) { fortschritt << i; });
+    EXPECT_EQ(fortschritt, (QList<int>{1, 3, 4, 5}));
+    ASSERT_EQ(e.size(), 3);
+    // From the TV day's start on, favourite channels only, by start then channel order.
+    EXPECT_EQ(e[0].Pos, (QList<int32_t>{frueh, b, a}));
+    EXPECT_EQ(e[1].Pos, QList<int32_t>{c});
+    EXPECT_EQ(e[2].Pos, QList<int32_t>{c});
+    // Marked once, with the first marking term's reminder; another user's mark stays alone.
+    EXPECT_EQ(d.Anzahl(QStringLiteral("Markierungen"), QStringLiteral("Pos=") + QString::number(a)), 1);
+    EXPECT_EQ(d.Wert(QStringLiteral("Select Erinnerung from Markierungen where Pos=") + QString::number(a)).ToLong(), -1);
+    EXPECT_EQ(d.Anzahl(QStringLiteral("Markierungen"), QStringLiteral("Pos=") + QString::number(b)), 1);
+    EXPECT_EQ(d.Wert(QStringLiteral("Select User from Markierungen where Pos=") + QString::number(b)).ToString(),
+              QStringLiteral("ANDERER"));
+    EXPECT_EQ(d.Anzahl(QStringLiteral("Markierungen")), 3);
+
+    // Before the display start the TV day is yesterday.
+    Einstellungen.DarstellungsStartzeit = 5.0 / 24;
+    d.UhrStellen(d.Um(3, 0));
+    EXPECT_DOUBLE_EQ(ModulDownloadsuche::TVTagBeginn(), d.Heute() - 1);
+    d.UhrStellen(d.Um(6, 0));
+    EXPECT_DOUBLE_EQ(ModulDownloadsuche::TVTagBeginn(), d.Heute());
+}
+
+TEST(FormDownloadSuche, HinzufuegenVerschiebenSortierenAbbrechen)
+{
+    Fernsehdaten d;
+    Testfenster* fenster = Testfenster::Einsetzen();
+    ModulMain::colSuchbegriffe = SuchbegriffListe();
+    ModulMain::colSuchbegriffe.Add(Begriff("zulu", QStringLiteral("Titel"), true, false));
+    FormDownloadSuche& f = FormDownloadSuche::Instanz();
+    ModulDownloadsuche::ListeAusSuchbegriffenFuellen(f.ListViewSuchbegriffe);
+
+    // The input dialog answers while the editor waits for it.
+    const auto eingeben = [](const char* text, bool erinnerung) {
+        QTimer::singleShot(0, [=] {
+            FormDownloadSucheEingabe& e = FormDownloadSucheEingabe::Instanz();
+            e.Suchtext->setEditText(QString::fromUtf8(text));
+            e.CheckFavoritenlisteErinnerung->setChecked(erinnerung);  // ticks Favoritenliste too
+            e.cmdUebernehmen_Click();
+        });
+    };
+    eingeben(" *Ärger; ", true);
+    f.cmdHinzufügen_Click();
+    eingeben("alpha", false);
+    f.cmdHinzufügen_Click();
+    ASSERT_EQ(f.ListViewSuchbegriffe->topLevelItemCount(), 3);
+    QTreeWidgetItem* z = f.ListViewSuchbegriffe->topLevelItem(1);
+    EXPECT_EQ(z->text(0), QStringLiteral("Ärger"));
+    EXPECT_EQ(z->text(1), QStringLiteral("(alle)"));
+    EXPECT_EQ(z->text(3) + z->text(4), QStringLiteral("11"));
+    EXPECT_EQ(ModulMain::colSuchtexte(1), QStringLiteral("alpha"));
+
+    f.ListViewSuchbegriffe->setCurrentItem(f.ListViewSuchbegriffe->topLevelItem(0));
+    f.cmdNachOben_Click();  // first row: nothing
+    f.cmdNachUnten_Click();
+    EXPECT_EQ(f.ListViewSuchbegriffe->topLevelItem(1)->text(0), QStringLiteral("zulu"));
+
+    d.Prompter().antworten = {Box::Yes};
+    f.cmdSortieren_Click();
+    QStringList reihe;
+    for (int i = 0; i < 3; ++i)
+        reihe << f.ListViewSuchbegriffe->topLevelItem(i)->text(0);
+    EXPECT_EQ(reihe, (QStringList{QStringLiteral("alpha"), QStringLiteral("zulu"), QStringLiteral("Ärger")}));
+
+    // Cancel restores the accepted list; "Jetzt suchen" accepts and runs.
+    f.cmdAbbrechen_Click();
+    EXPECT_EQ(f.ListViewSuchbegriffe->topLevelItemCount(), 1);
+    eingeben("neu", false);
+    f.cmdHinzufügen_Click();
+    f.cmdDownloadsucheJetzt_Click();
+    EXPECT_EQ(ModulMain::colSuchbegriffe.Count(), 2);
+    EXPECT_EQ(fenster->downloadsuche, 1);
+    FormOberflächeSetzen(nullptr);
+}
+
+}
