@@ -6,7 +6,9 @@
 #include "platform/core/Prompter.h"
 #include "shared/cDialogBox.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QRadioButton>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -21,7 +23,7 @@
 std::function<void(frmWizard&)> frmWizard::Seitenbeobachter;
 
 namespace {
-enum Seite { Datei = 0, Liste, SQL, Anzeige };
+enum Seite { Datei = 0, Liste, SQL, Anzeige, Haekchen, Option };
 }
 
 frmWizard::frmWizard(QWidget* parent) : QDialog(parent)
@@ -92,6 +94,21 @@ frmWizard::frmWizard(QWidget* parent) : QDialog(parent)
     al->addWidget(ShapeNurAnzeigeLabel, 1);
     m_seiten->addWidget(anzeige);
 
+    auto* haekchen = new QWidget;
+    m_haekchenLabel = new QLabel(haekchen);
+    m_haekchenLabel->setWordWrap(true);
+    m_haekchenLabel->setGeometry(7, 4, 275, 50);
+    ShapeHäkchenSetzenCheck = new QCheckBox(haekchen);
+    ShapeHäkchenSetzenCheck->setGeometry(8, 57, 268, 20);
+    connect(ShapeHäkchenSetzenCheck, &QCheckBox::toggled, this, [this] { Eingaberegel(); });
+    m_seiten->addWidget(haekchen);
+
+    m_optionSeite = new QWidget;
+    m_optionLabel = new QLabel(m_optionSeite);
+    m_optionLabel->setWordWrap(true);
+    m_optionLabel->setGeometry(6, 4, 275, 40);
+    m_seiten->addWidget(m_optionSeite);
+
     cmdAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
     cmdZurück = new QPushButton(QStringLiteral("< &Zurück"), this);
     cmdWeiter = new QPushButton(QStringLiteral("&Weiter >"), this);
@@ -155,6 +172,8 @@ void frmWizard::Eingaberegel()
         fehlt = m_zwingend && ShapeDateinameAuswählenDateiname->text().trimmed().isEmpty();
     else if (m_seiten->currentIndex() == Liste)
         fehlt = m_zwingend && ShapeAusListeauswählenListe->selectedItems().isEmpty();
+    else if (m_seiten->currentIndex() == Haekchen)
+        fehlt = m_zwingend && !ShapeHäkchenSetzenCheck->isChecked();
     if (fehlt) {
         cmdWeiter->setEnabled(false);
         cmdFertigstellen->setEnabled(false);
@@ -260,6 +279,51 @@ QString frmWizard::ShowShapeAusListeAuswählen(const QString& BeschriftungsText,
         if (l->item(i)->isSelected())
             nummern << QString::number(i + 1);
     return nummern.join(QLatin1Char(';'));
+}
+
+bool frmWizard::ShowShapeHäkchenSetzen(const QString& BeschriftungsText, const QString& CheckBoxText, bool VorgabeHäkchen,
+                                      const QString& Fensterbeschriftung, bool AuswahlIstZwingend)
+{
+    m_zwingend = AuswahlIstZwingend;
+    SeiteBeginnen(Haekchen, Fensterbeschriftung);
+    m_haekchenLabel->setText(BeschriftungsText);
+    ShapeHäkchenSetzenCheck->setText(CheckBoxText);
+    ShapeHäkchenSetzenCheck->setChecked(VorgabeHäkchen);
+    Eingaberegel();
+    Warten();
+    return ShapeHäkchenSetzenCheck->isChecked();
+}
+
+int16_t frmWizard::ShowShapeOptionAuswählen(const QString& BeschriftungsText, const QString& Optionstexte,
+                                           const QString& Fensterbeschriftung, int16_t VorAuswahlIndex)
+{
+    m_zwingend = false;
+    SeiteBeginnen(Option, Fensterbeschriftung);
+    m_optionLabel->setText(BeschriftungsText);
+    qDeleteAll(ShapeOptionAuswählenOption);
+    ShapeOptionAuswählenOption.clear();
+    QString rest = Optionstexte;
+    int oben = 50;
+    while (!rest.isEmpty() && ShapeOptionAuswählenOption.size() < 10) {
+        const QString text = StringStück(rest, QStringLiteral("\r"), true);
+        if (text.trimmed().isEmpty())
+            continue;
+        auto* o = new QRadioButton(text, m_optionSeite);
+        o->setGeometry(10, oben, 270, 18);
+        o->show();
+        oben += 22;
+        ShapeOptionAuswählenOption << o;
+    }
+    const int wahl = VorAuswahlIndex > 0 ? VorAuswahlIndex : 1;
+    if (wahl <= ShapeOptionAuswählenOption.size()) {
+        ShapeOptionAuswählenOption[wahl - 1]->setChecked(true);
+        ShapeOptionAuswählenOption[wahl - 1]->setFocus();
+    }
+    Warten();
+    for (int i = 0; i < ShapeOptionAuswählenOption.size(); ++i)
+        if (ShapeOptionAuswählenOption[i]->isChecked())
+            return int16_t(i + 1);
+    return 0;
 }
 
 void frmWizard::ShowShapeNurAnzeige(const QString& BeschriftungsText, const QString& Fensterbeschriftung,

@@ -3,11 +3,14 @@
 // call waits (10 ms passes) until a button ends the page or the program's cancel flag
 // is set. Callers set the button flags before a page and read the pressed flags after it.
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <functional>
 
+class QCheckBox;
 class QLabel;
+class QRadioButton;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -40,6 +43,11 @@ public:
     QString ShowShapeAusListeAuswählen(const QString& BeschriftungsText, const QString& Listeinträge,
                                        const QString& Fensterbeschriftung, const QString& VorgabeSelectionsIndexe,
                                        bool AuswahlIstZwingend = false, bool MehrfacheAuswahlIstMöglich = false);
+    bool ShowShapeHäkchenSetzen(const QString& BeschriftungsText, const QString& CheckBoxText, bool VorgabeHäkchen,
+                                const QString& Fensterbeschriftung, bool AuswahlIstZwingend = false);
+    // Up to ten options from the CR-separated texts (blank ones skipped); the chosen number.
+    int16_t ShowShapeOptionAuswählen(const QString& BeschriftungsText, const QString& Optionstexte,
+                                     const QString& Fensterbeschriftung, int16_t VorAuswahlIndex);
     void ShowShapeNurAnzeige(const QString& BeschriftungsText, const QString& Fensterbeschriftung,
                              const QString& Überschrifttext = {});
 
@@ -53,6 +61,8 @@ public:
     QListWidget* ShapeAusListeauswählenListe;
     QLabel* ShapeNurAnzeigeÜberschrift;
     QLabel* ShapeNurAnzeigeLabel;
+    QCheckBox* ShapeHäkchenSetzenCheck;
+    QList<QRadioButton*> ShapeOptionAuswählenOption;
     QPushButton *cmdAbbrechen, *cmdZurück, *cmdWeiter, *cmdFertigstellen;
 
     void ShapecmdSQLNeu_Click();
@@ -74,6 +84,9 @@ private:
     QLabel* m_dateiLabel2;
     QPushButton* m_durchsuchen;
     QLabel* m_listeLabel;
+    QLabel* m_haekchenLabel;
+    QLabel* m_optionLabel;
+    QWidget* m_optionSeite;
     bool m_zwingend = false;
     bool m_nurOrdner = false;
     bool m_mehrfach = false;

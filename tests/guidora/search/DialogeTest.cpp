@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -137,6 +138,29 @@ TEST(frmWizard, ListeVorauswahlUndAbbruch)
     w.ShowShapeTextzeileEingeben(QStringLiteral("x"), QStringLiteral("v"), QStringLiteral("t"));
     ModulMain::AbbruchAngefordert = false;
     EXPECT_TRUE(w.blnBenutzerAbbrechenGedrückt);
+}
+
+TEST(frmWizard, OptionenUndHaekchen)
+{
+    frmWizard w;
+    frmWizard::Seitenbeobachter = [](frmWizard& z) {
+        if (z.ShapeOptionAuswählenOption.size() == 2) {
+            EXPECT_TRUE(z.ShapeOptionAuswählenOption[1]->isChecked());  // preset 2 of the non-blank ones
+            EXPECT_EQ(z.ShapeOptionAuswählenOption[1]->text(), QStringLiteral("c"));
+        }
+        z.cmdWeiter->click();
+    };
+    EXPECT_EQ(w.ShowShapeOptionAuswählen(QStringLiteral("x"), QStringLiteral("a\r\n \r\nc"), QStringLiteral("t"), 2), 2);
+    EXPECT_EQ(w.ShowShapeOptionAuswählen(QStringLiteral("x"), QStringLiteral("a\r\nb\r\nc"), QStringLiteral("t"), 0), 1);
+    // A required tick greys Weiter while the box is empty.
+    frmWizard::Seitenbeobachter = [](frmWizard& z) {
+        EXPECT_FALSE(z.cmdWeiter->isEnabled());
+        z.ShapeHäkchenSetzenCheck->setChecked(true);
+        EXPECT_TRUE(z.cmdWeiter->isEnabled());
+        z.cmdWeiter->click();
+    };
+    EXPECT_TRUE(w.ShowShapeHäkchenSetzen(QStringLiteral("x"), QStringLiteral("y"), false, QStringLiteral("t"), true));
+    frmWizard::Seitenbeobachter = nullptr;
 }
 
 // Drives the finder wizard: each step names the button pressed on that page, with an
