@@ -4,7 +4,16 @@
 #include "guidora/search/Dialoghilfen.h"
 #include "guidora/search/ModulFinderLauf.h"
 #include "platform/core/Prompter.h"
+#include "guidora/core/Hauptfenster.h"
+#include "guidora/search/FormFinderDefinieren.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/Programmordner.h"
+#include "shared/ModulSystem.h"
 #include "shared/cDialogBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -72,9 +81,7 @@ frmWizard::frmWizard(QWidget* parent) : QDialog(parent)
         k[i]->setGeometry(7 + i * 70, 203, 69, 21);
         k[i]->setAutoDefault(false);
     }
-    // Editing outside the program would block it while the editor runs; the text field
-    // is the editor here.
-    k[2]->setEnabled(false);
+    connect(k[2], &QPushButton::clicked, this, [this] { ShapecmdSQLExtern_Click(); });
     connect(k[0], &QPushButton::clicked, this, [this] { ShapecmdSQLNeu_Click(); });
     connect(k[1], &QPushButton::clicked, this, [this] { ShapecmdSQLTesten_Click(); });
     connect(k[3], &QPushButton::clicked, this, [] { Dialoghilfen::HilfeOeffnen(); });
@@ -359,6 +366,55 @@ void frmWizard::ShapecmdSQLNeu_Click()
 void frmWizard::ShapecmdSQLTesten_Click()
 {
     ModulFinderLauf::SQLTesten(ShapeSQLText->toPlainText(), ModulMain::AnzeigeDatum);
+}
+
+void frmWizard::ShapecmdSQLExtern_Click()
+{
+    if (ModulMain::KommandozeileEnthaelt(QStringLiteral("/differentuser"))) {
+        Plattform::MsgBox(QStringLiteral("Das externe Textbearbeitungsprogramm kann nicht gestartet werden, da das Programm "
+                                         "unter einen anderen Benutzerkonto gestartet wurde."),
+                          Box::Information, QStringLiteral("Eingeschränktes Benutzerkonto"));
+        return;
+    }
+    const QString datei = QDir(Plattform::Programmordner()).filePath(QStringLiteral("finder.txt"));
+    QString text = ShapeSQLText->toPlainText();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    {
+        QFile f(datei);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return;
+        f.write(Plattform::ZuCp1252(text + QStringLiteral("\r\n")));
+    }
+    const QString editor = ModulSystem::GetVerknuepftesProgramm(datei);
+    if (editor.isEmpty()) {
+        Plattform::MsgBox(QStringLiteral("Der Finder kann nicht extern angezeigt werden. Der Endung TXT ist keine Anwendung "
+                                         "zugewiesen."),
+                          Box::Critical, QStringLiteral("Finder definieren"));
+        return;
+    }
+    QWidget* haupt = FormOberfläche() ? FormOberfläche()->Fenster() : nullptr;
+    if (haupt)
+        haupt->setEnabled(false);
+    if (FormFinderDefinieren::Geladen())
+        FormFinderDefinieren::Instanz().setEnabled(false);
+    // Started from an argument list; the windows repaint while the editor runs.
+    QProcess p;
+    p.start(editor, {datei});
+    if (p.waitForStarted(5000))
+        while (p.state() != QProcess::NotRunning) {
+            p.waitForFinished(100);
+            QCoreApplication::processEvents();
+        }
+    if (haupt)
+        haupt->setEnabled(true);
+    if (FormFinderDefinieren::Geladen())
+        FormFinderDefinieren::Instanz().setEnabled(true);
+    QCoreApplication::processEvents();
+    QFile f(datei);
+    if (f.open(QIODevice::ReadOnly))
+        ShapeSQLText->setPlainText(Plattform::AusCp1252(f.readAll()));
+    f.close();
+    QFile::remove(datei);
 }
 
 void frmWizard::closeEvent(QCloseEvent* e)

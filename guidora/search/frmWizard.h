@@ -67,6 +67,7 @@ public:
 
     void ShapecmdSQLNeu_Click();
     void ShapecmdSQLTesten_Click();
+    void ShapecmdSQLExtern_Click();
 
     // Tests: called once each page is shown, before the wait.
     static std::function<void(frmWizard&)> Seitenbeobachter;

@@ -10,6 +10,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QScopeGuard>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -233,4 +236,32 @@ TEST(FormFinderDefinieren, AnlegenEditierenAbbrechen)
     EXPECT_TRUE(f.ListViewFinder->topLevelItem(0)->isSelected());
 }
 
+}
+
+namespace {
+TEST(frmWizard, ExternOhneZugeordnetesProgrammLaesstDateiLiegen)
+{
+    Fernsehdaten d;  // program folder: the fixture's folder, no text editor associated there
+    const char* namen[] = {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"};
+    std::vector<std::pair<const char*, QByteArray>> vorher;
+    for (const char* n : namen) {
+        if (qEnvironmentVariableIsSet(n))
+            vorher.emplace_back(n, qgetenv(n));
+        qputenv(n, d.Ordner().toUtf8());
+    }
+    const auto zurueck = qScopeGuard([&] {
+        for (const char* n : namen)
+            qunsetenv(n);
+        for (const auto& [n, w] : vorher)
+            qputenv(n, w);
+    });
+    frmWizard w;
+    w.ShapeSQLText->setPlainText(QStringLiteral("Select 1"));
+    w.ShapecmdSQLExtern_Click();
+    ASSERT_EQ(d.Prompter().gezeigt.size(), 1u);
+    EXPECT_EQ(d.Prompter().gezeigt[0].titel, QStringLiteral("Finder definieren"));
+    QFile f(QDir(d.Ordner()).filePath(QStringLiteral("finder.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("Select 1\r\n"));
+}
 }
