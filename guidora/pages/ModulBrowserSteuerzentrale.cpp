@@ -1,0 +1,461 @@
+#include "ModulBrowserSteuerzentrale.h"
+
+#include "ModulBefehlsteile.h"
+#include "ModulHTMLFragmente.h"
+#include "ModulLinkbefehle.h"
+#include "guidora/core/Aufrufe.h"
+#include "guidora/core/Browser.h"
+#include "guidora/core/Hauptfenster.h"
+#include "guidora/core/ModulMain.h"
+#include "guidora/core/ModulNachschlagen.h"
+#include "guidora/core/ModulTextfunktionen.h"
+#include "guidora/core/Sanduhr.h"
+#include "platform/core/Laufzeitfehler.h"
+#include "platform/core/Prompter.h"
+#include "platform/core/Uhr.h"
+#include "platform/dao/Dao.h"
+#include "shared/Einstellungen.h"
+#include "shared/GemeinsamesModulSender.h"
+#include "shared/ModulDateiStarten.h"
+#include "shared/ModulInfDatei.h"
+#include "shared/ModulJokerErsetzen.h"
+#include "shared/ModulSteuertext.h"
+#include "shared/ModulSystem.h"
+#include "shared/ModulTextZeile2CollectionArray.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QWidget>
+#include <exception>
+
+using namespace ModulBefehlsteile;
+
+namespace ModulBrowserSteuerzentrale {
+
+QString LetzterLinkText;
+QString RechtsklickText;
+QString LetzterStatustext;
+int32_t LeereStatustexte = 0;
+Anbindung Hauptfensteranbindung;
+Dialoge Dialogdienste;
+
+namespace {
+
+bool g_laeuft = false;
+
+void Starten(const QString& programm, const QStringList& argumente)
+{
+    if (Dialogdienste.ProgrammStarten) {
+        Dialogdienste.ProgrammStarten(programm, argumente);
+        return;
+    }
+    ModulDateiStarten::DateiStarten(programm, argumente.join(u' '), 1);
+}
+
+bool WebseiteOeffnen(const QString& adresse)
+{
+    if (Dialogdienste.WebseiteOeffnen)
+        return Dialogdienste.WebseiteOeffnen(adresse);
+    return ModulSystem::URLImStandardbrowserOeffnen(adresse);
+}
+
+// Only web addresses go to the web browser: other schemes would reach arbitrary handlers.
+bool IstWebadresse(const QString& adresse)
+{
+    const QString a = adresse.trimmed().toLower();
+    return a.startsWith(u"http://") || a.startsWith(u"https://");
+}
+
+bool Enthaelt(const QString& url, const char* schluessel)
+{
+    return url.contains(QLatin1String(schluessel), Qt::CaseInsensitive);
+}
+
+void Vorschaulink(const QString& url)
+{
+    const QString befehl = Befehlstext(url, QStringLiteral("'Sendungsvorschau:"));
+    if (befehl.isNull())
+        return;
+    const qsizetype c = befehl.indexOf(u':');
+    qsizetype q = befehl.indexOf(u'\'', c + 1);
+    const qsizetype s = befehl.indexOf(u';', c + 1);
+    if (s >= 0 && (q < 0 || s < q))
+        q = s;
+    if (q < 0)
+        return;
+    const int32_t pos = ModulHTMLFragmente::PositiveZahl(befehl.mid(c + 1, q - c - 1));
+    if (pos > 0 && FormOberfläche())
+        FormOberfläche()->ShowVorschauseite(pos);
+}
+
+void Detaillink(Browser* browser, const QString& url, bool& cancel)
+{
+    Hauptfenster* fenster = FormOberfläche();
+    const QString seite = browser ? ModulHTMLFragmente::GetSeitenname(browser->LocationURL()) : QString();
+    const QString look = Einstellungen.GUIName.toLower();
+    if (seite == u"tabelle.html" && !LetzterLinkText.trimmed().isEmpty() &&
+        (look == u"quintaro4" ||
+         (look == u"quintaro5" && !Einstellungen.VorschaufensterAnzeigen && !Einstellungen.NavigationsleisteAnzeigen))) {
+        cancel = true;
+        if (fenster)
+            fenster->PopupBrowserNeuesFenster_Click();
+        return;
+    }
+    const QString befehl = Befehlstext(url, QStringLiteral("'Sendungsoptionen:"));
+    if (befehl.isNull())
+        return;
+    const qsizetype c = befehl.indexOf(u':');
+    qsizetype q = befehl.indexOf(u'\'', c + 1);
+    const qsizetype s = befehl.indexOf(u';', c + 1);
+    TextListe begriffe;
+    if (s >= 0 && q > s) {
+        const QString klar = ModulTextfunktionen::HexZuText(befehl.mid(s + 1, q - s - 1));
+        for (const QString& b : ModulTextZeile2CollectionArray::TextZeile2Collection(klar, QStringLiteral(";"), QString(),
+                                                                                     true, true, false))
+            if (!b.isEmpty())
+                begriffe.Add(b);
+    }
+    if (s >= 0 && (q < 0 || s < q))
+        q = s;
+    if (q < 0)
+        return;
+    const int32_t pos = ModulHTMLFragmente::PositiveZahl(befehl.mid(c + 1, q - c - 1));
+    if (pos < 1 || !fenster)
+        return;
+    Browser* vorschau = fenster->WebbrowserVorschau();
+    if (ModulMain::AktiverBrowser && vorschau && ModulMain::AktiverBrowser == vorschau)
+        cancel = true;
+    const bool vorschauSichtbar = Hauptfensteranbindung.VorschauSichtbar && Hauptfensteranbindung.VorschauSichtbar();
+    const int32_t gezeigt = Hauptfensteranbindung.VorschauPos ? Hauptfensteranbindung.VorschauPos() : 0;
+    if (vorschauSichtbar && gezeigt != pos) {
+        cancel = true;
+        fenster->ShowVorschauseite(pos);
+        return;
+    }
+    fenster->ShowSendungsDetails(pos, true, &begriffe);
+}
+
+void Navigationsbefehle(const QString& url)
+{
+    Hauptfenster* f = FormOberfläche();
+    if (!f)
+        return;
+    if (Enthaelt(url, "[ZurFavoritenliste]"))
+        f->MenueFavoritenliste_Click();
+    if (Enthaelt(url, "[ZurDownloadsuche]"))
+        f->MenueDownloadSuche_Click();
+    if (Enthaelt(url, "[FinderDefinieren]"))
+        f->MenueFinderDefinieren_Click();
+}
+
+void WeitereBefehle(const QString& url)
+{
+    Hauptfenster* f = FormOberfläche();
+    QString arg;
+    if (Enthaelt(url, "[Sendungsoptionenkonfig]"))
+        Aufrufe::Rufen(Aufrufe::EinstellungenZeigen, 10);
+    if (!f)
+        return;
+    if (Enthaelt(url, "[ZurTabellarischenUebersicht]"))
+        f->MenueSichtTabellarisch_Click();
+    if (Enthaelt(url, "[ZurEinzelsicht]")) {
+        Einstellungen.ModusTabellarischeSicht = !Einstellungen.ModusTabellarischeSicht;
+        ModulMain::AnsichtsModus = 0;
+        f->ShowAktuell(ModulMain::AnsichtSenderNr, ModulMain::AnzeigeDatum);
+        f->OberflächeOrdnen();
+    }
+    if (Enthaelt(url, "[SenderHinzufuegen]")) {
+        f->PopupFavoritenLeisteEinstellungen_Click();
+        f->FavoritenLeisteZurücksetzen();
+    }
+    if (Enthaelt(url, "[GotoSenderWebseite:") &&
+        EinArgument(Befehlstext(url, QStringLiteral("[GotoSenderWebseite:")), arg)) {
+        const int32_t n = ModulHTMLFragmente::PositiveZahl(arg.trimmed());
+        auto& alle = GemeinsamesModul::colAlleSender;
+        if (n >= 1 && n <= alle.Count()) {
+            const cSender& s = *alle.Item(n);
+            const QString text = QStringLiteral("Sie werden jetzt auf die Homepage von ") + s.Bezeichnung +
+                                 QStringLiteral(" weitergeleitet.\nWir übernehmen keine Haftung für die Inhalte externer "
+                                                "Links.\nFür den Inhalt der verlinkten Seiten sind ausschließlich deren\n"
+                                                "Betreiber verantwortlich.");
+            if (Plattform::MsgBox(text, Box::OKCancel | Box::Information, QStringLiteral("Externer Link")) == Box::OK &&
+                IstWebadresse(s.SenderWebseite))
+                WebseiteOeffnen(s.SenderWebseite.trimmed());
+        }
+    }
+    if (Enthaelt(url, "[GotoBildergalerie:") &&
+        EinArgument(Befehlstext(url, QStringLiteral("[GotoBildergalerie:")), arg)) {
+        const QString teil = arg.trimmed();
+        const QString adresse = ModulInfDatei::Konfiguration.wwwbilderdetails + teil;
+        // The argument only extends the configured address: no second address, no blanks.
+        if (!teil.isEmpty() && IstWebadresse(adresse) && !teil.contains(u' ') && !teil.contains(u"://"))
+            WebseiteOeffnen(adresse);
+    }
+    if (Enthaelt(url, "[StartFreshKick]"))
+        f->MenueUpdate_Click();
+    if (Enthaelt(url, "[ShowTagesprogramm:") &&
+        EinArgument(Befehlstext(url, QStringLiteral("[ShowTagesprogramm:")), arg)) {
+        const int32_t n =
+            ModulNachschlagen::SenderIndexErmitteln(ModulJokerErsetzen::JokerErsetzen(arg, QStringLiteral("%20"), QStringLiteral(" ")));
+        if (n >= 1) {
+            ModulMain::GewählteSenderNr = static_cast<int16_t>(n);
+            f->ShowAktuell(ModulMain::GewählteSenderNr, Plattform::Heute());
+        }
+    }
+    for (const auto& [schluessel, feld] : {std::pair{"[SucheRegie:", "Regie"}, std::pair{"[SucheDarsteller:", "Darsteller"}}) {
+        if (Enthaelt(url, schluessel) && EinArgument(Befehlstext(url, QLatin1String(schluessel)), arg))
+            f->ShowSuche(ModulJokerErsetzen::JokerErsetzen(arg, QStringLiteral("%20"), QStringLiteral(" ")), QString(),
+                         QString(), QLatin1String(feld));
+    }
+    if (Enthaelt(url, "[Find]")) {
+        const QString name = f->Fenster() ? f->Fenster()->objectName().toLower() : QString();
+        if ((name == u"formoberfläche5" || name == u"formoberfläche4") && Hauptfensteranbindung.NavJobSetzen)
+            Hauptfensteranbindung.NavJobSetzen(QStringLiteral("find"), true);
+    }
+}
+
+// Every keyword in test order; each match runs its branch.
+void Ausfuehren(Browser* browser, const QString& url, bool& cancel)
+{
+    if (Enthaelt(url, "Sendungsvorschau:"))
+        Vorschaulink(url);
+    if (Enthaelt(url, "Sendungsoptionen:"))
+        Detaillink(browser, url, cancel);
+    if (Enthaelt(url, "[Wiederholungssuche:")) {
+        cancel = true;
+        ModulLinkbefehle::Wiederholungssuche(url);
+    }
+    if (Enthaelt(url, "[Weckora:")) {
+        cancel = true;
+        ModulLinkbefehle::ErinnerungOderAufzeichnung(browser, url, false);
+    }
+    if (Enthaelt(url, "[AufzeichnungHinzu:")) {
+        cancel = true;
+        ModulLinkbefehle::ErinnerungOderAufzeichnung(browser, url, true);
+    }
+    if (Enthaelt(url, "[Weckora:CreateTermin]")) {
+        cancel = true;
+        ModulLinkbefehle::TerminAnlegen();
+    }
+    if (Enthaelt(url, "[Outlook:")) {
+        cancel = true;
+        ModulLinkbefehle::Kalenderexport(browser, url);
+    }
+    ModulLinkbefehle::Favoritenbefehle(browser, url, cancel);
+    for (const char* k : {"[ZurFavoritenliste]", "[ZurDownloadsuche]", "[FinderDefinieren]"})
+        if (Enthaelt(url, k))
+            cancel = true;
+    Navigationsbefehle(url);
+    if (Enthaelt(url, "[ArchivHinzu:")) {
+        cancel = true;
+        ModulLinkbefehle::ArchivHinzu(browser, url);
+    }
+    if (Enthaelt(url, "[ArchivEntfernen:")) {
+        cancel = true;
+        ModulLinkbefehle::ArchivEntfernen(browser, url);
+    }
+    if (Enthaelt(url, "[Addon")) {
+        cancel = true;
+        ModulLinkbefehle::AddOnBefehl(url);
+    }
+    for (const char* k : {"[Sendungsoptionenkonfig]", "[ZurTabellarischenUebersicht]", "[ZurEinzelsicht]",
+                          "[SenderHinzufuegen]", "[GotoSenderWebseite:", "[GotoBildergalerie:", "[StartFreshKick]",
+                          "[ShowTagesprogramm:", "[SucheRegie:", "[SucheDarsteller:", "[Find]"})
+        if (Enthaelt(url, k))
+            cancel = true;
+    WeitereBefehle(url);
+}
+
+// A scheme of two or more letters ("file:", "http:"); "C:\…" and bare commands have none.
+bool HatSchema(const QString& url)
+{
+    static const QRegularExpression schema(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    return schema.match(url).hasMatch();
+}
+
+bool IstProgrammSeite(const QString& pfad)
+{
+    const QFileInfo datei(pfad);
+    if (datei.fileName().compare(QLatin1String("sendung.html"), Qt::CaseInsensitive) != 0)
+        return false;
+    const QString ordner = QDir(datei.absolutePath()).canonicalPath();
+    const QString programm = QDir(ModulMain::ProgrammPath).canonicalPath();
+    return !programm.isEmpty() && ordner == programm;
+}
+
+// Command texts from the program itself have no scheme; a path must be the program
+// folder's sendung.html.
+bool BefehlsquelleErlaubt(const QString& url)
+{
+    if (HatSchema(url)) {
+        const QUrl u(url.left(url.indexOf(u'?') < 0 ? url.size() : url.indexOf(u'?')));
+        return u.isLocalFile() && IstProgrammSeite(u.toLocalFile());
+    }
+    const qsizetype frage = url.indexOf(u'?');
+    if (frage < 0)
+        return true;
+    QString pfad = url.left(frage);
+    pfad.replace(u'\\', u'/');
+    if (pfad.isEmpty() || pfad.compare(QLatin1String("sendung.html"), Qt::CaseInsensitive) == 0)
+        return true;
+    return IstProgrammSeite(QFileInfo(pfad).isRelative() ? ModulMain::ProgrammPath + pfad : pfad);
+}
+
+}  // namespace
+
+void BrowserNavigationSteuern(Browser* browser, const QString& url, bool& cancel)
+{
+    if (url == u"http:///") {
+        cancel = true;
+        return;
+    }
+    if (!BefehlsquelleErlaubt(url))
+        return;
+    if (g_laeuft) {
+        // A command already waits for a dialog: a further command is dropped, not run inside it.
+        if (url.contains(u'['))
+            cancel = true;
+        return;
+    }
+    g_laeuft = true;
+    try {
+        Ausfuehren(browser, url, cancel);
+    } catch (const Laufzeitfehler& e) {
+        Sanduhr::Aus();
+        Plattform::MsgBox(QStringLiteral("Der Befehl konnte nicht ausgeführt werden.\n\n(%1) %2").arg(e.Nummer).arg(e.Beschreibung),
+                          Box::Critical, ModulMain::AppName());
+    } catch (const std::exception& e) {
+        Sanduhr::Aus();
+        Plattform::MsgBox(QStringLiteral("Der Befehl konnte nicht ausgeführt werden.\n\n") + QString::fromLocal8Bit(e.what()),
+                          Box::Critical, ModulMain::AppName());
+    }
+    g_laeuft = false;
+}
+
+QString Befehlsadresse(const QUrl& url)
+{
+    if (!url.isLocalFile() || !url.hasQuery() || !IstProgrammSeite(url.toLocalFile()))
+        return {};
+    return QUrl::fromLocalFile(url.toLocalFile()).toString() + u'?' + url.query(QUrl::FullyDecoded);
+}
+
+bool NavigationPruefen(Browser* browser, const QUrl& url, bool klick)
+{
+    bool cancel = false;
+    if (url.toString() == u"http:///")
+        return false;
+    const QString befehl = Befehlsadresse(url);
+    if (befehl.isEmpty())
+        return true;
+    if (!klick)
+        return false;
+    BrowserNavigationSteuern(browser, befehl, cancel);
+    return !cancel;
+}
+
+void TerminUpdate(bool startFallback)
+{
+    if (ModulSteuertext::SteuertextAnNudgebellSenden(QStringLiteral("TerminUpdate")) || !startFallback)
+        return;
+    QStringList argumente{QStringLiteral("/m")};
+    if (ModulMain::KommandozeileEnthaelt(QStringLiteral("/differentuser")))
+        argumente << QStringLiteral("/differentuser");
+    Starten(ModulMain::ProgrammPath + QStringLiteral("nudgebell.exe"), argumente);
+    QCoreApplication::processEvents();
+}
+
+void StatusTextAuswerten(Hauptfenster* form, Browser* browser, const QString& text)
+{
+    if ((browser && browser->Tag == u"busy") || text == LetzterStatustext)
+        return;
+    const QString klein = text.toLower();
+    if (klein.startsWith(u"mouseover")) {
+        QWidget* w = browser ? browser->Widget() : nullptr;
+        QWidget* fenster = w ? w->window() : nullptr;
+        if (w && fenster && fenster->isActiveWindow() && !w->hasFocus()) {
+            const bool modern = form && form->Fenster() && form->Fenster()->objectName().toLower() == u"formoberfläche5";
+            if (!(modern && Hauptfensteranbindung.PanelTextboxHatFokus && Hauptfensteranbindung.PanelTextboxHatFokus()))
+                w->setFocus();
+        }
+    } else if (klein.startsWith(u"rechtsklick(")) {
+        const qsizetype auf = text.indexOf(u'(');
+        const qsizetype zu = text.indexOf(u')');
+        RechtsklickText = auf >= 0 && zu > auf ? text.mid(auf + 1, zu - auf - 1) : QString();
+        if (Hauptfensteranbindung.PopupBrowserZeigen)
+            Hauptfensteranbindung.PopupBrowserZeigen();
+    } else if (klein.startsWith(u"keydown")) {
+        const QStringList teile = text.mid(7).split(u',');
+        if (teile.size() == 4 && form) {
+            auto wahr = [](const QString& s) {
+                const QString k = s.trimmed().toLower();
+                return k == u"true" || k == u"wahr";
+            };
+            int16_t taste = static_cast<int16_t>(FuehrendeZahl(teile[0].trimmed()) & 0xFFFF);
+            int16_t shift = static_cast<int16_t>((wahr(teile[1]) ? 1 : 0) + (wahr(teile[2]) ? 2 : 0) + (wahr(teile[3]) ? 4 : 0));
+            try {
+                form->Form_KeyDown(taste, shift);
+            } catch (...) {
+            }
+        }
+    } else if (!text.isEmpty()) {
+        if (text != LetzterLinkText && klein != u"fertig" && klein != u"ready") {
+            LetzterLinkText = text;
+            LeereStatustexte = 0;
+        }
+    } else {
+        if (++LeereStatustexte >= 2) {
+            LeereStatustexte = 0;
+            LetzterLinkText.clear();
+        }
+    }
+    LetzterStatustext = text;
+}
+
+void WebbrowserFokusTimerStarten()
+{
+    if (Hauptfensteranbindung.FokusTimerStarten)
+        Hauptfensteranbindung.FokusTimerStarten();
+}
+
+void NeuesFensterAbfangen(bool& cancel)
+{
+    if (!LetzterLinkText.contains(QLatin1String("Sendungsoptionen:"), Qt::CaseInsensitive))
+        return;
+    if (FormOberfläche())
+        FormOberfläche()->PopupBrowserNeuesFenster_Click();
+    cancel = true;
+}
+
+QString ShowViewText(const QString& showview, const QString& showviewVPS, const QString& vps)
+{
+    QStringList teile;
+    const QString sv = showview.trimmed(), svvps = showviewVPS.trimmed();
+    if (!sv.isEmpty())
+        teile << QStringLiteral("SV: ") + sv;
+    if (!svvps.isEmpty() && svvps != sv)
+        teile << QStringLiteral("SV(VPS): ") + svvps;
+    if (!vps.trimmed().isEmpty())
+        teile << QStringLiteral("VPS: ") + vps;
+    return teile.join(QLatin1String(" | "));
+}
+
+QString ShowViewText(const Dao::Recordset& rs)
+{
+    return ShowViewText(Spaltentext(rs, QStringLiteral("Showview")), Spaltentext(rs, QStringLiteral("ShowviewVPS")),
+                        Spaltentext(rs, QStringLiteral("VPS")));
+}
+
+namespace {
+// The core calls the dispatcher through its table of calls.
+const bool eingetragen = [] {
+    Aufrufe::BrowserNavigationSteuern = [](Browser* b, const QString& url, bool& cancel) {
+        BrowserNavigationSteuern(b, url, cancel);
+    };
+    return true;
+}();
+}  // namespace
+
+}
