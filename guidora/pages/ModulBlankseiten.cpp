@@ -93,15 +93,6 @@ void TempBilderLoeschen()
         QFile::remove(ordner.filePath(name));
 }
 
-namespace {
-const bool eingetragen = [] {
-    Aufrufe::BlankHTMLerstellen = [] { BlankHTMLerstellen(); };
-    Aufrufe::TempBilderLoeschen = [] { TempBilderLoeschen(); };
-    Aufrufe::AnsichtDarstellen = [] { ModulDarstellung::AnsichtDarstellen(); };
-    return true;
-}();
-}  // namespace
-
 }
 
 namespace ModulDarstellung {

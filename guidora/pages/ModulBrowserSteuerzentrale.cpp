@@ -1,6 +1,7 @@
 #include "ModulBrowserSteuerzentrale.h"
 
 #include "ModulBefehlsteile.h"
+#include "ModulBlankseiten.h"
 #include "ModulHTMLFragmente.h"
 #include "ModulLinkbefehle.h"
 #include "guidora/core/Aufrufe.h"
@@ -24,6 +25,7 @@
 #include "shared/ModulTextZeile2CollectionArray.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -448,14 +450,19 @@ QString ShowViewText(const Dao::Recordset& rs)
                         Spaltentext(rs, QStringLiteral("VPS")));
 }
 
-namespace {
-// The core calls the dispatcher through its table of calls.
-const bool eingetragen = [] {
-    Aufrufe::BrowserNavigationSteuern = [](Browser* b, const QString& url, bool& cancel) {
-        BrowserNavigationSteuern(b, url, cancel);
-    };
-    return true;
-}();
-}  // namespace
-
 }
+
+namespace {
+// The core calls these through its table of calls; entered once the application object
+// exists, after every static object of the program is made.
+void Eintragen()
+{
+    Aufrufe::BrowserNavigationSteuern = [](Browser* b, const QString& url, bool& cancel) {
+        ModulBrowserSteuerzentrale::BrowserNavigationSteuern(b, url, cancel);
+    };
+    Aufrufe::BlankHTMLerstellen = [] { ModulBlankseiten::BlankHTMLerstellen(); };
+    Aufrufe::TempBilderLoeschen = [] { ModulBlankseiten::TempBilderLoeschen(); };
+    Aufrufe::AnsichtDarstellen = [] { ModulDarstellung::AnsichtDarstellen(); };
+}
+}  // namespace
+Q_COREAPP_STARTUP_FUNCTION(Eintragen)
