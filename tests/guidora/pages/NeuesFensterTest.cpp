@@ -1,0 +1,58 @@
+#include "TestHilfen.h"
+#include "guidora/pages/FormNeuesFenster.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using P = FormNeuesFenster::Platz;
+
+TEST(FormNeuesFenster, Platzierung)
+{
+    const QSize schirm(1280, 1024);
+    // Minimised main window: 32 px from the top and the right screen edge.
+    P p = FormNeuesFenster::Platzieren(true, QRect(100, 100, 800, 600), schirm, 569, {});
+    EXPECT_EQ(p.oben, 32);
+    EXPECT_EQ(p.hoehe, 1024 - 64);
+    EXPECT_EQ(p.links, 1280 - 569 - 32);
+    // Maximised at -4/-4: top 32, height main height - 72.
+    p = FormNeuesFenster::Platzieren(false, QRect(-4, -4, 1288, 1000), schirm, 569, {});
+    EXPECT_EQ(p.oben, 32);
+    EXPECT_EQ(p.hoehe, 1000 - 72);
+    EXPECT_EQ(p.links, (-4 + 1288 - 569) - 8 - 32);
+    // Three windows for the same position cascade 10 px apart.
+    std::vector<QPoint> offen;
+    for (int i = 0; i < 3; ++i) {
+        p = FormNeuesFenster::Platzieren(false, QRect(50, 60, 900, 700), schirm, 569, offen);
+        offen.push_back({p.links, p.oben});
+    }
+    EXPECT_EQ(offen[1].x() - offen[0].x(), 10);
+    EXPECT_EQ(offen[2].x() - offen[1].x(), 10);
+    EXPECT_EQ(offen[2].y(), 92);
+    // A main window narrower than this one: the window starts partly left of the screen.
+    EXPECT_EQ(FormNeuesFenster::Platzieren(false, QRect(0, 0, 300, 400), schirm, 569, {}).links, -32);
+}
+
+TEST(FormNeuesFenster, Zurueckknopf)
+{
+    struct Fall {
+        const char* seite;
+        int h;
+        bool kann;
+        bool sichtbar;
+    } faelle[] = {
+        {"startseite.html", 3, true, false}, {"aktuell.html", 3, true, false}, {"tabelle.html", 3, true, false},
+        {"blank.html", 3, true, false},     {"sendung.html", 0, true, false}, {"sendung.html", 2, true, true},
+        {"suche.html", 2, false, false},    {"suche.html", 2, true, true},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(FormNeuesFenster::ZurueckZeigen(QLatin1String(f.seite), f.h, f.kann), f.sichtbar) << f.seite;
+
+    FormNeuesFenster fenster;
+    EXPECT_EQ(fenster.objectName(), QStringLiteral("FormNeuesFenster"));
+    fenster.BrowserZurueckMoeglich(true);
+    fenster.BackButtonPruefen(QStringLiteral("file:///p/suche.html"));
+    EXPECT_FALSE(fenster.isVisible());
+}
+
+}
