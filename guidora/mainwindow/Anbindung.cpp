@@ -16,6 +16,7 @@
 #include "guidora/mainwindow/PanelStripAnbindung.h"
 #include "guidora/mainwindow/Seitenbrowser.h"
 #include "guidora/pages/ModulHTMLFragmente.h"
+#include "guidora/search/Suchdialoge.h"
 #include "shared/GemeinsamesModulAktuell.h"
 #include "shared/ModulInfDatei.h"
 #include <QDesktopServices>
@@ -204,14 +205,26 @@ void EinstellungenZeigen(int seite)
 {
     Aufrufe::Rufen(Aufrufe::EinstellungenZeigen, seite);
 }
-void SucheZeigen() {}
-void FiltersucheZeigen() {}
-void DownloadsucheDialogZeigen() {}
+void SucheZeigen()
+{
+    Suchdialoge::SucheZeigen();
+}
+void FiltersucheZeigen()
+{
+    Suchdialoge::FiltersucheZeigen();
+}
+void DownloadsucheDialogZeigen()
+{
+    Suchdialoge::DownloadsucheDialogZeigen();
+}
 void DownloadsucheAnzeigen()
 {
     Aufrufe::Rufen(Aufrufe::DownloadsucheAnzeigen);
 }
-void FinderDefinierenZeigen() {}
+void FinderDefinierenZeigen()
+{
+    Suchdialoge::FinderDefinierenZeigen();
+}
 void DruckenZeigen(int) {}
 
 }
