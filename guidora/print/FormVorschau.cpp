@@ -1,0 +1,248 @@
+#include "guidora/print/FormVorschau.h"
+#include "guidora/print/ModulDrucken.h"
+
+#include "guidora/core/Sanduhr.h"
+#include "platform/core/Laufzeitfehler.h"
+#include "platform/core/Variant.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPointer>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+#include <cmath>
+
+namespace {
+
+QPointer<FormVorschau> g_vorschau;
+constexpr int StreifenHoehe = 28;
+
+void FehlerZeigen(const Laufzeitfehler& f) { ModulDrucken::FehlerAnzeigen(f); }
+
+}
+
+FormVorschau::FormVorschau(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("FormVorschau"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Druckvorschau"));
+
+    PictureButtons = new QWidget(this);
+    PictureButtons->setGeometry(0, 0, 400, StreifenHoehe);
+    const auto knopf = [this](QStyle::StandardPixmap bild, const QString& tipp, int x) {
+        auto* b = new QToolButton(PictureButtons);
+        b->setIcon(style()->standardIcon(bild));
+        b->setToolTip(tipp);
+        b->setAutoRaise(true);
+        b->setGeometry(x, 2, 24, 24);
+        return b;
+    };
+    cmdZurück = knopf(QStyle::SP_ArrowBack, QStringLiteral("Seite zurück"), 4);
+    cmdVor = knopf(QStyle::SP_ArrowForward, QStringLiteral("Nächste Seite"), 30);
+    cmdDrucken = knopf(QStyle::SP_DialogSaveButton, QStringLiteral("Diese Seite drucken"), 60);
+    LabelSeite = new QLabel(QStringLiteral("Seite :"), PictureButtons);
+    LabelSeite->setGeometry(96, 6, 40, 16);
+    TextSeite = new QLineEdit(QStringLiteral("1"), PictureButtons);
+    TextSeite->setGeometry(138, 4, 40, 20);
+    TextSeite->installEventFilter(this);
+    LabelVonSeiten = new QLabel(QStringLiteral("von "), PictureButtons);
+    LabelVonSeiten->setGeometry(184, 6, 100, 16);
+
+    PictureVorschauFrame = new QWidget(this);
+    PictureVorschauFrame->setAutoFillBackground(true);
+    QPalette grau = PictureVorschauFrame->palette();
+    grau.setColor(QPalette::Window, QColor(128, 128, 128));
+    PictureVorschauFrame->setPalette(grau);
+    m_seite = ModulDrucken::LeereVorschauseite();
+    PictureVorschau = new QLabel(PictureVorschauFrame);
+    PictureVorschau->setFrameShape(QFrame::Box);
+    PictureVorschau->setGeometry(10, 10, m_seite.width() + 2, m_seite.height() + 2);
+    PictureVorschau->setPixmap(QPixmap::fromImage(m_seite));
+    HScroll1 = new QScrollBar(Qt::Horizontal, PictureVorschauFrame);
+    VScroll1 = new QScrollBar(Qt::Vertical, PictureVorschauFrame);
+    for (QScrollBar* s : {HScroll1, VScroll1}) {
+        s->setSingleStep(10);
+        s->setPageStep(100);
+        s->setMinimum(0);
+    }
+
+    connect(cmdVor, &QToolButton::clicked, this, &FormVorschau::cmdVor_Click);
+    connect(cmdZurück, &QToolButton::clicked, this, &FormVorschau::cmdZurück_Click);
+    connect(cmdDrucken, &QToolButton::clicked, this, &FormVorschau::cmdDrucken_Click);
+    connect(HScroll1, &QScrollBar::valueChanged, this, &FormVorschau::HScroll1_Change);
+    connect(VScroll1, &QScrollBar::valueChanged, this, &FormVorschau::VScroll1_Change);
+    resize(860, 700);
+}
+
+FormVorschau::~FormVorschau()
+{
+    if (g_vorschau == this)
+        g_vorschau = nullptr;
+}
+
+FormVorschau* FormVorschau::Instanz(bool anlegen)
+{
+    if (!g_vorschau && anlegen)
+        g_vorschau = new FormVorschau;
+    return g_vorschau;
+}
+
+void FormVorschau::PagingButtons()
+{
+    cmdZurück->setEnabled(Seite >= 2);
+    cmdVor->setEnabled(Seite < ModulDrucken::DruckSeitenAnzahl());
+}
+
+bool FormVorschau::SeiteZeigen(bool sanduhr)
+{
+    if (sanduhr)
+        Sanduhr::Ein();
+    try {
+        ModulDrucken::DruckseiteErstellen(Seite, &m_seite);
+        PictureVorschau->setPixmap(QPixmap::fromImage(m_seite));
+        if (sanduhr)
+            Sanduhr::Aus();
+        return true;
+    } catch (const Laufzeitfehler& f) {
+        PictureVorschau->setPixmap(QPixmap::fromImage(m_seite));
+        Sanduhr::Aus();
+        FehlerZeigen(f);
+        return false;
+    }
+}
+
+void FormVorschau::Anzeigen(int32_t StartSeite)
+{
+    try {
+        Seite = StartSeite;
+        TextSeite->setText(QString::number(Seite));
+        PagingButtons();
+        LabelVonSeiten->setText(QStringLiteral("von ") + QString::number(ModulDrucken::DruckSeitenAnzahl()));
+    } catch (const Laufzeitfehler& f) {
+        FehlerZeigen(f);
+        return;
+    }
+    m_seite.fill(Qt::white);
+    PictureVorschau->setPixmap(QPixmap::fromImage(m_seite));
+    show();
+    raise();
+    QApplication::processEvents();
+    SeiteZeigen(true);
+}
+
+void FormVorschau::cmdVor_Click()
+{
+    try {
+        if (Seite >= ModulDrucken::DruckSeitenAnzahl())
+            return;
+    } catch (const Laufzeitfehler& f) {
+        FehlerZeigen(f);
+        return;
+    }
+    ++Seite;
+    SeiteZeigen(true);
+    TextSeite->setText(QString::number(Seite));
+    PagingButtons();
+}
+
+void FormVorschau::cmdZurück_Click()
+{
+    if (Seite <= 1)
+        return;
+    --Seite;
+    SeiteZeigen(true);
+    TextSeite->setText(QString::number(Seite));
+    PagingButtons();
+}
+
+void FormVorschau::cmdDrucken_Click()
+{
+    Sanduhr::Ein();
+    try {
+        ModulDrucken::DruckseiteErstellen(Seite, nullptr);
+        Sanduhr::Aus();
+    } catch (const Laufzeitfehler& f) {
+        Sanduhr::Aus();
+        FehlerZeigen(f);
+    }
+}
+
+void FormVorschau::TextSeite_GotFocus() { m_textBeiFokus = TextSeite->text(); }
+
+bool FormVorschau::TextSeite_KeyPress(int KeyAscii)
+{
+    if (KeyAscii != 13)
+        return false;
+    const QString text = TextSeite->text();
+    double zahl = 0;
+    const bool gueltig = Plattform::TextZuZahl(text, zahl);
+    if (gueltig)
+        zahl = Plattform::Val(text);   // the leading number, "." as the decimal point
+    if (gueltig) {
+        const auto n = int32_t(Plattform::RundeGerade(zahl));
+        int32_t anzahl = 0;
+        try {
+            anzahl = ModulDrucken::DruckSeitenAnzahl();
+        } catch (const Laufzeitfehler&) {
+        }
+        if (n >= 1 && n <= anzahl) {
+            Seite = n;
+            PagingButtons();
+            SeiteZeigen(false);
+            return true;
+        }
+    }
+    QApplication::beep();
+    TextSeite->setText(m_textBeiFokus);
+    return true;
+}
+
+void FormVorschau::HScroll1_Change()
+{
+    PictureVorschau->move(10 - HScroll1->value(), PictureVorschau->y());
+}
+
+void FormVorschau::VScroll1_Change()
+{
+    PictureVorschau->move(PictureVorschau->x(), 10 - VScroll1->value());
+}
+
+void FormVorschau::Form_Resize()
+{
+    const auto nn = [](int wert) { return std::max(0, wert); };
+    PictureButtons->setGeometry(0, 0, width(), StreifenHoehe);
+    PictureVorschauFrame->setGeometry(0, StreifenHoehe, width(), nn(height() - StreifenHoehe));
+    const int innenB = PictureVorschauFrame->width(), innenH = PictureVorschauFrame->height();
+    const int vb = VScroll1->sizeHint().width(), hh = HScroll1->sizeHint().height();
+    VScroll1->setGeometry(nn(innenB - vb), 0, vb, innenH);
+    HScroll1->setGeometry(0, nn(innenH - hh), nn(innenB - vb), hh);
+    VScroll1->setMaximum(nn(PictureVorschau->height() + hh + 20 - innenH));
+    HScroll1->setMaximum(nn(PictureVorschau->width() + vb + 20 - innenB));
+    VScroll1->raise();
+    HScroll1->raise();
+}
+
+void FormVorschau::resizeEvent(QResizeEvent* ereignis)
+{
+    QWidget::resizeEvent(ereignis);
+    Form_Resize();
+}
+
+bool FormVorschau::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == TextSeite) {
+        if (ereignis->type() == QEvent::FocusIn)
+            TextSeite_GotFocus();
+        else if (ereignis->type() == QEvent::KeyPress) {
+            const auto* taste = static_cast<QKeyEvent*>(ereignis);
+            if ((taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) && TextSeite_KeyPress(13))
+                return true;
+        }
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}

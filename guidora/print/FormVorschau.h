@@ -1,0 +1,61 @@
+#pragma once
+// The print preview: one page of the listings printout at a time, drawn by the same
+// commands as on the printer, with paging, a page field and printing of the page shown.
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+class QToolButton;
+
+class FormVorschau : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormVorschau(QWidget* parent = nullptr);
+    ~FormVorschau() override;
+
+    // The preview window, created on first need; nullptr while there is none.
+    static FormVorschau* Instanz(bool anlegen);
+
+    int32_t Seite = 1;
+
+    void Anzeigen(int32_t StartSeite);
+    void cmdVor_Click();
+    void cmdZurück_Click();
+    void cmdDrucken_Click();
+    void TextSeite_GotFocus();
+    // Enter jumps to the typed page; true when the key was Enter.
+    bool TextSeite_KeyPress(int KeyAscii);
+    void HScroll1_Change();
+    void VScroll1_Change();
+
+    // The page picture as last drawn.
+    const QImage& Seitenbild() const { return m_seite; }
+
+    QWidget* PictureButtons;
+    QToolButton* cmdZurück;
+    QToolButton* cmdVor;
+    QToolButton* cmdDrucken;
+    QLabel* LabelSeite;
+    QLineEdit* TextSeite;
+    QLabel* LabelVonSeiten;
+    QWidget* PictureVorschauFrame;
+    QLabel* PictureVorschau;
+    QScrollBar* HScroll1;
+    QScrollBar* VScroll1;
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void Form_Resize();
+    void PagingButtons();
+    // Builds the page on the picture; failures go to the error window.
+    bool SeiteZeigen(bool sanduhr);
+
+    QImage m_seite;
+    QString m_textBeiFokus;
+};

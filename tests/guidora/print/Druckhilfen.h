@@ -1,0 +1,119 @@
+#pragma once
+// A listings fixture for the print tests and a target that records what is drawn.
+#include "fixtures/Fernsehdaten.h"
+#include "guidora/core/ModulMain.h"
+#include "guidora/print/Druckziel.h"
+#include "guidora/print/ModulDrucken.h"
+#include "platform/core/Laufzeitfehler.h"
+#include "shared/Einstellungen.h"
+#include "shared/GemeinsamesModulMarkierungspflege.h"
+#include "shared/GemeinsamesModulSender.h"
+
+#include <gtest/gtest.h>
+#include <QStringList>
+#include <vector>
+
+// Every character 1 mm wide, every line 3 mm high, on an A4 page.
+class Aufzeichnungsziel : public Druckziel {
+public:
+    struct Strich {
+        double x1, y1, x2, y2;
+        int32_t farbe;
+        bool box, fuellen;
+    };
+    struct Textausgabe {
+        QString text;
+        double x, y;
+        int32_t farbe;
+        bool fett;
+        double groesse;
+    };
+    struct Bildausgabe {
+        double x, y, breite, hoehe;
+        QRgb ecke;
+    };
+    std::vector<Strich> striche;
+    std::vector<Textausgabe> texte;
+    std::vector<Bildausgabe> bilder;
+    bool fett = false;
+    double groesse = 8;
+    QString schrift;
+
+    double ScaleWidth() const override { return 210; }
+    double ScaleHeight() const override { return 297; }
+    void SetFontName(const QString& name) override { schrift = name; }
+    void SetFontSize(double punkte) override { groesse = punkte; }
+    void SetFontBold(bool f) override { fett = f; }
+    double TextWidth(const QString& text) const override { return text.size(); }
+    double TextHeight(const QString&) const override { return 3; }
+    void Line(double x1, double y1, double x2, double y2, int32_t farbe, bool box, bool fuellen) override
+    {
+        striche.push_back({x1, y1, x2, y2, farbe, box, fuellen});
+    }
+    void Print(const QString& text, bool zeilenende) override
+    {
+        texte.push_back({text, CurrentX, CurrentY, ForeColor, fett, groesse});
+        if (zeilenende) {
+            CurrentX = 0;
+            CurrentY += 3;
+        } else {
+            CurrentX += text.size();
+        }
+    }
+    void PaintPicture(const QImage& bild, double x, double y, double breite, double hoehe) override
+    {
+        bilder.push_back({x, y, breite, hoehe, bild.pixel(0, 0)});
+    }
+};
+
+// Channels ARD, ZDF (favourites) and RTL with a few broadcasts on the fixture's today,
+// Sunday 2 March 2014.
+class MitDruckdaten : public ::testing::Test {
+protected:
+    Testdaten::Fernsehdaten daten;
+
+    void SetUp() override
+    {
+        Testdaten::Fernsehdaten::ProgrammzustandZuruecksetzen();
+        ModulMain::ProgrammPath = daten.Ordner() + QStringLiteral("/");
+        daten.SenderAnlegen({QStringLiteral("ARD"), true, 1, Variant(int32_t(1)), QStringLiteral("Das Erste")});
+        daten.SenderAnlegen({QStringLiteral("ZDF"), true, 2, Variant(int32_t(2)), QStringLiteral("ZDF")});
+        daten.SenderAnlegen({QStringLiteral("RTL"), false, 0, Variant(int32_t(3)), QStringLiteral("RTL")});
+        GemeinsamesModul::FillAlleSenderUndFavoritenSender();
+        ModulDrucken::colDruckSender.Clear();
+        ModulDrucken::colDruckTage.clear();
+        GemeinsamesModul::FavoritenPosListe.clear();
+    }
+    void TearDown() override
+    {
+        ModulDrucken::DruckerquelleSetzen({});
+        ModulDrucken::FehleranzeigeSetzen({});
+    }
+
+    // A broadcast with rating and film flag.
+    int32_t Sendung(const QString& sender, int stunde, int minute, const QString& titel, int bewertung = 0,
+                    bool film = false, int tage = 0)
+    {
+        const double beginn = daten.Um(stunde, minute, tage);
+        return daten.SendungAnlegen(sender, beginn, beginn + 1.0 / 24, titel,
+                                    {{"Bewertung", Variant(int16_t(bewertung))}, {"KzFilm", Variant(film)}});
+    }
+
+    static QStringList Texte(const Aufzeichnungsziel& ziel)
+    {
+        QStringList t;
+        for (const auto& a : ziel.texte)
+            t << a.text;
+        return t;
+    }
+};
+
+inline long FehlernummerVon(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const Laufzeitfehler& e) {
+        return e.Nummer;
+    }
+    return 0;
+}
