@@ -1,0 +1,218 @@
+// The print dialog's choices and options, and the preview's paging.
+#include "Druckhilfen.h"
+
+#include "guidora/core/Browser.h"
+#include "guidora/print/FormDrucken.h"
+#include "guidora/print/FormVorschau.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using namespace ModulDrucken;
+
+namespace {
+
+class FalscherBrowser : public Browser {
+public:
+    void Navigate(const QString&) override {}
+    int ReadyState() const override { return Fertig; }
+    QString LocationURL() const override { return {}; }
+};
+
+class FensterTest : public MitDruckdaten {
+protected:
+    QTemporaryDir ordner;
+    int dokumente = 0;
+    std::vector<Laufzeitfehler> fehler;
+
+    void SetUp() override
+    {
+        MitDruckdaten::SetUp();
+        FormDrucken::Entladen();
+        DruckerquelleSetzen([this] {
+            auto p = std::make_unique<QPrinter>();
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(ordner.filePath(QStringLiteral("d%1.pdf").arg(++dokumente)));
+            return p;
+        });
+        FehleranzeigeSetzen([this](const Laufzeitfehler& f) { fehler.push_back(f); });
+    }
+    void TearDown() override
+    {
+        delete FormVorschau::Instanz(false);
+        FormDrucken::Entladen();
+        FormDrucken::BrowserDruckerSetzen({});
+        ModulMain::AktuellerWebBrowser = nullptr;
+        MitDruckdaten::TearDown();
+    }
+    std::vector<QString> Meldungen() const
+    {
+        std::vector<QString> m;
+        for (const auto& g : const_cast<Testdaten::Fernsehdaten&>(daten).Prompter().gezeigt)
+            m.push_back(g.text);
+        return m;
+    }
+};
+
+TEST_F(FensterTest, ModeTwoTicksBrowserPageAndDisablesTheListingChoices)
+{
+    FormDrucken& d = FormDrucken::Instanz();
+    d.SetModus(2);
+    EXPECT_TRUE(d.CheckDruckAktuelleSeite->isChecked());
+    for (QWidget* w : std::initializer_list<QWidget*>{d.FrameSender, d.FrameZeitraum, d.FrameDruckoptionen, d.cmdVorschau})
+        EXPECT_FALSE(w->isEnabled());
+    d.SetModus(1);
+    EXPECT_FALSE(d.CheckDruckAktuelleSeite->isChecked());
+    EXPECT_TRUE(d.FrameSender->isEnabled());
+    EXPECT_TRUE(d.cmdVorschau->isEnabled());
+
+    // With the box ticked, print hands the browser's page to its own print command.
+    FalscherBrowser browser;
+    Browser* gedruckt = nullptr;
+    FormDrucken::BrowserDruckerSetzen([&](Browser& b) { gedruckt = &b; });
+    d.SetModus(2);
+    d.show();
+    d.cmdDrucken_Click();
+    EXPECT_EQ(gedruckt, nullptr) << "no browser: nothing happens";
+    EXPECT_TRUE(d.isVisible());
+    ModulMain::AktuellerWebBrowser = &browser;
+    d.cmdDrucken_Click();
+    EXPECT_EQ(gedruckt, &browser);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(dokumente, 0);
+}
+
+TEST_F(FensterTest, FieldsReadTheirLeadingNumberWithCommaOrPoint)
+{
+    struct Fall {
+        const char* text;
+        double wert;
+    } faelle[] = {{"12abc", 12}, {"abc", 0}, {"12,5", 12.5}, {"12.5", 12.5}, {" 7 mm", 7}, {"", 0}, {"1.5,3", 1.5}};
+    for (const Fall& f : faelle)
+        EXPECT_DOUBLE_EQ(FormDrucken::Zahlenwert(QString::fromUtf8(f.text)), f.wert) << f.text;
+
+    FormDrucken& d = FormDrucken::Instanz();
+    EXPECT_EQ(d.TextSenderBestimmte->text(), u"ARD, ZDF") << "the favourites by default";
+    EXPECT_EQ(d.TextRandOben->text(), u"15");
+    d.TextSpaltenProSeite->setText(QStringLiteral("8.5"));
+    d.TextSchriftgröße->setText(QStringLiteral("9.5"));
+    d.TextRandLinks->setText(QStringLiteral("12,5"));
+    d.CheckSchattierungVerwenden->setChecked(false);
+    d.cmdAbbrechen_Click();
+    EXPECT_EQ(Einstellungen.DruckSpaltenProSeite, 8) << "halves to even";
+    EXPECT_EQ(Einstellungen.DruckSchriftgröße, 10);
+    EXPECT_FLOAT_EQ(Einstellungen.DruckRandLinks, 12.5f);
+    EXPECT_FALSE(Einstellungen.DruckColorSchattierung);
+    EXPECT_EQ(Einstellungen.DruckSenderBestimmte, u"ARD, ZDF");
+    d.DruckoptionenAnzeigen();
+    EXPECT_EQ(d.TextRandLinks->text(), u"12,5") << "shown as it is read back";
+}
+
+TEST_F(FensterTest, PrintRunsOneDocumentPerPageAndTellsAboutAMissingPeriod)
+{
+    Sendung(QStringLiteral("ARD"), 20, 15, QStringLiteral("Tatort"));
+    Sendung(QStringLiteral("ZDF"), 20, 15, QStringLiteral("Krimi"), 0, false, 1);
+    Sendung(QStringLiteral("ZDF"), 20, 15, QStringLiteral("Show"), 0, false, 2);
+    FormDrucken& d = FormDrucken::Instanz();
+    d.OptionZeitraumBestimmte->setChecked(true);
+    ASSERT_EQ(d.ListZeitraum->count(), 3);
+    EXPECT_TRUE(d.ListZeitraum->findItems(QStringLiteral("02.03.2014 Sonntag"), Qt::MatchExactly).size() == 1);
+
+    d.cmdDrucken_Click();
+    d.cmdVorschau_Click();
+    ASSERT_EQ(Meldungen().size(), 2u);
+    EXPECT_EQ(Meldungen()[0], QStringLiteral("Es ist kein Druck-Zeitraum angegeben.\r\nBitte bestimmen Sie, für welche "
+                                             "Tage Sie die Daten drucken möchten."));
+    EXPECT_EQ(Meldungen()[1], QStringLiteral("Es ist kein Druck-Zeitraum angegeben. Bitte bestimmen Sie zunächst, für "
+                                             "welche Tage Sie die Daten drucken möchten."));
+    EXPECT_EQ(FormVorschau::Instanz(false), nullptr);
+
+    for (int i = 0; i < 3; ++i)
+        d.ListZeitraum->item(i)->setSelected(true);
+    d.cmdDrucken_Click();
+    EXPECT_EQ(dokumente, 3) << "two channels, eight columns, three days";
+    EXPECT_TRUE(fehler.empty());
+
+    // Only the listed channels, but none listed: nothing printed, nothing said.
+    d.OptionSenderBestimmte->setChecked(true);
+    d.TextSenderBestimmte->setText(QString());
+    d.cmdDrucken_Click();
+    EXPECT_EQ(dokumente, 3);
+    EXPECT_EQ(Meldungen().size(), 2u);
+
+    // An unknown key ends the run in the error window.
+    d.TextSenderBestimmte->setText(QStringLiteral("ARD, Weg"));
+    d.cmdDrucken_Click();
+    ASSERT_EQ(fehler.size(), 1u);
+    EXPECT_EQ(fehler[0].Quelle, u"Drucken");
+    EXPECT_EQ(QDir(ordner.path()).entryList({QStringLiteral("*.pdf")}).size(), 3) << "a failing page starts no document";
+}
+
+TEST_F(FensterTest, PreviewPagesJumpsAndPrintsTheShownPage)
+{
+    Sendung(QStringLiteral("ARD"), 20, 15, QStringLiteral("Tatort"));
+    Einstellungen.DruckSpaltenProSeite = 1;
+    DruckSenderFestlegen(false, QStringLiteral("ARD, ZDF, RTL"));
+    DruckTageFestlegen(true, false, nullptr);
+    FormVorschau* v = FormVorschau::Instanz(true);
+    v->Anzeigen(1);
+    EXPECT_EQ(v->windowTitle(), u"Druckvorschau");
+    EXPECT_EQ(v->LabelVonSeiten->text(), u"von 3");
+    EXPECT_FALSE(v->cmdZurück->isEnabled());
+    EXPECT_TRUE(v->cmdVor->isEnabled());
+
+    // The preview shows what the page layout draws on a page picture.
+    QImage erwartet = LeereVorschauseite();
+    DruckseiteErstellen(1, &erwartet);
+    EXPECT_EQ(v->Seitenbild(), erwartet);
+
+    v->cmdVor_Click();
+    v->cmdVor_Click();
+    v->cmdVor_Click();
+    EXPECT_EQ(v->Seite, 3);
+    EXPECT_FALSE(v->cmdVor->isEnabled());
+    EXPECT_EQ(v->TextSeite->text(), u"3");
+
+    v->TextSeite_GotFocus();
+    v->TextSeite->setText(QStringLiteral("2"));
+    EXPECT_TRUE(v->TextSeite_KeyPress(13));
+    EXPECT_EQ(v->Seite, 2);
+    EXPECT_TRUE(v->cmdZurück->isEnabled() && v->cmdVor->isEnabled());
+    for (const char* falsch : {"7", "abc", "0"}) {
+        v->TextSeite->setText(QString::fromUtf8(falsch));
+        v->TextSeite_KeyPress(13);
+        EXPECT_EQ(v->TextSeite->text(), u"3") << "the text from when the field got the focus";
+        EXPECT_EQ(v->Seite, 2);
+    }
+    EXPECT_FALSE(v->TextSeite_KeyPress('a'));
+
+    v->cmdDrucken_Click();
+    EXPECT_EQ(dokumente, 1) << "only the page shown";
+    EXPECT_TRUE(fehler.empty());
+}
+
+TEST_F(FensterTest, ScrollRangesFollowTheWindowSize)
+{
+    FormVorschau* v = FormVorschau::Instanz(true);
+    v->show();
+    const int seiteH = v->PictureVorschau->height();
+    v->resize(400, 300);
+    const int innenH = v->PictureVorschauFrame->height();
+    EXPECT_EQ(v->VScroll1->maximum(), seiteH + v->HScroll1->height() + 20 - innenH);
+    v->VScroll1->setValue(50);
+    EXPECT_EQ(v->PictureVorschau->y(), 10 - 50);
+    v->resize(1200, seiteH + 200);
+    EXPECT_EQ(v->VScroll1->maximum(), 0);
+}
+
+}
