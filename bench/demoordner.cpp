@@ -12,6 +12,7 @@
 #include "shared/ModulArchivschluessel.h"
 #include "shared/ModulDatenbankSchema.h"
 #include "shared/ModulDatenbankzugriff.h"
+#include "baseforge/ModulEinstellungenMigration.h"
 #include "shared/ModulEinstellungsarray.h"
 #include "shared/ModulGrundbefehle.h"
 
@@ -128,7 +129,9 @@ int main(int argc, char** argv)
         if (!QFileInfo::exists(mdb))
             ModulDatenbankSchema::LeereDatenbankErzeugen(mdb);
         if (!ModulEinstellungsarray::EinstellungsdateiVorhanden()) {
-            Variant e = ModulEinstellungsarray::NeuesEinstellungsarray();
+            // A new folder starts from the set-up program's initial values.
+            ModulEinstellungenMigration::EinstellungenMigrieren();
+            Variant e = ModulEinstellungsarray::GetEinstellungsarray();
             e(1) = Variant(mdb);
             e(81) = Variant(true);   // pictures of the listings
             e(84) = Variant(false);  // no tips in the status window
