@@ -15,23 +15,23 @@
 #include "guidora/mainwindow/FormOberfläche5.h"
 #include "guidora/mainwindow/PanelStripAnbindung.h"
 #include "guidora/mainwindow/Seitenbrowser.h"
+#include "guidora/pages/FormNeuesFenster.h"
+#include "guidora/pages/ModulBrowserSteuerzentrale.h"
 #include "guidora/pages/ModulHTMLFragmente.h"
 #include "guidora/search/Suchdialoge.h"
 #include "shared/GemeinsamesModulAktuell.h"
 #include "shared/ModulInfDatei.h"
 #include <QDesktopServices>
 #include <QUrl>
+#include <QWebEngineHistory>
 
 namespace Anbindung {
 
-namespace {
-// Until the page-status reader keeps them, the window holds the two texts.
-QString StatusLink, Seitentext;
-}
-
 Anwendungszustand& Z()
 {
-    static Anwendungszustand z{.AktuellerStatusLink = StatusLink, .MarkierterSeitentext = Seitentext};
+    // The status reader keeps the link under the mouse and the text at the right click.
+    static Anwendungszustand z{.AktuellerStatusLink = ModulBrowserSteuerzentrale::LetzterLinkText,
+                               .MarkierterSeitentext = ModulBrowserSteuerzentrale::RechtsklickText};
     return z;
 }
 
@@ -128,15 +128,48 @@ bool BrowserNavigationSteuern(Browser* browser, const QString& url)
     return url.contains(QLatin1Char('[')) || url.contains(QLatin1String("Sendungsoptionen:"), Qt::CaseInsensitive)
         || url.contains(QLatin1String("Sendungsvorschau:"), Qt::CaseInsensitive);
 }
-void StatusTextAuswerten(FormOberfläche5*, Browser*, const QString& text)
+void StatusTextAuswerten(FormOberfläche5* fenster, Browser* browser, const QString& text)
 {
-    if (!text.isEmpty() && text.compare(QLatin1String("fertig"), Qt::CaseInsensitive) != 0
-        && text.compare(QLatin1String("ready"), Qt::CaseInsensitive) != 0)
-        Z().AktuellerStatusLink = text;
+    ModulBrowserSteuerzentrale::StatusTextAuswerten(fenster, browser, text);
 }
 bool NeuesFensterAbfangen(Browser*)
 {
-    return false;
+    bool abbrechen = false;
+    ModulBrowserSteuerzentrale::NeuesFensterAbfangen(abbrechen);
+    return abbrechen;
+}
+void SteuerzentraleLoesen()
+{
+    ModulBrowserSteuerzentrale::Hauptfensteranbindung = {};
+}
+Browser* NeuesFensterBrowser(QWidget* eltern, FormNeuesFenster* fenster)
+{
+    auto* b = new Seitenbrowser(eltern, QStringLiteral("WebBrowserNeuesFenster"), Z().ProgrammPath);
+    b->VorNavigation = [fenster](const QString& befehl) { return fenster->BrowserVorNavigation(befehl); };
+    b->StatusTextChange = [fenster](const QString& text) { fenster->BrowserStatusText(text); };
+    b->NeuesFenster = [fenster] { return fenster->BrowserNeuesFenster(); };
+    b->FokusErhalten = [fenster] { fenster->BrowserFokus(); };
+    QObject::connect(b, &Seitenbrowser::NavigateComplete, fenster, [fenster, b](const QString& url) {
+        fenster->BrowserZurueckMoeglich(b->history()->canGoBack());
+        fenster->BrowserNavigationFertig(url);
+    });
+    return b;
+}
+void DialogeAnbinden()
+{
+    FormNeuesFenster::BrowserErzeugen = NeuesFensterBrowser;
+    ModulBrowserSteuerzentrale::Dialogdienste.FavoritenlisteHinzu = [] {
+        ModulBrowserSteuerzentrale::SuchEintragAuswahl wahl;
+        Suchdialoge::FavoritenAuswahl auswahl;
+        if (!Suchdialoge::FavoritenlisteHinzuAbfragen(auswahl))
+            return wahl;
+        wahl.Auswahlabgebrochen = false;
+        wahl.Titel = auswahl.Titel;
+        wahl.Wiederholungen = auswahl.Wiederholungen;
+        wahl.Erinnern = auswahl.Erinnern;
+        wahl.Aufzeichnen = auswahl.Aufzeichnen;
+        return wahl;
+    };
 }
 QString GetSeitenname(const QString& url)
 {

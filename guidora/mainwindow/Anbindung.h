@@ -17,6 +17,7 @@ class QWidget;
 class Seitenbrowser;
 class Seitenleiste;
 class FormOberfläche5;
+class FormNeuesFenster;
 
 namespace Anbindung {
 
@@ -78,6 +79,12 @@ bool BrowserNavigationSteuern(Browser* browser, const QString& url);
 void StatusTextAuswerten(FormOberfläche5* fenster, Browser* browser, const QString& text);
 // True when the new window is taken over (cancelled) by the program.
 bool NeuesFensterAbfangen(Browser* browser);
+// Drops the window's hooks from the dispatcher when the window goes.
+void SteuerzentraleLoesen();
+// The browser of the second window: a page browser wired to that window's handlers.
+Browser* NeuesFensterBrowser(QWidget* eltern, FormNeuesFenster* fenster);
+// The favourites-by-word dialog in the dispatcher's terms.
+void DialogeAnbinden();
 QString GetSeitenname(const QString& url);
 // The Pos of a broadcast-options link, -1 when the link names none (0 when the
 // broadcast is gone), with its title and id.

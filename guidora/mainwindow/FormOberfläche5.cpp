@@ -47,6 +47,7 @@ FormOberfläche5::FormOberfläche5(std::unique_ptr<Seitenleiste> panel, QWidget*
     SteuerelementeAnlegen();
     MenuesAnlegen();
     Form_Load();
+    SteuerzentraleAnbinden();
     // The design size; the start-up sets the saved size or the maximised state.
     resize(1024, 740);
 }
@@ -55,6 +56,7 @@ FormOberfläche5::~FormOberfläche5()
 {
     if (Z().AktiverWebBrowser == Hauptbrowser || Z().AktiverWebBrowser == Vorschaubrowser)
         Z().AktiverWebBrowser = nullptr;
+    Anbindung::SteuerzentraleLoesen();
 }
 
 QString FormOberfläche5::Gif(const QString& name) const

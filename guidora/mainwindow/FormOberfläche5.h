@@ -208,6 +208,8 @@ private:
     void MenuesAnlegen();
     void BannerAufbauen();
     void BrowserVerbinden(Seitenbrowser* browser, bool hauptbrowser);
+    // Hands the link commands the parts of this window they reach past its interface.
+    void SteuerzentraleAnbinden();
     void Beschäftigt(bool an, bool panel = false);
     QString Gif(const QString& name) const;
     QString Hauptseitenname() const;  // page name of the main browser, lower case

@@ -1,6 +1,7 @@
 // Browser hosting: navigation events, header read-back, deferred jobs, page refresh
 // and the page builders the window offers.
 #include "guidora/mainwindow/Bildfeld.h"
+#include "guidora/pages/ModulBrowserSteuerzentrale.h"
 #include "guidora/mainwindow/FormOberfläche5.h"
 #include "guidora/mainwindow/ModulFensterregeln.h"
 #include "guidora/mainwindow/ModulTagesfarben.h"
@@ -12,6 +13,7 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QWebEngineHistory>
 
@@ -35,6 +37,28 @@ void FormOberfläche5::BrowserVerbinden(Seitenbrowser* browser, bool hauptbrowse
     } else {
         connect(browser, &Seitenbrowser::NavigateComplete, this, [this](const QString& url) { WebbrowserVorschau_NavigateComplete2(url); });
     }
+}
+
+void FormOberfläche5::SteuerzentraleAnbinden()
+{
+    auto& a = ModulBrowserSteuerzentrale::Hauptfensteranbindung;
+    a.PopupBrowserZeigen = [this] { PopupBrowser->popup(QCursor::pos()); };
+    a.NavJobSetzen = [this](const QString& tag, bool starten) {
+        TimerNavJobTag = tag;
+        if (starten)
+            TimerNavJob.start();
+        else
+            TimerNavJob.stop();
+    };
+    a.FokusTimerStarten = [this] { TimerWebbrowserFocus.start(10); };
+    a.PanelTextboxHatFokus = [this] {
+        // The panel's only text input is its search box.
+        const auto* f = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return f && PanelStrip1 && PanelStrip1->isAncestorOf(f);
+    };
+    a.VorschauSichtbar = [this] { return StandardFrameWebbrowserVorschau->isVisibleTo(this); };
+    a.VorschauPos = [this] { return static_cast<int32_t>(Plattform::Val(StandardFrameWebbrowserVorschau->Tag)); };
+    Anbindung::DialogeAnbinden();
 }
 
 QString FormOberfläche5::Hauptseitenname() const

@@ -8,12 +8,15 @@
 #include "platform/core/Datum.h"
 #include "platform/core/Uhr.h"
 #include "guidora/core/Menuefeld.h"
+#include "guidora/pages/FormNeuesFenster.h"
+#include "guidora/pages/ModulBrowserSteuerzentrale.h"
 #include "shared/GemeinsamesModulSender.h"
 #include "shared/ModulTextZeile2CollectionArray.h"
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -508,6 +511,55 @@ TEST_F(Fenster, VorschautitelDoppelklick)
     fenster->StandardFrameWebbrowserVorschau->Tag = QStringLiteral("17");
     fenster->WebBrowserVorschauTitel_DblClick();
     EXPECT_EQ(seiten, QStringList{QStringLiteral("Details 17 - sendung.html 0")});
+}
+
+TEST_F(Fenster, StatustexteUndHakenDerSteuerzentrale)
+{
+    namespace S = ModulBrowserSteuerzentrale;
+    S::LetzterStatustext.clear();
+    // A link under the mouse in the main browser is what the page menu later acts on.
+    const QString link = Z().ProgrammPath + QStringLiteral("sendung.html?'Sendungsoptionen:12'");
+    fenster->Hauptbrowser->StatusTextChange(link);
+    EXPECT_EQ(S::LetzterLinkText, link);
+    EXPECT_EQ(Z().AktuellerStatusLink, link);
+    fenster->Hauptbrowser->StatusTextChange(QStringLiteral("fertig"));
+    EXPECT_EQ(Z().AktuellerStatusLink, link);
+    // The right click keeps the selected text and opens the window's page menu.
+    fenster->show();
+    fenster->Hauptbrowser->StatusTextChange(QStringLiteral("rechtsklick(Tatort)"));
+    EXPECT_EQ(Z().MarkierterSeitentext, QStringLiteral("Tatort"));
+    EXPECT_TRUE(fenster->PopupBrowser->isVisible());
+    fenster->PopupBrowser->hide();
+
+    const auto& a = S::Hauptfensteranbindung;
+    ASSERT_TRUE(a.NavJobSetzen && a.VorschauSichtbar && a.VorschauPos && a.PanelTextboxHatFokus && a.FokusTimerStarten);
+    a.NavJobSetzen(QStringLiteral("find"), true);
+    EXPECT_EQ(fenster->TimerNavJobTag, QStringLiteral("find"));
+    EXPECT_TRUE(fenster->TimerNavJob.isActive());
+    a.NavJobSetzen(QString(), false);
+    EXPECT_TRUE(fenster->TimerNavJobTag.isEmpty());
+    EXPECT_FALSE(fenster->TimerNavJob.isActive());
+    fenster->StandardFrameWebbrowserVorschau->Tag = QStringLiteral("17 ");
+    EXPECT_EQ(a.VorschauPos(), 17);
+    fenster->StandardFrameWebbrowserVorschau->setVisible(false);
+    EXPECT_FALSE(a.VorschauSichtbar());
+    fenster->StandardFrameWebbrowserVorschau->setVisible(true);
+    EXPECT_TRUE(a.VorschauSichtbar());
+    EXPECT_FALSE(a.PanelTextboxHatFokus());
+
+    // The second window gets a page browser, and a new window is taken over only for a broadcast link.
+    ASSERT_TRUE(FormNeuesFenster::BrowserErzeugen);
+    EXPECT_TRUE(S::Dialogdienste.FavoritenlisteHinzu);
+    {
+        FormNeuesFenster zweites;
+        EXPECT_NE(dynamic_cast<Seitenbrowser*>(zweites.WebBrowserNeuesFenster()), nullptr);
+    }
+    S::LetzterLinkText = QStringLiteral("startseite.html");
+    EXPECT_FALSE(fenster->Hauptbrowser->NeuesFenster());
+
+    fenster.reset();
+    EXPECT_FALSE(S::Hauptfensteranbindung.NavJobSetzen);
+    EXPECT_FALSE(S::Hauptfensteranbindung.VorschauPos);
 }
 
 TEST_F(Fenster, TitelzeileSenderlink)
