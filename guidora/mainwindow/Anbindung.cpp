@@ -252,7 +252,7 @@ void DownloadsucheDialogZeigen()
 }
 void DownloadsucheAnzeigen()
 {
-    Aufrufe::Rufen(Aufrufe::DownloadsucheAnzeigen);
+    Suchdialoge::DownloadsucheAnzeigen();
 }
 void FinderDefinierenZeigen()
 {
