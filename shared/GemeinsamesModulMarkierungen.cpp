@@ -85,18 +85,6 @@ QString PosbedingungPruefen(const QString& bedingung)
     throw fehler();
 }
 
-// Jet's Like wildcards as literal characters.
-QString LikeMaskieren(const QString& text)
-{
-    QString aus;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('[') || c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('#'))
-            aus += QLatin1Char('[') + QString(c) + QLatin1Char(']');
-        else
-            aus += c;
-    }
-    return aus;
-}
 
 QString Optionen(bool erinnerung, double beginn, bool wiederkehrend, bool mitWiederholung, bool senderEgal)
 {
@@ -221,7 +209,7 @@ QString TitelBedingung(const QString& titel, bool doppelpunktRegel)
             p = schraeg + 1;
     }
     if (p != 0 && doppelpunktRegel)
-        return QStringLiteral(" and Titel like '") + LikeMaskieren(titel.left(p)).replace(u'\'', QStringLiteral("''"))
+        return QStringLiteral(" and Titel like '") + ModulGrundbefehle::LikeMaskieren(titel.left(p)).replace(u'\'', QStringLiteral("''"))
                + QStringLiteral("*'");
     return QStringLiteral(" and Titel=") + SQLText(titel);
 }

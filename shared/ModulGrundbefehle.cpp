@@ -117,6 +117,18 @@ QString SQLText(const QString& text)
     return QLatin1Char('\'') + s + QLatin1Char('\'');
 }
 
+QString LikeMaskieren(const QString& text)
+{
+    QString aus;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('[') || c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('#'))
+            aus += QLatin1Char('[') + QString(c) + QLatin1Char(']');
+        else
+            aus += c;
+    }
+    return aus;
+}
+
 Variant NullErsetzen(const Variant& wert, const Variant& ersatz) { return wert.IstNull() ? ersatz : wert; }
 
 bool DateiVorhanden(const QString& pfad)

@@ -21,6 +21,8 @@ QString SQLDatum(double datum);
 QString SQLDatumUhrzeit(double datum);
 QString SQLBoolean(bool wert);  // "-1" / "0"
 QString SQLText(const QString& text);  // in "'" with every "'" doubled
+// Jet's Like wildcards ([ * ? #) as literal characters, for a text inside a Like pattern.
+QString LikeMaskieren(const QString& text);
 
 Variant NullErsetzen(const Variant& wert, const Variant& ersatz);
 

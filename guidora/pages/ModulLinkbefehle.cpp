@@ -104,12 +104,7 @@ void WiederholungsBedingung(const QString& titelRoh, QString& bedingung, QString
     }
     auto quote = [](QString s) { return s.replace(u'\'', QLatin1String("''")); };
     // The title's own pattern characters match only themselves.
-    auto muster = [&](const QString& s) {
-        QString m;
-        for (const QChar c : s)
-            m += (c == u'*' || c == u'?' || c == u'#' || c == u'[') ? u'[' + QString(c) + u']' : QString(c);
-        return quote(m);
-    };
+    auto muster = [&](const QString& s) { return quote(ModulGrundbefehle::LikeMaskieren(s)); };
     const qsizetype doppelpunkt = titel.indexOf(u':');
     if (doppelpunkt >= 0 && Einstellungen.DoppelPunktimTitelRegelAnwenden) {
         titel = titel.left(doppelpunkt + 1);

@@ -128,7 +128,7 @@ cFinder FormFiltersuche::KategorieFinder(const QStringList& keywords)
     for (const QString& k : keywords)
         // A keyword from the listings is matched literally: quotes doubled, wildcards escaped.
         terme << QStringLiteral("','+Keywords+',' like ") +
-                     ModulGrundbefehle::SQLText(QStringLiteral("*,") + ModulFinderLauf::LikeMaskieren(k) + QStringLiteral(",*"));
+                     ModulGrundbefehle::SQLText(QStringLiteral("*,") + ModulGrundbefehle::LikeMaskieren(k) + QStringLiteral(",*"));
     const QStringList zeilen{QStringLiteral("Select * from FinderBasis "), QStringLiteral("Where Datum>=date() "),
                              QStringLiteral(" and (") + terme.join(CrLf + QStringLiteral("  or  ")) + QStringLiteral(")"),
                              QStringLiteral("Order by Datum, Uhrzeit;")};

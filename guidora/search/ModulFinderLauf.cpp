@@ -130,16 +130,3 @@ long SQLTesten(const QString& text, double datum)
 
 }
 
-namespace ModulFinderLauf {
-QString LikeMaskieren(const QString& text)
-{
-    QString aus;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('[') || c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('#'))
-            aus += QLatin1Char('[') + QString(c) + QLatin1Char(']');
-        else
-            aus += c;
-    }
-    return aus;
-}
-}

@@ -32,7 +32,3 @@ long SQLTesten(const QString& text, double datum);
 
 }
 
-namespace ModulFinderLauf {
-// The text with the Like wildcards "*", "?", "#" and "[" taken literally.
-QString LikeMaskieren(const QString& text);
-}
