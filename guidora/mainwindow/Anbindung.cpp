@@ -18,6 +18,7 @@
 #include "guidora/pages/FormNeuesFenster.h"
 #include "guidora/pages/ModulBrowserSteuerzentrale.h"
 #include "guidora/pages/ModulHTMLFragmente.h"
+#include "guidora/print/FormDrucken.h"
 #include "guidora/search/Suchdialoge.h"
 #include "shared/GemeinsamesModulAktuell.h"
 #include "shared/ModulInfDatei.h"
@@ -258,6 +259,12 @@ void FinderDefinierenZeigen()
 {
     Suchdialoge::FinderDefinierenZeigen();
 }
-void DruckenZeigen(int) {}
+void DruckenZeigen(int modus)
+{
+    FormDrucken& f = FormDrucken::Instanz();
+    f.SetModus(modus);
+    f.show();
+    f.raise();
+}
 
 }

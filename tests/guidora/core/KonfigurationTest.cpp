@@ -137,10 +137,12 @@ TEST_F(KernTest, SpeichernUndLadenGebenDieEinstellungenUndListenZurueck)
     KonfigurationLaden();
     const Variant jetzt = AlsFeld(Einstellungen), vorher = AlsFeld(gespeichert);
     EXPECT_EQ(Einstellungen.ComputerNameBisher, GemeinsamesModul::GetBenutzername());  // the name at the save
-    for (int i = ModulEinstellungsarray::ErsterIndex; i <= ModulEinstellungsarray::LetzterIndex; ++i)
-        if (i != 69)
+    for (int i = ModulEinstellungsarray::ErsterIndex; i <= ModulEinstellungsarray::LetzterIndex; ++i) {
+        if (i != 69) {
             EXPECT_TRUE(jetzt(i) == vorher(i)) << i << " " << jetzt(i).ToString().toStdString() << " / "
-                                           << vorher(i).ToString().toStdString();
+                                               << vorher(i).ToString().toStdString();
+        }
+    }
     EXPECT_EQ(Einstellungen.DruckRandLinks, 12.5f);
     EXPECT_EQ(colSuchtexte.Count(), 29);
     EXPECT_EQ(colSuchtexte(29), QStringLiteral("Suche 29"));
