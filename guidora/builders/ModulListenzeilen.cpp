@@ -79,6 +79,16 @@ void SpaltenbreitenzeileSchreiben(Seitendatei& f, const Seitenwerte& w)
 
 QString SenderBezeichnung(const QString& key) { return GemeinsamesModul::colAlleSender(key)->Bezeichnung; }
 
+QString Markierungssymbole(int32_t pos)
+{
+    QString html;
+    if (InListe(GemeinsamesModul::AufzeichnungPosListe, pos))
+        html += QStringLiteral("<IMG src='gifs/velmora_symbol-aufzeichnung.gif' Alt='Aufzeichnung' align=top> ");
+    if (InListe(GemeinsamesModul::ErinnerungPosListe, pos))
+        html += QStringLiteral("<IMG src='gifs/velmora_symbol-erinnerung.gif' Alt='Erinnerung' align=top> ");
+    return html;
+}
+
 void SendungszeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, const Zeilenform& form,
                             QString& letzterTag, const Suchwoerter* such)
 {
@@ -161,10 +171,7 @@ void SendungszeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung
 
     f.Schreiben(QStringLiteral("<td valign=top align=left width=72>"));
     f.Schreiben(ModulSendungssymbole::IncludeSendungssymbole(s, false));
-    if (InListe(AufzeichnungPosListe, s.Pos))
-        f.Schreiben(QStringLiteral("<IMG src='gifs/velmora_symbol-aufzeichnung.gif' Alt='Aufzeichnung' align=top> "));
-    if (InListe(ErinnerungPosListe, s.Pos))
-        f.Schreiben(QStringLiteral("<IMG src='gifs/velmora_symbol-erinnerung.gif' Alt='Erinnerung' align=top> "));
+    f.Schreiben(ModulListenzeilen::Markierungssymbole(s.Pos));
     f.Zeile(QStringLiteral("</td>"));
 
     const TextListe* woerter = such ? such->woerter : nullptr;

@@ -61,6 +61,8 @@ void ListenseiteZeigen(Seitenrahmen& r, const Seitendatei& f);
 
 // The column-width row's cells 16, -, -, 72, title width, -, -.
 QString Spaltenbreitenzellen(const Seitenwerte& w);
+// The recording and reminder pictures of a broadcast on the user's lists.
+QString Markierungssymbole(int32_t pos);
 // The channel's display name (the all-channels list by key; a missing key raises).
 QString SenderBezeichnung(const QString& key);
 

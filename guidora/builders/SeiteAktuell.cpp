@@ -1,5 +1,6 @@
 // The channel day page "aktuell.html".
 #include "guidora/builders/Datenbankrahmen.h"
+#include "guidora/builders/ModulListenzeilen.h"
 #include "guidora/builders/ModulSendungssymbole.h"
 #include "guidora/builders/ModulSeitenrahmen.h"
 #include "guidora/builders/Seitenrahmen.h"
@@ -73,10 +74,7 @@ void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
 
         f.Schreiben(QStringLiteral("<td valign=top align=left width=72>"));
         f.Schreiben(ModulSendungssymbole::IncludeSendungssymbole(s, false));
-        if (InListe(AufzeichnungPosListe, s.Pos))
-            f.Schreiben(QStringLiteral("<IMG src='gifs/velmora_symbol-aufzeichnung.gif' Alt='Aufzeichnung' align=top> "));
-        if (InListe(ErinnerungPosListe, s.Pos))
-            f.Schreiben(QStringLiteral("<IMG src='gifs/velmora_symbol-erinnerung.gif' Alt='Erinnerung' align=top> "));
+        f.Schreiben(ModulListenzeilen::Markierungssymbole(s.Pos));
         f.Zeile(QStringLiteral("</td>"));
 
         f.Schreiben(QStringLiteral("<td valign=top align=left>"));

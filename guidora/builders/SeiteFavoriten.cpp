@@ -321,10 +321,7 @@ void cSeitenbauer5::ShowArchiv()
                 + SenderLink(w, s.SenderKennung) + QStringLiteral("<font color=#000000><b>") + NameNbsp(SenderBezeichnung(s.SenderKennung))
                 + QStringLiteral("</b></font></a>") + QStringLiteral("</td>"));
         f.Schreiben(QStringLiteral("<td valign=top align=left width=72>") + ModulSendungssymbole::IncludeSendungssymbole(s, false));
-        if (InListe(AufzeichnungPosListe, s.Pos))
-            f.Schreiben(QStringLiteral("<IMG src='gifs/velmora_symbol-aufzeichnung.gif' Alt='Aufzeichnung' align=top> "));
-        if (InListe(ErinnerungPosListe, s.Pos))
-            f.Schreiben(QStringLiteral("<IMG src='gifs/velmora_symbol-erinnerung.gif' Alt='Erinnerung' align=top> "));
+        f.Schreiben(ModulListenzeilen::Markierungssymbole(s.Pos));
         f.Zeile(QStringLiteral("</td>"));
         f.Zeile(QStringLiteral("<td valign=top align=left>") + QStringLiteral("<font face=Verdana color=#0000FF size=") + w.N + QStringLiteral(">")
                 + SendungsLink(w, s.Pos) + QStringLiteral("<b>") + H(s.Titel.trimmed()) + QStringLiteral("</B>") + QStringLiteral("</a>")

@@ -78,10 +78,7 @@ void cSeitenbauer5::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
                 + SenderLink(w, kanal->Key) + QStringLiteral("<font color=#000000><b>") + NameNbsp(kanal->Bezeichnung)
                 + QStringLiteral("</b></font></a>") + QStringLiteral("</td>"));
         f.Schreiben(QStringLiteral("<td valign=top align=left width=72>") + ModulSendungssymbole::IncludeSendungssymboleSendung(s));
-        if (InListe(AufzeichnungPosListe, s.Pos))
-            f.Schreiben(QStringLiteral("<IMG src='gifs/velmora_symbol-aufzeichnung.gif' Alt='Aufzeichnung' align=top> "));
-        if (InListe(ErinnerungPosListe, s.Pos))
-            f.Schreiben(QStringLiteral("<IMG src='gifs/velmora_symbol-erinnerung.gif' Alt='Erinnerung' align=top> "));
+        f.Schreiben(ModulListenzeilen::Markierungssymbole(s.Pos));
         f.Zeile(QStringLiteral("</td>"));
         f.Zeile(QStringLiteral("<td valign=top align=left>") + QStringLiteral("<font face=Verdana color=#0000FF size=") + n + QStringLiteral(">")
                 + SendungsLink(w, s.Pos) + QStringLiteral("<b>") + H(s.Titel.trimmed()) + QStringLiteral("</B>") + QStringLiteral("</a>")
