@@ -296,8 +296,7 @@ QString DatenbankKern::ZaehlerSpalte(const QString& tabelle)
     if (it != zaehlerSpalten.constEnd())
         return *it;
     QString spalte;
-    Anweisung a(V().Intern("SELECT sql FROM (SELECT type, name, sql FROM sqlite_temp_master UNION ALL SELECT type, name, "
-                           "sql FROM sqlite_master) WHERE type='table' AND name=?1 COLLATE NOCASE",
+    Anweisung a(V().Intern("SELECT sql FROM " DAO_ALLE_SCHEMAEINTRAEGE " WHERE type='table' AND name=?1 COLLATE NOCASE",
                            Vorgang::Lesen));
     const QByteArray n = tabelle.toUtf8();
     sqlite3_bind_text(*a, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);

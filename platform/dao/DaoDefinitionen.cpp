@@ -118,8 +118,7 @@ std::shared_ptr<FeldKern> FeldSuchen(const TabelleKern& td, const QString& name)
 bool TabelleVorhanden(sqlite3* db, const QString& name, QString* echterName, bool* istSicht)
 {
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, "SELECT name, type FROM (SELECT name, type FROM sqlite_temp_master UNION ALL SELECT name, type FROM "
-                       "sqlite_master) WHERE type IN ('table','view') AND name=?1 COLLATE NOCASE",
+    sqlite3_prepare_v2(db, "SELECT name, type FROM " DAO_ALLE_SCHEMAEINTRAEGE " WHERE type IN ('table','view') AND name=?1 COLLATE NOCASE",
                        -1, &s, nullptr);
     TextBinden(s, 1, name);
     bool gefunden = false;
@@ -161,8 +160,7 @@ std::shared_ptr<TabelleKern> TabelleLesen(const std::shared_ptr<DatenbankKern>& 
     td->name = echt;
     QString sql;
     {
-        Anweisung a(v.Intern("SELECT sql FROM (SELECT type, name, sql FROM sqlite_temp_master UNION ALL SELECT type, name, sql "
-                             "FROM sqlite_master) WHERE type='table' AND name=?1", Vorgang::Lesen));
+        Anweisung a(v.Intern("SELECT sql FROM " DAO_ALLE_SCHEMAEINTRAEGE " WHERE type='table' AND name=?1", Vorgang::Lesen));
         TextBinden(*a, 1, echt);
         if (sqlite3_step(*a) == SQLITE_ROW)
             sql = Text(*a, 0);

@@ -107,6 +107,9 @@ QString Faltung(const QString& name);          // key for case-insensitive looku
 bool TabelleVorhanden(sqlite3* db, const QString& name, QString* echterName = nullptr, bool* istSicht = nullptr);
 bool IstSystemtabelle(const QString& name);
 extern const char* const AbfragenTabelle;
+// The connection's private tables and the file's, in SQLite's order of name lookup.
+#define DAO_ALLE_SCHEMAEINTRAEGE \
+    "(SELECT type, name, sql FROM sqlite_temp_master UNION ALL SELECT type, name, sql FROM sqlite_master)"
 
 struct FeldKern {
     RecordsetKern* rs = nullptr;   // set while the field belongs to an open recordset
