@@ -1,0 +1,3 @@
+#include "guidora/classic/Seitenrahmen4.h"
+
+Seitenrahmen4::~Seitenrahmen4() = default;

@@ -1,0 +1,1 @@
+// The settings dialog library (its windows and modules follow).
