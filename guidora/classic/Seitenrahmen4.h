@@ -6,4 +6,14 @@
 class Seitenrahmen4 : public Seitenrahmen {
 public:
     ~Seitenrahmen4() override;
+
+    // SeiteAnzeigen with the bar release of the classic look: with leistenFreigeben the
+    // pressed buttons of the favourites and prime-time bars are released once the main
+    // browser has the page. The base keeps the flag and shows the page as SeiteAnzeigen.
+    virtual void SeiteAnzeigen4(const QString& pfad, bool leistenFreigeben, const QString& titelNeuesFenster = {},
+                                bool neuesFenster = false);
+    bool LeistenFreigegeben() const { return m_leistenFreigegeben; }
+
+private:
+    bool m_leistenFreigegeben = false;
 };
