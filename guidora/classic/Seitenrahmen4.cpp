@@ -2,9 +2,9 @@
 
 Seitenrahmen4::~Seitenrahmen4() = default;
 
-void Seitenrahmen4::SeiteAnzeigen4(const QString& pfad, bool leistenFreigeben, const QString& titelNeuesFenster,
-                                   bool neuesFenster)
+void Seitenrahmen4::KlassischeSeiteAnzeigen(const QString& pfad, bool leistenFreigeben, const QString& titelNeuesFenster,
+                                            bool neuesFensterErzwingen)
 {
-    m_leistenFreigegeben = leistenFreigeben;
-    SeiteAnzeigen(pfad, titelNeuesFenster, neuesFenster);
+    m_leistenFreigeben = leistenFreigeben;
+    SeiteAnzeigen(pfad, titelNeuesFenster, neuesFensterErzwingen);
 }

@@ -7,13 +7,15 @@ class Seitenrahmen4 : public Seitenrahmen {
 public:
     ~Seitenrahmen4() override;
 
-    // SeiteAnzeigen with the bar release of the classic look: with leistenFreigeben the
-    // pressed buttons of the favourites and prime-time bars are released once the main
-    // browser has the page. The base keeps the flag and shows the page as SeiteAnzeigen.
-    virtual void SeiteAnzeigen4(const QString& pfad, bool leistenFreigeben, const QString& titelNeuesFenster = {},
-                                bool neuesFenster = false);
-    bool LeistenFreigegeben() const { return m_leistenFreigegeben; }
+    // Shows a written classic page (SeiteAnzeigen of the main program): leistenFreigeben
+    // asks the window to release its favourites and prime-time bar buttons once the page
+    // is loaded. The base keeps the flag and passes the rest to SeiteAnzeigen; the window
+    // hands all four to ModulSeitenanzeige::SeiteAnzeigen.
+    virtual void KlassischeSeiteAnzeigen(const QString& pfad, bool leistenFreigeben, const QString& titelNeuesFenster,
+                                         bool neuesFensterErzwingen);
+    // What the base kept of the last call.
+    bool LeistenFreigegeben() const { return m_leistenFreigeben; }
 
 private:
-    bool m_leistenFreigegeben = false;
+    bool m_leistenFreigeben = false;
 };

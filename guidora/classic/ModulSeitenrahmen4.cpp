@@ -1,0 +1,360 @@
+#include "guidora/classic/ModulSeitenrahmen4.h"
+
+#include "guidora/builders/ModulSeitenrahmen.h"
+#include "guidora/builders/Seitentext.h"
+#include "guidora/classic/Seitenrahmen4.h"
+#include "platform/core/DeutschesFormat.h"
+#include "platform/core/Uhr.h"
+#include "shared/Einstellungen.h"
+#include "shared/GemeinsamesModulMarkierungspflege.h"
+#include "shared/GemeinsamesModulSender.h"
+#include "shared/cSendung.h"
+
+namespace ModulSeitenrahmen4 {
+
+Werte4 Werte4::Lesen()
+{
+    // The modern reader also provides the stand-in pictures and logos.
+    const ModulSeitenrahmen::Seitenwerte m = ModulSeitenrahmen::Seitenwerte::Lesen();
+    const Einstellungssatz& e = Einstellungen;
+    Werte4 w;
+    w.SchriftKorrektur = e.SchriftKorrektur;
+    w.P = H(m.P);
+    w.HyperlinksUnterstreichen = e.HyperlinksUnterstreichen;
+    w.IEKontextMenü = e.IEKontextMenü;
+    w.EndeZeitAnzeigen = e.EndeZeitAnzeigen;
+    w.DatumstrennlinieAnzeigen = e.DatumstrennlinieAnzeigen;
+    w.ShowViewCodes = e.ShowViewCodesInÜbersichtZeigen;
+    w.ShowViewVPSCodes = e.ShowViewVPSCodesInÜbersichtZeigen;
+    w.MehrfachOptionen = e.ShowSOMehrfachOptionen;
+    w.SOErinnern = e.ShowSOErinnern;
+    w.SOOutlook = e.ShowSOOutlook;
+    w.SOFavoritenliste = e.ShowSOFavoritenliste;
+    w.SOArchivieren = e.ShowSOArchivieren;
+    w.SOTabellarischeUebersicht = e.ShowSOTabellarischeUebersicht;
+    w.DarstellungsStartzeit = e.DarstellungsStartzeit;
+    w.DarstellungsEndzeit = e.DarstellungsEndzeit;
+    w.MaximalAnzahlDatensaetze = e.MaximalAnzahlDatensätze;
+    return w;
+}
+
+QString Groesse(const Werte4& w, int stufe) { return QString::number(int(w.SchriftKorrektur) + stufe); }
+
+QString H(const QString& text) { return Seitentext::HTMLText(text); }
+
+QString LinkArgument(const QString& text) { return ModulSeitenrahmen::LinkArgument(text); }
+
+QString Fmt(double datum, const QString& muster) { return Plattform::FormatDatum(datum, muster); }
+
+// ---- Page file and head -------------------------------------------------------------
+
+QString BodyOeffnungTagesseite()
+{
+    return QStringLiteral("<BODY BGCOLOR='#FFFFFF' TEXT='#000000' Link='#0000FF' VLINK='#800080' ");
+}
+
+QString BodyOeffnungPrimetime()
+{
+    return QStringLiteral("<BODY BGColor='#FFFEFF' TEXT='#000000'  Link='#0000FF' VLINK='#800080' ");
+}
+
+QString BodyOeffnungListe()
+{
+    return QStringLiteral("<BODY BGCOLOR='#FFFEFF' TEXT='#000000'  Link='#0000FF' VLINK='#800080' ");
+}
+
+void KopfSchreiben(Seitendatei& f, const Werte4& w, const QString& titel)
+{
+    f.Zeile(QStringLiteral("<META http-equiv=\"content-type\" content=\"text/html; charset=iso-8859-1\"> "));
+    f.Zeile(QStringLiteral("<HTML><HEAD>"));
+    f.Zeile(QStringLiteral("<TITLE>") + H(titel) + QStringLiteral("</TITLE>"));
+    f.Zeile(QStringLiteral("<STYLE type=\"text/css\">"));
+    f.Zeile(QStringLiteral("<!--"));
+    if (!w.HyperlinksUnterstreichen)
+        f.Zeile(QStringLiteral("a.no_underline {text-decoration: none;}"));
+    f.Zeile(QStringLiteral("BODY {}"));
+    f.Zeile(QStringLiteral("//-->"));
+    f.Zeile(QStringLiteral("</STYLE>"));
+    f.Zeile(QStringLiteral("</HEAD>"));
+}
+
+QString BodyHandler(const Werte4& w)
+{
+    QString s;
+    if (!w.IEKontextMenü)
+        s = QStringLiteral("onContextmenu=\"status='rechtsklick('+document.selection.createRange().text+')';status='';return false\"");
+    s += QStringLiteral(" onMouseover=\"status='mouseover';status='';return false\""
+                        " onKeydown=\"status='keydown'+event.keyCode+','+event.shiftKey+','+event.ctrlKey+','+event.altKey;status='';return true\">");
+    return s;
+}
+
+QString BodyZeile(const Werte4& w, const QString& oeffnung) { return oeffnung + BodyHandler(w); }
+
+void BodyZeileSchreiben(Seitendatei& f, const Werte4& w, const QString& oeffnung) { f.Zeile(BodyZeile(w, oeffnung)); }
+
+void UeberschriftSchreiben(Seitendatei& f, const Werte4& w, const QString& html)
+{
+    f.Zeile(QStringLiteral("<BR>"));
+    f.Zeile(QStringLiteral("<FONT FACE=Verdana SIZE=") + Groesse(w, 2) + QStringLiteral("><B>"));
+    f.Zeile(QStringLiteral("<b>"));
+    f.Zeile(html);
+    f.Zeile(QStringLiteral("</b><BR><BR>"));
+    f.Zeile(QStringLiteral("</B></Font>"));
+}
+
+void SeiteAbschliessen(Seitendatei& f)
+{
+    f.Zeile(QStringLiteral("</body>"));
+    f.Zeile(QStringLiteral("</html>"));
+    f.Schliessen();
+}
+
+void SeiteZeigen(Seitenrahmen4& r, const Seitendatei& f, bool leistenFreigeben, const QString& titelNeuesFenster,
+                 bool neuesFensterErzwingen)
+{
+    r.KlassischeSeiteAnzeigen(f.Pfad(), leistenFreigeben, titelNeuesFenster, neuesFensterErzwingen);
+}
+
+// ---- Fields of the current row ------------------------------------------------------
+
+namespace {
+Variant Wert(const Dao::Recordset& rs, const char* spalte) { return rs.Fields(QString::fromLatin1(spalte)).Value(); }
+}  // namespace
+
+QString Feldtext(const Dao::Recordset& rs, const char* spalte)
+{
+    const Variant v = Wert(rs, spalte);
+    return v.IstNull() || v.IstEmpty() ? QString() : v.ToString();
+}
+
+bool FeldWahr(const Dao::Recordset& rs, const char* spalte)
+{
+    const Variant v = Wert(rs, spalte);
+    if (v.IstNull() || v.IstEmpty() || !v.IstZahl())
+        return false;
+    return v.ToDouble() != 0;
+}
+
+int32_t FeldZahl(const Dao::Recordset& rs, const char* spalte, int32_t ersatz)
+{
+    const Variant v = Wert(rs, spalte);
+    if (v.IstNull() || v.IstEmpty() || !v.IstZahl())
+        return ersatz;
+    return v.ToLong();
+}
+
+double FeldDatum(const Dao::Recordset& rs, const char* spalte)
+{
+    const Variant v = Wert(rs, spalte);
+    return v.IstNull() || v.IstEmpty() ? 0 : v.ToDatum();
+}
+
+// ---- Mark symbols -------------------------------------------------------------------
+
+QString Markensymbol(Marke m)
+{
+    switch (m) {
+    case Marke::Favoritenliste:
+        return QStringLiteral("<IMG src='gifs/velmora_symbol-markierung.gif' Alt='Diese Sendung befindet sich auf der Favoritenliste.' align=left>");
+    case Marke::LaeuftJetzt:
+        return QStringLiteral("<IMG src='gifs/velmora_symbol-jetzt.gif' Alt='Diese Sendung läuft im Moment.' align=left>");
+    case Marke::HeuteNoch:
+        return QStringLiteral("<IMG src='gifs/velmora_symbol-kalender.gif' Alt='Diese Sendung läuft heute noch.' align=left>");
+    case Marke::Aktualisiert:
+        return QStringLiteral("<IMG src='gifs/velmora_symbol-aktualisierung.gif' Alt='Diese Sendung wurde aktualisiert.' align=left>");
+    case Marke::AufzeichnungListe:
+        return QStringLiteral("<IMG src='gifs/velmora_symbol-aufzeichnung.gif' Alt=\"Aufzeichnung\" align=top> ");
+    case Marke::ErinnerungListe:
+        return QStringLiteral("<IMG src='gifs/velmora_symbol-erinnerung.gif' Alt=\"Erinnerung\" align=top> ");
+    case Marke::AufzeichnungTagesseite:
+        return QStringLiteral("<IMG src='gifs/velmora_symbol-aufzeichnung.gif' Alt='Aufzeichnung' align=left> ");
+    case Marke::ErinnerungTagesseite:
+        return QStringLiteral("<IMG src='gifs/velmora_symbol-erinnerung.gif' Alt='Erinnerung' align=left> ");
+    }
+    return {};
+}
+
+bool InListe(const QString& liste, int32_t pos) { return ModulSeitenrahmen::InListe(liste, pos); }
+bool AufFavoritenliste(int32_t pos) { return InListe(GemeinsamesModul::FavoritenPosListe, pos); }
+bool MitErinnerung(int32_t pos) { return InListe(GemeinsamesModul::ErinnerungPosListe, pos); }
+bool MitAufzeichnung(int32_t pos) { return InListe(GemeinsamesModul::AufzeichnungPosListe, pos); }
+
+bool LaeuftJetzt(const QString& senderKennung, int32_t pos)
+{
+    if (pos == 0)
+        return false;
+    const int16_t index = GemeinsamesModul::GetSenderIndex(senderKennung);
+    if (index < 1)
+        return false;
+    const auto& sender = GemeinsamesModul::colAlleSender(index);
+    return !sender->SendungAktuell.IstNichts() && sender->SendungAktuell->Pos == pos;
+}
+
+bool LaeuftHeuteNoch(double beginn)
+{
+    const double jetzt = Plattform::Jetzt();
+    return Fmt(beginn, QStringLiteral("YYYYMMDD")) == Fmt(jetzt, QStringLiteral("YYYYMMDD"))
+           && Fmt(beginn, QStringLiteral("HHNNSS")) > Fmt(jetzt, QStringLiteral("HHNNSS"));
+}
+
+QString AufzeichnungErinnerung(int32_t pos, bool tagesseite)
+{
+    QString s;
+    if (MitAufzeichnung(pos))
+        s += Markensymbol(tagesseite ? Marke::AufzeichnungTagesseite : Marke::AufzeichnungListe);
+    if (MitErinnerung(pos))
+        s += Markensymbol(tagesseite ? Marke::ErinnerungTagesseite : Marke::ErinnerungListe);
+    return s;
+}
+
+// ---- Film, rating and feature symbols ---------------------------------------------
+
+QString Bewertungstext(int bewertung)
+{
+    switch (bewertung) {
+    case 1: return QStringLiteral("Eher uninteressant");
+    case 2: return QStringLiteral("Eher durchschnittlich");
+    case 3: return QStringLiteral("Empfehlenswert");
+    case 4: return QStringLiteral("Tagestipp");
+    case 5: return QStringLiteral("Empfehlenswert - Einer der besten Filme aller Zeiten");
+    default: return {};
+    }
+}
+
+QString Bewertungsbild(int bewertung)
+{
+    if (bewertung < 1 || bewertung > 5)
+        return {};
+    return QStringLiteral("velmora_symbol-bew%1.gif").arg(bewertung);
+}
+
+namespace {
+QString Symbol(const QString& bild, const QString& alt)
+{
+    return QStringLiteral("<IMG src='gifs/") + bild + QStringLiteral("' Alt=\"") + alt + QStringLiteral("\" align=top> ");
+}
+
+struct Merkmal {
+    const char* spalte;
+    const char* bild;
+    const char* alt;
+};
+
+// In the order the symbols stand.
+constexpr Merkmal Merkmale[] = {
+    {"KzHDTV", "velmora_symbol-hdtv.gif", "HDTV Format"},
+    {"KzDolby", "velmora_symbol-dolby.gif", "Dolby"},
+    {"KzDolbySurround", "velmora_symbol-dolbysurround.gif", "Dolby Surround"},
+    {"KzDolbyDigital", "velmora_symbol-dolbydigital.gif", "Dolby Digital"},
+    {"Kz16zu9", "velmora_symbol-16-9.gif", "16:9 Format"},
+    {"KzLive", "velmora_symbol-live.gif", "Live"},
+    {"KzStereo", "velmora_symbol-stereo.gif", "Stereo"},
+    {"KzSchwarzWeis", "velmora_symbol-sw.gif", "Schwarz/Weiß"},
+    {"KzTelefon", "velmora_symbol-telefon.gif", ""},
+    {"KzUncoded", "velmora_symbol-uncoded.gif", "Unverschlüsselt"},
+    {"KzUntertitel", "velmora_symbol-untertitel.gif", "Untertitel"},
+    {"KzZweikanalton", "velmora_symbol-zweikanal.gif", "Zweikanalton"},
+    {"KzAudioDescription", "velmora_symbol-audiodescription.gif", "Audio-Description"},
+};
+}  // namespace
+
+QString SendungSymboleHTML(const Dao::Recordset& rs, bool NurFilmUndBewertung)
+{
+    QString s;
+    if (FeldWahr(rs, "KzFilm"))
+        s += Symbol(QStringLiteral("velmora_symbol-film.gif"), QStringLiteral("Film"));
+    const int32_t bewertung = FeldZahl(rs, "Bewertung", 0);
+    if (!Bewertungsbild(bewertung).isEmpty())
+        s += Symbol(Bewertungsbild(bewertung), Bewertungstext(bewertung));
+    if (NurFilmUndBewertung)
+        return s;
+    for (const Merkmal& m : Merkmale)
+        if (FeldWahr(rs, m.spalte))
+            s += Symbol(QString::fromLatin1(m.bild), QString::fromUtf8(m.alt));
+    return s;
+}
+
+// ---- Title cell -------------------------------------------------------------------
+
+QString LinkKlasse(const Werte4& w)
+{
+    return w.HyperlinksUnterstreichen ? QString() : QStringLiteral(" class=\"no_underline\"");
+}
+
+QString SendungsoptionenLink(const Werte4& w, int32_t pos, const QString& zusatz, bool mitProgrammordner)
+{
+    return QStringLiteral("<A HREF=\"") + (mitProgrammordner ? w.P : QString()) + QStringLiteral("sendung.html?'Sendungsoptionen:")
+           + QString::number(pos) + zusatz + QStringLiteral("'\"") + LinkKlasse(w) + QStringLiteral(">");
+}
+
+QString TitelHTML(const QString& titel) { return H(titel.trimmed()); }
+
+QString ShowviewBlock(const Werte4& w, const QString& showview, const QString& vps)
+{
+    QString s = QStringLiteral("<FONT FACE=Verdana Size = ") + Groesse(w, 1) + QStringLiteral("> ");
+    const QString code = showview.trimmed();
+    const QString vpsCode = vps.trimmed();
+    if (w.ShowViewCodes)
+        s += H(code);
+    if (w.ShowViewVPSCodes && !vpsCode.isEmpty() && vpsCode != code)
+        s += QStringLiteral(" (VPS:") + H(vpsCode) + QStringLiteral(") ");
+    return s + QStringLiteral("</FONT>");
+}
+
+QString KurztextBlock(const Werte4& w, const QString& genre, const QString& kurzbeschreibung, bool kzFilm,
+                      const QString& originaltitel, bool kzWiederholung)
+{
+    return QStringLiteral("<FONT FACE=Verdana Size = ") + Groesse(w, 2) + QStringLiteral("> ")
+           + Seitentext::SendungKurztextHTML(genre, kurzbeschreibung, kzFilm, originaltitel, kzWiederholung);
+}
+
+QString KurztextBlock(const Werte4& w, const Dao::Recordset& rs)
+{
+    return KurztextBlock(w, Feldtext(rs, "Genre"), Feldtext(rs, "KurzBeschreibung"), FeldWahr(rs, "KzFilm"),
+                         Feldtext(rs, "Originaltitel"), FeldWahr(rs, "KzWiederholung"));
+}
+
+// ---- Row colours, spacer cells ----------------------------------------------------
+
+QString Leerbildpfad(const Werte4& w) { return w.P + QStringLiteral("gifs\\velmora_space.gif"); }
+
+QString Abstandszelle(const Werte4& w, const QString& td, const QString& bildattribute)
+{
+    return td + QStringLiteral("<img src='") + Leerbildpfad(w) + QStringLiteral("' ") + bildattribute
+           + QStringLiteral(" BORDER=0 ALT=''></td>");
+}
+
+// ---- Command links under a page ---------------------------------------------------
+
+QString Befehlslink(const QString& befehl, const QString& text)
+{
+    return QStringLiteral("<IMG SRC='gifs\\velmora_symbol-mini-dreieck.gif' BORDER=0 Align='absbottom' ALT=''><A HREF='sendung.html?[")
+           + befehl + QStringLiteral("]'><FONT COLOR='#000000'>") + text + QStringLiteral("</FONT></A> ");
+}
+
+QString Ansichtslinks()
+{
+    return Befehlslink(QStringLiteral("ZurTabellarischenUebersicht"), QStringLiteral("Tabellarische&nbsp;Übersicht&nbsp;anzeigen"))
+           + Befehlslink(QStringLiteral("ZurFavoritenliste"), QStringLiteral("Favoritenliste&nbsp;anzeigen"));
+}
+
+QString Listenbefehlslinks(const Werte4& w, bool mitSuchverwaltung)
+{
+    if (!w.MehrfachOptionen)
+        return {};
+    QString s;
+    if (mitSuchverwaltung)
+        s += Befehlslink(QStringLiteral("ZurDownloadsuche"), QStringLiteral("Sucheinträge&nbsp;verwalten"));
+    if (w.SOErinnern)
+        s += Befehlslink(QStringLiteral("Weckora:seite;ZurFavoritenliste"), QStringLiteral("An&nbsp;Sendungen&nbsp;erinnern"));
+    if (w.SOOutlook)
+        s += Befehlslink(QStringLiteral("Outlook:seite"), QStringLiteral("Sendungen&nbsp;nach&nbsp;Outlook"));
+    if (w.SOFavoritenliste)
+        s += Befehlslink(QStringLiteral("FavoritenListe:seite;ZurFavoritenliste"), QStringLiteral("Sendungen&nbsp;zur&nbsp;Favoritenliste"));
+    if (w.SOArchivieren)
+        s += Befehlslink(QStringLiteral("ArchivHinzu:seite;ZumArchiv"), QStringLiteral("Sendungen&nbsp;archivieren"));
+    s += Befehlslink(QStringLiteral("Find"), QStringLiteral("Diese&nbsp;Seite&nbsp;durchsuchen"));
+    return s;
+}
+
+}  // namespace ModulSeitenrahmen4
