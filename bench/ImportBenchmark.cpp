@@ -71,8 +71,11 @@ double Lauf(Dao::Database& db, const std::vector<Kanal>& k, double ab, ImportEin
     QElapsedTimer uhr;
     uhr.start();
     const int vorher = keywords.Count();
+    // As the update run imports: in groups, the archives kept for the next run.
+    Importstapel stapel(db, keywords, e);
     for (const Kanal& c : k)
-        VelmoraQRTVDatenseiteInDatenbank(db, c.Zip, ab, ImportSender{c.Key, c.DatenNr, c.Bezeichnung}, keywords, e);
+        stapel.Hinzufuegen(c.Zip, ab, ImportSender{c.Key, c.DatenNr, c.Bezeichnung}, false);
+    stapel.Ausfuehren();
     for (int i = vorher + 1; i <= keywords.Count(); ++i)
         db.Execute("Insert Into Keywords (Keyword) Values (" + ModulGrundbefehle::SQLText(keywords.Item(i)) + ");");
     return uhr.nsecsElapsed() / 1e9;

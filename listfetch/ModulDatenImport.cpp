@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -397,4 +398,94 @@ bool VelmoraQRTVDatenseiteInDatenbank(Dao::Database& Datenbank, const QString& Z
     } catch (const Abbruch&) {
         return false;
     }
+}
+
+Importstapel::Importstapel(Dao::Database& Datenbank, Collection<QString>& colAlleKeywords,
+                           const ImportEinstellungen& Einstellungen, int Groesse)
+    : m_db(Datenbank), m_keywords(colAlleKeywords), m_e(Einstellungen), m_groesse(std::max(1, Groesse))
+{
+    const QString programm = m_e.Programmordner.isEmpty() ? Plattform::Programmordner() : m_e.Programmordner;
+    m_ordner = ModulGrundbefehle::BackslashAnhaengen(programm) + QStringLiteral("Temp/Importstapel/");
+    // What an ended run left waiting is not imported now.
+    ArbeitsordnerLeeren(m_ordner);
+}
+
+Importstapel::~Importstapel()
+{
+    for (const Eintrag& w : m_warten)
+        if (w.Eigen)
+            QFile::remove(w.Zip);
+}
+
+void Importstapel::Melden(const ImportSender& s, const QString& fehler)
+{
+    ++m_fehlgeschlagen;
+    if (Fehlschlag)
+        Fehlschlag(s, fehler);
+}
+
+void Importstapel::Hinzufuegen(const QString& ZipDatei, double DatumAb, const ImportSender& Sender, bool ArchivUebernehmen)
+{
+    QString zip = ZipDatei;
+    if (ArchivUebernehmen) {
+        zip = m_ordner + QString::number(++m_laufnummer) + QStringLiteral(".zip");
+        QFile::remove(zip);
+        if (!QFile::rename(ZipDatei, zip) && !(QFile::copy(ZipDatei, zip) && QFile::remove(ZipDatei))) {
+            QFile::remove(zip);
+            Melden(Sender, QStringLiteral("Das Archiv kann nicht zwischengespeichert werden."));
+            return;
+        }
+    }
+    m_warten.push_back({zip, DatumAb, Sender, ArchivUebernehmen});
+    if (int(m_warten.size()) >= m_groesse)
+        Ausfuehren();
+}
+
+void Importstapel::Ausfuehren()
+{
+    if (m_warten.empty())
+        return;
+    std::vector<Eintrag> gruppe;
+    gruppe.swap(m_warten);
+    struct Aufraeumen {
+        std::vector<Eintrag>& g;
+        ~Aufraeumen()
+        {
+            for (const Eintrag& w : g)
+                if (w.Eigen)
+                    QFile::remove(w.Zip);
+        }
+    } aufraeumen{gruppe};
+
+    // Keywords count only for channels whose rows reached the file.
+    const Collection<QString> keywordsVorher = m_keywords;
+    std::vector<const Eintrag*> gut;
+    QElapsedTimer uhr;
+    m_db.BeginTrans();
+    try {
+        for (const Eintrag& w : gruppe) {
+            if (ModulStatus::Abbrechen)
+                break;
+            try {
+                if (VelmoraQRTVDatenseiteInDatenbank(m_db, w.Zip, w.DatumAb, w.Sender, m_keywords, m_e))
+                    gut.push_back(&w);
+            } catch (const Laufzeitfehler& f) {
+                Melden(w.Sender, f.Beschreibung);
+            }
+        }
+        uhr.start();
+        m_db.CommitTrans();
+    } catch (const Laufzeitfehler& f) {
+        try {
+            m_db.Rollback();
+        } catch (const Laufzeitfehler&) {
+        }
+        m_keywords = keywordsVorher;
+        for (const Eintrag* w : gut)
+            Melden(w->Sender, f.Beschreibung);
+        return;
+    }
+    if (m_e.Zeiten && uhr.isValid())
+        m_e.Zeiten->Mischen += uhr.nsecsElapsed() / 1e9;
+    m_importiert += int(gut.size());
 }

@@ -6,6 +6,8 @@
 #include "platform/core/Variant.h"
 #include "shared/Collection.h"
 #include <QString>
+#include <functional>
+#include <vector>
 
 namespace Dao {
 class Database;
@@ -76,3 +78,51 @@ bool IstHDTV(const Variant& kurzbeschreibung);
 void KeywordsSammeln(const QString& text, Collection<QString>& liste, const Collection<QString>* schonDa = nullptr);
 
 }
+
+// Imports channels in groups: each channel's merge stays atomic (its own savepoint inside
+// the group's transaction), and the group commits once. A channel's index entries lie on
+// the same index pages as the other channels' (by time, title, ids), so committing per
+// channel writes those pages again for every channel; per group they are written once.
+// The archives wait on disk, so no download runs while the group holds the write lock,
+// and memory stays bounded by one channel.
+class Importstapel {
+public:
+    // A failed channel, with the error text (not called for a cancel).
+    using Fehlermeldung = std::function<void(const ImportSender& sender, const QString& fehler)>;
+
+    Importstapel(Dao::Database& Datenbank, Collection<QString>& colAlleKeywords, const ImportEinstellungen& Einstellungen,
+                 int Groesse = 8);
+    // Archives still waiting are removed, never imported by a later run.
+    ~Importstapel();
+    Importstapel(const Importstapel&) = delete;
+    Importstapel& operator=(const Importstapel&) = delete;
+
+    // Queues the channel's archive; a taken-over archive moves into the stack's folder
+    // (the caller's file is gone afterwards). Imports the group when it is full.
+    void Hinzufuegen(const QString& ZipDatei, double DatumAb, const ImportSender& Sender, bool ArchivUebernehmen = true);
+    // Imports what waits.
+    void Ausfuehren();
+
+    Fehlermeldung Fehlschlag;
+    int Importiert() const { return m_importiert; }
+    int Fehlgeschlagen() const { return m_fehlgeschlagen; }
+
+private:
+    struct Eintrag {
+        QString Zip;
+        double DatumAb;
+        ImportSender Sender;
+        bool Eigen;
+    };
+    void Melden(const ImportSender& s, const QString& fehler);
+
+    Dao::Database& m_db;
+    Collection<QString>& m_keywords;
+    ImportEinstellungen m_e;
+    int m_groesse;
+    QString m_ordner;
+    std::vector<Eintrag> m_warten;
+    int m_laufnummer = 0;
+    int m_importiert = 0;
+    int m_fehlgeschlagen = 0;
+};

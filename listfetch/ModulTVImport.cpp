@@ -81,10 +81,17 @@ Datenbankimport::Datenbankimport(const QString& DBDatei, const ImportEinstellung
     }
     ModulDatenbankzugriff::DBObjektSchliessen(rs);
     m_KeywordsVorher = m_Keywords.Count();
+    m_Stapel = std::make_unique<Importstapel>(m_Db, m_Keywords, m_Einstellungen);
+    m_Stapel->Fehlschlag = [](const ImportSender& s, const QString& fehler) {
+        ServiceLog(QStringLiteral("Import fehlgeschlagen: ") + s.Bezeichnung + QStringLiteral(": ") + fehler);
+        ModulFehler::FehlerAnzeigen(
+            QStringLiteral("Die TV-Daten für %1 konnten nicht übernommen werden: %2").arg(s.Bezeichnung, fehler));
+    };
 }
 
 Datenbankimport::~Datenbankimport()
 {
+    m_Stapel.reset();
     try {
         ModulDatenbankzugriff::DBObjektSchliessen(m_Db);
     } catch (const Laufzeitfehler&) {
@@ -93,16 +100,7 @@ Datenbankimport::~Datenbankimport()
 
 void Datenbankimport::Importieren(const QString& Archiv, double Starttag, const cSender& Sender)
 {
-    const ImportSender s{Sender.SenderKennung, Sender.DatenNr, Sender.Bezeichnung};
-    try {
-        if (VelmoraQRTVDatenseiteInDatenbank(m_Db, Archiv, Starttag, s, m_Keywords, m_Einstellungen))
-            ++m_Importiert;
-    } catch (const Laufzeitfehler& f) {
-        ++m_Fehlgeschlagen;
-        ServiceLog(QStringLiteral("Import fehlgeschlagen: ") + Sender.Bezeichnung + QStringLiteral(": ") + f.Beschreibung);
-        ModulFehler::FehlerAnzeigen(QStringLiteral("Die TV-Daten für %1 konnten nicht übernommen werden: %2")
-                                        .arg(Sender.Bezeichnung, f.Beschreibung));
-    }
+    m_Stapel->Hinzufuegen(Archiv, Starttag, ImportSender{Sender.SenderKennung, Sender.DatenNr, Sender.Bezeichnung});
 }
 
 void Datenbankimport::Abschliessen()
@@ -110,6 +108,7 @@ void Datenbankimport::Abschliessen()
     if (m_Abgeschlossen)
         return;
     m_Abgeschlossen = true;
+    m_Stapel->Ausfuehren();
     for (int i = m_KeywordsVorher + 1; i <= m_Keywords.Count(); ++i)
         ModulDatenbankzugriff::SQLAusfuehren(m_Db, QStringLiteral("Insert Into Keywords (Keyword) Values (") +
                                                        ModulGrundbefehle::SQLText(m_Keywords.Item(i)) + QStringLiteral(");"));

@@ -8,6 +8,7 @@
 #include "shared/Collection.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace ModulTVImport {
@@ -29,14 +30,15 @@ public:
     ~Datenbankimport();
 
     const std::vector<ModulMasterTVDownload::cSender>& Sender() const { return m_Sender; }
-    // Imports one channel. A failed channel is reported in the result window and the run
-    // goes on with the next; its rows stay as they were.
+    // Takes one channel's archive over (the file moves away) and imports it with the
+    // next few (Importstapel). A failed channel is reported in the result window and the
+    // run goes on with the next; its rows stay as they were.
     void Importieren(const QString& Archiv, double Starttag, const ModulMasterTVDownload::cSender& Sender);
-    // Stores the keywords the imports found and re-links the marks; once.
+    // Imports what waits, stores the keywords the imports found and re-links the marks; once.
     void Abschliessen();
 
-    int Importiert() const { return m_Importiert; }
-    int Fehlgeschlagen() const { return m_Fehlgeschlagen; }
+    int Importiert() const { return m_Stapel->Importiert(); }
+    int Fehlgeschlagen() const { return m_Stapel->Fehlgeschlagen(); }
 
 private:
     Dao::Database m_Db;
@@ -44,8 +46,7 @@ private:
     std::vector<ModulMasterTVDownload::cSender> m_Sender;
     Collection<QString> m_Keywords;
     int m_KeywordsVorher = 0;
-    int m_Importiert = 0;
-    int m_Fehlgeschlagen = 0;
+    std::unique_ptr<Importstapel> m_Stapel;
     bool m_Abgeschlossen = false;
 };
 

@@ -324,3 +324,69 @@ TEST_F(Datenimport, UnsafeDataNumberIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+class Stapelimport : public Datenimport {
+protected:
+    std::vector<QString> gemeldet;
+    void Melder(Importstapel& s)
+    {
+        s.Fehlschlag = [this](const ImportSender& x, const QString& f) { gemeldet.push_back(x.Key + ": " + f); };
+    }
+};
+
+TEST_F(Stapelimport, AFailedChannelInAGroupLeavesOnlyItselfAsItWas)
+{
+    Alt("ZDF", Am(10, 20), "Z0");
+    const QString ard = Archiv({{1, "ARD", Am(10, 20), "A1"}}, {}, "001");
+    const QString zdf = Archiv({{1, "ZDF", Am(10, 21), "Z1"}}, "abcdefghij0000000043", "002");
+    const QString arte = Archiv({{1, "ARTE", Am(10, 22), "R1"}}, {}, "003");
+    {
+        Importstapel s(db, keywords, e, 8);
+        Melder(s);
+        s.Hinzufuegen(ard, Am(10, 0), {"ARD", "001", "Das Erste"});
+        s.Hinzufuegen(zdf, Am(10, 0), {"ZDF", "002", "ZDF"});
+        s.Hinzufuegen(arte, Am(10, 0), {"ARTE", "003", "arte"});
+        EXPECT_FALSE(QFile::exists(ard)) << "taken over";
+        EXPECT_EQ(Wert("Select count(*) from Sendungen"), "1") << "nothing before the group is full or run";
+        s.Ausfuehren();
+        EXPECT_EQ(s.Importiert(), 2);
+        EXPECT_EQ(s.Fehlgeschlagen(), 1);
+    }
+    EXPECT_EQ(Wert("Select SenderKennung,SendungID from Sendungen order by SenderKennung"), "ARD,A1;ARTE,R1;ZDF,Z0");
+    ASSERT_EQ(gemeldet.size(), 1u);
+    EXPECT_TRUE(gemeldet[0].startsWith("ZDF: Eine Quelldatei für ZDF ist korrupt")) << gemeldet[0].toStdString();
+    EXPECT_TRUE(QDir(P("Temp/Importstapel")).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(Stapelimport, AFullGroupRunsByItselfAndACancelKeepsWhatWasDone)
+{
+    const QString a = Archiv({{1, "ARD", Am(10, 20), "A1"}}, {}, "001");
+    const QString b = Archiv({{1, "ZDF", Am(10, 21), "Z1"}}, {}, "002");
+    Importstapel s(db, keywords, e, 2);
+    s.Hinzufuegen(a, Am(10, 0), {"ARD", "001", "Das Erste"}, false);
+    s.Hinzufuegen(b, Am(10, 0), {"ZDF", "002", "ZDF"}, false);
+    EXPECT_EQ(Wert("Select count(*) from Sendungen"), "2");
+    EXPECT_TRUE(QFile::exists(a)) << "an archive not taken over stays";
+
+    s.Hinzufuegen(Archiv({{1, "ARTE", Am(10, 22), "R1"}}, {}, "003"), Am(10, 0), {"ARTE", "003", "arte"});
+    ModulStatus::Abbrechen = true;
+    s.Ausfuehren();
+    ModulStatus::Abbrechen = false;
+    EXPECT_EQ(Wert("Select SenderKennung from Sendungen order by SenderKennung"), "ARD;ZDF");
+    EXPECT_EQ(s.Importiert(), 2);
+    EXPECT_EQ(s.Fehlgeschlagen(), 0) << "a cancel is no failure";
+}
+
+TEST_F(Stapelimport, ArchivesLeftByAnEndedRunAreNotImported)
+{
+    QDir().mkpath(P("Temp/Importstapel"));
+    QFile::copy(Archiv({{1, "ARD", Am(10, 20), "A1"}}), P("Temp/Importstapel/1.zip"));
+    Importstapel s(db, keywords, e);
+    s.Ausfuehren();
+    EXPECT_FALSE(QFile::exists(P("Temp/Importstapel/1.zip")));
+    EXPECT_EQ(Wert("Select count(*) from Sendungen"), "0");
+}
+
+} // namespace
