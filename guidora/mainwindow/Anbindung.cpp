@@ -14,7 +14,7 @@
 #include "guidora/mainwindow/FensterRahmen.h"
 #include "guidora/mainwindow/FormOberfläche5.h"
 #include "guidora/mainwindow/PanelStripAnbindung.h"
-#include "guidora/mainwindow/Seitenbrowser.h"
+#include "guidora/pages/Seitenbrowser.h"
 #include "guidora/pages/FormNeuesFenster.h"
 #include "guidora/pages/ModulBrowserSteuerzentrale.h"
 #include "guidora/pages/ModulHTMLFragmente.h"

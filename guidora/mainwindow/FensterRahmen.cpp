@@ -2,8 +2,8 @@
 #include "guidora/core/ModulSeitenanzeige.h"
 #include "guidora/mainwindow/Bildfeld.h"
 #include "guidora/mainwindow/FormOberfläche5.h"
-#include "guidora/mainwindow/ModulTagesfarben.h"
-#include "guidora/mainwindow/Seitenbrowser.h"
+#include "guidora/pages/ModulTagesfarben.h"
+#include "guidora/pages/Seitenbrowser.h"
 #include <QLabel>
 
 using Anbindung::E;

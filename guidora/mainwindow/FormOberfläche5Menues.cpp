@@ -4,7 +4,7 @@
 #include "guidora/mainwindow/Bildfeld.h"
 #include "guidora/mainwindow/FormOberfläche5.h"
 #include "guidora/mainwindow/ModulFensterregeln.h"
-#include "guidora/mainwindow/Seitenbrowser.h"
+#include "guidora/pages/Seitenbrowser.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Prompter.h"
 #include "platform/core/Uhr.h"

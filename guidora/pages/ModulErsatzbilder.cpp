@@ -1,5 +1,5 @@
-#include "guidora/mainwindow/ModulErsatzbilder.h"
-#include "guidora/mainwindow/ModulTagesfarben.h"
+#include "guidora/pages/ModulErsatzbilder.h"
+#include "guidora/pages/ModulTagesfarben.h"
 #include "platform/core/Datum.h"
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "guidora/mainwindow/ModulTagesfarben.h"
+#include "guidora/pages/ModulTagesfarben.h"
 #include "platform/core/Datum.h"
 
 namespace ModulTagesfarben {

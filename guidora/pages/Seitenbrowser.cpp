@@ -1,4 +1,4 @@
-#include "guidora/mainwindow/Seitenbrowser.h"
+#include "guidora/pages/Seitenbrowser.h"
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // day bar, time windows, header read-back and the side panel's element list.
 #include "TestHilfen.h"
 #include "guidora/mainwindow/ModulFensterregeln.h"
-#include "guidora/mainwindow/ModulTagesfarben.h"
+#include "guidora/pages/ModulTagesfarben.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
 #include <QFile>
