@@ -1,6 +1,6 @@
 #include "guidora/mainwindow/FensterRahmen.h"
 #include "guidora/core/ModulSeitenanzeige.h"
-#include "guidora/mainwindow/Bildfeld.h"
+#include "guidora/pages/Bildfeld.h"
 #include "guidora/mainwindow/FormOberfläche5.h"
 #include "guidora/pages/ModulTagesfarben.h"
 #include "guidora/pages/Seitenbrowser.h"

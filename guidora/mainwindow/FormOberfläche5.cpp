@@ -1,7 +1,7 @@
 // Frame, layout, resizing, splitter, closing, hot keys and the running-now timer.
 #include "guidora/mainwindow/FormOberfläche5.h"
 #include "controls/GlossKnob/GlossKnob.h"
-#include "guidora/mainwindow/Bildfeld.h"
+#include "guidora/pages/Bildfeld.h"
 #include "guidora/pages/ModulErsatzbilder.h"
 #include "guidora/mainwindow/ModulFensterregeln.h"
 #include "guidora/pages/ModulTagesfarben.h"

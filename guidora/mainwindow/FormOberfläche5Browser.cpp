@@ -1,6 +1,6 @@
 // Browser hosting: navigation events, header read-back, deferred jobs, page refresh
 // and the page builders the window offers.
-#include "guidora/mainwindow/Bildfeld.h"
+#include "guidora/pages/Bildfeld.h"
 #include "guidora/pages/ModulBrowserSteuerzentrale.h"
 #include "guidora/mainwindow/FormOberfläche5.h"
 #include "guidora/mainwindow/ModulFensterregeln.h"

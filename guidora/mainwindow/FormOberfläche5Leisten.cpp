@@ -1,6 +1,6 @@
 // Top banner, day bar, title line and preview title.
 #include "controls/GlossKnob/GlossKnob.h"
-#include "guidora/mainwindow/Bildfeld.h"
+#include "guidora/pages/Bildfeld.h"
 #include "guidora/mainwindow/FormOberfläche5.h"
 #include "guidora/mainwindow/ModulFensterregeln.h"
 #include "guidora/pages/ModulTagesfarben.h"

@@ -1,7 +1,7 @@
 // Main menu, page context menu, side panel popup menu and the day bar menu.
 #include "guidora/core/Menuefeld.h"
 #include "guidora/core/ModulNachschlagen.h"
-#include "guidora/mainwindow/Bildfeld.h"
+#include "guidora/pages/Bildfeld.h"
 #include "guidora/mainwindow/FormOberfläche5.h"
 #include "guidora/mainwindow/ModulFensterregeln.h"
 #include "guidora/pages/Seitenbrowser.h"

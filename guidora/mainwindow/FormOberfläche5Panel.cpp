@@ -1,6 +1,6 @@
 // Side panel contents and the side panel's events.
 #include "guidora/core/Menuefeld.h"
-#include "guidora/mainwindow/Bildfeld.h"
+#include "guidora/pages/Bildfeld.h"
 #include "guidora/mainwindow/FormOberfläche5.h"
 #include "guidora/mainwindow/ModulFensterregeln.h"
 #include "guidora/pages/Seitenbrowser.h"

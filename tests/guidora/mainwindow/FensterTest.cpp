@@ -2,7 +2,7 @@
 // builders and the side panel, hot keys, deferred jobs and the navigation rule.
 #include "TestHilfen.h"
 #include "tests/fixtures/Fernsehdaten.h"
-#include "guidora/mainwindow/Bildfeld.h"
+#include "guidora/pages/Bildfeld.h"
 #include "guidora/mainwindow/FormOberfläche5.h"
 #include "guidora/pages/Seitenbrowser.h"
 #include "platform/core/Datum.h"

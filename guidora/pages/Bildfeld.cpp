@@ -1,4 +1,4 @@
-#include "guidora/mainwindow/Bildfeld.h"
+#include "guidora/pages/Bildfeld.h"
 #include <QMouseEvent>
 #include <QPainter>
 
