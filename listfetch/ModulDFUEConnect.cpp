@@ -66,8 +66,7 @@ int32_t DFUELetzterFehler = 0;
 
 bool DFUEVerfuegbar()
 {
-    const auto api = ModulRAS_GLB::Api();
-    return api && !dynamic_cast<Plattform::KeineRasApi*>(api.get());
+    return ModulRAS_GLB::DFUEVerfuegbar();
 }
 
 void DFUEVerbindungTrennen()
@@ -85,12 +84,7 @@ void DFUEVerbindungTrennen()
 
 QString GetAktiveDFUEVerbindung()
 {
-    if (!DFUEVerfuegbar())
-        return {};
-    QList<Plattform::RasVerbindungsdaten> liste;
-    if (ModulRAS_GLB::Api()->EnumConnections(liste) != 0 || liste.isEmpty())
-        return {};
-    return ModulRAS_GLB::TrimNullChar(liste.first().EntryName);
+    return ModulRAS_GLB::AktiveDFUEVerbindung();
 }
 
 }

@@ -130,13 +130,7 @@ QString FormNudgebell::GetAktiveDFUEVerbindung()
 {
     if (g_dfue)
         return g_dfue();
-    const auto api = ModulRAS_GLB::Api();
-    if (!api || dynamic_cast<Plattform::KeineRasApi*>(api.get()))
-        return {};
-    QList<Plattform::RasVerbindungsdaten> liste;
-    if (api->EnumConnections(liste) != 0 || liste.isEmpty())
-        return {};
-    return ModulRAS_GLB::TrimNullChar(liste.first().EntryName);
+    return ModulRAS_GLB::AktiveDFUEVerbindung();
 }
 
 FormNudgebell::FormNudgebell() : QWidget(nullptr)

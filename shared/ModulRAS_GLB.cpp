@@ -54,6 +54,22 @@ QString TrimNullChar(const QString& text)
     return null < 0 ? text : text.left(null);
 }
 
+bool DFUEVerfuegbar()
+{
+    const auto api = Api();
+    return api && !dynamic_cast<Plattform::KeineRasApi*>(api.get());
+}
+
+QString AktiveDFUEVerbindung()
+{
+    if (!DFUEVerfuegbar())
+        return {};
+    QList<Plattform::RasVerbindungsdaten> liste;
+    if (Api()->EnumConnections(liste) != 0 || liste.isEmpty())
+        return {};
+    return TrimNullChar(liste.first().EntryName);
+}
+
 void DFUEVerbindungenEinlesen(QComboBox* liste)
 {
     Einlesen(liste);

@@ -41,6 +41,12 @@ void ApiSetzen(std::shared_ptr<Plattform::RasApi> api);
 // The text before the first zero character; the whole text when it holds none.
 QString TrimNullChar(const QString& text);
 
+// True where this machine has dial-up networking.
+bool DFUEVerfuegbar();
+// The entry name of the first open dial-up connection; "" when none is open or the
+// machine has no dial-up networking.
+QString AktiveDFUEVerbindung();
+
 // Fills the control with the names of all phone-book entries; on any error it stays empty.
 void DFUEVerbindungenEinlesen(QComboBox* liste);
 void DFUEVerbindungenEinlesen(QListWidget* liste);
