@@ -1,0 +1,200 @@
+#include "guidora/classic/ModulTabellendaten.h"
+
+#include "guidora/builders/Datenbankrahmen.h"
+#include "platform/core/Datum.h"
+#include "platform/core/Uhr.h"
+#include "platform/core/Variant.h"
+#include "shared/Einstellungen.h"
+#include "shared/GemeinsamesModulSender.h"
+#include "shared/ModulGrundbefehle.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace ModulTabellendaten {
+
+namespace {
+
+// The fixed sections by their first hour, with the end of each.
+struct Abschnittsart {
+    int stunde;
+    int endeStunde;
+};
+constexpr std::array<Abschnittsart, 7> Arten{{{5, 9}, {10, 13}, {14, 17}, {18, 19}, {20, 21}, {22, 23}, {0, 4}}};
+
+// Date values compared to the second, so that a sum of day and time equals the same
+// moment read from the database.
+long long Sekunden(double datum) { return std::llround(datum * 86400.0); }
+
+QString Text(const Dao::Field& f)
+{
+    const Variant v = f.Value();
+    return v.IstNull() || v.IstEmpty() ? QString() : v.ToString();
+}
+
+bool Wahr(const Dao::Field& f)
+{
+    const Variant v = f.Value();
+    return !v.IstNull() && !v.IstEmpty() && v.ToBool();
+}
+
+}  // namespace
+
+int Tagesspanne(double startzeit, double endzeit)
+{
+    int stunden = Plattform::Stunde(endzeit) - Plattform::Stunde(startzeit);
+    if (stunden < 24)
+        stunden += 24;
+    return stunden;
+}
+
+Tageseinteilung Einteilen(double anzeigeDatum, double startzeit, double endzeit)
+{
+    const double tag = Plattform::NurTag(anzeigeDatum);
+    const double start = Plattform::NurZeit(startzeit);
+    const double ende = Plattform::NurZeit(endzeit);
+    const double sekunde = Plattform::TimeSerial(0, 0, 1);
+    Tageseinteilung t;
+    t.Spanne = Tagesspanne(start, ende);
+
+    int zeile = 1, stundenVersatz = 0, tagVersatz = 0;
+    const int ersteStunde = Plattform::Stunde(start);
+    while (zeile <= 7) {
+        const int stunde = (ersteStunde + stundenVersatz) % 24;
+        for (const Abschnittsart& a : Arten) {
+            if (a.stunde != stunde)
+                continue;
+            if (stunde == 0 && stundenVersatz >= 1 && Sekunden(start) > 0)
+                ++tagVersatz;
+            const double basis = tag + tagVersatz;
+            t.Abschnitt[zeile].Beginn = basis + Plattform::TimeSerial(a.stunde, 0, 0);
+            t.Abschnitt[zeile].Ende = basis + Plattform::TimeSerial(a.endeStunde, 59, 59);
+            ++zeile;
+            break;
+        }
+        ++stundenVersatz;
+    }
+
+    // The first section reaches back to the start of the day window, also when that start
+    // is no section's first hour, so that no broadcast read is left out of the grid.
+    if (t.Spanne > 24 || Sekunden(t.Abschnitt[1].Beginn) > Sekunden(tag + start))
+        t.Abschnitt[1].Beginn = tag + start;
+    if (t.Spanne > 24) {
+        const double danach = t.Abschnitt[7].Ende + sekunde;
+        if (Sekunden(Plattform::NurZeit(danach)) < Sekunden(ende))
+            t.Abschnitt[7].Ende = Plattform::NurTag(danach) + ende - sekunde;
+    }
+
+    t.Von = tag + start;
+    t.Bis = t.Von + t.Spanne / 24.0 - sekunde;
+    return t;
+}
+
+QString Abfrage(const SenderListe& sender, double von, double bis)
+{
+    QStringList schluessel;
+    for (const auto& s : sender)
+        schluessel << ModulGrundbefehle::SQLText(s->Key);
+    return QStringLiteral(" Select * from Sendungen") + QStringLiteral(" Where SenderKennung ") + QStringLiteral("in(")
+           + schluessel.join(QLatin1Char(',')) + QStringLiteral(")") + QStringLiteral(" and Beginn>=")
+           + ModulGrundbefehle::SQLDatumUhrzeit(von) + QStringLiteral(" and Beginn<=") + ModulGrundbefehle::SQLDatumUhrzeit(bis)
+           + QStringLiteral(" Order by SenderKennung asc, Beginn asc;");
+}
+
+SendungListe& Abschnittsliste(const cSender& s, int zeile)
+{
+    switch (zeile) {
+    case 1: return *s.colPrimetime1();
+    case 2: return *s.colPrimetime2();
+    case 3: return *s.colPrimetime3();
+    case 4: return *s.colPrimetime4();
+    case 5: return *s.colPrimetime5();
+    case 6: return *s.colPrimetime6();
+    default: return *s.colPrimetime7();
+    }
+}
+
+Tageseinteilung SendungenEinordnen(double anzeigeDatum)
+{
+    using GemeinsamesModul::colFavoritenSender;
+    for (const auto& sender : colFavoritenSender) {
+        sender->SendungTemp.Set(std::make_shared<cSendung>());
+        for (int k = 1; k <= 7; ++k)
+            Abschnittsliste(*sender, k).Clear();
+    }
+
+    const Tageseinteilung t = Einteilen(anzeigeDatum, Einstellungen.DarstellungsStartzeit, Einstellungen.DarstellungsEndzeit);
+    Datenbankrahmen db;
+    Dao::Recordset rs = db.Abfrage(Abfrage(colFavoritenSender, t.Von, t.Bis));
+
+    const Dao::Field fPos = rs.Fields(QStringLiteral("Pos"));
+    const Dao::Field fBeginn = rs.Fields(QStringLiteral("Beginn"));
+    const Dao::Field fSender = rs.Fields(QStringLiteral("SenderKennung"));
+    const Dao::Field fTitel = rs.Fields(QStringLiteral("Titel"));
+    const Dao::Field fShowview = rs.Fields(QStringLiteral("Showview"));
+    const Dao::Field fBewertung = rs.Fields(QStringLiteral("Bewertung"));
+    const Dao::Field fFilm = rs.Fields(QStringLiteral("KzFilm"));
+    const Dao::Field fGenre = rs.Fields(QStringLiteral("Genre"));
+    const Dao::Field fOriginaltitel = rs.Fields(QStringLiteral("Originaltitel"));
+    const Dao::Field fBewertungen = rs.Fields(QStringLiteral("Bewertungen"));
+    const Dao::Field fBild = rs.Fields(QStringLiteral("Bilddateiname"));
+    const Dao::Field fBildDa = rs.Fields(QStringLiteral("KzBilddateiHeruntergeladen"));
+    const Dao::Field fSendungID = rs.Fields(QStringLiteral("SendungID"));
+    const Dao::Field fDauer = rs.Fields(QStringLiteral("Dauer"));
+    const Dao::Field fFavorit = rs.Fields(QStringLiteral("KzInFavoritenliste"));
+
+    const double tag = Plattform::NurTag(anzeigeDatum);
+    const long long abendVon = Sekunden(tag + Plattform::TimeSerial(20, 15, 0));
+    const long long abendBis = Sekunden(tag + 1 + Plattform::TimeSerial(5, 0, 0));
+    const long long jetzt = Sekunden(Plattform::Jetzt());
+
+    QString letzterKey;
+    std::shared_ptr<cSender> kanal;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        auto s = std::make_shared<cSendung>();
+        s->Pos = fPos.Value().ToLong();
+        s->Beginn = fBeginn.Value().ToDouble();
+        s->SenderKennung = Text(fSender);
+        s->Titel = Text(fTitel);
+        s->Showview = Text(fShowview);
+        s->Bewertung = fBewertung.Value().IstNull() ? int16_t(0) : fBewertung.Value().ToInteger();
+        s->KzFilm = Wahr(fFilm);
+        s->Genre = Text(fGenre);
+        s->Originaltitel = Text(fOriginaltitel);
+        s->Bewertungen = Text(fBewertungen);
+        s->Bilddateiname = Text(fBild);
+        s->KzBilddateiHeruntergeladen = Wahr(fBildDa);
+        s->SendungID = Text(fSendungID);
+        s->Dauer = Text(fDauer);
+        s->KzInFavoritenliste = Wahr(fFavorit);
+
+        if (!kanal || s->SenderKennung != letzterKey) {
+            kanal = colFavoritenSender(s->SenderKennung);
+            letzterKey = s->SenderKennung;
+        }
+
+        const long long beginn = Sekunden(s->Datum() + s->Uhrzeit());
+        for (int k = 1; k <= 7; ++k)
+            if (Sekunden(t.Abschnitt[k].Beginn) <= beginn && Sekunden(t.Abschnitt[k].Ende) >= beginn) {
+                Abschnittsliste(*kanal, k).Add(s);
+                break;
+            }
+
+        if (beginn >= abendVon && beginn < abendBis) {
+            const cSendung& tipp = *kanal->SendungTemp();
+            // A later broadcast wins only with a strictly higher rating; a 5 counts as 3.
+            const int bewertung = s->Bewertung == 5 ? 3 : s->Bewertung;
+            if (tipp.Pos == 0 || bewertung > tipp.Bewertung)
+                kanal->SendungTemp.Set(s);
+        }
+
+        const long long dauer = std::llround(Plattform::Val(s->Dauer) * 60.0);
+        if (beginn <= jetzt && beginn + dauer > jetzt)
+            kanal->SendungAktuell.Set(s);
+    }
+    rs.Close();
+    db.Schliessen();
+    return t;
+}
+
+}  // namespace ModulTabellendaten

@@ -1,0 +1,147 @@
+#include "Klassikhilfen.h"
+
+#include "guidora/classic/ModulTabellendaten.h"
+#include "platform/core/Datum.h"
+#include "platform/core/DeutschesFormat.h"
+#include "shared/Einstellungen.h"
+
+using namespace ModulTabellendaten;
+using GemeinsamesModul::colFavoritenSender;
+
+namespace {
+
+// "<days after the shown day> hh:nn:ss"
+QString Moment(double tag, double wert)
+{
+    return QString::number(int(Plattform::NurTag(wert) - tag)) + QLatin1Char(' ') + Plattform::FormatDatum(wert, QStringLiteral("hh:nn:ss"));
+}
+
+struct Fall {
+    int start, ende;   // hours of the day window
+    int spanne;
+    const char* beginne;   // the seven section starts
+    const char* ende7;
+    const char* bis;
+};
+
+}  // namespace
+
+TEST(Tageseinteilung, SpanneAbschnitteUndGrenzen)
+{
+    const double tag = Plattform::DateSerial(2014, 3, 2);
+    const Fall faelle[] = {
+        {5, 5, 24, "0 05:00:00|0 10:00:00|0 14:00:00|0 18:00:00|0 20:00:00|0 22:00:00|1 00:00:00", "1 04:59:59", "1 04:59:59"},
+        // The first section reaches back to 06:00, so the morning is not lost.
+        {6, 6, 24, "0 06:00:00|0 14:00:00|0 18:00:00|0 20:00:00|0 22:00:00|1 00:00:00|1 05:00:00", "1 09:59:59", "1 05:59:59"},
+        {5, 6, 25, "0 05:00:00|0 10:00:00|0 14:00:00|0 18:00:00|0 20:00:00|0 22:00:00|1 00:00:00", "1 05:59:59", "1 05:59:59"},
+        {4, 6, 26, "0 04:00:00|0 10:00:00|0 14:00:00|0 18:00:00|0 20:00:00|0 22:00:00|1 00:00:00", "1 05:59:59", "1 05:59:59"},
+        {5, 3, 22, "0 05:00:00|0 10:00:00|0 14:00:00|0 18:00:00|0 20:00:00|0 22:00:00|1 00:00:00", "1 04:59:59", "1 02:59:59"},
+        {0, 0, 24, "0 00:00:00|0 05:00:00|0 10:00:00|0 14:00:00|0 18:00:00|0 20:00:00|0 22:00:00", "0 23:59:59", "0 23:59:59"},
+        {23, 23, 24, "0 23:00:00|1 05:00:00|1 10:00:00|1 14:00:00|1 18:00:00|1 20:00:00|1 22:00:00", "1 23:59:59", "1 22:59:59"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.start << " bis " << f.ende);
+        const Tageseinteilung t = Einteilen(tag + 0.5, Plattform::TimeSerial(f.start, 0, 0), Plattform::TimeSerial(f.ende, 0, 0));
+        EXPECT_EQ(t.Spanne, f.spanne);
+        QStringList beginne;
+        for (int k = 1; k <= 7; ++k)
+            beginne << Moment(tag, t.Abschnitt[k].Beginn);
+        EXPECT_EQ(beginne.join(QLatin1Char('|')), QString::fromLatin1(f.beginne));
+        EXPECT_EQ(Moment(tag, t.Abschnitt[7].Ende), QString::fromLatin1(f.ende7));
+        EXPECT_EQ(Moment(tag, t.Von), QStringLiteral("0 %1:00:00").arg(f.start, 2, 10, QLatin1Char('0')));
+        EXPECT_EQ(Moment(tag, t.Bis), QString::fromLatin1(f.bis));
+        // Without gap or overlap from the first start to the last end.
+        for (int k = 2; k <= 7; ++k)
+            EXPECT_EQ(Moment(tag, t.Abschnitt[k - 1].Ende + Plattform::TimeSerial(0, 0, 1)), Moment(tag, t.Abschnitt[k].Beginn));
+    }
+    // Hour boundaries crossed, not elapsed time.
+    EXPECT_EQ(Tagesspanne(Plattform::TimeSerial(5, 30, 0), Plattform::TimeSerial(6, 10, 0)), 25);
+    EXPECT_EQ(Tagesspanne(Plattform::TimeSerial(5, 10, 0), Plattform::TimeSerial(5, 50, 0)), 24);
+}
+
+TEST(Tageseinteilung, EineAbfrageUeberAlleFavoriten)
+{
+    SenderListe liste;
+    for (const char* key : {"ard", "o'tv"}) {
+        auto s = std::make_shared<cSender>();
+        s->Key = QString::fromLatin1(key);
+        liste.Add(s, s->Key);
+    }
+    const double von = Plattform::DateSerial(2014, 3, 2) + Plattform::TimeSerial(5, 0, 0);
+    EXPECT_EQ(Abfrage(liste, von, von + 1 - Plattform::TimeSerial(0, 0, 1)),
+              QStringLiteral(" Select * from Sendungen Where SenderKennung in('ard','o''tv') and Beginn>=#3/2/2014 5:00:00#"
+                             " and Beginn<=#3/3/2014 4:59:59# Order by SenderKennung asc, Beginn asc;"));
+}
+
+// ard, zdf and arte are favourites, rtl is not; now is Sunday 2 March 2014, 20:30.
+class Einordnung : public Klassiktest {
+protected:
+    void SetUp() override { Sender({{"ard", true, 1}, {"zdf", true, 2}, {"arte", true, 3}, {"rtl", false, 4}}); }
+    std::shared_ptr<cSender> Kanal(const char* key) { return colFavoritenSender(QString::fromLatin1(key)); }
+    static QStringList Titel(const SendungListe& l)
+    {
+        QStringList t;
+        for (const auto& s : l)
+            t << s->Titel;
+        return t;
+    }
+};
+
+TEST_F(Einordnung, AbschnitteAbendtippUndLaufendeSendung)
+{
+    Sendung("ard", 4, 59, 1, QStringLiteral("Davor"));
+    Sendung("ard", 5, 0, 60, QStringLiteral("Frueh"));
+    Sendung("ard", 9, 59, 1, QStringLiteral("Grenze"));
+    Sendung("ard", 10, 0, 60, QStringLiteral("Vormittag"));
+    const int32_t laufend = Sendung("ard", 20, 0, 60, QStringLiteral("Jetzt"), {{"Bewertung", Variant(int16_t(5))}});
+    const int32_t drei = Sendung("ard", 20, 15, 10, QStringLiteral("Drei"), {{"Bewertung", Variant(int16_t(3))}});
+    Sendung("ard", 21, 0, 30, QStringLiteral("Fuenf"), {{"Bewertung", Variant(int16_t(5))}});
+    const int32_t vier = Sendung("ard", 22, 0, 30, QStringLiteral("Vier"), {{"Bewertung", Variant(int16_t(4))}});
+    Sendung("ard", 4, 59, 1, QStringLiteral("Nacht"), {{"Bewertung", Variant(int16_t(4))}}, 1);
+    Sendung("ard", 5, 0, 30, QStringLiteral("Morgen"), {{"Bewertung", Variant(int16_t(5))}}, 1);
+    const int32_t zdfTipp = Sendung("zdf", 20, 15, 10, QStringLiteral("Bester"), {{"Bewertung", Variant(int16_t(5))}});
+    Sendung("zdf", 23, 0, 60, QStringLiteral("Tagestipp"), {{"Bewertung", Variant(int16_t(4))}});
+    Sendung("zdf", 20, 25, 30, QStringLiteral("Ohne Dauer"), {{"Dauer", Variant(QStringLiteral("ca."))}});
+    Sendung("rtl", 20, 0, 60, QStringLiteral("Fremd"));
+
+    // Leftovers of an earlier build are gone.
+    Kanal("arte")->SendungTemp()->Pos = 4711;
+    Kanal("arte")->colPrimetime3()->Add(std::make_shared<cSendung>());
+
+    const Tageseinteilung t = SendungenEinordnen(daten.Heute());
+    EXPECT_EQ(t.Spanne, 24);
+    const cSender& ard = *Kanal("ard");
+    EXPECT_EQ(Titel(*ard.colPrimetime1()), QStringList({QStringLiteral("Frueh"), QStringLiteral("Grenze")}));
+    EXPECT_EQ(Titel(*ard.colPrimetime2()), QStringList({QStringLiteral("Vormittag")}));
+    EXPECT_EQ(Titel(*ard.colPrimetime5()), QStringList({QStringLiteral("Jetzt"), QStringLiteral("Drei"), QStringLiteral("Fuenf")}));
+    EXPECT_EQ(Titel(*ard.colPrimetime6()), QStringList({QStringLiteral("Vier")}));
+    EXPECT_EQ(Titel(*ard.colPrimetime7()), QStringList({QStringLiteral("Nacht")}));
+    // 3, then 5 counted as 3 does not win, then 4 does; 20:00 is before the evening.
+    EXPECT_EQ(ard.SendungTemp()->Pos, vier);
+    EXPECT_NE(ard.SendungTemp()->Pos, drei);
+    EXPECT_EQ(ard.SendungAktuell()->Pos, laufend);
+    // The same record in its list, as highlight and as running broadcast.
+    EXPECT_EQ(ard.colPrimetime5()->Item(1).get(), ard.SendungAktuell().get());
+
+    const cSender& zdf = *Kanal("zdf");
+    EXPECT_EQ(zdf.SendungTemp()->Pos, zdfTipp);   // a first 5 stays
+    EXPECT_TRUE(zdf.SendungAktuell()->Pos == 0);   // a Dauer without a number never runs
+
+    const cSender& arte = *Kanal("arte");
+    EXPECT_EQ(arte.SendungTemp()->Pos, 0);
+    for (int k = 1; k <= 7; ++k)
+        EXPECT_TRUE(Abschnittsliste(arte, k).IstLeer()) << k;
+}
+
+TEST_F(Einordnung, SpaeterTagesbeginnVerliertKeineSendung)
+{
+    Einstellungen.DarstellungsStartzeit = Plattform::TimeSerial(6, 0, 0);
+    Einstellungen.DarstellungsEndzeit = Plattform::TimeSerial(6, 0, 0);
+    Sendung("ard", 7, 0, 60, QStringLiteral("Morgenmagazin"));
+    Sendung("ard", 5, 30, 30, QStringLiteral("Folgetag"), {}, 1);
+    Sendung("ard", 6, 0, 30, QStringLiteral("Zu spaet"), {}, 1);
+    SendungenEinordnen(daten.Heute());
+    const cSender& ard = *Kanal("ard");
+    EXPECT_EQ(Titel(*ard.colPrimetime1()), QStringList({QStringLiteral("Morgenmagazin")}));
+    EXPECT_EQ(Titel(*ard.colPrimetime7()), QStringList({QStringLiteral("Folgetag")}));
+}
