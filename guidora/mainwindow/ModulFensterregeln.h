@@ -2,6 +2,7 @@
 // Rules of the modern main window that need no widget: hot keys, the back button's
 // state, the day bar's pictures, time windows, the page header read-back and the side
 // panel's element list edits. The window applies them to its controls.
+#include "guidora/pages/ModulTastencodes.h"
 #include <QString>
 #include <Qt>
 #include <cstdint>
@@ -17,10 +18,9 @@ struct Tastenwirkung {
     bool Verbraucht = false;  // the caller's key code and modifier become 0
 };
 Tastenwirkung TasteAuswerten(int KeyCode, int Shift);
-// The virtual key code of a Qt key: letters 65..90, main-row digits 48..57, keypad
-// digits 96..105, F1.. 112.., Esc 27; 0 for keys without one.
-int VirtuellerTastencode(int qtTaste, Qt::KeyboardModifiers mods);
-int Umschaltwert(Qt::KeyboardModifiers mods);
+// The key codes of Qt key events (shared with the classic window).
+using ModulTastencodes::VirtuellerTastencode;
+using ModulTastencodes::Umschaltwert;
 
 // ---- banner back button: "links" (history back), "übersicht" (start page) or "" (inactive)
 QString ZurueckSchluessel(const QString& seitenname, bool zurueckMoeglich);

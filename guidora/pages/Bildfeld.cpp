@@ -86,3 +86,5 @@ void Bildfeld::mouseDoubleClickEvent(QMouseEvent* e)
         QWidget::mouseDoubleClickEvent(e);
 }
 
+
+#include "moc_Bildfeld.cpp"

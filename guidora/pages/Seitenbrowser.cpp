@@ -185,3 +185,5 @@ void Seitenbrowser::HistoryGo(int schritte)
     if (ziel >= 0 && ziel < verlauf->count())
         verlauf->goToItem(verlauf->itemAt(ziel));
 }
+
+#include "moc_Seitenbrowser.cpp"
