@@ -3,6 +3,7 @@
 #include "guidora/builders/ModulSeitenrahmen.h"
 #include "guidora/builders/Seitentext.h"
 #include "guidora/classic/Seitenrahmen4.h"
+#include "platform/core/Datum.h"
 #include "platform/core/DeutschesFormat.h"
 #include "platform/core/Uhr.h"
 #include "shared/Einstellungen.h"
@@ -45,6 +46,15 @@ QString H(const QString& text) { return Seitentext::HTMLText(text); }
 QString LinkArgument(const QString& text) { return ModulSeitenrahmen::LinkArgument(text); }
 
 QString Fmt(double datum, const QString& muster) { return Plattform::FormatDatum(datum, muster); }
+
+int Anzeigestunden(double DarstellungsStartzeit, double DarstellungsEndzeit)
+{
+    qint64 stunden = Plattform::DatumDifferenz(QStringLiteral("h"), Plattform::NurZeit(DarstellungsStartzeit),
+                                               Plattform::NurZeit(DarstellungsEndzeit));
+    if (stunden < 24)
+        stunden += 24;
+    return int(stunden);
+}
 
 // ---- Page file and head -------------------------------------------------------------
 

@@ -172,5 +172,8 @@ QString Listenbefehlslinks(const Werte4& w, bool mitSuchverwaltung = false);
 
 // German date text of the platform's date format patterns ("dddd", "h:nn", "YYYYMMDD").
 QString Fmt(double datum, const QString& muster);
+// The hours of a display day: the hour marks crossed from the start time of day to the
+// end time of day, plus 24 when that is below 24 (5:00 to 3:00 gives 22, 5:00 to 5:00 24).
+int Anzeigestunden(double DarstellungsStartzeit, double DarstellungsEndzeit);
 
 }

@@ -1,0 +1,184 @@
+// The search results page "suche.html" of the classic look.
+#include "guidora/builders/Datenbankrahmen.h"
+#include "guidora/builders/Seitentext.h"
+#include "guidora/classic/ModulSeitenrahmen4.h"
+#include "guidora/classic/Seitenrahmen4.h"
+#include "guidora/classic/cSeitenbauer4.h"
+#include "platform/core/Laufzeitfehler.h"
+#include "platform/core/Uhr.h"
+#include "shared/GemeinsamesModulSender.h"
+#include "shared/ModulTextZeile2CollectionArray.h"
+
+using namespace ModulSeitenrahmen4;
+
+namespace {
+
+// Writes and shows the page; true when something was listed. Throws on any failure
+// before the file is complete.
+bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString& EigeneWhereBedingung,
+                        const QString& EigenerBeschriftungstext, const QString& Suchfelder)
+{
+    using ModulTextZeile2CollectionArray::Collection2TextZeile;
+    using ModulTextZeile2CollectionArray::TextZeile2Collection;
+    const Werte4 w = Werte4::Lesen();
+    const int32_t grenze = w.MaximalAnzahlDatensaetze;
+
+    Seitendatei f(QStringLiteral("suche.html"));
+    KopfSchreiben(f, w, QStringLiteral("Suchergebnisse"));
+    BodyZeileSchreiben(f, w);
+    UeberschriftSchreiben(f, w,
+                          EigenerBeschriftungstext.isEmpty()
+                              ? QStringLiteral("Ergebnisse der Suche nach \"") + H(Suchtext) + QStringLiteral("\" :")
+                              : H(EigenerBeschriftungstext));
+
+    TextListe woerter;
+    QString bedingung = EigeneWhereBedingung;
+    if (bedingung.isEmpty()) {
+        woerter = TextZeile2Collection(Suchtext, QStringLiteral(" "), QString(), true, true, false);
+        bedingung = Seitentext::SuchausdruckZuSQL(Suchtext, Suchfelder);
+    }
+    // One row beyond the limit tells whether the result was cut. The condition is
+    // bracketed so that an "or" in it cannot reach past the favourites test.
+    const QString sql = QStringLiteral(" Select Top ") + QString::number(qint64(grenze) + 1)
+                        + QStringLiteral(" Sendungen.*,SendungenDetails.Darsteller,SendungenDetails.Beschreibung,SendungenDetails.HTMLSeite"
+                                         " from (Sendungen Inner Join Sender On Sendungen.SenderKennung = Sender.SenderKennung)"
+                                         " Inner Join SendungenDetails On Sendungen.Pos = SendungenDetails.Pos"
+                                         " Where (")
+                        + bedingung + QStringLiteral(") and Sender.Favorit=true ") + QStringLiteral(" Order by Sendungen.Beginn,Sender.SortNr;");
+    Datenbankrahmen db;
+    Dao::Recordset rs = db.Abfrage(sql);
+
+    if (rs.Eof()) {
+        f.Zeile(QStringLiteral("<FONT FACE=Verdana SIZE=") + Groesse(w, 2) + QStringLiteral(">"));
+        f.Zeile(QStringLiteral("<tr><td></td><td>Keine passenden Sendungen gefunden..</td></tr>"));
+        f.Zeile(QStringLiteral("</Font>"));
+        f.Zeile(QStringLiteral("</table>"));
+        rs.Close();
+        db.Schliessen();
+        SeiteAbschliessen(f);
+        SeiteZeigen(r, f, true);
+        return false;
+    }
+
+    f.Zeile(QStringLiteral("<table width=100% border=0 cellspacing=0 cellpadding=1>"));
+    f.Zeile(QStringLiteral("<tr>"));
+    f.Zeile(Abstandszelle(w, QStringLiteral("<td Width=30>"), QStringLiteral("Width=30 Height=1")));
+    f.Zeile(Abstandszelle(w, QStringLiteral("<td Width=2 >"), QStringLiteral("Width=2  Height=1")));
+    f.Zeile(Abstandszelle(w, w.EndeZeitAnzeigen ? QStringLiteral("<td Width=100>") : QStringLiteral("<td Width=30>"),
+                          QStringLiteral("Width=30 Height=1")));
+    f.Zeile(Abstandszelle(w, QStringLiteral("<td Width=2 >"), QStringLiteral("Width=2  Height=1")));
+    f.Zeile(Abstandszelle(w, QStringLiteral("<td Width=30>"), QStringLiteral("Width=30 Height=1")));
+    f.Zeile(Abstandszelle(w, QStringLiteral("<td Width=2 >"), QStringLiteral("Width=2  Height=1")));
+    f.Zeile(Abstandszelle(w, QStringLiteral("<td>"), QStringLiteral("Height=1")));
+    f.Zeile(QStringLiteral("</tr>"));
+
+    const QString zusatz = QStringLiteral(";") + Seitentext::TextZuHex(Collection2TextZeile(woerter, QStringLiteral(";"), false));
+    const TextListe* markieren = woerter.IstLeer() ? nullptr : &woerter;
+    const QString g1 = Groesse(w, 1);
+    const double jetzt = Plattform::Jetzt();
+    int32_t zeilen = 0;
+    bool begrenzt = false;
+    int schatten = 0;
+    QString letzterTag;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        if (zeilen >= grenze) {
+            begrenzt = true;
+            break;
+        }
+        ++zeilen;
+        const int32_t pos = FeldZahl(rs, "Pos");
+        const double beginn = FeldDatum(rs, "Beginn");
+        const QString key = Feldtext(rs, "SenderKennung");
+        const int16_t senderIndex = GemeinsamesModul::GetSenderIndex(key);
+
+        if (w.DatumstrennlinieAnzeigen) {
+            const QString tag = Fmt(beginn, QStringLiteral("YYYYMMDD"));
+            if (!letzterTag.isEmpty() && tag != letzterTag)
+                ++schatten;
+            letzterTag = tag;
+        } else {
+            ++schatten;
+        }
+        QString hintergrund;
+        QString farbe = QStringLiteral("#000000");
+        if (schatten == 1)
+            hintergrund = QStringLiteral("bgcolor='") + QLatin1String(FarbeSchattiert) + QStringLiteral("'");
+        if (schatten == 2)
+            schatten = 0;
+        if (beginn < jetzt) {
+            hintergrund.clear();
+            farbe = QStringLiteral("#C8C8C8");
+        }
+        const bool laufend = senderIndex > 0 && LaeuftJetzt(key, pos);
+        if (laufend) {
+            hintergrund = QStringLiteral("bgcolor='") + QLatin1String(FarbeLaufend) + QStringLiteral("'");
+            farbe = QStringLiteral("#000000");
+        }
+        const QString schrift = QStringLiteral("<FONT FACE=Verdana SIZE=") + g1 + QStringLiteral(" Color='") + farbe + QStringLiteral("'>");
+
+        f.Zeile(QStringLiteral("<tr ") + hintergrund + QStringLiteral(">"));
+        f.Schreiben(QStringLiteral("<TD valign=top align=right>") + schrift);
+        if (laufend)
+            f.Schreiben(Markensymbol(Marke::LaeuftJetzt));
+        if (AufFavoritenliste(pos))
+            f.Schreiben(Markensymbol(Marke::Favoritenliste));
+        if (LaeuftHeuteNoch(beginn))
+            f.Schreiben(Markensymbol(Marke::HeuteNoch));
+        if (FeldZahl(rs, "Aktualisierung") >= 2)
+            f.Schreiben(Markensymbol(Marke::Aktualisiert));
+        f.Schreiben(Fmt(beginn, QStringLiteral("dd.DDD")));
+        f.Zeile(QStringLiteral("</TD>"));
+        f.Zeile(QStringLiteral("<TD></TD>"));
+
+        f.Schreiben(QStringLiteral("<TD valign=top ALIGN=") + (w.EndeZeitAnzeigen ? QStringLiteral("Left") : QStringLiteral("Right")) + QStringLiteral(">")
+                    + schrift + Fmt(beginn, QStringLiteral("h:nn")));
+        if (w.EndeZeitAnzeigen)
+            f.Zeile(QStringLiteral(" - ") + Fmt(FeldDatum(rs, "Ende"), QStringLiteral("h:nn")));
+        f.Zeile(QStringLiteral("</TD>"));
+        f.Zeile(QStringLiteral("<TD></TD>"));
+
+        const QString name = senderIndex > 0 ? GemeinsamesModul::colAlleSender(senderIndex)->Bezeichnung : key;
+        f.Schreiben(QStringLiteral("<TD valign=top align=left>") + schrift + QStringLiteral("<B>") + QStringLiteral("<nobr>") + H(name)
+                    + QStringLiteral("</nobr>"));
+        f.Zeile(QStringLiteral("</B></TD>"));
+
+        f.Schreiben(QStringLiteral("<TD valign=top>") + SendungSymboleHTML(rs, false) + AufzeichnungErinnerung(pos, false));
+        f.Zeile(QStringLiteral("</TD>"));
+        f.Zeile(QStringLiteral("<TD></TD>"));
+
+        f.Schreiben(QStringLiteral("<TD valign=top>") + QStringLiteral("<FONT FACE=Verdana Size=") + Groesse(w, 2) + QStringLiteral(" Color='")
+                    + farbe + QStringLiteral("'><B>") + SendungsoptionenLink(w, pos, zusatz, false)
+                    + Seitentext::SuchbegriffeHervorheben(TitelHTML(Feldtext(rs, "Titel")), markieren) + QStringLiteral("</A>")
+                    + QStringLiteral("</B>") + ShowviewBlock(w, Feldtext(rs, "Showview"), Feldtext(rs, "ShowviewVPS"))
+                    + Seitentext::SuchbegriffeHervorheben(KurztextBlock(w, rs), markieren));
+        f.Zeile(QStringLiteral("</TD>"));
+        f.Zeile(QStringLiteral("</tr>"));
+    }
+    rs.Close();
+    db.Schliessen();
+
+    f.Zeile(QStringLiteral("</table>"));
+    f.Schreiben(QStringLiteral("<FONT COLOR='#000000' FACE=Verdana Size=") + g1 + QStringLiteral(">"));
+    f.Zeile(QStringLiteral("<BR>"));
+    if (begrenzt)
+        f.Schreiben(QStringLiteral("Das Ergebnis wurde auf ") + QString::number(grenze) + QStringLiteral(" Einträge begrenzt.<br><br>"));
+    f.Schreiben(Listenbefehlslinks(w));
+    f.Zeile(QStringLiteral("<br></FONT>"));
+    SeiteAbschliessen(f);
+    SeiteZeigen(r, f, true);
+    return true;
+}
+
+}  // namespace
+
+bool cSeitenbauer4::ShowSuche(const QString& Suchtext, const QString& EigeneWhereBedingung, const QString& EigenerBeschriftungstext,
+                              const QString& Suchfelder)
+{
+    try {
+        return SuchseiteSchreiben(m_r, Suchtext, EigeneWhereBedingung, EigenerBeschriftungstext, Suchfelder);
+    } catch (const Laufzeitfehler&) {
+        // The database layer has shown its own dialogs; the previous page stays. A build
+        // that did not complete found nothing the user can see.
+        return false;
+    }
+}
