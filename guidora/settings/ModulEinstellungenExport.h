@@ -73,6 +73,10 @@ Leseergebnis ExportdateiEinlesen(const QString& datei);
 // the fixed texts of the overview finders and the science-fiction finder).
 QString FinderTextUmwandeln(const QString& Name, const QString& SQLCode);
 
+// Tests: answers the file dialogs (speichern: the save dialog; ordner: the folder it
+// would open in) with the returned path, "" for a cancel. Empty: the real dialogs.
+void DateiauswahlFuerTests(std::function<QString(bool speichern, const QString& ordner)> wahl);
+
 // Largest file the import reads, and most entries of one list section.
 constexpr qint64 MaximaleDateigroesse = 4 * 1024 * 1024;
 constexpr int MaximaleListeneintraege = 1000;
