@@ -24,7 +24,6 @@
 #include "shared/ModulInfDatei.h"
 #include <QDesktopServices>
 #include <QUrl>
-#include <QWebEngineHistory>
 
 namespace Anbindung {
 
@@ -145,16 +144,7 @@ void SteuerzentraleLoesen()
 }
 Browser* NeuesFensterBrowser(QWidget* eltern, FormNeuesFenster* fenster)
 {
-    auto* b = new Seitenbrowser(eltern, QStringLiteral("WebBrowserNeuesFenster"), Z().ProgrammPath);
-    b->VorNavigation = [fenster](const QString& befehl) { return fenster->BrowserVorNavigation(befehl); };
-    b->StatusTextChange = [fenster](const QString& text) { fenster->BrowserStatusText(text); };
-    b->NeuesFenster = [fenster] { return fenster->BrowserNeuesFenster(); };
-    b->FokusErhalten = [fenster] { fenster->BrowserFokus(); };
-    QObject::connect(b, &Seitenbrowser::NavigateComplete, fenster, [fenster, b](const QString& url) {
-        fenster->BrowserZurueckMoeglich(b->history()->canGoBack());
-        fenster->BrowserNavigationFertig(url);
-    });
-    return b;
+    return Seitenbrowser::FuerNeuesFenster(eltern, fenster, Z().ProgrammPath);
 }
 void DialogeAnbinden()
 {

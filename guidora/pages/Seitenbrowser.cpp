@@ -1,4 +1,5 @@
 #include "guidora/pages/Seitenbrowser.h"
+#include "guidora/pages/FormNeuesFenster.h"
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -84,6 +85,20 @@ Seitenbrowser::Seitenbrowser(QWidget* eltern, const QString& name, const QString
         if (jetzt && (jetzt == this || isAncestorOf(jetzt) || jetzt == focusProxy()) && FokusErhalten)
             FokusErhalten();
     });
+}
+
+Seitenbrowser* Seitenbrowser::FuerNeuesFenster(QWidget* eltern, FormNeuesFenster* fenster, const QString& programmordner)
+{
+    auto* b = new Seitenbrowser(eltern, QStringLiteral("WebBrowserNeuesFenster"), programmordner);
+    b->VorNavigation = [fenster](const QString& befehl) { return fenster->BrowserVorNavigation(befehl); };
+    b->StatusTextChange = [fenster](const QString& text) { fenster->BrowserStatusText(text); };
+    b->NeuesFenster = [fenster] { return fenster->BrowserNeuesFenster(); };
+    b->FokusErhalten = [fenster] { fenster->BrowserFokus(); };
+    QObject::connect(b, &Seitenbrowser::NavigateComplete, fenster, [fenster, b](const QString& url) {
+        fenster->BrowserZurueckMoeglich(b->history()->canGoBack());
+        fenster->BrowserNavigationFertig(url);
+    });
+    return b;
 }
 
 bool Seitenbrowser::IstEigeneSeite(const QUrl& url, const QString& programmordner)

@@ -11,6 +11,7 @@
 #include <QWebEngineView>
 #include <functional>
 
+class FormNeuesFenster;
 class Seitenbrowser;
 
 class Browserseite : public QWebEnginePage {
@@ -63,6 +64,9 @@ public:
     std::function<void(const QString&)> StatusTextChange;
     std::function<bool()> NeuesFenster;  // true: taken over by the program
     std::function<void()> FokusErhalten;
+
+    // The browser of the second window, wired to that window's handlers.
+    static Seitenbrowser* FuerNeuesFenster(QWidget* eltern, FormNeuesFenster* fenster, const QString& programmordner);
 
     // Runs the navigation rule as the page would for a link (used by tests and the window).
     bool NavigationAnfragen(const QUrl& ziel, QWebEnginePage::NavigationType typ);
