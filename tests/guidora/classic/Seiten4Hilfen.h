@@ -80,26 +80,22 @@ protected:
     QStringList Zeilen(const QString& name) const { return Seite(name).split(QStringLiteral("\r\n")); }
     QString Pfad(const QString& name) const { return QDir(daten.Ordner()).filePath(name); }
 
-    // The row openings ("<tr …>"/"<TR …>") of a page, in order.
-    static QStringList Zeilenoeffnungen(const QString& seite)
+    // One broadcast's row: from the row opening before the first mention of text to the
+    // next row opening (empty when the text is not on the page).
+    static QString ZeileMit(const QString& seite, const QString& text)
     {
-        QStringList z;
-        static const QRegularExpression tr(QStringLiteral("^<tr[ >].*$"),
-                                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
-        for (auto it = tr.globalMatch(QString(seite).remove(QLatin1Char('\r'))); it.hasNext();)
-            z << it.next().captured(0);
-        return z;
-    }
-    // The part of the page from the first line holding the title's options link to the
-    // next row opening: one broadcast's row.
-    static QString ZeileMit(const QString& seite, const QString& titel)
-    {
-        const qsizetype t = seite.indexOf(titel);
+        const qsizetype t = seite.indexOf(text);
         if (t < 0)
             return {};
         static const QRegularExpression tr(QStringLiteral("\r\n<tr[ >]"), QRegularExpression::CaseInsensitiveOption);
-        qsizetype anfang = seite.lastIndexOf(tr, t);
-        qsizetype ende = seite.indexOf(tr, t);
-        return seite.mid(anfang < 0 ? 0 : anfang, ende < 0 ? -1 : ende - anfang);
+        const qsizetype anfang = seite.lastIndexOf(tr, t);
+        const qsizetype ende = seite.indexOf(tr, t);
+        const qsizetype von = anfang < 0 ? 0 : anfang + 2;
+        return seite.mid(von, ende < 0 ? -1 : ende - von);
+    }
+    // The row opening of that row.
+    static QString OeffnungMit(const QString& seite, const QString& text)
+    {
+        return ZeileMit(seite, text).section(QStringLiteral("\r\n"), 0, 0);
     }
 };
