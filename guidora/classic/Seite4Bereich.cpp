@@ -46,7 +46,8 @@ void cSeitenbauer4::ShowBereich(double UhrzeitVon, double UhrzeitBis, double Dat
     f.Zeile(QStringLiteral("</tr>"));
 
     QString sql = QStringLiteral(" Select Sendungen.* from Sendungen Inner Join Sender on Sendungen.SenderKennung = Sender.SenderKennung ")
-                  + QStringLiteral(" Where Format(Beginn,'YYYYMMDD')=") + Fmt(tag, QStringLiteral("YYYYMMDD")) + QStringLiteral(" ")
+                  // The day's digits as a text: the engine compares the formatted text with text only.
+                  + QStringLiteral(" Where Format(Beginn,'YYYYMMDD')='") + Fmt(tag, QStringLiteral("YYYYMMDD")) + QStringLiteral("' ")
                   + QStringLiteral(" and Sender.Favorit=true");
     // The 20:15 window also takes what begins a little earlier and runs longer than five minutes.
     if (Fmt(von, QStringLiteral("hhnnss")) == QLatin1String("201500"))

@@ -27,8 +27,23 @@ public:
         Seitenrahmen4::KlassischeSeiteAnzeigen(pfad, leisten, titel, neu);
     }
     bool DownloadSucheFormGeladen() const override { return editorGeladen; }
+    void DownloadSucheTitelSetzen(const QString& text) override
+    {
+        titel << text;
+        Seitenrahmen4::DownloadSucheTitelSetzen(text);
+    }
+    void FenstertitelSetzen(const QString& text) override
+    {
+        titel << text;
+        Seitenrahmen4::FenstertitelSetzen(text);
+    }
+    QString Anwendungsname() const override { return QStringLiteral("Quintaro"); }
+    std::vector<SuchbegriffDaten> Suchbegriffe() const override { return begriffe; }
+
     int anzeigen = 0;
     bool editorGeladen = false;
+    QStringList titel;   // every caption set, in order
+    std::vector<SuchbegriffDaten> begriffe;
 };
 
 // Now is Sunday 2 March 2014, 20:30 (the fixture's clock).
