@@ -2,9 +2,7 @@
 #include "guidora/classic/cSeitenbauer4.h"
 
 void cSeitenbauer4::ShowTabelle(double) {}
-void cSeitenbauer4::ShowSendungsDetails(int32_t, bool, const TextListe*, const QString&, const QString&, bool) {}
 void cSeitenbauer4::ShowFavoriten() {}
 void cSeitenbauer4::ShowArchiv() {}
 bool cSeitenbauer4::ShowFilter(const TextListe&) { return false; }
 bool cSeitenbauer4::ShowFinder(const QString&, const QString&, const QString&) { return false; }
-QString cSeitenbauer4::GetHTMLTagesfarbe(double) const { return QStringLiteral("#007FBB"); }
