@@ -1,1 +1,0 @@
-// The settings dialog library (its windows and modules follow).
