@@ -19,7 +19,7 @@ struct Bild {
     unsigned farbe;      // background 0xRRGGBB; 0 with text: white label on dark blue
 };
 
-// The fixed pictures of the modern pages.
+// The fixed pictures of the pages.
 const Bild Bilder[] = {
     {"velmora_space.gif", 1, 1, "", 0xFFFFFE},
     {"velmora5_background-offset.jpg", 64, 64, "", 0xF4F7FC},
@@ -42,6 +42,21 @@ const Bild Bilder[] = {
     {"velmora5_symbol-untertitel.gif", 16, 16, "UT", 0},
     {"velmora5_symbol-zweikanal.gif", 16, 16, "2K", 0},
     {"velmora5_symbol-audiodescription.gif", 16, 16, "AD", 0},
+    // The classic pages' film and feature symbols.
+    {"velmora_symbol-film.gif", 16, 16, "F", 0x7F3F00},
+    {"velmora_symbol-hdtv.gif", 22, 16, "HD", 0},
+    {"velmora_symbol-dolby.gif", 16, 16, "D", 0},
+    {"velmora_symbol-dolbysurround.gif", 22, 16, "DS", 0},
+    {"velmora_symbol-dolbydigital.gif", 22, 16, "DD", 0},
+    {"velmora_symbol-16-9.gif", 22, 16, "16:9", 0},
+    {"velmora_symbol-live.gif", 22, 16, "Live", 0xC00000},
+    {"velmora_symbol-stereo.gif", 16, 16, "St", 0},
+    {"velmora_symbol-sw.gif", 16, 16, "SW", 0x404040},
+    {"velmora_symbol-telefon.gif", 16, 16, "T", 0},
+    {"velmora_symbol-uncoded.gif", 16, 16, "U", 0},
+    {"velmora_symbol-untertitel.gif", 16, 16, "UT", 0},
+    {"velmora_symbol-zweikanal.gif", 16, 16, "2K", 0},
+    {"velmora_symbol-audiodescription.gif", 16, 16, "AD", 0},
     {"velmora5_symbol-bew1.gif", 16, 16, "1", 0x808080},
     {"velmora5_symbol-bew2.gif", 16, 16, "2", 0x808080},
     {"velmora5_symbol-bew3.gif", 16, 16, "3", 0x2E7D32},

@@ -163,4 +163,6 @@ TEST_F(Seiten4Test, SeiteWirdErsetztUndEndetMitBodyUndHtml)
     EXPECT_EQ(zweite.count(QLatin1String("<META ")), 1);
     EXPECT_TRUE(zweite.endsWith(QStringLiteral("</body>\r\n</html>\r\n")));
     EXPECT_EQ(rahmen.ZuletztNavigiert(), Pfad(QStringLiteral("tagestipps.html")));
+    // A folder without the installation's pictures gets stand-ins for the symbols.
+    EXPECT_TRUE(QFile::exists(Pfad(QStringLiteral("gifs/velmora_symbol-film.gif"))));
 }
