@@ -1,0 +1,282 @@
+// The classic grid of the day: the frameset "tabelle.html" with the weekday picture
+// "tabelle-a.html", the date and channel header "tabelle-b.html", the hour column
+// "tabelle-c.html" and the scrolling grid "tabelle-d.html". The three grid frames hold
+// the same cells, so their rows and columns line up; the grid frame's scroll position
+// is copied to the header and hour frames.
+#include "guidora/builders/Seitentext.h"
+#include "guidora/classic/ModulSeitenrahmen4.h"
+#include "guidora/classic/ModulTabellendaten.h"
+#include "guidora/classic/Seitenrahmen4.h"
+#include "guidora/classic/cSeitenbauer4.h"
+#include "platform/core/Datum.h"
+#include "platform/core/Programmordner.h"
+#include "shared/Einstellungen.h"
+#include "shared/GemeinsamesModulSender.h"
+#include "shared/cSendung.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <array>
+#include <vector>
+
+using namespace ModulSeitenrahmen4;
+
+namespace {
+
+const QString META = QStringLiteral("<META http-equiv=\"content-type\" content=\"text/html; charset=iso-8859-1\"> ");
+const QString Schrift1 = QStringLiteral("<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1>");
+
+QString Stilblock(const Werte4& w)
+{
+    QString t = QStringLiteral("<STYLE type=\"text/css\">\r\n<!--\r\n");
+    if (!w.HyperlinksUnterstreichen)
+        t += QStringLiteral("a.no_underline {text-decoration: none;}\r\n");
+    return t + QStringLiteral("BODY {}\r\n//-->\r\n</STYLE>");
+}
+
+QString Bodyzeile(const Werte4& w, const QString& raender)
+{
+    return QStringLiteral("<body BGCOLOR='#FFFEFF' TEXT='#000000' LINK='#000000' VLINK='#800080' ") + raender + QLatin1Char(' ')
+           + BodyHandler(w);
+}
+
+// The command links of the grid, on one line.
+QString Befehlsreihe(const Werte4& w)
+{
+    return QStringLiteral("<br><FONT COLOR='#000000' FACE=Verdana Size=") + Groesse(w, 1) + QStringLiteral(">")
+           + Befehlslink(QStringLiteral("ZurEinzelsicht"), QStringLiteral("Sender&nbsp;einzeln&nbsp;anzeigen"))
+           + Befehlslink(QStringLiteral("ZurFavoritenliste"), QStringLiteral("Favoritenliste&nbsp;anzeigen"))
+           + Befehlslink(QStringLiteral("SenderHinzufuegen"), QStringLiteral("Sender&nbsp;hinzufügen&nbsp;/&nbsp;entfernen"))
+           + QStringLiteral("</FONT><br><br>");
+}
+
+// The options link leaves the frame, so that the main window gets the click.
+QString Optionslink(const Werte4& w, int32_t pos)
+{
+    return SendungsoptionenLink(w, pos).chopped(1) + QStringLiteral(" target='_top'>");
+}
+
+QString Bilderordner()
+{
+    QString pfad = Einstellungen.ProgrammHyperlinksPath;
+    if (pfad.isEmpty())
+        pfad = QDir(Plattform::Programmordner()).filePath(QStringLiteral("Hyperlinks"));
+    pfad.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return pfad.endsWith(QLatin1Char('/')) ? pfad : pfad + QLatin1Char('/');
+}
+
+QString Abendtippbild(const cSendung& tipp)
+{
+    if (tipp.Bilddateiname.isEmpty() || !tipp.KzBilddateiHeruntergeladen)
+        return Seitentext::BildVerkleinern(QDir(Plattform::Programmordner()).filePath(QStringLiteral("gifs/velmora4_defaultbild.jpg")), 115, 0);
+    // A picture name from the listings names a file in the pictures folder, never a path.
+    QString name = tipp.Bilddateiname;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return Seitentext::BildVerkleinern(Bilderordner() + QFileInfo(name).fileName(), 0, 77);
+}
+
+QString Abendtippzelle(const Werte4& w, const cSendung& tipp)
+{
+    QString z = QStringLiteral("<td width=125 height=50 bgcolor='#CCDDFE' valign=top align=center>")
+                + QStringLiteral("<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1 color='#000000'>");
+    if (tipp.Pos != 0)
+        z += Optionslink(w, tipp.Pos) + QStringLiteral("<font face='Verdana,Arial,Helvetica,sans-serif' size='1' color='#000000'>")
+             + QStringLiteral("<img src='") + H(Abendtippbild(tipp)) + QStringLiteral("' alt='' border=0><br>") + QStringLiteral("<b>")
+             + H(tipp.Titel) + QStringLiteral("</b> | ") + H(tipp.Genre) + QStringLiteral("<br>") + QStringLiteral("</font>")
+             + QStringLiteral("</A>");
+    else
+        z += QStringLiteral("<img width=115 src='gifs\\velmora4_defaultbild.jpg' alt='' border=0><br>");
+    return z + QStringLiteral("</font>") + QStringLiteral("</td>");
+}
+
+QString Sendungszeile(const Werte4& w, const cSendung& s, bool laeuft)
+{
+    const QString marke = laeuft ? QStringLiteral("bgcolor='#C0C0FF'") : QString();
+    const QString fett = s.KzFilm ? QStringLiteral("<b>") : QString();
+    const QString fettEnde = s.KzFilm ? QStringLiteral("</b>") : QString();
+    QString z = QStringLiteral("<tr>") + QStringLiteral("<td valign=top align=left width=34 ") + marke + QStringLiteral(">") + Schrift1
+                + Optionslink(w, s.Pos) + fett + Fmt(s.Uhrzeit(), QStringLiteral("hh:nn")) + QStringLiteral("&nbsp;<br>") + fettEnde;
+    if (s.KzFilm)
+        z += QStringLiteral("<img src='gifs\\velmora_symbol-mini-film.gif' alt='Film' border=0>");
+    if (s.Bewertung >= 1 && s.Bewertung <= 5)
+        z += QStringLiteral("<img src='gifs\\velmora_symbol-mini-bew") + QString::number(s.Bewertung) + QStringLiteral(".gif' alt='")
+             + Bewertungstext(s.Bewertung) + QStringLiteral("' border=0>");
+    if (laeuft)
+        z += QStringLiteral("<img src='gifs\\velmora_symbol-mini-jetzt.gif' alt='Diese Sendung läuft im Moment.' border=0>");
+    if (AufFavoritenliste(s.Pos))
+        z += QStringLiteral("<img src='gifs\\velmora_symbol-mini-markierung.gif' alt='Diese Sendung befindet sich auf der Favoritenliste.' border=0>");
+    z += QStringLiteral("</A>") + QStringLiteral("</font>") + QStringLiteral("</td>");
+    z += QStringLiteral("<td valign=top align=left ") + marke + QStringLiteral(">") + Schrift1 + Optionslink(w, s.Pos) + fett + H(s.Titel)
+         + fettEnde + QStringLiteral("</A>") + QStringLiteral("</font>") + QStringLiteral("</td>");
+    return z + QStringLiteral("</tr>");
+}
+
+QString Zeilenfarbe(int zeile) { return zeile % 2 == 0 ? QStringLiteral("#CCDDFE") : QStringLiteral("#FFFFFF"); }
+QString Stundenfarbe(int zeile) { return zeile % 2 == 0 ? QStringLiteral("#A3BCEE") : QStringLiteral("#FFFFFF"); }
+
+QString Abschnittszelle(const Werte4& w, const cSender& kanal, int zeile)
+{
+    const SendungListe& liste = ModulTabellendaten::Abschnittsliste(kanal, zeile);
+    QString z = QStringLiteral("<td height=50 bgcolor=") + Zeilenfarbe(zeile) + QStringLiteral(" valign=top align=left>");
+    if (liste.IstLeer())
+        return z + QStringLiteral("<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1'>") + QStringLiteral("&nbsp;") + QStringLiteral("</font>")
+               + QStringLiteral("</td>");
+    const int32_t laufend = kanal.SendungAktuell.IstNichts() ? 0 : kanal.SendungAktuell()->Pos;
+    z += QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=100%>");
+    for (const auto& s : liste)
+        z += Sendungszeile(w, *s, laufend != 0 && s->Pos == laufend);
+    z += QStringLiteral("</table>");
+    if (zeile == 7)
+        z += QStringLiteral("<img src='") + Leerbildpfad(w) + QStringLiteral("' Width=125 Height=0 BORDER=0 ALT=''>");
+    return z + QStringLiteral("</td>");
+}
+
+const char* const Wochentagskuerzel[] = {"mo", "di", "mi", "do", "fr", "sa", "so"};
+
+}  // namespace
+
+void cSeitenbauer4::ShowTabelle(double AnzeigeDatum)
+{
+    using GemeinsamesModul::colFavoritenSender;
+    const Werte4 w = Werte4::Lesen();
+    const double tag = Plattform::NurTag(AnzeigeDatum);
+
+    if (colFavoritenSender.IstLeer()) {
+        // Shown, so that choosing the grid without favourite channels says why it is empty.
+        Seitendatei hinweis(QStringLiteral("tabelle.html"));
+        hinweis.Zeile(META);
+        hinweis.Zeile(QStringLiteral("<html><head><title>Das aktuelle Fernsehprogramm</title>"));
+        hinweis.Zeile(Stilblock(w));
+        hinweis.Zeile(QStringLiteral("</head>"));
+        hinweis.Zeile(Bodyzeile(w, QStringLiteral("topmargin=5 leftmargin=5")));
+        hinweis.Zeile(QStringLiteral("<FONT FACE=Verdana SIZE=") + Groesse(w, 2)
+                      + QStringLiteral(">Es sind noch keine Favoriten-Sender ausgewählt. Die Tabelle zeigt die Sendungen Ihrer Favoriten-Sender.</FONT>"));
+        if (w.SOTabellarischeUebersicht)
+            hinweis.Schreiben(Befehlsreihe(w));
+        hinweis.Zeile(QStringLiteral("</body></html>"));
+        hinweis.Schliessen();
+        SeiteZeigen(m_r, hinweis, false);
+        return;
+    }
+
+    const ModulTabellendaten::Tageseinteilung einteilung = ModulTabellendaten::SendungenEinordnen(tag);
+
+    // Every cell once, for the three frames that show the grid.
+    const int n = colFavoritenSender.Count();
+    std::vector<std::array<QString, 8>> zellen(static_cast<std::size_t>(n + 1));
+    for (int c = 1; c <= n; ++c) {
+        const cSender& kanal = *colFavoritenSender(c);
+        zellen[c][0] = Abendtippzelle(w, *kanal.SendungTemp());
+        for (int zeile = 1; zeile <= 7; ++zeile)
+            zellen[c][zeile] = Abschnittszelle(w, kanal, zeile);
+    }
+    auto rasterSchreiben = [&](Seitendatei& f) {
+        for (int zeile = 0; zeile <= 7; ++zeile) {
+            f.Zeile(QStringLiteral("<tr>"));
+            for (int c = 1; c <= n; ++c)
+                f.Zeile(zellen[c][zeile]);
+            f.Zeile(QStringLiteral("</tr>"));
+        }
+    };
+    auto kopf = [&](Seitendatei& f, const QString& raender) {
+        f.Zeile(META);
+        f.Zeile(QStringLiteral("<html><head><title></title>"));
+        f.Zeile(Stilblock(w));
+        f.Zeile(QStringLiteral("</head>"));
+        f.Zeile(Bodyzeile(w, raender));
+    };
+
+    Seitendatei frameset(QStringLiteral("tabelle.html"));
+    frameset.Zeile(META);
+    frameset.Zeile(QStringLiteral("<html><title>Das aktuelle Fernsehprogramm</title><head>"));
+    frameset.Zeile(QStringLiteral("</head>"));
+    frameset.Zeile(QStringLiteral("<frameset rows='") + (m_r.GrosseSchriftAktiv() ? QStringLiteral("43") : QStringLiteral("35"))
+                 + QStringLiteral(",*' Border=0 FrameBorder=0 FrameSpacing=0>"));
+    frameset.Zeile(QStringLiteral("  <frameset cols='51,*'>"));
+    frameset.Zeile(QStringLiteral("    <frame name='FrameNav0' SRC='tabelle-a.html' scrolling='no'>"));
+    frameset.Zeile(QStringLiteral("    <frame name='FrameTop'  SRC='tabelle-b.html' scrolling='no'>"));
+    frameset.Zeile(QStringLiteral("  </frameset>"));
+    frameset.Zeile(QStringLiteral("  <frameset cols='51,*'>"));
+    frameset.Zeile(QStringLiteral("    <frame name='FrameLeft'  SRC='tabelle-c.html' scrolling='no'>"));
+    frameset.Zeile(QStringLiteral("    <frame name='FrameDaten' SRC='tabelle-d.html'>"));
+    frameset.Zeile(QStringLiteral("  </frameset>"));
+    frameset.Zeile(QStringLiteral("</frameset>"));
+    frameset.Zeile(QStringLiteral("</html>"));
+
+    Seitendatei seiteA(QStringLiteral("tabelle-a.html"));
+    kopf(seiteA, QStringLiteral("topmargin=5 leftmargin=5"));
+    seiteA.Zeile(QStringLiteral("<img src='gifs\\velmora4_symbol-") + QString::fromLatin1(Wochentagskuerzel[Plattform::Wochentag(tag, 2) - 1])
+            + QStringLiteral(".gif' alt='' border=0 width=46 height=") + (m_r.GrosseSchriftAktiv() ? QStringLiteral("38") : QStringLiteral("30"))
+            + QStringLiteral(">"));
+    seiteA.Zeile(QStringLiteral("</body></html>"));
+
+    Seitendatei seiteB(QStringLiteral("tabelle-b.html"));
+    kopf(seiteB, QStringLiteral("topmargin=5 leftmargin=0"));
+    seiteB.Zeile(QStringLiteral("<table border=0 cellspacing=1 cellpadding=1 bgcolor='#0286C6' align=left width=1>"));
+    seiteB.Zeile(QStringLiteral("<tr><td colspan=") + QString::number(n) + QStringLiteral(">"));
+    seiteB.Zeile(QStringLiteral("<font face='Verdana,Arial,Helvetica,sans-serif' size='1' color='#FFFFFF'>"));
+    seiteB.Zeile(Fmt(tag, QStringLiteral("dddd dd\\.mm\\.yyyy")));
+    seiteB.Zeile(QStringLiteral("</font>"));
+    seiteB.Zeile(QStringLiteral("</td></tr>"));
+    seiteB.Zeile(QStringLiteral("<tr>"));
+    for (int c = 1; c <= n; ++c) {
+        const cSender& kanal = *colFavoritenSender(c);
+        const cSendung& tipp = *kanal.SendungTemp();
+        seiteB.Zeile(QStringLiteral("<td width=125 bgcolor='#A3BCEE' valign=top align=center>"));
+        seiteB.Zeile(QStringLiteral("<font face='Verdana,Arial,Helvetica,Sans-Serif' size='1' color='#060A77'>"));
+        seiteB.Zeile(H(kanal.Bezeichnung) + (tipp.Pos != 0 ? QStringLiteral(" | ") + Fmt(tipp.Uhrzeit(), QStringLiteral("hh:nn")) : QString()));
+        seiteB.Zeile(QStringLiteral("</font>"));
+        seiteB.Zeile(QStringLiteral("</td>"));
+    }
+    seiteB.Zeile(QStringLiteral("</tr>"));
+    rasterSchreiben(seiteB);
+    seiteB.Zeile(QStringLiteral("</table>") + QStringLiteral("&nbsp;").repeated(12));
+    seiteB.Zeile(QStringLiteral("</body></html>"));
+
+    Seitendatei seiteC(QStringLiteral("tabelle-c.html"));
+    kopf(seiteC, QStringLiteral("topmargin=0 leftmargin=5"));
+    seiteC.Zeile(QStringLiteral("<table border=0 cellspacing=1 cellpadding=1 bgcolor='#0286C6' width=1>"));
+    for (int zeile = 0; zeile <= 7; ++zeile) {
+        seiteC.Zeile(QStringLiteral("<tr>"));
+        if (zeile == 0) {
+            seiteC.Zeile(QStringLiteral("<td>"));
+            seiteC.Zeile(QStringLiteral("</td>"));
+        } else {
+            seiteC.Zeile(QStringLiteral("<td bgcolor=") + Stundenfarbe(zeile) + QStringLiteral(" valign=center align=center width=45 height=50>"));
+            seiteC.Zeile(QStringLiteral("<font face='Verdana,Arial,Helvetica,sans-serif' size='5' color='#060A77'>"));
+            seiteC.Zeile(QStringLiteral("<img width=45 height=0 scr='' alt='' border=0><br>"));
+            seiteC.Zeile(QStringLiteral("<b>") + QString::number(Plattform::Stunde(einteilung.Abschnitt[zeile].Beginn)) + QStringLiteral("</b><br>"));
+            seiteC.Zeile(QStringLiteral("<img width=45 height=0 scr='' alt='' border=0><br>"));
+            seiteC.Zeile(QStringLiteral("</font>"));
+            seiteC.Zeile(QStringLiteral("</td>"));
+        }
+        for (int k = 1; k <= n; ++k)
+            seiteC.Zeile(zellen[k][zeile]);
+        seiteC.Zeile(QStringLiteral("</tr>"));
+    }
+    seiteC.Zeile(QStringLiteral("</table><br><br><br><br><br>"));
+
+    Seitendatei seiteD(QStringLiteral("tabelle-d.html"));
+    seiteD.Zeile(META);
+    seiteD.Zeile(QStringLiteral("<HTML>"));
+    seiteD.Zeile(QStringLiteral("<HEAD>"));
+    for (const char* z : {"<SCRIPT LANGUAGE='Javascript'>", "leftFrame = parent.frames.FrameLeft; ", "topFrame = parent.frames.FrameTop; ",
+                          "function syncFrames()", "{", "  leftFrame.document.body.scrollTop = document.body.scrollTop;",
+                          "  topFrame.document.body.scrollLeft = document.body.scrollLeft;", "}", "</SCRIPT>"})
+        seiteD.Zeile(QString::fromLatin1(z));
+    seiteD.Zeile(QStringLiteral("<TITLE>Das aktuelle Fernsehprogramm</TITLE>"));
+    seiteD.Zeile(Stilblock(w));
+    seiteD.Zeile(QStringLiteral("</HEAD>"));
+    seiteD.Zeile(Bodyzeile(w, QStringLiteral("topmargin=0 leftmargin=0' onscroll='syncFrames()'")));
+    seiteD.Zeile(QStringLiteral("<font face=Verdana size=") + Groesse(w, 2) + QStringLiteral(">"));
+    seiteD.Zeile(QStringLiteral("<table border=0 cellspacing=1 cellpadding=1 bgcolor='#0286C6' width=1>"));
+    rasterSchreiben(seiteD);
+    seiteD.Zeile(QStringLiteral("</table>"));
+    seiteD.Zeile((w.SOTabellarischeUebersicht ? Befehlsreihe(w) : QString()) + QStringLiteral("</body>"));
+    seiteD.Zeile(QStringLiteral("</html>"));
+
+    // All five complete before the browser goes to the frameset.
+    for (Seitendatei* f : {&seiteA, &seiteB, &seiteC, &seiteD, &frameset})
+        f->Schliessen();
+    SeiteZeigen(m_r, frameset, false);
+}
