@@ -2,6 +2,7 @@
 #include "guidora/pages/ModulTagesfarben.h"
 #include "platform/core/Datum.h"
 #include <QDir>
+#include <cmath>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
@@ -114,6 +115,126 @@ int Zustand(const QString& name)
     return name.contains(QLatin1String("mousedown")) ? 1 : name.contains(QLatin1String("mouseover")) ? 2 : 0;
 }
 
+// The classic look's pictures: banner and bottom bar pieces, bar faces, prime-time
+// icons (on the magenta the bar draws transparent), special-button faces and menu
+// pictures.
+QImage KlassischZeichnen(const QString& name)
+{
+    static const QRegularExpression spezial(QStringLiteral("^velmora4_spezial-(.+)([123])\\.gif$"));
+    static const QRegularExpression prime(QStringLiteral("^velmora4_primetime(jetzt|gleich|\\d{4})\\.gif$"));
+    static const QRegularExpression menue(QStringLiteral("^velmora4_menue-(.+)\\.gif$"));
+    static const QHash<QString, QString> spezialZeichen = {
+        {QStringLiteral("addon"), QStringLiteral("+")},      {QStringLiteral("archiv"), QStringLiteral("▤")},
+        {QStringLiteral("camcorder"), QStringLiteral("◉")},  {QStringLiteral("suchens"), QStringLiteral("N?")},
+        {QStringLiteral("download"), QStringLiteral("⇩")},   {QStringLiteral("drucken"), QStringLiteral("▭")},
+        {QStringLiteral("konfig"), QStringLiteral("⚙")},     {QStringLiteral("erinnern"), QStringLiteral("♪")},
+        {QStringLiteral("jetzt"), QStringLiteral("▶")},      {QStringLiteral("leer"), QString()},
+        {QStringLiteral("liste"), QStringLiteral("≡")},      {QStringLiteral("mobil"), QStringLiteral("☎")},
+        {QStringLiteral("punkt"), QStringLiteral("•")},      {QStringLiteral("suchen"), QStringLiteral("?")},
+        {QStringLiteral("tabelle"), QStringLiteral("▦")},    {QStringLiteral("tipps"), QStringLiteral("★")},
+        {QStringLiteral("tv"), QStringLiteral("TV")},        {QStringLiteral("video"), QStringLiteral("▣")}};
+    const QColor banner(100, 132, 198), leiste(0, 132, 198);
+    QRegularExpressionMatch m;
+    if (name == QLatin1String("velmora4_topbanner.gif")) {
+        QImage bild = Flaeche(200, 46, banner.lighter(120), banner.darker(130));
+        QPainter p(&bild);
+        Schrift(p, 17, true);
+        p.setPen(Qt::white);
+        p.drawText(QRect(10, 0, 190, 46), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Quintaro"));
+        return bild;
+    }
+    if (name == QLatin1String("velmora4_topbanner-repeat.gif"))
+        return Flaeche(56, 46, banner.lighter(120), banner.darker(130));
+    if (name == QLatin1String("velmora4_bottom-a.gif"))
+        return Flaeche(30, 46, leiste.lighter(115), leiste.darker(140));
+    if (name == QLatin1String("velmora4_bottom-a-repeat.gif"))
+        return Flaeche(56, 46, leiste.lighter(115), leiste.darker(140));
+    if (name == QLatin1String("velmora4_bottom-b.gif"))
+        return Flaeche(598, 46, leiste.lighter(115), leiste.darker(140));
+    if (name == QLatin1String("velmora4_bottom-anschluss.gif"))
+        return Flaeche(1, 45, QColor(220, 230, 245), QColor(150, 170, 210));
+    if (name == QLatin1String("velmora4_leftbanner.gif")) {
+        QImage bild(17, 1000, QImage::Format_RGB32);
+        QPainter p(&bild);
+        QLinearGradient v(QPoint(0, 0), QPoint(16, 0));
+        v.setColorAt(0, banner.darker(130));
+        v.setColorAt(1, banner.lighter(110));
+        p.fillRect(bild.rect(), v);
+        return bild;
+    }
+    if (name.startsWith(QLatin1String("velmora4_back-")))
+        return Zeichenknopf(26, 26, QStringLiteral("◀"), name.contains(QLatin1String("gedrueckt")) ? 1 : 0);
+    if (name.startsWith(QLatin1String("velmora4_toolbar-smal-"))) {
+        const int z = Zustand(name);
+        return Flaeche(100, 12, z == 2 ? QColor(225, 235, 250) : QColor(235, 235, 235),
+                       z == 1 ? QColor(170, 185, 215) : QColor(205, 205, 205));
+    }
+    if (name.startsWith(QLatin1String("velmora4_toolbar-"))) {
+        const int z = Zustand(name);
+        QImage bild = Flaeche(100, 36, z == 1 ? QColor(190, 205, 235) : z == 2 ? QColor(245, 248, 255) : QColor(250, 250, 250),
+                              z == 1 ? QColor(150, 170, 215) : z == 2 ? QColor(205, 220, 245) : QColor(218, 218, 218));
+        QPainter p(&bild);
+        p.setPen(z == 1 ? QColor(90, 110, 160) : QColor(180, 180, 180));
+        p.drawRect(0, 0, bild.width() - 1, bild.height() - 1);
+        return bild;
+    }
+    if ((m = prime.match(name)).hasMatch()) {
+        QImage bild(24, 24, QImage::Format_RGB32);
+        bild.fill(QColor(255, 0, 255));
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        const QString art = m.captured(1);
+        p.setPen(QPen(QColor(0, 60, 140), 2));
+        p.setBrush(art == QLatin1String("jetzt") ? QColor(230, 60, 40) : QColor(255, 255, 255));
+        p.drawEllipse(QRect(2, 2, 19, 19));
+        if (art == QLatin1String("gleich")) {
+            p.drawLine(7, 12, 16, 12);
+            p.drawLine(12, 8, 16, 12);
+            p.drawLine(12, 16, 16, 12);
+        } else if (art != QLatin1String("jetzt")) {
+            // A clock whose hand points at the hour.
+            const double stunde = m.captured(1).left(2).toInt() % 12;
+            const double winkel = stunde / 12.0 * 2 * 3.14159265358979;
+            p.drawLine(QPointF(11.5, 11.5), QPointF(11.5 + 6 * std::sin(winkel), 11.5 - 6 * std::cos(winkel)));
+        }
+        return bild;
+    }
+    if ((m = spezial.match(name)).hasMatch()) {
+        const int zustand = m.captured(2).toInt();  // 1 normal, 2 pressed, 3 pointer over
+        QImage bild(32, 32, QImage::Format_ARGB32);
+        bild.fill(Qt::transparent);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor grund = zustand == 2 ? QColor(20, 60, 120) : zustand == 3 ? QColor(70, 140, 220) : QColor(30, 90, 170);
+        p.setBrush(grund);
+        p.setPen(QColor(200, 220, 250));
+        p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 6, 6);
+        const QString zeichen = spezialZeichen.value(m.captured(1), m.captured(1).left(1).toUpper());
+        Schrift(p, zeichen.size() > 1 ? 12 : 18, true);
+        p.setPen(zustand == 3 ? Gold : QColor(Qt::white));
+        p.drawText(bild.rect(), Qt::AlignCenter, zeichen);
+        return bild;
+    }
+    if ((m = menue.match(name)).hasMatch()) {
+        static const QHash<QString, QString> zeichen = {
+            {QStringLiteral("freshkick"), QStringLiteral("⇩")}, {QStringLiteral("erinnerung"), QStringLiteral("♪")},
+            {QStringLiteral("jetzt"), QStringLiteral("▶")},     {QStringLiteral("tamsel"), QStringLiteral("★")},
+            {QStringLiteral("textsuche"), QStringLiteral("?")}};
+        QImage bild(16, 16, QImage::Format_ARGB32);
+        bild.fill(Qt::transparent);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(30, 90, 170));
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(QRectF(0, 0, 16, 16), 3, 3);
+        Schrift(p, 11, true);
+        p.setPen(Qt::white);
+        p.drawText(bild.rect(), Qt::AlignCenter, zeichen.value(m.captured(1), QStringLiteral("•")));
+        return bild;
+    }
+    return {};
+}
+
 // The stand-in for a picture name; a null image when none is known.
 QImage Zeichnen(const QString& name)
 {
@@ -193,7 +314,7 @@ QImage Zeichnen(const QString& name)
         p.drawEllipse(bild.rect().adjusted(2, 2, -2, -2));
         return bild;
     }
-    return {};
+    return KlassischZeichnen(name);
 }
 }
 
@@ -214,6 +335,12 @@ QString Bildpfad(const QString& programmPath, const QString& name)
         return installiert;
     schonGezeichnet.insert(name, ersatz);
     return ersatz;
+}
+
+QImage Bild(const QString& programmPath, const QString& name)
+{
+    const QImage bild(Bildpfad(programmPath, name));
+    return bild.isNull() ? Zeichnen(name) : bild;
 }
 
 }
