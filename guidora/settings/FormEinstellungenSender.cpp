@@ -7,6 +7,7 @@
 #include "guidora/core/ModulSenderVoreinstellungen.h"
 #include "guidora/search/FormSenderUmbenennen.h"
 #include "guidora/settings/FormEinstellungenIntern.h"
+#include "guidora/settings/ModulDatenLoeschen.h"
 #include "guidora/settings/ModulEinstellungsregeln.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Prompter.h"
@@ -441,15 +442,14 @@ void FormEinstellungen::FavoritenZurueckschreiben(const QString& dbDatei)
             reihe << n;
 
     Dao::Database db = ModulDatenbankzugriff::DatenbankOeffnen(dbDatei);
-    db.BeginTrans();
     try {
-        for (int i = 0; i < reihe.size(); ++i) {
-            const Neu& n = reihe[i];
-            ModulDatenbankzugriff::SQLAusfuehren(db, SenderUpdateSQL(i + 1, n.sender->Key, n.favorit, n.bezeichnung, n.kurz, n.kz));
-        }
-        db.CommitTrans();
+        ModulDatenLoeschen::InEinerTransaktion(db, [&] {
+            for (int i = 0; i < reihe.size(); ++i) {
+                const Neu& n = reihe[i];
+                db.Execute(SenderUpdateSQL(i + 1, n.sender->Key, n.favorit, n.bezeichnung, n.kurz, n.kz), Dao::dbFailOnError);
+            }
+        });
     } catch (...) {
-        db.Rollback();
         ModulDatenbankzugriff::DBObjektSchliessen(db);
         throw;
     }

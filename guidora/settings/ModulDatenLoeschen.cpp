@@ -2,6 +2,7 @@
 
 #include "guidora/settings/ModulEinstellungsregeln.h"
 #include "platform/core/Laufzeitfehler.h"
+#include "platform/core/Prompter.h"
 #include "shared/GemeinsamesModulMarkierungen.h"
 #include "shared/ModulDatenbankzugriff.h"
 #include "shared/ModulGrundbefehle.h"
@@ -38,6 +39,38 @@ QString Bildpfad(const QDir& ordner, const QString& name)
 
 }
 
+void InEinerTransaktion(Dao::Database& db, const std::function<void()>& arbeit)
+{
+    const auto zurueck = [&db] {
+        try {
+            db.Rollback();
+        } catch (const Laufzeitfehler&) {
+            // Nothing was committed; the transaction is gone either way.
+        }
+    };
+    while (true) {
+        db.BeginTrans();
+        try {
+            arbeit();
+            db.CommitTrans();
+            return;
+        } catch (const Laufzeitfehler& e) {
+            zurueck();
+            if (!ModulDatenbankzugriff::IstZugriffskollision(e.Nummer))
+                throw;
+            const int antwort = Plattform::MsgBox(
+                QStringLiteral("Die TV-Datenbank wird gerade von einem anderen Programmteil verwendet. Es wurde nichts "
+                               "geändert.\r\n\r\nMöchten Sie den Vorgang wiederholen?"),
+                Box::RetryCancel | Box::Exclamation, ModulDatenbankzugriff::GetProgrammTitel());
+            if (antwort != Box::Retry)
+                throw;
+        } catch (...) {
+            zurueck();
+            throw;
+        }
+    }
+}
+
 Ergebnis Loeschen(const QString& dbDatei, const QString& bilderOrdner, const Auswahl& a, const Rueckmeldung& r)
 {
     Ergebnis erg;
@@ -48,58 +81,56 @@ Ergebnis Loeschen(const QString& dbDatei, const QString& bilderOrdner, const Aus
     Dao::Database db;
     try {
         db = ModulDatenbankzugriff::DatenbankOeffnen(dbDatei);
-        db.BeginTrans();
-        if (!w.isEmpty()) {
-            Melden(r, 20, QStringLiteral("Lösche Daten.."));
-            if (!alleBilder) {
-                Dao::Recordset rs = ModulDatenbankzugriff::RecordsetOeffnen(
-                    db, QStringLiteral(" Select Bilddateiname") + QStringLiteral(" from Sendungen") + QStringLiteral(" Where ") + w +
-                            QStringLiteral(" and ") + QStringLiteral(" KzBilddateiHeruntergeladen=true") +
-                            QStringLiteral(" Group by Bilddateiname"),
-                    Dao::dbOpenSnapshot);
-                while (!rs.Eof()) {
-                    const Variant v = rs.Fields(QStringLiteral("Bilddateiname")).Value();
-                    if (!v.IstNull() && !v.ToString().trimmed().isEmpty())
-                        bilder << v.ToString().trimmed();
-                    rs.MoveNext();
+        InEinerTransaktion(db, [&] {
+            bilder.clear();
+            if (!w.isEmpty()) {
+                Melden(r, 20, QStringLiteral("Lösche Daten.."));
+                if (!alleBilder) {
+                    Dao::Recordset rs = db.OpenRecordset(QStringLiteral(" Select Bilddateiname") + QStringLiteral(" from Sendungen") +
+                                                             QStringLiteral(" Where ") + w + QStringLiteral(" and ") +
+                                                             QStringLiteral(" KzBilddateiHeruntergeladen=true") +
+                                                             QStringLiteral(" Group by Bilddateiname"),
+                                                         Dao::dbOpenSnapshot);
+                    while (!rs.Eof()) {
+                        const Variant v = rs.Fields(QStringLiteral("Bilddateiname")).Value();
+                        if (!v.IstNull() && !v.ToString().trimmed().isEmpty())
+                            bilder << v.ToString().trimmed();
+                        rs.MoveNext();
+                    }
+                    rs.Close();
                 }
-                ModulDatenbankzugriff::DBObjektSchliessen(rs);
+                if (Abbrechen(r))
+                    throw Abgebrochen{};
+                Melden(r, 50, QStringLiteral("Lösche Daten.."));
+                db.Execute(QStringLiteral(" Delete SendungenDetails.*") +
+                               QStringLiteral(" from SendungenDetails left join Sendungen on SendungenDetails.Pos = Sendungen.Pos") +
+                               QStringLiteral(" Where ") + w,
+                           Dao::dbFailOnError);
+                if (Abbrechen(r))
+                    throw Abgebrochen{};
+                Melden(r, 50, QStringLiteral("Lösche Daten.."));
+                db.Execute(QStringLiteral("Delete from Sendungen Where ") + w, Dao::dbFailOnError);
+                db.Execute(QStringLiteral("Update Sendungen right join Markierungen on Sendungen.Pos=Markierungen.Pos Set "
+                                          "Markierungen.Pos=0 Where Sendungen.Pos Is Null"),
+                           Dao::dbFailOnError);
+                if (a.Zukunft && a.Vergangenheit)
+                    db.Execute(QStringLiteral("Delete * from Keywords"), Dao::dbFailOnError);
+            }
+            if (a.Favoritenliste) {
+                Melden(r, 90, QStringLiteral("Lösche Favoritenliste.."));
+                db.Execute(QStringLiteral("Delete from Markierungen Where User=") +
+                               ModulGrundbefehle::SQLText(GemeinsamesModul::GetBenutzername()),
+                           Dao::dbFailOnError);
             }
             if (Abbrechen(r))
                 throw Abgebrochen{};
-            Melden(r, 50, QStringLiteral("Lösche Daten.."));
-            ModulDatenbankzugriff::SQLAusfuehren(
-                db, QStringLiteral(" Delete SendungenDetails.*") +
-                        QStringLiteral(" from SendungenDetails left join Sendungen on SendungenDetails.Pos = Sendungen.Pos") +
-                        QStringLiteral(" Where ") + w);
-            if (Abbrechen(r))
-                throw Abgebrochen{};
-            Melden(r, 50, QStringLiteral("Lösche Daten.."));
-            ModulDatenbankzugriff::SQLAusfuehren(db, QStringLiteral("Delete from Sendungen Where ") + w);
-            ModulDatenbankzugriff::SQLAusfuehren(
-                db, QStringLiteral("Update Sendungen right join Markierungen on Sendungen.Pos=Markierungen.Pos Set "
-                                   "Markierungen.Pos=0 Where Sendungen.Pos Is Null"));
-            if (a.Zukunft && a.Vergangenheit)
-                ModulDatenbankzugriff::SQLAusfuehren(db, QStringLiteral("Delete * from Keywords"));
-        }
-        if (a.Favoritenliste) {
-            Melden(r, 90, QStringLiteral("Lösche Favoritenliste.."));
-            ModulDatenbankzugriff::SQLAusfuehren(db, QStringLiteral("Delete from Markierungen Where User=") +
-                                                         ModulGrundbefehle::SQLText(GemeinsamesModul::GetBenutzername()));
-        }
-        if (Abbrechen(r))
-            throw Abgebrochen{};
-        db.CommitTrans();
+        });
         ModulDatenbankzugriff::DBObjektSchliessen(db);
     } catch (const Abgebrochen&) {
-        if (db && db.IstOffen())
-            db.Rollback();
         ModulDatenbankzugriff::DBObjektSchliessen(db);
         erg.Abgebrochen = true;
         return erg;
     } catch (const Laufzeitfehler& e) {
-        if (db && db.IstOffen())
-            db.Rollback();
         ModulDatenbankzugriff::DBObjektSchliessen(db);
         erg.Fehler = QStringLiteral("Die Daten konnten nicht gelöscht werden; der Datenbestand ist unverändert.\r\n\r\n(") +
                      QString::number(e.Nummer) + QStringLiteral(") ") + e.Beschreibung;

@@ -2,11 +2,19 @@
 // Deleting stored listings, marks and pictures by category (the settings dialog's page
 // "Datenbestand"). The rows go in one transaction, so a failure or a cancel leaves the
 // stored data whole; the pictures and the compaction follow once the rows are gone.
+#include "platform/dao/Dao.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 namespace ModulDatenLoeschen {
+
+// Runs the statements of arbeit (db.Execute, db.OpenRecordset) as one transaction: any
+// error rolls everything back and is raised. A lock collision asks Retry/Cancel and
+// Retry runs the whole transaction again. (The database layer's own retry closes and
+// reopens the connection, which would end an open transaction half-way.)
+void InEinerTransaktion(Dao::Database& db, const std::function<void()>& arbeit);
 
 struct Auswahl {
     bool Zukunft = false;          // today's and future broadcasts, not archived
