@@ -254,6 +254,8 @@ public:
     void PopupBrowserSOVerzoegert(const QString& befehlsanfang);
     void PopupBrowserSOSendungWeiterempfehlen_Click();
     void PopupBrowserSOAddon_Click(int Index);
+    // "[Addon<nnn>:<Pos>]": the add-on's place with at least three digits.
+    static QString AddonBefehl(int tag, int32_t pos);
 
     // The browser the user works in (the main browser or the second window's).
     Browser* Arbeitsbrowser() const;

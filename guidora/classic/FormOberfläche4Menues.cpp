@@ -559,10 +559,15 @@ void FormOberfläche4::PopupBrowserSOVerzoegert(const QString& befehlsanfang)
     AuftragEinreihen(befehlsanfang + QString::number(pos) + QLatin1Char(']'));
 }
 
+QString FormOberfläche4::AddonBefehl(int tag, int32_t pos)
+{
+    return QStringLiteral("[Addon%1:%2]").arg(tag, 3, 10, QLatin1Char('0')).arg(pos);
+}
+
 void FormOberfläche4::PopupBrowserSOAddon_Click(int Index)
 {
     const int tag = static_cast<int>(std::lround(Plattform::Val(m_popupBrowserSOAddon->Tag(Index))));
-    PopupBrowserSODirekt(QStringLiteral("[Addon%1:%2]").arg(tag, 3, 10, QLatin1Char('0')).arg(QStringLiteral("%1")));
+    PopupBrowserSODirekt(AddonBefehl(tag, ModulHTMLFragmente::SendungsoptionenPosAusLink(ModulBrowserSteuerzentrale::LetzterLinkText)));
 }
 
 void FormOberfläche4::PopupBrowserSOSendungWeiterempfehlen_Click()

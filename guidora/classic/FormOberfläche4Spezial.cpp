@@ -141,19 +141,25 @@ void FormOberfläche4::cmdSpezialButton_Click(int Index)
 
 QString FormOberfläche4::StartProgramm(const QString& Parameter, const QString& ProgrammPath)
 {
-    // A program is a file that can be run, or a name found on the program path; a path
-    // that merely contains ".com" or ".exe" somewhere is no reason to run a document.
+    // A program is a file that can be run or a name found on the program path; a path
+    // that merely holds ".com" or ".exe" inside a folder name is a document. A missing
+    // file whose own name ends in a program extension is still meant as a program, so
+    // that its failed start says so.
     QString pfad = Parameter.trimmed();
     pfad.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (pfad.isEmpty())
         return {};
-    if (!pfad.contains(QLatin1Char('/'))) {
-        const QString imOrdner = Plattform::ProgrammFinden(ProgrammPath + pfad);
-        if (!imOrdner.isEmpty())
-            return imOrdner;
-        return Plattform::ProgrammFinden(pfad);
-    }
-    return Plattform::ProgrammFinden(pfad);
+    const bool ohneOrdner = !pfad.contains(QLatin1Char('/'));
+    const QString imOrdner = ohneOrdner ? ProgrammPath + pfad : pfad;
+    QString gefunden = Plattform::ProgrammFinden(imOrdner);
+    if (gefunden.isEmpty() && ohneOrdner)
+        gefunden = Plattform::ProgrammFinden(pfad);
+    if (!gefunden.isEmpty())
+        return gefunden;
+    static const QStringList endungen = {QStringLiteral("exe"), QStringLiteral("com"), QStringLiteral("bat"), QStringLiteral("cmd")};
+    if (endungen.contains(QFileInfo(pfad).suffix().toLower()) && !QFileInfo::exists(imOrdner))
+        return imOrdner;
+    return {};
 }
 
 void FormOberfläche4::SpezialButtonStarten(const QString& Parameter)
