@@ -172,7 +172,9 @@ void FormEinstellungen::Ausfüllen()
         OptionSetzen(DatenLokal, !e.NetzwerkDatenablage);
         OptionSetzen(DatenImNetzwerk, e.NetzwerkDatenablage);
         cmdSetzteNetzwerkPfade->setEnabled(e.NetzwerkDatenablage);
-        const int32_t n = ModulEinstellungsarray::GetEinstellung(127).ToLong();
+        // Without a settings file (a program never saved) the entry was never set.
+        const int32_t n =
+            ModulEinstellungsarray::EinstellungsdateiVorhanden() ? ModulEinstellungsarray::GetEinstellung(127).ToLong() : 0;
         if (n == -1) {
             Haken(CheckVersucheBeiZugriffskollision, false);
             TextVersucheBeiZugriffskollision->setText(QStringLiteral("10"));
@@ -446,7 +448,17 @@ bool FormEinstellungen::Auslesen()
     // of the whole configuration does not write them), the channels into table Sender.
     if (ok && versucheGelesen)
         ok = Abschnitt(Abschnitt::Datenbestand,
-                       [&] { ModulEinstellungsarray::SetEinstellung(127, Variant(e.VersucheBeiZugriffskollision)); });
+                       [&] {
+                           const Variant wert(e.VersucheBeiZugriffskollision);
+                           if (ModulEinstellungsarray::EinstellungsdateiVorhanden()) {
+                               ModulEinstellungsarray::SetEinstellung(127, wert);
+                           } else {
+                               // The save of the whole configuration keeps what it finds in the file.
+                               Variant feld = ModulEinstellungsarray::NeuesEinstellungsarray();
+                               feld(127) = wert;
+                               ModulEinstellungsarray::SetEinstellungsarray(feld);
+                           }
+                       });
     if (ok && FavoritenGeändert && !FehlgeschlageneAbschnitte.contains(Abschnitt::Favoritensender))
         ok = Abschnitt(Abschnitt::Favoritensender, [&] { FavoritenZurueckschreiben(e.DBDatei); });
     if (ok) {

@@ -269,11 +269,24 @@ TEST(FormEinstellungenUebertragung, AufzeichnungsskriptUndLooks)
     EXPECT_EQ(Einstellungen.SkriptDateiname, QString());
 }
 
+TEST(FormEinstellungenUebertragung, OhneEinstellungsdatei)
+{
+    Einstellungsumgebung u;
+    QFile::remove(ModulEinstellungsarray::EinstellungsdateiPfad());
+    FormEinstellungen& f = u.Dialog();
+    f.Ausfüllen();
+    EXPECT_TRUE(f.FehlgeschlageneAbschnitte.isEmpty());
+    f.TextVersucheBeiZugriffskollision->setText(QStringLiteral("12"));
+    ASSERT_TRUE(f.Auslesen());
+    EXPECT_EQ(ModulEinstellungsarray::GetEinstellung(127).ToLong(), 12);
+}
+
 TEST(FormEinstellungenUebertragung, FehlerEinesAbschnittsLaesstDieEinstellungenStehen)
 {
     Einstellungsumgebung u;
-    // The settings file is gone: the data page cannot show the retries.
-    QFile::remove(ModulEinstellungsarray::EinstellungsdateiPfad());
+    // A damaged settings file: the data page cannot show the retries.
+    const QString cfg = ModulEinstellungsarray::EinstellungsdateiPfad();
+    Schreiben(cfg, QByteArray(64, 'x'));
     Einstellungen.MaximalesDatenAlter = 21;
     FormEinstellungen& f = u.Dialog();
     f.Ausfüllen();
@@ -289,5 +302,7 @@ TEST(FormEinstellungenUebertragung, FehlerEinesAbschnittsLaesstDieEinstellungenS
     EXPECT_EQ(Einstellungen.MaximalesDatenAlter, 21);
     EXPECT_TRUE(Einstellungen.EndeZeitAnzeigen);
     EXPECT_EQ(Einstellungen.TVAnwendungVorlaufzeit, 30);
-    EXPECT_FALSE(QFile::exists(ModulEinstellungsarray::EinstellungsdateiPfad()));
+    QFile gelesen(cfg);
+    ASSERT_TRUE(gelesen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gelesen.readAll(), QByteArray(64, 'x'));
 }
