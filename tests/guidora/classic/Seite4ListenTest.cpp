@@ -41,8 +41,12 @@ TEST_F(Liste4, TagestippsUeberschriftUndAnzeigetag)
     EXPECT_TRUE(seite.contains(QLatin1String("[Find]")));
     EXPECT_TRUE(rahmen.LeistenFreigegeben());
 
+    Einstellungen.SchriftKorrektur = -1;
     bauer.ShowTagestipps(daten.Heute() + 1);
-    EXPECT_TRUE(Zeilen(QStringLiteral("tagestipps.html")).contains(QStringLiteral("<b>Sendungen am Montag 03.03.2014 mit Tamsel:</b><BR><BR>")));
+    const QStringList z = Zeilen(QStringLiteral("tagestipps.html"));
+    EXPECT_TRUE(z.contains(QStringLiteral("<b>Sendungen am Montag 03.03.2014 mit Tamsel:</b><BR><BR>")));
+    EXPECT_TRUE(z.contains(QStringLiteral("<FONT FACE=Verdana SIZE=1><B>")));
+    EXPECT_TRUE(Tipps().contains(QLatin1String("<FONT FACE=Verdana SIZE=0 Color='#000000'>")));
 }
 
 TEST_F(Liste4, TagestippsOhneTrefferOhneBefehle)
