@@ -152,67 +152,67 @@ void FormEinstellungen::SeitenAufbauen()
 void FormEinstellungen::Seite1()
 {
     QWidget* s = FrameOberfläche;
-    LabelStartFenster = Beschriftung(s, QStringLiteral("Start-Fenster :"), 150, 180, 2200);
-    ComboBootWindow = Liste(s, {QStringLiteral("0 - kein Fenster"), QStringLiteral("1 - Splashscreen")}, false, 2400, 150, 2200,
+    LabelStartFenster = Beschriftung(s, QStringLiteral("Start-Fenster :"), 150, 180, 2500);
+    ComboBootWindow = Liste(s, {QStringLiteral("0 - kein Fenster"), QStringLiteral("1 - Splashscreen")}, false, 2700, 150, 2200,
                             "ComboBootWindow");
-    LabelProgrammstart = Beschriftung(s, QStringLiteral("Start-Modus :"), 150, 540, 2200);
+    LabelProgrammstart = Beschriftung(s, QStringLiteral("Start-Modus :"), 150, 540, 2500);
     ComboProgrammstart = Liste(s,
                                {QStringLiteral("0 - Normale Ansicht"), QStringLiteral("1 - Neudaten-Suche"),
                                 QStringLiteral("2 - Jetzt-Ansicht"), QStringLiteral("3 - Favoritenliste"),
                                 QStringLiteral("4 - Übersichtsseite"), QStringLiteral("5 - Tabellarische Sicht")},
-                               false, 2400, 510, 2700, "ComboProgrammstart");
+                               false, 2700, 510, 2700, "ComboProgrammstart");
     const QStringList zeiten = {QStringLiteral("0:00"),  QStringLiteral("5:00"),  QStringLiteral("8:00"),
                                 QStringLiteral("10:00"), QStringLiteral("12:00"), QStringLiteral("14:00"),
                                 QStringLiteral("15:00"), QStringLiteral("18:00"), QStringLiteral("20:00"),
                                 QStringLiteral("20:15"), QStringLiteral("22:00")};
-    LabelZeitdarstellung = Beschriftung(s, QStringLiteral("Zeitdarstellung :"), 150, 900, 2200);
-    TextDarstellungsUhrzeit = Liste(s, zeiten, true, 2400, 870, 1000, "TextDarstellungsUhrzeit");
+    LabelZeitdarstellung = Beschriftung(s, QStringLiteral("Zeitdarstellung :"), 150, 900, 2500);
+    TextDarstellungsUhrzeit = Liste(s, zeiten, true, 2700, 870, 1000, "TextDarstellungsUhrzeit");
     TextDarstellungsUhrzeit->setEditText(QStringLiteral("5:00"));
-    Beschriftung(s, QStringLiteral("bis"), 3480, 900, 400);
-    TextDarstellungsEndzeit = Liste(s, zeiten, true, 3900, 870, 1000, "TextDarstellungsEndzeit");
+    Beschriftung(s, QStringLiteral("bis"), 3780, 900, 400);
+    TextDarstellungsEndzeit = Liste(s, zeiten, true, 4200, 870, 1000, "TextDarstellungsEndzeit");
     TextDarstellungsEndzeit->setEditText(QStringLiteral("5:00"));
-    LabelTageInTagesleiste = Beschriftung(s, QStringLiteral("Anzahl Tage in Tagesleiste :"), 150, 1260, 2200);
-    ComboTagesLeisteAnzeigeTage = Liste(s, {QStringLiteral("7"), QStringLiteral("14"), QStringLiteral("21")}, true, 2400,
+    LabelTageInTagesleiste = Beschriftung(s, QStringLiteral("Anzahl Tage in Tagesleiste :"), 150, 1260, 2500);
+    ComboTagesLeisteAnzeigeTage = Liste(s, {QStringLiteral("7"), QStringLiteral("14"), QStringLiteral("21")}, true, 2700,
                                         1230, 1000, "ComboTagesLeisteAnzeigeTage");
     ComboTagesLeisteAnzeigeTage->setEditText(QStringLiteral("7"));
-    LabelZeitzone = Beschriftung(s, QStringLiteral("Zeitzonenkorrektur :"), 150, 1620, 2200);
-    ComboZeitZone = Liste(s, ModulEinstellungsregeln::ZeitzonenEintraege(), false, 2400, 1590, 1300, "ComboZeitZone");
-    Beschriftung(s, QStringLiteral("Maximale Suchergebnisse :"), 150, 1980, 2200);
+    LabelZeitzone = Beschriftung(s, QStringLiteral("Zeitzonenkorrektur :"), 150, 1620, 2500);
+    ComboZeitZone = Liste(s, ModulEinstellungsregeln::ZeitzonenEintraege(), false, 2700, 1590, 1300, "ComboZeitZone");
+    Beschriftung(s, QStringLiteral("Maximale Suchergebnisse :"), 150, 1980, 2500);
     ComboMaximaleSuchergebnisse = Liste(s,
                                         {QStringLiteral("100"), QStringLiteral("300"), QStringLiteral("1000"),
                                          QStringLiteral("5000"), QStringLiteral("10000")},
-                                        false, 2400, 1950, 1300, "ComboMaximaleSuchergebnisse");
+                                        false, 2700, 1950, 1300, "ComboMaximaleSuchergebnisse");
 
     int y = 2460;
     const int zeile = 270;
-    CheckStartMaximiert = Haken(s, QStringLiteral("Programmfenster maximiert starten"), 150, y, 4200, "CheckStartMaximiert");
+    CheckStartMaximiert = Haken(s, QStringLiteral("Programmfenster maximiert starten"), 150, y, 3950, "CheckStartMaximiert");
     CheckEndeZeitAnzeigen =
-        Haken(s, QStringLiteral("Endezeit von Sendungen mit anzeigen"), 150, y += zeile, 4200, "CheckEndeZeitAnzeigen");
+        Haken(s, QStringLiteral("Endezeit von Sendungen mit anzeigen"), 150, y += zeile, 3950, "CheckEndeZeitAnzeigen");
     CheckHyperlinksUnterstreichen =
-        Haken(s, QStringLiteral("Hyperlinks unterstreichen"), 150, y += zeile, 4200, "CheckHyperlinksUnterstreichen");
+        Haken(s, QStringLiteral("Hyperlinks unterstreichen"), 150, y += zeile, 3950, "CheckHyperlinksUnterstreichen");
     CheckSuchbegriffeMarkieren =
-        Haken(s, QStringLiteral("Suchbegriffe markieren"), 150, y += zeile, 4200, "CheckSuchbegriffeMarkieren");
+        Haken(s, QStringLiteral("Suchbegriffe markieren"), 150, y += zeile, 3950, "CheckSuchbegriffeMarkieren");
     CheckIEKontextMenü =
-        Haken(s, QStringLiteral("Internet Explorer-Kontextmenü anzeigen"), 150, y += zeile, 4200, "CheckIEKontextMenü");
+        Haken(s, QStringLiteral("Internet Explorer-Kontextmenü anzeigen"), 150, y += zeile, 3950, "CheckIEKontextMenü");
     CheckSenderlogoAnzeigen =
-        Haken(s, QStringLiteral("Logos der Sender anzeigen"), 150, y += zeile, 4200, "CheckSenderlogoAnzeigen");
+        Haken(s, QStringLiteral("Logos der Sender anzeigen"), 150, y += zeile, 3950, "CheckSenderlogoAnzeigen");
     CheckAnzeigeAktualisieren =
-        Haken(s, QStringLiteral("Ansicht nach 5 Minuten aktualisieren"), 150, y += zeile, 4200, "CheckAnzeigeAktualisieren");
+        Haken(s, QStringLiteral("Ansicht nach 5 Minuten aktualisieren"), 150, y += zeile, 3950, "CheckAnzeigeAktualisieren");
     y = 2460;
-    chkSendungsOptionenInKurzform = Haken(s, QStringLiteral("Sendungsoptionen in Kurzform darstellen"), 4450, y, 4300,
+    chkSendungsOptionenInKurzform = Haken(s, QStringLiteral("Sendungsoptionen in Kurzform darstellen"), 4150, y, 4600,
                                           "chkSendungsOptionenInKurzform");
-    CheckShowViewCodesZeigen = Haken(s, QStringLiteral("Showview-Codes in Übersichten anzeigen"), 4450, y += zeile, 4300,
+    CheckShowViewCodesZeigen = Haken(s, QStringLiteral("Showview-Codes in Übersichten anzeigen"), 4150, y += zeile, 4600,
                                      "CheckShowViewCodesZeigen");
-    CheckShowViewVPSCodesZeigen = Haken(s, QStringLiteral("VPS-Showview-Codes in Übersichten anzeigen"), 4450, y += zeile,
-                                        4300, "CheckShowViewVPSCodesZeigen");
-    CheckDatumstrennlinieAnzeigen = Haken(s, QStringLiteral("Gruppierung nach Datum in Übersichten"), 4450, y += zeile, 4300,
+    CheckShowViewVPSCodesZeigen = Haken(s, QStringLiteral("VPS-Showview-Codes in Übersichten anzeigen"), 4150, y += zeile,
+                                        4600, "CheckShowViewVPSCodesZeigen");
+    CheckDatumstrennlinieAnzeigen = Haken(s, QStringLiteral("Gruppierung nach Datum in Übersichten"), 4150, y += zeile, 4600,
                                           "CheckDatumstrennlinieAnzeigen");
-    chkSendungsOptionenMassenaktionen = Haken(s, QStringLiteral("Optionen für Massenaktionen anzeigen"), 4450, y += zeile,
+    chkSendungsOptionenMassenaktionen = Haken(s, QStringLiteral("Optionen für Massenaktionen anzeigen"), 4150, y += zeile,
                                               4300, "chkSendungsOptionenMassenaktionen");
     chkSendungsOptionenTabellarischeUebersicht =
-        Haken(s, QStringLiteral("Optionen für tabellarische Übersicht anzeigen"), 4450, y += zeile, 4300,
+        Haken(s, QStringLiteral("Optionen für tabellarische Übersicht anzeigen"), 4150, y += zeile, 4600,
               "chkSendungsOptionenTabellarischeUebersicht");
-    chkTagesleisteMitHeuteBeginnen = Haken(s, QStringLiteral("Tagesleiste beginnt mit heutigem Tag"), 4450, y += zeile, 4300,
+    chkTagesleisteMitHeuteBeginnen = Haken(s, QStringLiteral("Tagesleiste beginnt mit heutigem Tag"), 4150, y += zeile, 4600,
                                            "chkTagesleisteMitHeuteBeginnen");
 }
 
@@ -236,16 +236,16 @@ void FormEinstellungen::Seite3()
     CheckDownloadOKBestätigung =
         Haken(s, QStringLiteral("nach Download Hinweis anzeigen"), 300, 930, 4000, "CheckDownloadOKBestätigung");
     CheckDownloadFilmbilder =
-        Haken(s, QStringLiteral("Bilder zu den Sendungen herunterladen"), 4500, 390, 4200, "CheckDownloadFilmbilder");
+        Haken(s, QStringLiteral("Bilder zu den Sendungen herunterladen"), 4300, 390, 4450, "CheckDownloadFilmbilder");
     FrameDownloadFilmbilder = new QWidget(s);
     FrameDownloadFilmbilder->setObjectName(QStringLiteral("FrameDownloadFilmbilder"));
-    G(FrameDownloadFilmbilder, 4700, 660, 4000, 780);
+    G(FrameDownloadFilmbilder, 4500, 660, 4300, 780);
     OptionDownloadFilmbilderAlles = Option(FrameDownloadFilmbilder, QStringLiteral("Alle Bilder die verfügbar sind"), 0, 0,
-                                           3900, "OptionDownloadFilmbilderAlles");
+                                           4200, "OptionDownloadFilmbilderAlles");
     OptionDownloadFilmbilderNurBeste = Option(FrameDownloadFilmbilder, QStringLiteral("Nur Bilder von Tagestipps und"), 0,
                                               270, 3900, "OptionDownloadFilmbilderNurBeste");
     OptionDownloadFilmbilderNurBesteLabel = Beschriftung(
-        FrameDownloadFilmbilder, QStringLiteral("Sendungen mit rotem oder goldenen Tamsel"), 270, 510, 3600);
+        FrameDownloadFilmbilder, QStringLiteral("Sendungen mit rotem oder goldenen Tamsel"), 270, 510, 4000);
     OptionDownloadFilmbilderNurBesteLabel->setObjectName(QStringLiteral("OptionDownloadFilmbilderNurBesteLabel"));
 
     Beschriftung(s, QStringLiteral("Live-Update :"), 150, 1320, 4000, true);
@@ -281,9 +281,9 @@ void FormEinstellungen::Seite4()
     QWidget* s = FrameDatenbestand;
     Beschriftung(s, QStringLiteral("Datenbestand & Zugriffssteuerung :"), 150, 120, 6000, true);
     CheckVersucheBeiZugriffskollision =
-        Haken(s, QStringLiteral("Bei Datenzugriffskollision"), 300, 420, 2450, "CheckVersucheBeiZugriffskollision");
-    TextVersucheBeiZugriffskollision = Feld(s, QStringLiteral("14"), 2780, 395, 520, "TextVersucheBeiZugriffskollision");
-    LabelVersucheBeiZugriffskollision = Beschriftung(s, QStringLiteral("Versuche dann Warnung anzeigen"), 3380, 420, 3600);
+        Haken(s, QStringLiteral("Bei Datenzugriffskollision"), 300, 420, 2900, "CheckVersucheBeiZugriffskollision");
+    TextVersucheBeiZugriffskollision = Feld(s, QStringLiteral("14"), 3230, 395, 520, "TextVersucheBeiZugriffskollision");
+    LabelVersucheBeiZugriffskollision = Beschriftung(s, QStringLiteral("Versuche dann Warnung anzeigen"), 3830, 420, 3600);
     LabelVersucheBeiZugriffskollision->setObjectName(QStringLiteral("LabelVersucheBeiZugriffskollision"));
     cmdDatenbankKomprimieren =
         Knopf(s, QStringLiteral("       Daten ü&berprüfen und optimieren"), 300, 780, 3800, 400, "cmdDatenbankKomprimieren");
@@ -331,7 +331,7 @@ void FormEinstellungen::Seite5()
     ListViewAlleSender->setHeaderLabels({QStringLiteral("Bezeichnung")});
     ListViewAlleSender->header()->setSectionsClickable(true);
     G(ListViewAlleSender, 735, 705, 2760, 4500);
-    ListViewAlleSender->setColumnWidth(0, P(4392, this));
+    ListViewAlleSender->setColumnWidth(0, P(2500, this));
 
     FrameFavoritenFavoritenbuttons = new QWidget(s);
     FrameFavoritenFavoritenbuttons->setObjectName(QStringLiteral("FrameFavoritenFavoritenbuttons"));
@@ -345,8 +345,9 @@ void FormEinstellungen::Seite5()
     ListViewFavoritenSender = liste("ListViewFavoritenSender");
     ListViewFavoritenSender->setHeaderLabels({QStringLiteral("Bezeichnung"), QStringLiteral("Nr"), QStringLiteral("KzSchützen")});
     G(ListViewFavoritenSender, 3915, 705, 2760, 4500);
-    ListViewFavoritenSender->setColumnWidth(0, P(3528, this));
-    ListViewFavoritenSender->setColumnWidth(1, P(882, this));
+    // Name and number both in view.
+    ListViewFavoritenSender->setColumnWidth(0, P(1900, this));
+    ListViewFavoritenSender->setColumnWidth(1, P(600, this));
     ListViewFavoritenSender->setColumnHidden(2, true);
 
     FrameFavoritenSenderbuttons = new QWidget(s);
@@ -483,8 +484,8 @@ void FormEinstellungen::Seite9()
 {
     QWidget* s = FrameErscheinungsbild;
     Beschriftung(s, QStringLiteral("Erscheinungsbild :"), 750, 150, 3000, true);
-    Beschriftung(s, QStringLiteral("Aktuelles Erscheinungsbild :"), 750, 480, 2500);
-    LabelAktuellesErscheinungsbild = Beschriftung(s, QString(), 3300, 480, 5000, true);
+    Beschriftung(s, QStringLiteral("Aktuelles Erscheinungsbild :"), 750, 480, 2700);
+    LabelAktuellesErscheinungsbild = Beschriftung(s, QString(), 3500, 480, 5000, true);
     LabelAktuellesErscheinungsbild->setObjectName(QStringLiteral("LabelAktuellesErscheinungsbild"));
     ListViewGUIs = new QListWidget(s);
     ListViewGUIs->setObjectName(QStringLiteral("ListViewGUIs"));
@@ -523,10 +524,10 @@ void FormEinstellungen::Seite12()
 {
     QWidget* s = FrameWeckora;
     Beschriftung(s, QStringLiteral("Erinnerungen :"), 150, 100, 6000, true);
-    LabelErinnerungsvorlauf = Beschriftung(s, QStringLiteral("Standardvorlauf für Erinnerungen :"), 300, 420, 3000);
+    LabelErinnerungsvorlauf = Beschriftung(s, QStringLiteral("Standardvorlauf für Erinnerungen :"), 300, 420, 3400);
     LabelErinnerungsvorlauf->setObjectName(QStringLiteral("LabelErinnerungsvorlauf"));
     ComboStandardTerminVorlauf =
-        Liste(s, MinutenEintraege(QStringLiteral(" min")), true, 3400, 390, 1300, "ComboStandardTerminVorlauf");
+        Liste(s, MinutenEintraege(QStringLiteral(" min")), true, 3750, 390, 1300, "ComboStandardTerminVorlauf");
     ComboStandardTerminVorlauf->setEditText(QStringLiteral("5 min"));
     LabelWaveDateiBeiErinnerung =
         Beschriftung(s, QStringLiteral("Folgende Wave-Datei bei Erinnerung abspielen :"), 300, 800, 6000);
@@ -534,32 +535,32 @@ void FormEinstellungen::Seite12()
     TextWeckoraEigeneWave = Feld(s, QString(), 300, 1060, 5300, "TextWeckoraEigeneWave");
     cmdWeckoraEigeneWaveDurchsuchen = Knopf(s, QStringLiteral(".."), 5650, 1050, 420, 300, "cmdWeckoraEigeneWaveDurchsuchen");
 
-    LabelWeitereErinnerungseinstellungen = Beschriftung(s, QStringLiteral("Einzel- oder Dauererinnerung :"), 300, 1500, 4000);
+    LabelWeitereErinnerungseinstellungen = Beschriftung(s, QStringLiteral("Einzel- oder Dauererinnerung :"), 300, 1470, 6000);
     LabelWeitereErinnerungseinstellungen->setObjectName(QStringLiteral("LabelWeitereErinnerungseinstellungen"));
+    int y = 1710;
+    const int zeile = 240;
     OptionErinnerungstyp0 =
-        Option(s, QStringLiteral("Bei Erstellung eines Termins nachfragen"), 450, 1770, 4000, "OptionErinnerungstyp0");
-    OptionErinnerungstyp1 = Option(s, QStringLiteral("Immer Einzelerinnerung"), 450, 2040, 4000, "OptionErinnerungstyp1");
-    OptionErinnerungstyp2 = Option(s, QStringLiteral("Immer Dauererinnerung"), 450, 2310, 4000, "OptionErinnerungstyp2");
-    CheckDauererinnerungenAlleZeigen = Haken(s, QStringLiteral("Alle Termine von Dauererinnerungen anzeigen"), 450, 2580, 4000,
-                                             "CheckDauererinnerungenAlleZeigen");
+        Option(s, QStringLiteral("Bei Erstellung eines Termins nachfragen"), 450, y, 7800, "OptionErinnerungstyp0");
+    OptionErinnerungstyp1 = Option(s, QStringLiteral("Immer Einzelerinnerung"), 450, y += zeile, 7800, "OptionErinnerungstyp1");
+    OptionErinnerungstyp2 = Option(s, QStringLiteral("Immer Dauererinnerung"), 450, y += zeile, 7800, "OptionErinnerungstyp2");
+    CheckDauererinnerungenAlleZeigen = Haken(s, QStringLiteral("Alle Termine von Dauererinnerungen anzeigen"), 450, y += zeile,
+                                             7800, "CheckDauererinnerungenAlleZeigen");
     CheckDoppelPunktimTitelRegelAnwenden =
-        Haken(s, QStringLiteral("Sendungstitel nur bis zum \":\" oder \"/\" verwenden"), 450, 2850, 4000,
+        Haken(s, QStringLiteral("Sendungstitel nur bis zum \":\" oder \"/\" verwenden"), 450, y += zeile, 7800,
               "CheckDoppelPunktimTitelRegelAnwenden");
-    Beschriftung(s, QStringLiteral("Favoritenliste :"), 300, 3300, 4000);
-    CheckFavoritenlisteSofortBereinigen = Haken(s, QStringLiteral("Vergangene Einträge sofort entfernen"), 450, 3570, 4000,
-                                                "CheckFavoritenlisteSofortBereinigen");
-
-    Beschriftung(s, QStringLiteral("Taskleisten-Symbol (Weckora) :"), 4550, 1500, 4200);
-    int y = 1770;
-    CheckWeckoraMitDoppelklickZumQuintaro = Haken(s, QStringLiteral("Mit Doppelklick zum Quintaro (Systray-Symbol)"), 4700, y,
-                                                  4050, "CheckWeckoraMitDoppelklickZumQuintaro");
-    CheckWeckoraTagesTippAnzeigen = Haken(s, QStringLiteral("Tagestipp in Kontextmenü anzeigen"), 4700, y += 270, 4050,
-                                          "CheckWeckoraTagesTippAnzeigen");
-    CheckWeckoraTerminePassivAnzeigen = Haken(s, QStringLiteral("Erinnerungsfenster nur passiv öffnen (ohne Focus)"), 4700,
-                                              y += 270, 4050, "CheckWeckoraTerminePassivAnzeigen");
-    CheckWeckoraStartMitSystemstart = Haken(s, QStringLiteral("Erinnerungsmodul mit Windows starten"), 4700, y += 270, 4050,
-                                            "CheckWeckoraStartMitSystemstart");
-    CheckWeckoraBalkenAnzeigen = Haken(s, QStringLiteral("Statusbalken aktueller Sendungen darstellen"), 4700, y += 270, 4050,
+    Beschriftung(s, QStringLiteral("Favoritenliste :"), 300, y += zeile + 60, 6000);
+    CheckFavoritenlisteSofortBereinigen = Haken(s, QStringLiteral("Vergangene Einträge sofort entfernen"), 450, y += zeile,
+                                                7800, "CheckFavoritenlisteSofortBereinigen");
+    Beschriftung(s, QStringLiteral("Taskleisten-Symbol (Weckora) :"), 300, y += zeile + 60, 6000);
+    CheckWeckoraMitDoppelklickZumQuintaro = Haken(s, QStringLiteral("Mit Doppelklick zum Quintaro (Systray-Symbol)"), 450,
+                                                  y += zeile, 7800, "CheckWeckoraMitDoppelklickZumQuintaro");
+    CheckWeckoraTagesTippAnzeigen =
+        Haken(s, QStringLiteral("Tagestipp in Kontextmenü anzeigen"), 450, y += zeile, 7800, "CheckWeckoraTagesTippAnzeigen");
+    CheckWeckoraTerminePassivAnzeigen = Haken(s, QStringLiteral("Erinnerungsfenster nur passiv öffnen (ohne Focus)"), 450,
+                                              y += zeile, 7800, "CheckWeckoraTerminePassivAnzeigen");
+    CheckWeckoraStartMitSystemstart =
+        Haken(s, QStringLiteral("Erinnerungsmodul mit Windows starten"), 450, y += zeile, 7800, "CheckWeckoraStartMitSystemstart");
+    CheckWeckoraBalkenAnzeigen = Haken(s, QStringLiteral("Statusbalken aktueller Sendungen darstellen"), 450, y += zeile, 7800,
                                        "CheckWeckoraBalkenAnzeigen");
 }
 
