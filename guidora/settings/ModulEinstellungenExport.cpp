@@ -21,7 +21,6 @@
 #include <QHash>
 #include <QScopeGuard>
 #include <QStringList>
-#include <cmath>
 #include <limits>
 #include <variant>
 #include <vector>
