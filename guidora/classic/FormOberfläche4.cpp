@@ -139,6 +139,10 @@ void FormOberfläche4::SteuerelementeAnlegen()
     PictureDPIMessungFrame = bildfeld(m_innen, "PictureDPIMessungFrame", nullptr);
     LabelDPIMessungLabel = new QLabel(QStringLiteral("DPI"), PictureDPIMessungFrame);
     LabelDPIMessungLabel->setObjectName(QStringLiteral("LabelDPIMessung"));
+    // A fixed point size, so the label grows with the screen's dpi only (large fonts).
+    QFont dpiSchrift(QStringLiteral("MS Sans Serif"));
+    dpiSchrift.setPointSize(8);
+    LabelDPIMessungLabel->setFont(dpiSchrift);
     LabelDPIMessungLabel->adjustSize();
     PictureDPIMessungFrame->resize(LabelDPIMessungLabel->size());
     PictureDPIMessungFrame->hide();
@@ -372,6 +376,13 @@ void FormOberfläche4::closeEvent(QCloseEvent* e)
 
 void FormOberfläche4::keyPressEvent(QKeyEvent* e)
 {
+    // A key the page did not use comes on to the window; the program's own pages have
+    // already reported it through their status text.
+    if (QWidget* fokus = QApplication::focusWidget();
+        fokus && (fokus == Hauptbrowser || Hauptbrowser->isAncestorOf(fokus) || fokus == Hauptbrowser->focusProxy()) && Seitenbrowser::IstEigeneSeite(Hauptbrowser->url(), Hauptbrowser->Programmordner())) {
+        QMainWindow::keyPressEvent(e);
+        return;
+    }
     int16_t code = static_cast<int16_t>(ModulTastencodes::VirtuellerTastencode(e->key(), e->modifiers()));
     int16_t umschalt = static_cast<int16_t>(ModulTastencodes::Umschaltwert(e->modifiers()));
     if (code == 0) {

@@ -318,6 +318,10 @@ TEST_F(Fenster4Test, IstDasKlassischeErscheinungsbild)
     ASSERT_NE(fenster, nullptr);
     EXPECT_EQ(fenster->objectName(), QStringLiteral("FormOberfläche4"));
     EXPECT_EQ(fenster->TagesButtonLeiste->pos(), QPoint(209, 11));
+    // At the screen's usual 96 dpi the measuring label says: no large fonts.
+    if (fenster->logicalDpiY() == 96) {
+        EXPECT_FALSE(fenster->GrosseSchriftAktiv());
+    }
     EXPECT_TRUE(fenster->SidebarFavoriten->DragUndDropErlauben);
     EXPECT_FALSE(fenster->SidebarPrimeTimes->DragUndDropErlauben);
 }
