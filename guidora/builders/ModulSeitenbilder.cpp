@@ -106,6 +106,16 @@ const Bild Bilder[] = {
     {"velmora4_so-aufzeichnung.gif", 18, 18, "R", 0xC00000},
     {"velmora4_so-addon.gif", 18, 18, "+", 0x26529D},
     {"velmora4_so-sendungsoptionen.gif", 18, 18, "...", 0x808080},
+    // The classic grid's default and weekday pictures, the favourites list's grey reminder.
+    {"velmora4_defaultbild.jpg", 200, 150, "TV", 0x7F9FC8},
+    {"velmora4_symbol-mo.gif", 46, 30, "Mo", 0},
+    {"velmora4_symbol-di.gif", 46, 30, "Di", 0},
+    {"velmora4_symbol-mi.gif", 46, 30, "Mi", 0},
+    {"velmora4_symbol-do.gif", 46, 30, "Do", 0},
+    {"velmora4_symbol-fr.gif", 46, 30, "Fr", 0},
+    {"velmora4_symbol-sa.gif", 46, 30, "Sa", 0},
+    {"velmora4_symbol-so.gif", 46, 30, "So", 0},
+    {"velmora_symbol-erinnerunggrau.gif", 16, 16, "E", 0xB0B0B0},
 };
 
 QColor Farbe(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
