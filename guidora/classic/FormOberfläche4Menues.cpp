@@ -12,7 +12,6 @@
 #include "guidora/core/Sanduhr.h"
 #include "guidora/pages/ModulBrowserSteuerzentrale.h"
 #include "guidora/pages/ModulHTMLFragmente.h"
-#include "guidora/pages/ModulLinkbefehle.h"
 #include "guidora/pages/Seitenbrowser.h"
 #include "guidora/print/FormDrucken.h"
 #include "guidora/search/Suchdialoge.h"
@@ -26,6 +25,7 @@
 #include "shared/ModulDateiStarten.h"
 #include "shared/ModulGrundbefehle.h"
 #include "shared/ModulInfDatei.h"
+#include "shared/ModulSteuertext.h"
 #include "shared/ModulSystem.h"
 #include "shared/ModulTextZeile2CollectionArray.h"
 #include <QApplication>
@@ -286,16 +286,21 @@ void FormOberfläche4::MenueNudgebell_Click()
 {
     Sanduhrblock s;
     ModulKonfiguration::KonfigurationSpeichern();
-    // The reminder program reports its own start failures (and offers the removal of a
-    // broken add-on registration); a failure here must not end the handler.
+    if (ModulSteuertext::SteuertextAnNudgebellSenden(QStringLiteral("CreateTermin")))
+        return;
+    QString parameter = QStringLiteral("/CreateTermin");
+    if (KommandozeileEnthaelt(QStringLiteral("/differentuser")))
+        parameter += QStringLiteral(" /differentuser");
+    // Reported as the listings update reports its start failure.
     try {
-        ModulLinkbefehle::TerminAnlegen();
+        DateiStarten(ProgrammPath + QStringLiteral("nudgebell.exe"), parameter);
     } catch (const Laufzeitfehler& f) {
         Plattform::MsgBox(QStringLiteral("Beim Starten der folgenden Datei ist ein Fehler aufgetreten:\r\n\r\n(%1)%2")
                               .arg(f.Nummer)
                               .arg(f.Beschreibung),
                           Box::Critical, QStringLiteral("Fehler"));
     }
+    QCoreApplication::processEvents();
 }
 
 void FormOberfläche4::MenueDrucken_Click()

@@ -107,6 +107,10 @@ TEST_F(Fenster4Test, ProgrammstartsDerMenues)
     EXPECT_EQ(aufrufe, (QStringList{QStringLiteral("Start %1listfetch.exe|").arg(ProgrammPath),
                                     QStringLiteral("Start %1listfetch.exe|/service").arg(ProgrammPath)}));
     EXPECT_FALSE(SeiteNavigiert);
+    aufrufe.clear();
+    // The reminder program does not run: it is started for a new appointment.
+    fenster->Aktion(QStringLiteral("MenueNudgebell"))->trigger();
+    EXPECT_EQ(aufrufe, QStringList{QStringLiteral("Start %1nudgebell.exe|/CreateTermin").arg(ProgrammPath)});
 
     fenster->DateiStarten = [](const QString& datei, const QString&) {
         throw Laufzeitfehler(1, QStringLiteral("File not found\r\n") + datei);
