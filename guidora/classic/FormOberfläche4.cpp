@@ -7,6 +7,7 @@
 #include "guidora/core/ModulMain.h"
 #include "guidora/core/ModulSeitenanzeige.h"
 #include "guidora/core/ModulSteuerelemente.h"
+#include "guidora/core/Sanduhr.h"
 #include "guidora/pages/Bildfeld.h"
 #include "guidora/pages/ModulBlankseiten.h"
 #include "guidora/pages/ModulBrowserSteuerzentrale.h"
@@ -83,6 +84,20 @@ FormOberfläche4::~FormOberfläche4()
     if (ModulMain::AktiverBrowser == Hauptbrowser)
         ModulMain::AktiverBrowser = nullptr;
     ModulBrowserSteuerzentrale::Hauptfensteranbindung = {};
+}
+
+void FormOberfläche4::Ereignis(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const Laufzeitfehler& e) {
+        Sanduhr::Aus();
+        FehlerAnzeigen(QStringLiteral("Bei der Ausführung ist ein Fehler aufgetreten."), e);
+    } catch (const std::exception& e) {
+        Sanduhr::Aus();
+        FehlerAnzeigen(QStringLiteral("Bei der Ausführung ist ein Fehler aufgetreten."),
+                       Laufzeitfehler(1, QString::fromLocal8Bit(e.what()), QStringLiteral("FormOberfläche4")));
+    }
 }
 
 QString FormOberfläche4::Gif(const QString& name) const
@@ -164,48 +179,48 @@ void FormOberfläche4::SteuerelementeAnlegen()
     BackButton->hide();
 
     connect(SidebarFavoriten, &Sidebar::ButtonClick, this,
-            [this](const QString& k, const QString& t) { SidebarFavoriten_ButtonClick(k, t); });
+            [this](const QString& k, const QString& t) { Ereignis([&] { SidebarFavoriten_ButtonClick(k, t); }); });
     connect(SidebarFavoriten, &Sidebar::MouseUp, this,
-            [this](int16_t b, int16_t s, float x, float y) { SidebarFavoriten_MouseUp(b, s, x, y); });
+            [this](int16_t b, int16_t s, float x, float y) { Ereignis([&] { SidebarFavoriten_MouseUp(b, s, x, y); }); });
     connect(SidebarFavoriten, &Sidebar::DragAndDropStart, this,
             [this](const QString& k, int32_t x, int32_t y, int32_t dx, int32_t dy, int32_t w, int32_t h) {
-                SidebarFavoriten_DragAndDropStart(k, x, y, dx, dy, w, h);
+                Ereignis([&] { SidebarFavoriten_DragAndDropStart(k, x, y, dx, dy, w, h); });
             });
     connect(SidebarFavoriten, &Sidebar::DragAndDropMouseMove, this,
             [this](const QString& k, int32_t x, int32_t y, int32_t rx, int32_t ry) {
-                SidebarFavoriten_DragAndDropMouseMove(k, x, y, rx, ry);
+                Ereignis([&] { SidebarFavoriten_DragAndDropMouseMove(k, x, y, rx, ry); });
             });
-    connect(SidebarFavoriten, &Sidebar::DragAndDropStop, this, [this] { SidebarFavoriten_DragAndDropStop(); });
+    connect(SidebarFavoriten, &Sidebar::DragAndDropStop, this, [this] { Ereignis([&] { SidebarFavoriten_DragAndDropStop(); }); });
     connect(SidebarPrimeTimes, &Sidebar::ButtonClick, this,
-            [this](const QString& k, const QString& t) { SidebarPrimeTimes_ButtonClick(k, t); });
+            [this](const QString& k, const QString& t) { Ereignis([&] { SidebarPrimeTimes_ButtonClick(k, t); }); });
     connect(SidebarPrimeTimes, &Sidebar::DragAndDropStart, this,
             [this](const QString& k, int32_t x, int32_t y, int32_t dx, int32_t dy, int32_t w, int32_t h) {
-                SidebarPrimeTimes_DragAndDropStart(k, x, y, dx, dy, w, h);
+                Ereignis([&] { SidebarPrimeTimes_DragAndDropStart(k, x, y, dx, dy, w, h); });
             });
     connect(SidebarPrimeTimes, &Sidebar::DragAndDropMouseMove, this,
             [this](const QString& k, int32_t x, int32_t y, int32_t rx, int32_t ry) {
-                SidebarPrimeTimes_DragAndDropMouseMove(k, x, y, rx, ry);
+                Ereignis([&] { SidebarPrimeTimes_DragAndDropMouseMove(k, x, y, rx, ry); });
             });
-    connect(SidebarPrimeTimes, &Sidebar::DragAndDropStop, this, [this] { SidebarPrimeTimes_DragAndDropStop(); });
+    connect(SidebarPrimeTimes, &Sidebar::DragAndDropStop, this, [this] { Ereignis([&] { SidebarPrimeTimes_DragAndDropStop(); }); });
     connect(TagesButtonLeiste, &Datestrip::TagFeldClick, this,
-            [this](int16_t i, int16_t b) { TagesButtonLeiste_TagFeldClick(i, b); });
+            [this](int16_t i, int16_t b) { Ereignis([&] { TagesButtonLeiste_TagFeldClick(i, b); }); });
     connect(TagesButtonLeiste, &Datestrip::WocheFeldMouseUp, this,
-            [this](int16_t b, int16_t s) { TagesButtonLeiste_WocheFeldMouseUp(b, s); });
-    BackButton->MausRunter = [this](int b, int s, int x, int y) { BackButton_MouseDown(b, s, x, y); };
-    BackButton->MausHoch = [this](int b, int s, int x, int y) { BackButton_MouseUp(b, s, x, y); };
+            [this](int16_t b, int16_t s) { Ereignis([&] { TagesButtonLeiste_WocheFeldMouseUp(b, s); }); });
+    BackButton->MausRunter = [this](int b, int s, int x, int y) { Ereignis([&] { BackButton_MouseDown(b, s, x, y); }); };
+    BackButton->MausHoch = [this](int b, int s, int x, int y) { Ereignis([&] { BackButton_MouseUp(b, s, x, y); }); };
 
     BrowserVerbinden();
     if (!ModulMain::AktiverBrowser)
         ModulMain::AktiverBrowser = Hauptbrowser;
 
     AktuelleSendungenTimer.setInterval(10000);
-    connect(&AktuelleSendungenTimer, &QTimer::timeout, this, [this] { AktuelleSendungenTimer_Timer(); });
+    connect(&AktuelleSendungenTimer, &QTimer::timeout, this, [this] { Ereignis([&] { AktuelleSendungenTimer_Timer(); }); });
     TimerSeiteRefresh.setInterval(10000);
-    connect(&TimerSeiteRefresh, &QTimer::timeout, this, [this] { TimerSeiteRefresh_Timer(); });
+    connect(&TimerSeiteRefresh, &QTimer::timeout, this, [this] { Ereignis([&] { TimerSeiteRefresh_Timer(); }); });
     TimerNavigate.setInterval(10);
-    connect(&TimerNavigate, &QTimer::timeout, this, [this] { TimerNavigate_Timer(); });
+    connect(&TimerNavigate, &QTimer::timeout, this, [this] { Ereignis([&] { TimerNavigate_Timer(); }); });
     TimerWebbrowserFocus.setInterval(10);
-    connect(&TimerWebbrowserFocus, &QTimer::timeout, this, [this] { TimerWebbrowserFocus_Timer(); });
+    connect(&TimerWebbrowserFocus, &QTimer::timeout, this, [this] { Ereignis([&] { TimerWebbrowserFocus_Timer(); }); });
     AktuelleSendungenTimer.start();
     TimerSeiteRefresh.start();
 }

@@ -269,6 +269,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // Runs an event's handler; an error it raises is shown instead of ending the program.
+    void Ereignis(const std::function<void()>& handler);
     void SteuerelementeAnlegen();
     void MenuesAnlegen();
     void Form_Load();

@@ -33,9 +33,9 @@ void FormOberfläche4::BrowserVerbinden()
         ModulBrowserSteuerzentrale::NeuesFensterAbfangen(abbrechen);
         return abbrechen;
     };
-    connect(Hauptbrowser, &Seitenbrowser::NavigateComplete, this, [this](const QString& url) { WebBrowser_NavigateComplete2(url); });
+    connect(Hauptbrowser, &Seitenbrowser::NavigateComplete, this, [this](const QString& url) { Ereignis([&] { WebBrowser_NavigateComplete2(url); }); });
     connect(Hauptbrowser, &Seitenbrowser::DownloadComplete, this,
-            [this] { WebBrowser_CommandStateChange(2, Hauptbrowser->history()->canGoBack()); });
+            [this] { Ereignis([&] { WebBrowser_CommandStateChange(2, Hauptbrowser->history()->canGoBack()); }); });
     // The banner browser runs its keywords only for links of the program's own pages; the
     // page browser's own rule already keeps foreign pages from reaching this handler.
     Werbebrowser->VorNavigation = [this](const QString& url) { return WerbeWebBrowser_BeforeNavigate2(url); };

@@ -62,7 +62,7 @@ void FormOberfläche4::MenuesAnlegen()
         if (taste && *taste)
             a->setShortcut(QKeySequence(QString::fromLatin1(taste)));
         if (klick)
-            connect(a, &QAction::triggered, this, [klick] { klick(); });
+            connect(a, &QAction::triggered, this, [this, klick] { Ereignis(klick); });
         return a;
     };
     const auto trenner = [](QMenu* menue, const char* name) { menue->addSeparator()->setObjectName(QString::fromLatin1(name)); };
@@ -105,7 +105,7 @@ void FormOberfläche4::MenuesAnlegen()
     MenueSenderlisteSender->Item(0)->setText(QStringLiteral("(kein)"));
     MenueSenderlisteSender->Item(0)->setObjectName(QStringLiteral("MenueSenderlisteSender"));
     MenueSenderlisteSender->Item(0)->setEnabled(false);
-    connect(MenueSenderlisteSender, &Menuefeld::Click, this, [this](int i) { MenueSenderlisteSender_Click(i); });
+    connect(MenueSenderlisteSender, &Menuefeld::Click, this, [this](int i) { Ereignis([&] { MenueSenderlisteSender_Click(i); }); });
     trenner(navigation, "Trennleiste18");
     neu(navigation, "MenueVorherigerSender", QStringLiteral("&vorheriger Sender"), "Ctrl+Shift+F1", [this] { MenueVorherigerSender_Click(); });
     neu(navigation, "MenueNächsterSender", QStringLiteral("&nächster Sender"), "Ctrl+Shift+F2", [this] { MenueNächsterSender_Click(); });
@@ -153,7 +153,7 @@ void FormOberfläche4::MenuesAnlegen()
     QAction* finder0 = neu(suchen, "MenueFinder", QStringLiteral("FinderX"), nullptr, {});
     finder0->setVisible(false);
     m_menueFinder = new Menuefeld(suchen, finder0, this);
-    connect(m_menueFinder, &Menuefeld::Click, this, [this](int i) { MenueFinder_Click(i); });
+    connect(m_menueFinder, &Menuefeld::Click, this, [this](int i) { Ereignis([&] { MenueFinder_Click(i); }); });
     trenner(suchen, "TrennleisteFinderliste");
     Aktion(QStringLiteral("TrennleisteFinderliste"))->setVisible(false);
     neu(suchen, "MenueFinderDefinieren", QStringLiteral("Finder definieren.."), nullptr, [this] { MenueFinderDefinieren_Click(); });
@@ -164,7 +164,7 @@ void FormOberfläche4::MenuesAnlegen()
     m_mnuAddOn = new Menuefeld(extras, nullptr, this);
     m_mnuAddOn->Item(0)->setText(QStringLiteral("AddOn"));
     m_mnuAddOn->Item(0)->setObjectName(QStringLiteral("mnuAddOn"));
-    connect(m_mnuAddOn, &Menuefeld::Click, this, [this](int i) { mnuAddOn_Click(i); });
+    connect(m_mnuAddOn, &Menuefeld::Click, this, [this](int i) { Ereignis([&] { mnuAddOn_Click(i); }); });
     // Shown by the add-on reading once there is an add-on for the menu.
     extras->menuAction()->setVisible(false);
 
@@ -193,7 +193,7 @@ void FormOberfläche4::MenuesAnlegen()
     PopupFavoritenLeisteHinzuSender->Item(0)->setText(QStringLiteral("(kein)"));
     PopupFavoritenLeisteHinzuSender->Item(0)->setObjectName(QStringLiteral("PopupFavoritenLeisteHinzuSender"));
     PopupFavoritenLeisteHinzuSender->Item(0)->setEnabled(false);
-    connect(PopupFavoritenLeisteHinzuSender, &Menuefeld::Click, this, [this](int i) { PopupFavoritenLeisteHinzuSender_Click(i); });
+    connect(PopupFavoritenLeisteHinzuSender, &Menuefeld::Click, this, [this](int i) { Ereignis([&] { PopupFavoritenLeisteHinzuSender_Click(i); }); });
     trenner(PopupFavoritenLeiste, "Trennleiste6");
     neu(PopupFavoritenLeiste, "PopupFavoritenLeisteEntf", QStringLiteral("Entfernen"), nullptr, [this] { PopupFavoritenLeisteEntf_Click(); });
     trenner(PopupFavoritenLeiste, "Trennleiste7");
@@ -220,7 +220,7 @@ void FormOberfläche4::MenuesAnlegen()
 
     PopupBrowser = new QMenu(this);
     PopupBrowser->setObjectName(QStringLiteral("PopupBrowser"));
-    connect(PopupBrowser, &QMenu::aboutToShow, this, [this] { PopupBrowser_Click(); });
+    connect(PopupBrowser, &QMenu::aboutToShow, this, [this] { Ereignis([&] { PopupBrowser_Click(); }); });
     neu(PopupBrowser, "PopupBrowserOeffnen", QStringLiteral("Ö&ffnen"), nullptr, [this] { PopupBrowserOeffnen_Click(); });
     neu(PopupBrowser, "PopupBrowserNeuesFenster", QStringLiteral("In &neuem Fenster öffnen"), nullptr,
         [this] { PopupBrowserNeuesFenster_Click(); });
@@ -250,7 +250,7 @@ void FormOberfläche4::MenuesAnlegen()
     m_popupBrowserSOAddon->Item(0)->setVisible(false);
     connect(m_popupBrowserSOAddon, &Menuefeld::Click, this, [this](int i) {
         if (i > 0)
-            PopupBrowserSOAddon_Click(i);
+            Ereignis([&] { PopupBrowserSOAddon_Click(i); });
     });
     neu(PopupBrowser, "PopupBrowserSOSendungsoptionenVerwalten", QStringLiteral("Sendungsoptionen verwalten .."), nullptr,
         [this] { PopupBrowserSODirekt(QStringLiteral("[Sendungsoptionenkonfig]")); });

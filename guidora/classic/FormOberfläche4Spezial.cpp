@@ -50,8 +50,8 @@ void FormOberfläche4::SpezialButtonsDarstellen()
                 auto* k = new GlossKnob(PictureBottomB);
                 k->setObjectName(QStringLiteral("cmdSpezialButton"));
                 const int index = cmdSpezialButton.size();
-                connect(k, &GlossKnob::Click, this, [this, index] { cmdSpezialButton_Click(index); });
-                connect(k, &GlossKnob::MouseUp, this, [this, index](int16_t b, int16_t s) { cmdSpezialButton_MouseUp(index, b, s); });
+                connect(k, &GlossKnob::Click, this, [this, index] { Ereignis([&] { cmdSpezialButton_Click(index); }); });
+                connect(k, &GlossKnob::MouseUp, this, [this, index](int16_t b, int16_t s) { Ereignis([&] { cmdSpezialButton_MouseUp(index, b, s); }); });
                 cmdSpezialButton << k;
                 if (!KeinSubclassing)
                     k->SubclassingEin();

@@ -6,7 +6,10 @@
 #include "guidora/pages/Bildfeld.h"
 #include "guidora/core/ModulSpezialButtons.h"
 #include "platform/core/Uhr.h"
+#include "shared/FormSysFehler.h"
 #include "shared/Twips.h"
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QFileInfo>
 #include <QPainter>
@@ -324,4 +327,20 @@ TEST_F(Fenster4Test, IstDasKlassischeErscheinungsbild)
     }
     EXPECT_TRUE(fenster->SidebarFavoriten->DragUndDropErlauben);
     EXPECT_FALSE(fenster->SidebarPrimeTimes->DragUndDropErlauben);
+}
+
+TEST_F(Fenster4Test, FehlerEinesHandlersWirdGezeigt)
+{
+    fenster->Bauer.ShowAktuell = [](int16_t, double) { throw Laufzeitfehler(3021, QStringLiteral("Kein aktueller Datensatz.")); };
+    QString text, details;
+    QTimer::singleShot(0, qApp, [&] {
+        text = FormSysFehler::Instanz().LabelText->text();
+        details = FormSysFehler::Instanz().TextDetails->toPlainText();
+        FormSysFehler::Instanz().cmdOK_Click();
+    });
+    fenster->SidebarFavoriten->ClickButton(Variant(QStringLiteral("zdf")));
+    EXPECT_EQ(text, QStringLiteral("Bei der Ausführung ist ein Fehler aufgetreten."));
+    EXPECT_TRUE(details.contains(QStringLiteral("(3021) Kein aktueller Datensatz."))) << details.toStdString();
+    EXPECT_EQ(GewählteSenderNr, 2);
+    FormSysFehler::Entladen();
 }
