@@ -400,7 +400,7 @@ void FormOberfläche4::keyPressEvent(QKeyEvent* e)
         QMainWindow::keyPressEvent(e);
         return;
     }
-    Form_KeyDown(code, umschalt);
+    Ereignis([&] { Form_KeyDown(code, umschalt); });
     e->setAccepted(code == 0);
 }
 
@@ -410,8 +410,9 @@ void FormOberfläche4::keyReleaseEvent(QKeyEvent* e)
         QMainWindow::keyReleaseEvent(e);
         return;
     }
-    Form_KeyUp(static_cast<int16_t>(ModulTastencodes::VirtuellerTastencode(e->key(), e->modifiers())),
-               static_cast<int16_t>(ModulTastencodes::Umschaltwert(e->modifiers())));
+    const auto code = static_cast<int16_t>(ModulTastencodes::VirtuellerTastencode(e->key(), e->modifiers()));
+    const auto umschalt = static_cast<int16_t>(ModulTastencodes::Umschaltwert(e->modifiers()));
+    Ereignis([&] { Form_KeyUp(code, umschalt); });
     QMainWindow::keyReleaseEvent(e);
 }
 
