@@ -68,7 +68,6 @@ void Hintergrund(QWidget* w, const QColor& farbe)
     w->setAutoFillBackground(true);
     QPalette p = w->palette();
     p.setColor(QPalette::Window, farbe);
-    p.setColor(QPalette::Button, farbe);
     w->setPalette(p);
 }
 

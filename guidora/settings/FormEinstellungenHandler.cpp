@@ -97,6 +97,15 @@ void ArbeitsordnerZurueck()
     }
 }
 
+// The element of a control array that is this widget; -1 when none.
+int Position(const QList<QLabel*>& feld, const QWidget* w)
+{
+    for (int i = 0; i < feld.size(); ++i)
+        if (feld[i] == w)
+            return i;
+    return -1;
+}
+
 void Warten(int ms)
 {
     QCoreApplication::processEvents();
@@ -239,8 +248,8 @@ bool FormEinstellungen::eventFilter(QObject* objekt, QEvent* ereignis)
         break;
     }
     case QEvent::MouseButtonPress: {
-        const int bild = int(PictureSpezialButton.indexOf(static_cast<QLabel*>(w)));
-        const int text = int(LabelSpezialButton.indexOf(static_cast<QLabel*>(w)));
+        const int bild = Position(PictureSpezialButton, w);
+        const int text = Position(LabelSpezialButton, w);
         if (bild >= 0 || text >= 0) {
             SpezialButton_Click((bild >= 0 ? bild : text) + 1);
             if (bild >= 0)
@@ -273,7 +282,7 @@ bool FormEinstellungen::eventFilter(QObject* objekt, QEvent* ereignis)
     }
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Delete &&
-            PictureSpezialButton.contains(static_cast<QLabel*>(w)) && CommandLöschen->isEnabled()) {
+            Position(PictureSpezialButton, w) >= 0 && CommandLöschen->isEnabled()) {
             CommandLöschen_Click();
             return true;
         }
