@@ -565,7 +565,7 @@ void FormEinstellungen::cmdTVApplikationHinzu_Click()
     QElapsedTimer uhr;
     uhr.start();
     while (!ProzessLaeuft(QStringLiteral("recwright.exe"))) {
-        if (uhr.elapsed() > 15000) {
+        if (uhr.elapsed() > 15000 || ModulMain::AbbruchAngefordert) {
             Sanduhr::Aus();
             Plattform::MsgBox(QStringLiteral("Das Konfigurationsprogramm \"recwright\" wurde nicht gestartet."), Box::Critical,
                               QStringLiteral("TV-Aufzeichnung"));
@@ -580,7 +580,7 @@ void FormEinstellungen::cmdTVApplikationHinzu_Click()
     Hauptfenster* haupt = FormOberfläche();
     if (haupt && haupt->Fenster())
         haupt->Fenster()->setEnabled(false);
-    while (ProzessLaeuft(QStringLiteral("recwright.exe")))
+    while (ProzessLaeuft(QStringLiteral("recwright.exe")) && !ModulMain::AbbruchAngefordert)
         Warten(200);
     try {
         const Variant feld = ModulEinstellungsarray::GetEinstellungsarray();

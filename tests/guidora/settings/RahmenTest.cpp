@@ -140,6 +140,18 @@ TEST(FormEinstellungenRahmen, AbbrechenSchliessenUndZuruecksetzen)
     EXPECT_FALSE(Einstellungen.NochUnbenutzt);
     EXPECT_EQ(u.neustarts, 1);
     EXPECT_FALSE(f.isVisible());
+
+    // An import that read nothing changes nothing; one that read the file restarts.
+    bool eingelesen = false;
+    FormEinstellungen::werkzeuge.Importieren = [&](QWidget*) { return eingelesen; };
+    FormEinstellungen::Zeigen(6);
+    f.cmdImport_Click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(u.neustarts, 1);
+    eingelesen = true;
+    f.cmdImport_Click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(u.neustarts, 2);
 }
 
 TEST(FormEinstellungenRahmen, Layout)
