@@ -543,9 +543,16 @@ void FormEinstellungen::cmdOK_Click()
     SpezialButtonsGeändert = false;
     if (!NeustartNötig) {
         ModulMain::ProgrammBeschäftigt = true;
-        Aufrufe::Rufen(Aufrufe::AnsichtDarstellen);
+        try {
+            Aufrufe::Rufen(Aufrufe::AnsichtDarstellen);
+            if (haupt)
+                haupt->OberflächeOrdnen();
+        } catch (const Laufzeitfehler& e) {
+            // The settings are saved; the window shows them at its next refresh.
+            Fehlerfenster(QStringLiteral("Die Ansicht konnte nicht neu aufgebaut werden."), e,
+                          QStringLiteral("FormEinstellungen.cmdOK_Click"));
+        }
         if (haupt) {
-            haupt->OberflächeOrdnen();
             try {
                 haupt->ShowVorschauseite(0);
                 haupt->TagesLeisteAktualisieren();
@@ -556,12 +563,24 @@ void FormEinstellungen::cmdOK_Click()
         ModulMain::ProgrammBeschäftigt = false;
         if (haupt && Look() == QLatin1String("quintaro5"))
             haupt->WebbrowserZeigen();
-    } else if (werkzeuge.Neustart) {
-        werkzeuge.Neustart();
     } else {
-        ModulMain::ProgrammNeuStarten();
+        Neustarten();
     }
     Sanduhr::Aus();
+}
+
+void FormEinstellungen::Neustarten()
+{
+    try {
+        if (werkzeuge.Neustart)
+            werkzeuge.Neustart();
+        else
+            ModulMain::ProgrammNeuStarten();
+    } catch (const Laufzeitfehler& e) {
+        Fehlerfenster(QStringLiteral("Das Programm konnte nicht neu gestartet werden. Die Einstellungen sind gespeichert und "
+                                     "werden beim nächsten Start wirksam."),
+                      e, QStringLiteral("FormEinstellungen.Neustarten"));
+    }
 }
 
 void FormEinstellungen::cmdAbbrechen_Click()
@@ -585,10 +604,7 @@ void FormEinstellungen::cmdEinstellungenGrundstellen_Click()
     ModulKonfiguration::Voreinstellungen();
     cmdAbbrechen_Click();
     Einstellungen.NochUnbenutzt = false;
-    if (werkzeuge.Neustart)
-        werkzeuge.Neustart();
-    else
-        ModulMain::ProgrammNeuStarten();
+    Neustarten();
 }
 
 void FormEinstellungen::cmdExport_Click()
@@ -610,10 +626,7 @@ void FormEinstellungen::cmdImport_Click()
         return;
     // The restart saves the imported settings and shows them everywhere.
     hide();
-    if (werkzeuge.Neustart)
-        werkzeuge.Neustart();
-    else
-        ModulMain::ProgrammNeuStarten();
+    Neustarten();
 }
 
 void FormEinstellungen::closeEvent(QCloseEvent* e)

@@ -326,6 +326,8 @@ private:
         QString name;   // the control whose help text shows
     };
 
+    // ProgrammNeuStarten; a failed start is reported, the settings are saved by then.
+    void Neustarten();
     void SeitenAufbauen();
     void Seite1();
     void Seite2();
