@@ -146,7 +146,8 @@ int OffeneRecordsets(const Dao::Database& db)
 // program's own locks before the retry. Returns true when it was closed.
 bool SchliessenWennFrei(Dao::Database& db)
 {
-    if (OffeneRecordsets(db) != 0)
+    // Closing would roll an open transaction back and run the retry outside it.
+    if (OffeneRecordsets(db) != 0 || (db && db.TransaktionOffen()))
         return false;
     try {
         db.Close();

@@ -442,6 +442,8 @@ void Database::BeginTrans()
     ++m_k->transaktionen;
 }
 
+bool Database::TransaktionOffen() const { return m_k && m_k->transaktionen > 0; }
+
 void Database::CommitTrans()
 {
     Objektpruefung(m_k.get());

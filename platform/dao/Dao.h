@@ -326,6 +326,8 @@ public:
 
     // Nest up to five levels.
     void BeginTrans();
+    // True while a transaction of this connection is open.
+    bool TransaktionOffen() const;
     void CommitTrans();
     void Rollback();
 

@@ -264,6 +264,23 @@ TEST_F(Datenbankzugriff, OffeneRecordsetsHaltenDieDatenbankOffen)
     db.Close();
 }
 
+// A statement retried from the box inside a transaction stays in it: the connection is
+// not closed (which would roll back what the transaction did before).
+TEST_F(Datenbankzugriff, WiederholungInEinerTransaktionBleibtDarin)
+{
+    Dao::Database db = DatenbankOeffnen(pfad);
+    db.BeginTrans();
+    SQLAusfuehren(db, QStringLiteral("Insert into Liste(ID,Name) Values(2,'zwei')"));
+    prompter->antworten = {Box::Retry, Box::Cancel};
+    EXPECT_NE(FehlerVon([&] { SQLAusfuehren(db, QStringLiteral("Insert into Liste(ID,Name) Values(3,'viel zu langer Name')")); })
+                  .Nummer,
+              0);
+    EXPECT_TRUE(db.TransaktionOffen());
+    db.Rollback();
+    db.Close();
+    EXPECT_EQ(Zeilen(), QStringList{QStringLiteral("1:eins")});
+}
+
 // A refused value is no collision: the update box comes at once, without waiting.
 TEST_F(Datenbankzugriff, AktualisierenOhneKollisionZeigtBoxSofort)
 {
