@@ -100,11 +100,6 @@ void FormOberfläche4::Ereignis(const std::function<void()>& handler)
     }
 }
 
-QString FormOberfläche4::Gif(const QString& name) const
-{
-    return ModulErsatzbilder::Bildpfad(ProgrammPath, name);
-}
-
 QImage FormOberfläche4::Bild(const QString& name) const
 {
     return ModulErsatzbilder::Bild(ProgrammPath, name);
@@ -118,8 +113,12 @@ void FormOberfläche4::SteuerelementeAnlegen()
     m_innen->installEventFilter(this);
     const auto bildfeld = [this](QWidget* in, const char* name, const char* datei) {
         auto* b = new Bildfeld(in, QString::fromUtf8(name));
-        if (datei && b->BildLaden(Gif(QString::fromUtf8(datei))))
-            b->resize(b->Bild().size());
+        if (datei) {
+            const QImage bild = Bild(QString::fromUtf8(datei));
+            b->BildSetzen(QPixmap::fromImage(bild));
+            if (!bild.isNull())
+                b->resize(bild.size());
+        }
         return b;
     };
 
@@ -170,8 +169,8 @@ void FormOberfläche4::SteuerelementeAnlegen()
     vorlage->hide();
     cmdSpezialButton << vorlage;
 
-    BackButtonNormal = QPixmap(Gif(QStringLiteral("velmora4_back-normal.gif")));
-    BackButtonGedrückt = QPixmap(Gif(QStringLiteral("velmora4_back-gedrueckt.gif")));
+    BackButtonNormal = QPixmap::fromImage(Bild(QStringLiteral("velmora4_back-normal.gif")));
+    BackButtonGedrückt = QPixmap::fromImage(Bild(QStringLiteral("velmora4_back-gedrueckt.gif")));
     BackButton = new Bildfeld(m_innen, QStringLiteral("BackButton"));
     BackButton->setToolTip(QStringLiteral("zurück [ESC]"));
     BackButton->resize(BackButtonNormal.isNull() ? QSize(24, 24) : BackButtonNormal.size());
@@ -470,7 +469,7 @@ void FormOberfläche4::MenueBitmapsSetzen()
         {"freshkick", 0, 0}, {"erinnerung", 0, 2}, {"jetzt", 1, 4}, {"tamsel", 1, 6}, {"textsuche", 2, 0},
     };
     for (const auto& e : tabelle) {
-        const QPixmap bild(Gif(QStringLiteral("velmora4_menue-%1.gif").arg(QLatin1String(e.schluessel))));
+        const QPixmap bild = QPixmap::fromImage(Bild(QStringLiteral("velmora4_menue-%1.gif").arg(QLatin1String(e.schluessel))));
         if (!bild.isNull())
             ModulMenueBitmaps::MenueEintragBitmapSetzen(this, e.menue, e.position, bild);
     }

@@ -276,7 +276,6 @@ private:
     void Form_Load();
     void BrowserVerbinden();
     void SteuerzentraleAnbinden();
-    QString Gif(const QString& name) const;
     QImage Bild(const QString& name) const;  // a picture of the folder "gifs", or its stand-in
     QString Hauptseitenname() const;
     void Kacheln(Bildfeld* bild, Bildfeld* kachel, int breite);
