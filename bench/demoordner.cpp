@@ -34,7 +34,9 @@ QString Text(const DatenfeldDatei& d, int r, const char* feld)
     return v.IstNull() || v.IstEmpty() ? QString() : v.ToString();
 }
 
-// The channels of the server's list that the table lacks, as favourites.
+// The channels of the server's list that the table lacks, as favourites. Where no
+// channel is a favourite yet (a table the set-up program made), the demo's channels
+// become the favourites, in the server's order.
 int SenderErgaenzen(Dao::Database& db, const QString& senderliste)
 {
     DatenfeldDatei liste;
@@ -65,6 +67,16 @@ int SenderErgaenzen(Dao::Database& db, const QString& senderliste)
         vorhanden.insert(kennung.toLower());
         ++neu;
     }
+    Dao::Recordset fav = ModulDatenbankzugriff::RecordsetOeffnen(
+        db, QStringLiteral("Select count(*) as n from Sender Where Favorit=True"), Dao::dbOpenSnapshot);
+    const bool keine = fav.Fields(QStringLiteral("n")).Value().ToLong() == 0;
+    ModulDatenbankzugriff::DBObjektSchliessen(fav);
+    if (keine)
+        for (int r = 1; r <= liste.Datensaetze(); ++r)
+            ModulDatenbankzugriff::SQLAusfuehren(
+                db, QStringLiteral("Update Sender Set Favorit=True, SortNr=%1 Where SenderKennung=%2")
+                        .arg(r)
+                        .arg(SQLText(Text(liste, r, "SenderKennung"))));
     return neu;
 }
 
