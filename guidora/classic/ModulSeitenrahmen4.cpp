@@ -324,6 +324,48 @@ QString KurztextBlock(const Werte4& w, const Dao::Recordset& rs)
                          Feldtext(rs, "Originaltitel"), FeldWahr(rs, "KzWiederholung"));
 }
 
+// ---- Cells of a list row ----------------------------------------------------------
+
+QString Sendername(const QString& senderKennung)
+{
+    const int16_t index = GemeinsamesModul::GetSenderIndex(senderKennung);
+    return index < 1 ? senderKennung : GemeinsamesModul::colAlleSender(index)->Bezeichnung;
+}
+
+QString Senderzelle(const QString& schrift, const QString& senderKennung)
+{
+    return QStringLiteral("<TD valign=top align=left>") + schrift + QStringLiteral("<B><nobr>") + H(Sendername(senderKennung))
+           + QStringLiteral("</nobr></B></TD>");
+}
+
+QString Zeilenmarken(const Dao::Recordset& rs, bool laufend, int32_t pos, double beginn)
+{
+    QString s;
+    if (laufend)
+        s += Markensymbol(Marke::LaeuftJetzt);
+    if (AufFavoritenliste(pos))
+        s += Markensymbol(Marke::Favoritenliste);
+    if (LaeuftHeuteNoch(beginn))
+        s += Markensymbol(Marke::HeuteNoch);
+    if (FeldZahl(rs, "Aktualisierung") >= 2)
+        s += Markensymbol(Marke::Aktualisiert);
+    return s;
+}
+
+QString Symbolzelle(const Dao::Recordset& rs, int32_t pos)
+{
+    return QStringLiteral("<TD valign=top>") + SendungSymboleHTML(rs, false) + AufzeichnungErinnerung(pos, false)
+           + QStringLiteral("</TD>");
+}
+
+QString Titelblock(const Werte4& w, const Dao::Recordset& rs, const QString& farbe, const QString& link, const TextListe* markieren)
+{
+    return QStringLiteral("<FONT FACE=Verdana Size=") + Groesse(w, 2) + QStringLiteral(" Color='") + farbe + QStringLiteral("'><B>") + link
+           + Seitentext::SuchbegriffeHervorheben(TitelHTML(Feldtext(rs, "Titel")), markieren) + QStringLiteral("</A></B>")
+           + ShowviewBlock(w, Feldtext(rs, "Showview"), Feldtext(rs, "ShowviewVPS"))
+           + Seitentext::SuchbegriffeHervorheben(KurztextBlock(w, rs), markieren);
+}
+
 // ---- Row colours, spacer cells ----------------------------------------------------
 
 QString Leerbildpfad(const Werte4& w) { return w.P + QStringLiteral("gifs\\velmora_space.gif"); }

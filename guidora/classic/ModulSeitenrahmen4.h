@@ -9,6 +9,7 @@
 // gathered in a Seitendatei and written whole, in Windows-1252, when closed.
 #include "guidora/builders/Seitendatei.h"
 #include "platform/dao/Dao.h"
+#include "shared/Collection.h"
 
 #include <QString>
 #include <cstdint>
@@ -143,6 +144,22 @@ QString KurztextBlock(const Werte4& w, const QString& genre, const QString& kurz
                       const QString& originaltitel, bool kzWiederholung);
 // The same from the current row's columns.
 QString KurztextBlock(const Werte4& w, const Dao::Recordset& rs);
+
+// ---- Cells of a list row ----------------------------------------------------------
+
+// The channel's name, or its key when it is not in the all-channels list.
+QString Sendername(const QString& senderKennung);
+// `<TD valign=top align=left>` + schrift + `<B><nobr>` + the escaped name + `</nobr></B></TD>`.
+QString Senderzelle(const QString& schrift, const QString& senderKennung);
+// The marks of a list row's first cell: running now, favourites list, later today,
+// updated (Aktualisierung >= 2).
+QString Zeilenmarken(const Dao::Recordset& rs, bool laufend, int32_t pos, double beginn);
+// `<TD valign=top>` + the row's symbols and its recording and reminder marks + `</TD>`.
+QString Symbolzelle(const Dao::Recordset& rs, int32_t pos);
+// The title in its colour behind link (a SendungsoptionenLink), the codes and the extra
+// text; with markieren the search words are marked in the title and the extra text.
+QString Titelblock(const Werte4& w, const Dao::Recordset& rs, const QString& farbe, const QString& link,
+                   const TextListe* markieren = nullptr);
 
 // ---- Row colours, spacer cells ----------------------------------------------------
 

@@ -6,7 +6,6 @@
 #include "guidora/classic/cSeitenbauer4.h"
 #include "platform/core/Datum.h"
 #include "shared/Einstellungen.h"
-#include "shared/GemeinsamesModulSender.h"
 #include "shared/cSendung.h"
 
 using namespace ModulSeitenrahmen4;
@@ -39,11 +38,7 @@ void ArchivzeileSchreiben(Seitendatei& f, const Werte4& w, const Dao::Recordset&
     f.Zeile(QStringLiteral("</TD>"));
     f.Zeile(QStringLiteral("<TD></TD>"));
 
-    const int16_t index = GemeinsamesModul::GetSenderIndex(s.SenderKennung);
-    f.Schreiben(QStringLiteral("<TD valign=top align=left>") + schrift + QStringLiteral("<B>"));
-    f.Schreiben(QStringLiteral("<nobr>") + H(index < 1 ? s.SenderKennung : GemeinsamesModul::colAlleSender(index)->Bezeichnung)
-                + QStringLiteral("</nobr>"));
-    f.Zeile(QStringLiteral("</B></TD>"));
+    f.Zeile(Senderzelle(schrift, s.SenderKennung));
 
     f.Schreiben(QStringLiteral("<TD valign=top>") + SendungSymboleHTML(rs, true));
     f.Zeile(QStringLiteral("</TD>"));

@@ -107,18 +107,13 @@ void cSeitenbauer4::ShowBereich(double UhrzeitVon, double UhrzeitBis, double Dat
         f.Zeile(QStringLiteral("</B></TD>"));
         f.Zeile(QStringLiteral("<TD></TD>"));
 
-        f.Schreiben(QStringLiteral("<TD valign=top align=left><FONT FACE=Verdana SIZE=") + g2 + farbteil + QStringLiteral("<B>")
-                    + QStringLiteral("<nobr>") + H(GemeinsamesModul::colAlleSender(index)->Bezeichnung) + QStringLiteral("</nobr>"));
-        f.Zeile(QStringLiteral("</B></TD>"));
+        f.Zeile(Senderzelle(QStringLiteral("<FONT FACE=Verdana SIZE=") + g2 + farbteil, key));
 
-        f.Schreiben(QStringLiteral("<TD valign=top>") + SendungSymboleHTML(rs, false) + AufzeichnungErinnerung(pos, false));
-        f.Zeile(QStringLiteral("</TD>"));
+        f.Zeile(Symbolzelle(rs, pos));
         f.Zeile(QStringLiteral("<TD></TD>"));
         f.Zeile(QStringLiteral("<TD valign=top>"));
 
-        f.Schreiben(QStringLiteral("<FONT FACE=Verdana Size=") + g2 + farbteil + QStringLiteral("<B>") + SendungsoptionenLink(w, pos)
-                    + TitelHTML(Feldtext(rs, "Titel")) + QStringLiteral("</A>") + QStringLiteral("</B>")
-                    + ShowviewBlock(w, Feldtext(rs, "Showview"), Feldtext(rs, "ShowviewVPS")) + KurztextBlock(w, rs));
+        f.Schreiben(Titelblock(w, rs, farbe, SendungsoptionenLink(w, pos)));
         f.Zeile(QStringLiteral("</TD>"));
         f.Zeile(QStringLiteral("</TR>"));
     }

@@ -84,20 +84,12 @@ void TrefferzeileSchreiben(Seitendatei& f, const Werte4& w, const Dao::Recordset
     f.Zeile(QStringLiteral("</TD>"));
     f.Zeile(QStringLiteral("<TD></TD>"));
 
-    const QString name = index > 0 ? GemeinsamesModul::colAlleSender(index)->Bezeichnung : key;
-    f.Schreiben(QStringLiteral("<TD valign=top align=left>") + schrift + QStringLiteral("<B>") + QStringLiteral("<nobr>") + H(name)
-                + QStringLiteral("</nobr>"));
-    f.Zeile(QStringLiteral("</B></TD>"));
+    f.Zeile(Senderzelle(schrift, key));
 
-    f.Schreiben(QStringLiteral("<TD valign=top>") + SendungSymboleHTML(rs, false) + AufzeichnungErinnerung(pos, false));
-    f.Zeile(QStringLiteral("</TD>"));
+    f.Zeile(Symbolzelle(rs, pos));
     f.Zeile(QStringLiteral("<TD></TD>"));
 
-    f.Schreiben(QStringLiteral("<TD valign=top>") + QStringLiteral("<FONT FACE=Verdana Size=") + Groesse(w, 2) + QStringLiteral(" Color='")
-                + farbe + QStringLiteral("'><B>") + SendungsoptionenLink(w, pos, zusatz)
-                + Seitentext::SuchbegriffeHervorheben(TitelHTML(Feldtext(rs, "Titel")), markieren) + QStringLiteral("</A>")
-                + QStringLiteral("</B>") + ShowviewBlock(w, Feldtext(rs, "Showview"), Feldtext(rs, "ShowviewVPS"))
-                + Seitentext::SuchbegriffeHervorheben(KurztextBlock(w, rs), markieren));
+    f.Schreiben(QStringLiteral("<TD valign=top>") + Titelblock(w, rs, farbe, SendungsoptionenLink(w, pos, zusatz), markieren));
     f.Zeile(QStringLiteral("</TD>"));
     f.Zeile(QStringLiteral("</tr>"));
 }

@@ -10,7 +10,6 @@
 #include "shared/Einstellungen.h"
 #include "shared/GemeinsamesModulMarkierungen.h"
 #include "shared/GemeinsamesModulMarkierungspflege.h"
-#include "shared/GemeinsamesModulSender.h"
 #include "shared/ModulGrundbefehle.h"
 #include "shared/cSendung.h"
 
@@ -88,11 +87,7 @@ void FavoritenzeileSchreiben(Seitendatei& f, const Werte4& w, const Dao::Records
     f.Zeile(QStringLiteral("</TD>"));
     f.Zeile(QStringLiteral("<TD></TD>"));
 
-    const int16_t index = GemeinsamesModul::GetSenderIndex(s.SenderKennung);
-    f.Schreiben(QStringLiteral("<TD valign=top align=left>") + schrift + QStringLiteral("<B>"));
-    f.Schreiben(QStringLiteral("<nobr>") + H(index < 1 ? s.SenderKennung : GemeinsamesModul::colAlleSender(index)->Bezeichnung)
-                + QStringLiteral("</nobr>"));
-    f.Zeile(QStringLiteral("</B></TD>"));
+    f.Zeile(Senderzelle(schrift, s.SenderKennung));
 
     f.Schreiben(QStringLiteral("<TD valign=top>"));
     if (Plattform::Val(GemeinsamesModul::GetOptionWert(Feldtext(rs, "MOptionen"), QStringLiteral("Wiederkehrend"), QStringLiteral("0"))) == 1)

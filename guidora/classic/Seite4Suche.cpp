@@ -117,15 +117,7 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
         const QString schrift = QStringLiteral("<FONT FACE=Verdana SIZE=") + g1 + QStringLiteral(" Color='") + farbe + QStringLiteral("'>");
 
         f.Zeile(QStringLiteral("<tr ") + hintergrund + QStringLiteral(">"));
-        f.Schreiben(QStringLiteral("<TD valign=top align=right>") + schrift);
-        if (laufend)
-            f.Schreiben(Markensymbol(Marke::LaeuftJetzt));
-        if (AufFavoritenliste(pos))
-            f.Schreiben(Markensymbol(Marke::Favoritenliste));
-        if (LaeuftHeuteNoch(beginn))
-            f.Schreiben(Markensymbol(Marke::HeuteNoch));
-        if (FeldZahl(rs, "Aktualisierung") >= 2)
-            f.Schreiben(Markensymbol(Marke::Aktualisiert));
+        f.Schreiben(QStringLiteral("<TD valign=top align=right>") + schrift + Zeilenmarken(rs, laufend, pos, beginn));
         f.Schreiben(Fmt(beginn, QStringLiteral("dd.DDD")));
         f.Zeile(QStringLiteral("</TD>"));
         f.Zeile(QStringLiteral("<TD></TD>"));
@@ -137,20 +129,12 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
         f.Zeile(QStringLiteral("</TD>"));
         f.Zeile(QStringLiteral("<TD></TD>"));
 
-        const QString name = senderIndex > 0 ? GemeinsamesModul::colAlleSender(senderIndex)->Bezeichnung : key;
-        f.Schreiben(QStringLiteral("<TD valign=top align=left>") + schrift + QStringLiteral("<B>") + QStringLiteral("<nobr>") + H(name)
-                    + QStringLiteral("</nobr>"));
-        f.Zeile(QStringLiteral("</B></TD>"));
+        f.Zeile(Senderzelle(schrift, key));
 
-        f.Schreiben(QStringLiteral("<TD valign=top>") + SendungSymboleHTML(rs, false) + AufzeichnungErinnerung(pos, false));
-        f.Zeile(QStringLiteral("</TD>"));
+        f.Zeile(Symbolzelle(rs, pos));
         f.Zeile(QStringLiteral("<TD></TD>"));
 
-        f.Schreiben(QStringLiteral("<TD valign=top>") + QStringLiteral("<FONT FACE=Verdana Size=") + Groesse(w, 2) + QStringLiteral(" Color='")
-                    + farbe + QStringLiteral("'><B>") + SendungsoptionenLink(w, pos, zusatz, false)
-                    + Seitentext::SuchbegriffeHervorheben(TitelHTML(Feldtext(rs, "Titel")), markieren) + QStringLiteral("</A>")
-                    + QStringLiteral("</B>") + ShowviewBlock(w, Feldtext(rs, "Showview"), Feldtext(rs, "ShowviewVPS"))
-                    + Seitentext::SuchbegriffeHervorheben(KurztextBlock(w, rs), markieren));
+        f.Schreiben(QStringLiteral("<TD valign=top>") + Titelblock(w, rs, farbe, SendungsoptionenLink(w, pos, zusatz, false), markieren));
         f.Zeile(QStringLiteral("</TD>"));
         f.Zeile(QStringLiteral("</tr>"));
     }

@@ -8,7 +8,6 @@
 #include "guidora/search/ModulFinderLauf.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Uhr.h"
-#include "shared/GemeinsamesModulSender.h"
 
 using namespace ModulSeitenrahmen4;
 
@@ -63,15 +62,7 @@ void SuchergebniszeileSchreiben(Seitendatei& f, const Werte4& w, const Dao::Reco
 
     const QString schrift = QStringLiteral("<FONT FACE=Verdana SIZE=") + Groesse(w, 1) + QStringLiteral(" Color='") + farbe + QStringLiteral("'>");
     f.Zeile(QStringLiteral("<tr ") + hintergrund + QStringLiteral(">"));
-    f.Schreiben(QStringLiteral("<TD valign=top align=right>") + schrift);
-    if (laeuft)
-        f.Schreiben(Markensymbol(Marke::LaeuftJetzt));
-    if (AufFavoritenliste(pos))
-        f.Schreiben(Markensymbol(Marke::Favoritenliste));
-    if (LaeuftHeuteNoch(beginn))
-        f.Schreiben(Markensymbol(Marke::HeuteNoch));
-    if (FeldZahl(rs, "Aktualisierung") >= 2)
-        f.Schreiben(Markensymbol(Marke::Aktualisiert));
+    f.Schreiben(QStringLiteral("<TD valign=top align=right>") + schrift + Zeilenmarken(rs, laeuft, pos, beginn));
     f.Schreiben(Fmt(beginn, QStringLiteral("dd\\.ddd")));
     f.Zeile(QStringLiteral("</TD>"));
     f.Zeile(QStringLiteral("<TD></TD>"));
@@ -84,20 +75,13 @@ void SuchergebniszeileSchreiben(Seitendatei& f, const Werte4& w, const Dao::Reco
     f.Zeile(QStringLiteral("</TD>"));
     f.Zeile(QStringLiteral("<TD></TD>"));
 
-    const int16_t index = GemeinsamesModul::GetSenderIndex(kennung);
-    f.Schreiben(QStringLiteral("<TD valign=top align=left>") + schrift + QStringLiteral("<B>"));
-    f.Schreiben(QStringLiteral("<nobr>") + H(index < 1 ? kennung : GemeinsamesModul::colAlleSender(index)->Bezeichnung) + QStringLiteral("</nobr>"));
-    f.Zeile(QStringLiteral("</B></TD>"));
+    f.Zeile(Senderzelle(schrift, kennung));
 
-    f.Schreiben(QStringLiteral("<TD valign=top>") + SendungSymboleHTML(rs, false) + AufzeichnungErinnerung(pos, false));
-    f.Zeile(QStringLiteral("</TD>"));
+    f.Zeile(Symbolzelle(rs, pos));
     f.Zeile(QStringLiteral("<TD></TD>"));
     f.Zeile(QStringLiteral("<TD valign=top>"));
 
-    f.Schreiben(QStringLiteral("<FONT FACE=Verdana Size=") + Groesse(w, 2) + QStringLiteral(" Color='") + farbe + QStringLiteral("'><B>"));
-    f.Schreiben(SendungsoptionenLink(w, pos) + TitelHTML(Feldtext(rs, "Titel")) + QStringLiteral("</A>") + QStringLiteral("</B>"));
-    f.Schreiben(ShowviewBlock(w, Feldtext(rs, "Showview"), Feldtext(rs, "ShowviewVPS")));
-    f.Schreiben(KurztextBlock(w, rs));
+    f.Schreiben(Titelblock(w, rs, farbe, SendungsoptionenLink(w, pos)));
     f.Zeile(QStringLiteral("</TD>"));
     f.Zeile(QStringLiteral("</tr>"));
 }

@@ -6,7 +6,6 @@
 #include "guidora/classic/cSeitenbauer4.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Uhr.h"
-#include "shared/GemeinsamesModulSender.h"
 #include "shared/ModulGrundbefehle.h"
 
 using namespace ModulSeitenrahmen4;
@@ -82,16 +81,7 @@ void cSeitenbauer4::ShowTagestipps(double Datum)
         const QString schrift = QStringLiteral("<FONT FACE=Verdana SIZE=") + g1 + QStringLiteral(" Color='") + farbe + QStringLiteral("'>");
 
         f.Zeile(QStringLiteral("<TR ") + hintergrund + QStringLiteral(">"));
-        f.Schreiben(QStringLiteral("<TD valign=top align=right>") + schrift);
-        if (laufend)
-            f.Schreiben(Markensymbol(Marke::LaeuftJetzt));
-        if (AufFavoritenliste(pos))
-            f.Schreiben(Markensymbol(Marke::Favoritenliste));
-        if (LaeuftHeuteNoch(beginn))
-            f.Schreiben(Markensymbol(Marke::HeuteNoch));
-        if (FeldZahl(rs, "Aktualisierung") >= 2)
-            f.Schreiben(Markensymbol(Marke::Aktualisiert));
-        f.Zeile(QStringLiteral("</TD>"));
+        f.Zeile(QStringLiteral("<TD valign=top align=right>") + schrift + Zeilenmarken(rs, laufend, pos, beginn) + QStringLiteral("</TD>"));
         f.Zeile(QStringLiteral("<TD></TD>"));
 
         f.Schreiben(QStringLiteral("<TD valign=top align=right>") + schrift + Fmt(beginn, QStringLiteral("h:nn")));
@@ -99,20 +89,13 @@ void cSeitenbauer4::ShowTagestipps(double Datum)
         f.Zeile(QStringLiteral("<TD></TD>"));
 
         // Every channel of the table is in the list; a row of one that is not still shows its key.
-        const int16_t index = GemeinsamesModul::GetSenderIndex(key);
-        const QString name = index > 0 ? GemeinsamesModul::colAlleSender(index)->Bezeichnung : key;
-        f.Schreiben(QStringLiteral("<TD valign=top align=left>") + schrift + QStringLiteral("<B>") + QStringLiteral("<nobr>") + H(name)
-                    + QStringLiteral("</nobr>"));
-        f.Zeile(QStringLiteral("</B></TD>"));
+        f.Zeile(Senderzelle(schrift, key));
 
-        f.Schreiben(QStringLiteral("<TD valign=top>") + SendungSymboleHTML(rs, false) + AufzeichnungErinnerung(pos, false));
-        f.Zeile(QStringLiteral("</TD>"));
+        f.Zeile(Symbolzelle(rs, pos));
         f.Zeile(QStringLiteral("<TD></TD>"));
         f.Zeile(QStringLiteral("<TD valign=top>"));
 
-        f.Schreiben(QStringLiteral("<FONT FACE=Verdana Size=") + Groesse(w, 2) + QStringLiteral(" Color='") + farbe + QStringLiteral("'><B>")
-                    + SendungsoptionenLink(w, pos) + TitelHTML(Feldtext(rs, "Titel")) + QStringLiteral("</A>") + QStringLiteral("</B>")
-                    + ShowviewBlock(w, Feldtext(rs, "Showview"), Feldtext(rs, "ShowviewVPS")) + KurztextBlock(w, rs));
+        f.Schreiben(Titelblock(w, rs, farbe, SendungsoptionenLink(w, pos)));
         f.Zeile(QStringLiteral("</TD>"));
         f.Zeile(QStringLiteral("</TR>"));
     }
