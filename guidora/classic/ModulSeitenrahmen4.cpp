@@ -368,6 +368,22 @@ QString Titelblock(const Werte4& w, const Dao::Recordset& rs, const QString& far
 
 // ---- Row colours, spacer cells ----------------------------------------------------
 
+QString Schattierung::Naechste(bool nachGruppe, const QString& schluessel)
+{
+    if (nachGruppe) {
+        if (!letzterSchluessel.isEmpty() && schluessel != letzterSchluessel)
+            ++zaehler;
+        letzterSchluessel = schluessel;
+    } else {
+        ++zaehler;
+    }
+    if (zaehler == 1)
+        return QStringLiteral("bgcolor='") + QLatin1String(FarbeSchattiert) + QStringLiteral("'");
+    if (zaehler == 2)
+        zaehler = 0;
+    return {};
+}
+
 QString Leerbildpfad(const Werte4& w) { return w.P + QStringLiteral("gifs\\velmora_space.gif"); }
 
 QString Abstandszelle(const Werte4& w, const QString& td, const QString& bildattribute)

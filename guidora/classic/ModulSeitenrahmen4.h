@@ -166,6 +166,15 @@ QString Titelblock(const Werte4& w, const Dao::Recordset& rs, const QString& far
 inline constexpr const char* FarbeLaufend = "#C0C0FF";
 inline constexpr const char* FarbeSchattiert = "#EBEBEB";
 
+// The grey of every other row; with nachGruppe of every other group of rows, the group
+// changing where the key (a day, a title) changes.
+struct Schattierung {
+    int zaehler = 0;
+    QString letzterSchluessel;
+    // The next row's background attribute: "bgcolor='#EBEBEB'" or empty.
+    QString Naechste(bool nachGruppe = false, const QString& schluessel = {});
+};
+
 // The spacer picture's path: P + "gifs\velmora_space.gif".
 QString Leerbildpfad(const Werte4& w);
 // td + "<img src='" + Leerbildpfad + "' " + bildattribute + " BORDER=0 ALT=''></td>",

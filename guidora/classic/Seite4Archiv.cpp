@@ -98,16 +98,12 @@ void cSeitenbauer4::ShowArchiv()
         f.Zeile(Abstandszelle(w, QStringLiteral("<td>"), QStringLiteral("Height=1")));
         f.Zeile(Abstandszelle(w, QStringLiteral("<td>"), QStringLiteral("Height=1")));
         f.Zeile(QStringLiteral("</tr>"));
-        int zaehler = 0;
+        Schattierung schatten;
         for (; !rs.Eof(); rs.MoveNext()) {
             cSendung s;
             s.LeseVonDatensatz1(rs);
-            QString hintergrund;
             // Grey and white alternate; a running broadcast is marked without breaking that.
-            if (++zaehler == 1)
-                hintergrund = QStringLiteral("bgcolor='#EBEBEB'");
-            else
-                zaehler = 0;
+            QString hintergrund = schatten.Naechste();
             if (s.Pos >= 1 && LaeuftJetzt(s.SenderKennung, s.Pos))
                 hintergrund = QStringLiteral("bgcolor='#C0C0FF'");
             ArchivzeileSchreiben(f, w, rs, s, hintergrund, QStringLiteral("#000000"));

@@ -60,7 +60,7 @@ void cSeitenbauer4::ShowBereich(double UhrzeitVon, double UhrzeitBis, double Dat
 
     const QString g2 = Groesse(w, 2);
     const double jetzt = Plattform::Jetzt();
-    int zaehler = 0;
+    Schattierung schatten;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString key = Feldtext(rs, "SenderKennung");
         const int16_t index = GemeinsamesModul::GetSenderIndex(key);
@@ -68,13 +68,8 @@ void cSeitenbauer4::ShowBereich(double UhrzeitVon, double UhrzeitBis, double Dat
             continue;
         const int32_t pos = FeldZahl(rs, "Pos");
         const double beginn = FeldDatum(rs, "Beginn");
-        QString hintergrund;
+        QString hintergrund = schatten.Naechste();
         QString farbe = QStringLiteral("#000000");
-        ++zaehler;
-        if (zaehler == 1)
-            hintergrund = QStringLiteral("bgcolor='") + QLatin1String(FarbeSchattiert) + QStringLiteral("'");
-        if (zaehler == 2)
-            zaehler = 0;
         if (beginn < jetzt) {
             hintergrund.clear();
             farbe = QStringLiteral("#C8C8C8");

@@ -21,12 +21,6 @@ using namespace ModulSeitenrahmen4;
 
 namespace {
 
-// The shading runs on from one term's rows to the next.
-struct Schattierung {
-    int zaehler = 0;
-    QString letzterTag;
-};
-
 // A term is never shown with doubled quotes.
 QString InAnfuehrungszeichen(const QString& text)
 {
@@ -43,20 +37,8 @@ void TrefferzeileSchreiben(Seitendatei& f, const Werte4& w, const Dao::Recordset
     const QString key = Feldtext(rs, "SenderKennung");
     const int16_t index = GemeinsamesModul::GetSenderIndex(key);
 
-    if (w.DatumstrennlinieAnzeigen) {
-        const QString tag = Fmt(beginn, QStringLiteral("YYYYMMDD"));
-        if (!sch.letzterTag.isEmpty() && tag != sch.letzterTag)
-            ++sch.zaehler;
-        sch.letzterTag = tag;
-    } else {
-        ++sch.zaehler;
-    }
-    QString hintergrund;
+    QString hintergrund = sch.Naechste(w.DatumstrennlinieAnzeigen, Fmt(beginn, QStringLiteral("YYYYMMDD")));
     QString farbe = QStringLiteral("#000000");
-    if (sch.zaehler == 1)
-        hintergrund = QStringLiteral("bgcolor='") + QLatin1String(FarbeSchattiert) + QStringLiteral("'");
-    if (sch.zaehler == 2)
-        sch.zaehler = 0;
     if (beginn < jetzt)
         farbe = QStringLiteral("#909090");
     const bool laufend = index > 0 && LaeuftJetzt(key, pos);
@@ -141,6 +123,7 @@ void cSeitenbauer4::ShowDownloadsuche()
         const double starttag = Plattform::Zeit() < Plattform::NurZeit(w.DarstellungsStartzeit) ? Plattform::Heute() - 1 : Plattform::Heute();
         const double jetzt = Plattform::Jetzt();
         const QString g1 = Groesse(w, 1);
+        // The shading runs on from one term's rows to the next.
         Schattierung sch;
         for (const SuchbegriffDaten& b : begriffe) {
             aktuellerBegriff = b.Suchtext;

@@ -24,36 +24,20 @@ QString Befehlslink2(const QString& befehl, const QString& text)
            + befehl + QStringLiteral("]'><FONT Color='#000000'>") + text + QStringLiteral("</Font></A> ");
 }
 
-struct Gruppe {
-    int zaehler = 0;
-    QString letzterTag;
-    QString letzterTitel;
-};
-
 struct Ueberschneidung {
     QSet<int32_t> favoriten;
     QSet<int32_t> aufzeichnungen;
 };
 
-void FavoritenzeileSchreiben(Seitendatei& f, const Werte4& w, const Dao::Recordset& rs, bool nachTitel, Gruppe& g,
+void FavoritenzeileSchreiben(Seitendatei& f, const Werte4& w, const Dao::Recordset& rs, bool nachTitel, Schattierung& g,
                              const Ueberschneidung& u)
 {
     cSendung s;
     s.LeseVonDatensatz1(rs);
     const QString mSendung = Feldtext(rs, "MSendung");
     const QString mTag = Fmt(FeldDatum(rs, "MDatum"), QStringLiteral("YYYYMMDD"));
-    if (w.DatumstrennlinieAnzeigen) {
-        if (nachTitel ? !g.letzterTitel.isEmpty() && mSendung != g.letzterTitel : !g.letzterTag.isEmpty() && mTag != g.letzterTag)
-            ++g.zaehler;
-        g.letzterTag = mTag;
-        g.letzterTitel = mSendung;
-    } else
-        ++g.zaehler;
-    QString hintergrund;
-    if (g.zaehler == 1)
-        hintergrund = QStringLiteral("bgcolor='#EBEBEB'");
-    else if (g.zaehler == 2)
-        g.zaehler = 0;
+    // Sorted by title the groups are the titles, else the days.
+    QString hintergrund = g.Naechste(w.DatumstrennlinieAnzeigen, nachTitel ? mSendung : mTag);
     QString farbe = QStringLiteral("#000000");
     const double ende = Plattform::DatumAddieren(QStringLiteral("n"), Plattform::Val(s.Dauer), s.Datum() + s.Uhrzeit());
     const bool vorbei = ende < Plattform::Jetzt();
@@ -191,7 +175,7 @@ void cSeitenbauer4::ShowFavoriten()
         f.Zeile(Abstandszelle(w, QStringLiteral("<td>"), QStringLiteral("Height=1")));
         f.Zeile(Abstandszelle(w, QStringLiteral("<td>"), QStringLiteral("Height=1")));
         f.Zeile(QStringLiteral("</tr>"));
-        Gruppe g;
+        Schattierung g;
         for (; !rs.Eof(); rs.MoveNext(), versteckteUeberspringen())
             FavoritenzeileSchreiben(f, w, rs, nachTitel, g, u);
         f.Zeile(QStringLiteral("</table>"));

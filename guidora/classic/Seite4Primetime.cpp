@@ -56,15 +56,10 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
     AktuelleSendungenSetzen(Plattform::NurZeit(DatumUhrzeit), tag, Modus);
 
     const QString g2 = Groesse(w, 2);
-    int zaehler = 0;
+    Schattierung schatten;
     for (const auto& kanal : colFavoritenSender) {
         const cSendung& s = *kanal->SendungTemp();
-        QString hintergrund;
-        ++zaehler;
-        if (zaehler == 1)
-            hintergrund = QStringLiteral("bgcolor='") + QLatin1String(FarbeSchattiert) + QStringLiteral("'");
-        if (zaehler == 2)
-            zaehler = 0;
+        QString hintergrund = schatten.Naechste();
         // Only a real broadcast can be the one running now.
         const bool laufend = s.Pos != 0 && s.Pos == kanal->SendungAktuell->Pos;
         if (laufend)

@@ -78,8 +78,7 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
     const double jetzt = Plattform::Jetzt();
     int32_t zeilen = 0;
     bool begrenzt = false;
-    int schatten = 0;
-    QString letzterTag;
+    Schattierung schatten;
     for (; !rs.Eof(); rs.MoveNext()) {
         if (zeilen >= grenze) {
             begrenzt = true;
@@ -91,20 +90,8 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
         const QString key = Feldtext(rs, "SenderKennung");
         const int16_t senderIndex = GemeinsamesModul::GetSenderIndex(key);
 
-        if (w.DatumstrennlinieAnzeigen) {
-            const QString tag = Fmt(beginn, QStringLiteral("YYYYMMDD"));
-            if (!letzterTag.isEmpty() && tag != letzterTag)
-                ++schatten;
-            letzterTag = tag;
-        } else {
-            ++schatten;
-        }
-        QString hintergrund;
+        QString hintergrund = schatten.Naechste(w.DatumstrennlinieAnzeigen, Fmt(beginn, QStringLiteral("YYYYMMDD")));
         QString farbe = QStringLiteral("#000000");
-        if (schatten == 1)
-            hintergrund = QStringLiteral("bgcolor='") + QLatin1String(FarbeSchattiert) + QStringLiteral("'");
-        if (schatten == 2)
-            schatten = 0;
         if (beginn < jetzt) {
             hintergrund.clear();
             farbe = QStringLiteral("#C8C8C8");

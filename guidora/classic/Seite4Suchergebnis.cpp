@@ -26,29 +26,13 @@ void KopfUndUeberschrift(Seitendatei& f, const Werte4& w, const QString& titel, 
     f.Zeile(QStringLiteral("</Font>"));
 }
 
-struct Zeilenfarbe {
-    int zaehler = 0;
-    QString letzterTag;
-};
-
-void SuchergebniszeileSchreiben(Seitendatei& f, const Werte4& w, const Dao::Recordset& rs, Zeilenfarbe& z)
+void SuchergebniszeileSchreiben(Seitendatei& f, const Werte4& w, const Dao::Recordset& rs, Schattierung& z)
 {
     const int32_t pos = FeldZahl(rs, "Pos");
     const QString kennung = Feldtext(rs, "SenderKennung");
     const double beginn = FeldDatum(rs, "Beginn");
 
-    if (w.DatumstrennlinieAnzeigen) {
-        const QString tag = Fmt(beginn, QStringLiteral("YYYYMMDD"));
-        if (!z.letzterTag.isEmpty() && z.letzterTag != tag)
-            ++z.zaehler;
-        z.letzterTag = tag;
-    } else
-        ++z.zaehler;
-    QString hintergrund;
-    if (z.zaehler == 1)
-        hintergrund = QStringLiteral("bgcolor='#EBEBEB'");
-    else if (z.zaehler == 2)
-        z.zaehler = 0;
+    QString hintergrund = z.Naechste(w.DatumstrennlinieAnzeigen, Fmt(beginn, QStringLiteral("YYYYMMDD")));
     QString farbe = QStringLiteral("#000000");
     if (beginn < Plattform::Jetzt()) {
         hintergrund.clear();
@@ -102,9 +86,9 @@ bool ErgebnislisteSchreiben(Seitendatei& f, const Werte4& w, Dao::Recordset& rs)
         f.Zeile(Abstandszelle(w, QStringLiteral("<td>"), QString::fromLatin1(breite) + QStringLiteral(" Height=1")));
     f.Zeile(Abstandszelle(w, QStringLiteral("<td>"), QStringLiteral("Height=1")));
     f.Zeile(QStringLiteral("</tr>"));
-    Zeilenfarbe farbe;
+    Schattierung schatten;
     for (; !rs.Eof(); rs.MoveNext())
-        SuchergebniszeileSchreiben(f, w, rs, farbe);
+        SuchergebniszeileSchreiben(f, w, rs, schatten);
     f.Zeile(QStringLiteral("</table>"));
     f.Zeile(QStringLiteral("<BR>"));
     f.Zeile(QStringLiteral("<FONT COLOR='#000000' FACE=Verdana Size=") + Groesse(w, 1) + QStringLiteral(">") + Listenbefehlslinks(w)

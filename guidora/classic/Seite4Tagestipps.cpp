@@ -57,18 +57,13 @@ void cSeitenbauer4::ShowTagestipps(double Datum)
 
     const QString g1 = Groesse(w, 1);
     const double jetzt = Plattform::Jetzt();
-    int zaehler = 0;
+    Schattierung schatten;
     for (; !rs.Eof(); rs.MoveNext()) {
         const int32_t pos = FeldZahl(rs, "Pos");
         const double beginn = FeldDatum(rs, "Beginn");
         const QString key = Feldtext(rs, "SenderKennung");
-        QString hintergrund;
+        QString hintergrund = schatten.Naechste();
         QString farbe = QStringLiteral("#000000");
-        ++zaehler;
-        if (zaehler == 1)
-            hintergrund = QStringLiteral("bgcolor='") + QLatin1String(FarbeSchattiert) + QStringLiteral("'");
-        if (zaehler == 2)
-            zaehler = 0;
         if (beginn < jetzt) {
             hintergrund.clear();
             farbe = QStringLiteral("C8C8C8");
