@@ -47,6 +47,11 @@ QString LinkArgument(const QString& text) { return ModulSeitenrahmen::LinkArgume
 
 QString Fmt(double datum, const QString& muster) { return Plattform::FormatDatum(datum, muster); }
 
+QString Endzeit(double uhrzeit, const QString& dauer)
+{
+    return Fmt(Plattform::DatumAddieren(QStringLiteral("n"), Plattform::Val(dauer), uhrzeit), QStringLiteral("h:nn"));
+}
+
 int Anzeigestunden(double DarstellungsStartzeit, double DarstellungsEndzeit)
 {
     qint64 stunden = Plattform::DatumDifferenz(QStringLiteral("h"), Plattform::NurZeit(DarstellungsStartzeit),
@@ -390,6 +395,17 @@ QString Abstandszelle(const Werte4& w, const QString& td, const QString& bildatt
 {
     return td + QStringLiteral("<img src='") + Leerbildpfad(w) + QStringLiteral("' ") + bildattribute
            + QStringLiteral(" BORDER=0 ALT=''></td>");
+}
+
+void SpaltenkopfSchreiben(Seitendatei& f, const Werte4& w, int zeitbreiteMitEnde, int freieSpalten)
+{
+    f.Zeile(QStringLiteral("<table width=100% border=0 cellspacing=0 cellpadding=0>"));
+    f.Zeile(QStringLiteral("<tr>"));
+    for (const int breite : {30, 2, w.EndeZeitAnzeigen ? zeitbreiteMitEnde : 30, 2, 30, 2})
+        f.Zeile(Abstandszelle(w, QStringLiteral("<td>"), QStringLiteral("Width=%1 Height=1").arg(breite)));
+    for (int i = 0; i < freieSpalten; ++i)
+        f.Zeile(Abstandszelle(w, QStringLiteral("<td>"), QStringLiteral("Height=1")));
+    f.Zeile(QStringLiteral("</tr>"));
 }
 
 // ---- Command links under a page ---------------------------------------------------

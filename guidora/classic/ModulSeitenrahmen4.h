@@ -180,6 +180,10 @@ QString Leerbildpfad(const Werte4& w);
 // td + "<img src='" + Leerbildpfad + "' " + bildattribute + " BORDER=0 ALT=''></td>",
 // e.g. ("<td Width=30>", "Width=30 Height=1").
 QString Abstandszelle(const Werte4& w, const QString& td, const QString& bildattribute);
+// The list table's opening and its row of spacer cells: date, time and channel columns
+// 30 wide with a gap of 2 after each (the time column zeitbreiteMitEnde when end times
+// show), then freieSpalten cells of no width.
+void SpaltenkopfSchreiben(Seitendatei& f, const Werte4& w, int zeitbreiteMitEnde, int freieSpalten);
 
 // ---- Command links under a page ---------------------------------------------------
 
@@ -198,6 +202,8 @@ QString Listenbefehlslinks(const Werte4& w, bool mitSuchverwaltung = false);
 
 // German date text of the platform's date format patterns ("dddd", "h:nn", "YYYYMMDD").
 QString Fmt(double datum, const QString& muster);
+// The end "h:nn" of a start time of day and a duration in minutes (a text, as stored).
+QString Endzeit(double uhrzeit, const QString& dauer);
 // The hours of a display day: the hour marks crossed from the start time of day to the
 // end time of day, plus 24 when that is below 24 (5:00 to 3:00 gives 22, 5:00 to 5:00 24).
 int Anzeigestunden(double DarstellungsStartzeit, double DarstellungsEndzeit);

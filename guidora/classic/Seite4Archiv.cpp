@@ -4,19 +4,12 @@
 #include "guidora/classic/ModulSeitenrahmen4.h"
 #include "guidora/classic/Seitenrahmen4.h"
 #include "guidora/classic/cSeitenbauer4.h"
-#include "platform/core/Datum.h"
 #include "shared/Einstellungen.h"
 #include "shared/cSendung.h"
 
 using namespace ModulSeitenrahmen4;
 
 namespace {
-
-// Start time and duration in minutes as "h:nn" of the end.
-QString Endzeit(double uhrzeit, const QString& dauer)
-{
-    return Fmt(Plattform::DatumAddieren(QStringLiteral("n"), Plattform::Val(dauer), uhrzeit), QStringLiteral("h:nn"));
-}
 
 void ArchivzeileSchreiben(Seitendatei& f, const Werte4& w, const Dao::Recordset& rs, const cSendung& s, const QString& hintergrund,
                           const QString& farbe)
@@ -91,13 +84,7 @@ void cSeitenbauer4::ShowArchiv()
         f.Zeile(QStringLiteral("</font>"));
         f.Zeile(QStringLiteral("</table>"));
     } else {
-        f.Zeile(QStringLiteral("<table width=100% border=0 cellspacing=0 cellpadding=0>"));
-        f.Zeile(QStringLiteral("<tr>"));
-        for (const char* breite : {"Width=30", "Width=2", w.EndeZeitAnzeigen ? "Width=80" : "Width=30", "Width=2", "Width=30", "Width=2"})
-            f.Zeile(Abstandszelle(w, QStringLiteral("<td>"), QString::fromLatin1(breite) + QStringLiteral(" Height=1")));
-        f.Zeile(Abstandszelle(w, QStringLiteral("<td>"), QStringLiteral("Height=1")));
-        f.Zeile(Abstandszelle(w, QStringLiteral("<td>"), QStringLiteral("Height=1")));
-        f.Zeile(QStringLiteral("</tr>"));
+        SpaltenkopfSchreiben(f, w, 80, 2);
         Schattierung schatten;
         for (; !rs.Eof(); rs.MoveNext()) {
             cSendung s;

@@ -67,7 +67,7 @@ void FavoritenzeileSchreiben(Seitendatei& f, const Werte4& w, const Dao::Records
 
     f.Schreiben(QStringLiteral("<TD valign=top align=right>") + schrift + Fmt(s.Uhrzeit(), QStringLiteral("h:nn")));
     if (w.EndeZeitAnzeigen)
-        f.Schreiben(QStringLiteral(" - ") + Fmt(Plattform::DatumAddieren(QStringLiteral("n"), Plattform::Val(s.Dauer), s.Uhrzeit()), QStringLiteral("h:nn")));
+        f.Schreiben(QStringLiteral(" - ") + Endzeit(s.Uhrzeit(), s.Dauer));
     f.Zeile(QStringLiteral("</TD>"));
     f.Zeile(QStringLiteral("<TD></TD>"));
 
@@ -168,13 +168,7 @@ void cSeitenbauer4::ShowFavoriten()
         f.Zeile(QStringLiteral("</Font>"));
         f.Zeile(QStringLiteral("</table>"));
     } else {
-        f.Zeile(QStringLiteral("<table width=100% border=0 cellspacing=0 cellpadding=0>"));
-        f.Zeile(QStringLiteral("<tr>"));
-        for (const char* breite : {"Width=30", "Width=2", w.EndeZeitAnzeigen ? "Width=80" : "Width=30", "Width=2", "Width=30", "Width=2"})
-            f.Zeile(Abstandszelle(w, QStringLiteral("<td>"), QString::fromLatin1(breite) + QStringLiteral(" Height=1")));
-        f.Zeile(Abstandszelle(w, QStringLiteral("<td>"), QStringLiteral("Height=1")));
-        f.Zeile(Abstandszelle(w, QStringLiteral("<td>"), QStringLiteral("Height=1")));
-        f.Zeile(QStringLiteral("</tr>"));
+        SpaltenkopfSchreiben(f, w, 80, 2);
         Schattierung g;
         for (; !rs.Eof(); rs.MoveNext(), versteckteUeberspringen())
             FavoritenzeileSchreiben(f, w, rs, nachTitel, g, u);

@@ -80,12 +80,7 @@ bool ErgebnislisteSchreiben(Seitendatei& f, const Werte4& w, Dao::Recordset& rs)
         f.Zeile(QStringLiteral("</table>"));
         return false;
     }
-    f.Zeile(QStringLiteral("<table width=100% border=0 cellspacing=0 cellpadding=0>"));
-    f.Zeile(QStringLiteral("<tr>"));
-    for (const char* breite : {"Width=30", "Width=2", w.EndeZeitAnzeigen ? "Width=100" : "Width=30", "Width=2", "Width=30", "Width=2"})
-        f.Zeile(Abstandszelle(w, QStringLiteral("<td>"), QString::fromLatin1(breite) + QStringLiteral(" Height=1")));
-    f.Zeile(Abstandszelle(w, QStringLiteral("<td>"), QStringLiteral("Height=1")));
-    f.Zeile(QStringLiteral("</tr>"));
+    SpaltenkopfSchreiben(f, w, 100, 1);
     Schattierung schatten;
     for (; !rs.Eof(); rs.MoveNext())
         SuchergebniszeileSchreiben(f, w, rs, schatten);
