@@ -117,6 +117,14 @@ void UeberschriftSchreiben(Seitendatei& f, const Werte4& w, const QString& html)
     f.Zeile(QStringLiteral("</B></Font>"));
 }
 
+void LeerhinweisSchreiben(Seitendatei& f, const Werte4& w, const QString& text)
+{
+    f.Zeile(QStringLiteral("<FONT FACE=Verdana SIZE=") + Groesse(w, 2) + QStringLiteral(">"));
+    f.Zeile(QStringLiteral("<tr><td></td><td>") + text + QStringLiteral("</td></tr>"));
+    f.Zeile(QStringLiteral("</Font>"));
+    f.Zeile(QStringLiteral("</table>"));
+}
+
 void SeiteAbschliessen(Seitendatei& f)
 {
     f.Zeile(QStringLiteral("</body>"));

@@ -70,6 +70,9 @@ void BodyZeileSchreiben(Seitendatei& f, const Werte4& w, const QString& oeffnung
 // "<BR>" and the standard heading block around html (composed or escaped by the caller):
 // "<FONT FACE=Verdana SIZE=<SK+2>><B>", "<b>", html, "</b><BR><BR>", "</B></Font>".
 void UeberschriftSchreiben(Seitendatei& f, const Werte4& w, const QString& html);
+// The note of an empty list (text is the program's own): its font, one row and the
+// table's end tag, as the list pages write it in place of the table.
+void LeerhinweisSchreiben(Seitendatei& f, const Werte4& w, const QString& text);
 // "</body>", "</html>" and the file written.
 void SeiteAbschliessen(Seitendatei& f);
 // Hands the written page to the window: leistenFreigeben releases the favourites and

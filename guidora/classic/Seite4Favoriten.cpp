@@ -163,10 +163,7 @@ void cSeitenbauer4::ShowFavoriten()
     // A list of hidden entries only is an empty list.
     versteckteUeberspringen();
     if (rs.Eof()) {
-        f.Zeile(QStringLiteral("<FONT FACE=Verdana SIZE=") + Groesse(w, 2) + QStringLiteral(">"));
-        f.Zeile(QStringLiteral("<tr><td></td><td>Noch keine Sendungen als Favorit markiert..</td></tr>"));
-        f.Zeile(QStringLiteral("</Font>"));
-        f.Zeile(QStringLiteral("</table>"));
+        LeerhinweisSchreiben(f, w, QStringLiteral("Noch keine Sendungen als Favorit markiert.."));
     } else {
         SpaltenkopfSchreiben(f, w, 80, 2);
         Schattierung g;

@@ -49,10 +49,7 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
     Dao::Recordset rs = db.Abfrage(sql);
 
     if (rs.Eof()) {
-        f.Zeile(QStringLiteral("<FONT FACE=Verdana SIZE=") + Groesse(w, 2) + QStringLiteral(">"));
-        f.Zeile(QStringLiteral("<tr><td></td><td>Keine passenden Sendungen gefunden..</td></tr>"));
-        f.Zeile(QStringLiteral("</Font>"));
-        f.Zeile(QStringLiteral("</table>"));
+        LeerhinweisSchreiben(f, w, QStringLiteral("Keine passenden Sendungen gefunden.."));
         rs.Close();
         db.Schliessen();
         SeiteAbschliessen(f);

@@ -74,10 +74,7 @@ void SuchergebniszeileSchreiben(Seitendatei& f, const Werte4& w, const Dao::Reco
 bool ErgebnislisteSchreiben(Seitendatei& f, const Werte4& w, Dao::Recordset& rs)
 {
     if (rs.Eof()) {
-        f.Zeile(QStringLiteral("<FONT FACE=Verdana SIZE=") + Groesse(w, 2) + QStringLiteral(">"));
-        f.Zeile(QStringLiteral("<tr><td></td><td>Keine passenden Sendungen gefunden..</td></tr>"));
-        f.Zeile(QStringLiteral("</Font>"));
-        f.Zeile(QStringLiteral("</table>"));
+        LeerhinweisSchreiben(f, w, QStringLiteral("Keine passenden Sendungen gefunden.."));
         return false;
     }
     SpaltenkopfSchreiben(f, w, 100, 1);
