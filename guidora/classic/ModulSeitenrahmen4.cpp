@@ -5,11 +5,15 @@
 #include "guidora/classic/Seitenrahmen4.h"
 #include "platform/core/Datum.h"
 #include "platform/core/DeutschesFormat.h"
+#include "platform/core/Programmordner.h"
 #include "platform/core/Uhr.h"
 #include "shared/Einstellungen.h"
 #include "shared/GemeinsamesModulMarkierungspflege.h"
 #include "shared/GemeinsamesModulSender.h"
 #include "shared/cSendung.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace ModulSeitenrahmen4 {
 
@@ -447,6 +451,21 @@ QString Listenbefehlslinks(const Werte4& w, bool mitSuchverwaltung)
         s += Befehlslink(QStringLiteral("ArchivHinzu:seite;ZumArchiv"), QStringLiteral("Sendungen&nbsp;archivieren"));
     s += Befehlslink(QStringLiteral("Find"), QStringLiteral("Diese&nbsp;Seite&nbsp;durchsuchen"));
     return s;
+}
+
+// ---- Broadcast pictures -----------------------------------------------------------
+
+QString Sendungsbildpfad(const QString& bilddateiname)
+{
+    QString ordner = Einstellungen.ProgrammHyperlinksPath;
+    if (ordner.isEmpty())
+        ordner = QDir(Plattform::Programmordner()).filePath(QStringLiteral("Hyperlinks"));
+    ordner.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!ordner.endsWith(QLatin1Char('/')))
+        ordner += QLatin1Char('/');
+    QString name = bilddateiname;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return ordner + QFileInfo(name).fileName();
 }
 
 }  // namespace ModulSeitenrahmen4

@@ -201,6 +201,12 @@ QString Ansichtslinks();
 // mitSuchverwaltung "ZurDownloadsuche" first. Empty unless ShowSOMehrfachOptionen.
 QString Listenbefehlslinks(const Werte4& w, bool mitSuchverwaltung = false);
 
+// ---- Broadcast pictures -----------------------------------------------------------
+
+// The file of a broadcast picture in the pictures folder (ProgrammHyperlinksPath, else
+// "Hyperlinks" in the program folder); a name from the listings never names a path.
+QString Sendungsbildpfad(const QString& bilddateiname);
+
 // ---- Dates ------------------------------------------------------------------------
 
 // German date text of the platform's date format patterns ("dddd", "h:nn", "YYYYMMDD").

@@ -8,38 +8,16 @@
 #include "guidora/classic/Seitenrahmen4.h"
 #include "guidora/classic/cSeitenbauer4.h"
 #include "guidora/pages/ModulHTMLFragmente.h"
-#include "platform/core/Programmordner.h"
 #include "platform/core/Variant.h"
-#include "shared/Einstellungen.h"
 #include "shared/GemeinsamesModulSender.h"
 #include "shared/ModulTextZeile2CollectionArray.h"
 #include "shared/cSendung.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <cmath>
 
 using namespace ModulSeitenrahmen4;
 
 namespace {
-
-// The folder of the broadcast pictures, with "/" at its end.
-QString Bilderordner()
-{
-    QString pfad = Einstellungen.ProgrammHyperlinksPath;
-    if (pfad.isEmpty())
-        pfad = QDir(Plattform::Programmordner()).filePath(QStringLiteral("Hyperlinks"));
-    pfad.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return pfad.endsWith(QLatin1Char('/')) ? pfad : pfad + QLatin1Char('/');
-}
-
-// A picture name from the listings names a file in the pictures folder, never a path.
-QString Bildpfad(const QString& bilddateiname)
-{
-    QString name = bilddateiname;
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return Bilderordner() + QFileInfo(name).fileName();
-}
 
 QString Schrift(const Werte4& w, int stufe) { return QStringLiteral("<FONT FACE=Verdana SIZE=") + Groesse(w, stufe); }
 
@@ -144,7 +122,7 @@ void cSeitenbauer4::ShowSendungsDetails(int32_t pos, bool NavigationUnterdrücke
         f.Zeile(QStringLiteral("<img src='gifs\\velmora4_defaultbild.jpg' alt='' border=0>"));
     else
         f.Zeile(galerie + QLatin1Char(' ') + klasse + QStringLiteral(">") + QStringLiteral("<img src='")
-                + H(Seitentext::BildVerkleinern(Bildpfad(s.Bilddateiname), 200, 0)) + QStringLiteral("' alt='' border=0>")
+                + H(Seitentext::BildVerkleinern(Sendungsbildpfad(s.Bilddateiname), 200, 0)) + QStringLiteral("' alt='' border=0>")
                 + QStringLiteral("</A>"));
     f.Zeile(QStringLiteral("</td>"));
     f.Zeile(QStringLiteral("<td width=70% valign=top align=left>"));

@@ -10,12 +10,10 @@
 #include "guidora/classic/cSeitenbauer4.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Programmordner.h"
-#include "shared/Einstellungen.h"
 #include "shared/GemeinsamesModulSender.h"
 #include "shared/cSendung.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <array>
 #include <vector>
 
@@ -56,23 +54,11 @@ QString Optionslink(const Werte4& w, int32_t pos)
     return SendungsoptionenLink(w, pos).chopped(1) + QStringLiteral(" target='_top'>");
 }
 
-QString Bilderordner()
-{
-    QString pfad = Einstellungen.ProgrammHyperlinksPath;
-    if (pfad.isEmpty())
-        pfad = QDir(Plattform::Programmordner()).filePath(QStringLiteral("Hyperlinks"));
-    pfad.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return pfad.endsWith(QLatin1Char('/')) ? pfad : pfad + QLatin1Char('/');
-}
-
 QString Abendtippbild(const cSendung& tipp)
 {
     if (tipp.Bilddateiname.isEmpty() || !tipp.KzBilddateiHeruntergeladen)
         return Seitentext::BildVerkleinern(QDir(Plattform::Programmordner()).filePath(QStringLiteral("gifs/velmora4_defaultbild.jpg")), 115, 0);
-    // A picture name from the listings names a file in the pictures folder, never a path.
-    QString name = tipp.Bilddateiname;
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return Seitentext::BildVerkleinern(Bilderordner() + QFileInfo(name).fileName(), 0, 77);
+    return Seitentext::BildVerkleinern(Sendungsbildpfad(tipp.Bilddateiname), 0, 77);
 }
 
 QString Abendtippzelle(const Werte4& w, const cSendung& tipp)
