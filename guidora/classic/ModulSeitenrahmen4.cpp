@@ -236,18 +236,6 @@ QString AufzeichnungErinnerung(int32_t pos, bool tagesseite)
 
 // ---- Film, rating and feature symbols ---------------------------------------------
 
-QString Bewertungstext(int bewertung)
-{
-    switch (bewertung) {
-    case 1: return QStringLiteral("Eher uninteressant");
-    case 2: return QStringLiteral("Eher durchschnittlich");
-    case 3: return QStringLiteral("Empfehlenswert");
-    case 4: return QStringLiteral("Tagestipp");
-    case 5: return QStringLiteral("Empfehlenswert - Einer der besten Filme aller Zeiten");
-    default: return {};
-    }
-}
-
 QString Bewertungsbild(int bewertung)
 {
     if (bewertung < 1 || bewertung > 5)

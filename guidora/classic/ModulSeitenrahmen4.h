@@ -7,6 +7,7 @@
 // Texts from the listings, the servers or the user always go through H() (or one of the
 // pieces below that call it); fragments composed here are HTML already. Pages are
 // gathered in a Seitendatei and written whole, in Windows-1252, when closed.
+#include "guidora/builders/ModulSendungssymbole.h"
 #include "guidora/builders/Seitendatei.h"
 #include "platform/dao/Dao.h"
 #include "shared/Collection.h"
@@ -122,8 +123,8 @@ QString AufzeichnungErinnerung(int32_t pos, bool tagesseite);
 
 // ---- Film, rating and feature symbols ---------------------------------------------
 
-// "Eher uninteressant" … for the ratings 1 to 5; empty for any other value.
-QString Bewertungstext(int bewertung);
+// "Eher uninteressant" … for the ratings 1 to 5, as on the modern pages; empty otherwise.
+using ModulSendungssymbole::Bewertungstext;
 // The picture file of a rating ("velmora_symbol-bew3.gif"); empty outside 1 to 5.
 QString Bewertungsbild(int bewertung);
 // The row's symbols, each `<IMG src='gifs/<picture>' Alt="<text>" align=top> `: film,
