@@ -54,6 +54,20 @@ public:
     Objektslot<SendungListe> colPrimetime6;
     Objektslot<SendungListe> colPrimetime7;
 
+    // colPrimetime1 … colPrimetime7 by number; any other number gives the seventh.
+    SendungListe& colPrimetime(int k) const
+    {
+        switch (k) {
+        case 1: return *colPrimetime1();
+        case 2: return *colPrimetime2();
+        case 3: return *colPrimetime3();
+        case 4: return *colPrimetime4();
+        case 5: return *colPrimetime5();
+        case 6: return *colPrimetime6();
+        default: return *colPrimetime7();
+        }
+    }
+
     // Valid on the day: GueltigAb <= tag <= GueltigBis.
     bool GueltigAm(double tag) const { return GueltigAb <= tag && GueltigBis >= tag; }
 };

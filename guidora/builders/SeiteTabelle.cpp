@@ -40,19 +40,6 @@ constexpr std::array<Blockart, 7> Blockarten{{{5, 9, 59, 59},
                                               {22, 23, 59, 59},
                                               {0, 4, 59, 59}}};
 
-SendungListe& BlockListe(cSender& s, int k)
-{
-    switch (k) {
-    case 1: return *s.colPrimetime1();
-    case 2: return *s.colPrimetime2();
-    case 3: return *s.colPrimetime3();
-    case 4: return *s.colPrimetime4();
-    case 5: return *s.colPrimetime5();
-    case 6: return *s.colPrimetime6();
-    default: return *s.colPrimetime7();
-    }
-}
-
 QString Stilblock(bool ohneUnterstreichung, bool scrollfarben)
 {
     QString t = QStringLiteral("<STYLE type=\"text/css\">\r\n<!--\r\n");
@@ -126,7 +113,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     for (const auto& sender : colFavoritenSender) {
         sender->SendungTemp.Set(std::make_shared<cSendung>());
         for (int k = 1; k <= 7; ++k)
-            BlockListe(*sender, k).Clear();
+            sender->colPrimetime(k).Clear();
     }
 
     // Display range and the seven blocks.
@@ -183,7 +170,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         }
         for (int k = 1; k <= 7; ++k)
             if (bloecke[k].Beginn <= s->Beginn && bloecke[k].Ende >= s->Beginn) {
-                BlockListe(*kanal, k).Add(s);
+                kanal->colPrimetime(k).Add(s);
                 break;
             }
         if (s->Beginn >= abend && s->Beginn < morgen5) {
@@ -227,7 +214,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
 
         const int32_t laufendPos = kanalC.SendungAktuell.IstNichts() ? 0 : kanalC.SendungAktuell()->Pos;
         for (int k = 1; k <= 7; ++k) {
-            const SendungListe& liste = BlockListe(kanalC, k);
+            const SendungListe& liste = kanalC.colPrimetime(k);
             QString b = QStringLiteral("<td height=50 background='gifs\\velmora5_background-tabspalte.jpg' valign=top align=left>");
             if (liste.IstLeer())
                 b += QStringLiteral("<font face=Verdana size=1>&nbsp;</font></td>");

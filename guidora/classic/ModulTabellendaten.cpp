@@ -101,18 +101,7 @@ QString Abfrage(const SenderListe& sender, double von, double bis)
            + QStringLiteral(" Order by SenderKennung asc, Beginn asc;");
 }
 
-SendungListe& Abschnittsliste(const cSender& s, int zeile)
-{
-    switch (zeile) {
-    case 1: return *s.colPrimetime1();
-    case 2: return *s.colPrimetime2();
-    case 3: return *s.colPrimetime3();
-    case 4: return *s.colPrimetime4();
-    case 5: return *s.colPrimetime5();
-    case 6: return *s.colPrimetime6();
-    default: return *s.colPrimetime7();
-    }
-}
+SendungListe& Abschnittsliste(const cSender& s, int zeile) { return s.colPrimetime(zeile); }
 
 Tageseinteilung SendungenEinordnen(double anzeigeDatum)
 {
