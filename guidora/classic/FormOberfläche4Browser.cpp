@@ -59,18 +59,7 @@ void FormOberfläche4::SteuerzentraleAnbinden()
     FormNeuesFenster::BrowserErzeugen = [](QWidget* eltern, FormNeuesFenster* fenster) -> Browser* {
         return Seitenbrowser::FuerNeuesFenster(eltern, fenster, ModulMain::ProgrammPath);
     };
-    ModulBrowserSteuerzentrale::Dialogdienste.FavoritenlisteHinzu = [] {
-        ModulBrowserSteuerzentrale::SuchEintragAuswahl wahl;
-        Suchdialoge::FavoritenAuswahl auswahl;
-        if (!Suchdialoge::FavoritenlisteHinzuAbfragen(auswahl))
-            return wahl;
-        wahl.Auswahlabgebrochen = false;
-        wahl.Titel = auswahl.Titel;
-        wahl.Wiederholungen = auswahl.Wiederholungen;
-        wahl.Erinnern = auswahl.Erinnern;
-        wahl.Aufzeichnen = auswahl.Aufzeichnen;
-        return wahl;
-    };
+    ModulBrowserSteuerzentrale::Dialogdienste.FavoritenlisteHinzu = Suchdialoge::FavoritenlisteHinzuAbfragen;
 }
 
 QString FormOberfläche4::Hauptseitenname() const

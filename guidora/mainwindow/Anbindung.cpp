@@ -149,18 +149,7 @@ Browser* NeuesFensterBrowser(QWidget* eltern, FormNeuesFenster* fenster)
 void DialogeAnbinden()
 {
     FormNeuesFenster::BrowserErzeugen = NeuesFensterBrowser;
-    ModulBrowserSteuerzentrale::Dialogdienste.FavoritenlisteHinzu = [] {
-        ModulBrowserSteuerzentrale::SuchEintragAuswahl wahl;
-        Suchdialoge::FavoritenAuswahl auswahl;
-        if (!Suchdialoge::FavoritenlisteHinzuAbfragen(auswahl))
-            return wahl;
-        wahl.Auswahlabgebrochen = false;
-        wahl.Titel = auswahl.Titel;
-        wahl.Wiederholungen = auswahl.Wiederholungen;
-        wahl.Erinnern = auswahl.Erinnern;
-        wahl.Aufzeichnen = auswahl.Aufzeichnen;
-        return wahl;
-    };
+    ModulBrowserSteuerzentrale::Dialogdienste.FavoritenlisteHinzu = Suchdialoge::FavoritenlisteHinzuAbfragen;
 }
 QString GetSeitenname(const QString& url)
 {

@@ -1,6 +1,7 @@
 #include "guidora/search/Suchdialoge.h"
 
 #include "guidora/core/Aufrufe.h"
+#include "guidora/pages/ModulBrowserSteuerzentrale.h"
 #include "guidora/search/Dialoghilfen.h"
 #include "guidora/search/FormDownloadSuche.h"
 #include "guidora/search/FormFavoritenlisteHinzu.h"
@@ -45,18 +46,20 @@ void FinderDefinierenZeigen()
     f.raise();
 }
 
-bool FavoritenlisteHinzuAbfragen(FavoritenAuswahl& auswahl)
+ModulBrowserSteuerzentrale::SuchEintragAuswahl FavoritenlisteHinzuAbfragen()
 {
+    ModulBrowserSteuerzentrale::SuchEintragAuswahl wahl;
     FormFavoritenlisteHinzu& f = FormFavoritenlisteHinzu::Instanz();
     f.Auswahlabgebrochen = true;
     f.FillAndShow(QString());
     if (!Dialoghilfen::DialogAbwarten(&f, 10) || f.Auswahlabgebrochen)
-        return false;
-    auswahl.Titel = f.GewählteTitel();
-    auswahl.Wiederholungen = f.CheckWiederholungen->isChecked();
-    auswahl.Erinnern = f.CheckErinnern->isChecked();
-    auswahl.Aufzeichnen = f.CheckAufzeichnen->isChecked();
-    return true;
+        return wahl;
+    wahl.Auswahlabgebrochen = false;
+    wahl.Titel = f.GewählteTitel();
+    wahl.Wiederholungen = f.CheckWiederholungen->isChecked();
+    wahl.Erinnern = f.CheckErinnern->isChecked();
+    wahl.Aufzeichnen = f.CheckAufzeichnen->isChecked();
+    return wahl;
 }
 
 }

@@ -2,6 +2,10 @@
 // What the main windows and the link commands call to open the search dialogs.
 #include <QStringList>
 
+namespace ModulBrowserSteuerzentrale {
+struct SuchEintragAuswahl;
+}
+
 namespace Suchdialoge {
 
 // The full-text search dialog, filled and shown.
@@ -15,14 +19,9 @@ void DownloadsucheAnzeigen();
 // The finder list, refilled from colFinder, modeless.
 void FinderDefinierenZeigen();
 
-// The favourites-by-word dialog: shows it and waits; false when the user cancelled,
-// else the ticked titles and the action boxes.
-struct FavoritenAuswahl {
-    QStringList Titel;
-    bool Wiederholungen = false;
-    bool Erinnern = false;
-    bool Aufzeichnen = false;
-};
-bool FavoritenlisteHinzuAbfragen(FavoritenAuswahl& auswahl);
+// The favourites-by-word dialog: shows it and waits; Auswahlabgebrochen when the user
+// cancelled, else the ticked titles and the action boxes. Both windows hand it to the
+// link commands as Dialogdienste.FavoritenlisteHinzu.
+ModulBrowserSteuerzentrale::SuchEintragAuswahl FavoritenlisteHinzuAbfragen();
 
 }
