@@ -496,10 +496,7 @@ void FormEinstellungen::cmdOK_Click()
     }
     // Confirmed settings are saved at once, so a crash cannot lose them.
     try {
-        if (werkzeuge.KonfigurationSpeichern)
-            werkzeuge.KonfigurationSpeichern();
-        else
-            ModulKonfiguration::KonfigurationSpeichern();
+        KonfigurationSchreiben();
     } catch (const Laufzeitfehler& e) {
         Fehlerfenster(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden."), e,
                       QStringLiteral("FormEinstellungen.cmdOK_Click"));
@@ -512,11 +509,7 @@ void FormEinstellungen::cmdOK_Click()
             if (ModulMain::KommandozeileEnthaelt(QStringLiteral("/differentuser")))
                 parameter += QStringLiteral(" /differentuser");
             try {
-                const QString datei = ModulMain::ProgrammPath + QStringLiteral("nudgebell.exe");
-                if (werkzeuge.DateiStarten)
-                    werkzeuge.DateiStarten(datei, parameter, 1);
-                else
-                    ModulDateiStarten::DateiStarten(datei, parameter, 1);
+                ProgrammStarten(ModulMain::ProgrammPath + QStringLiteral("nudgebell.exe"), parameter);
             } catch (const Laufzeitfehler& e) {
                 Fehlerfenster(QStringLiteral("Das Erinnerungsprogramm kann nicht gestartet werden."), e,
                               QStringLiteral("FormEinstellungen.cmdOK_Click"));
@@ -567,6 +560,22 @@ void FormEinstellungen::cmdOK_Click()
         Neustarten();
     }
     Sanduhr::Aus();
+}
+
+void FormEinstellungen::KonfigurationSchreiben()
+{
+    if (werkzeuge.KonfigurationSpeichern)
+        werkzeuge.KonfigurationSpeichern();
+    else
+        ModulKonfiguration::KonfigurationSpeichern();
+}
+
+void FormEinstellungen::ProgrammStarten(const QString& datei, const QString& parameter)
+{
+    if (werkzeuge.DateiStarten)
+        werkzeuge.DateiStarten(datei, parameter, 1);
+    else
+        ModulDateiStarten::DateiStarten(datei, parameter, 1);
 }
 
 void FormEinstellungen::Neustarten()

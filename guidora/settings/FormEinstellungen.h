@@ -328,6 +328,10 @@ private:
 
     // ProgrammNeuStarten; a failed start is reported, the settings are saved by then.
     void Neustarten();
+    // The settings file written, and a program started in a normal window: through the
+    // werkzeuge entry where one is set, else the program's own call.
+    static void KonfigurationSchreiben();
+    static void ProgrammStarten(const QString& datei, const QString& parameter);
     void SeitenAufbauen();
     void Seite1();
     void Seite2();

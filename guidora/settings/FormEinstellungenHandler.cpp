@@ -4,7 +4,6 @@
 #include "guidora/settings/FormEinstellungen.h"
 
 #include "guidora/core/Hauptfenster.h"
-#include "guidora/core/ModulKonfiguration.h"
 #include "guidora/core/ModulMain.h"
 #include "guidora/core/Sanduhr.h"
 #include "guidora/settings/FormEinstellungenIntern.h"
@@ -14,7 +13,6 @@
 #include "recwright/script/ModulAufzeichnungsskript.h"
 #include "shared/Einstellungen.h"
 #include "shared/ModulDateiAuswählen.h"
-#include "shared/ModulDateiStarten.h"
 #include "shared/ModulEinstellungsarray.h"
 #include "shared/ModulGrundbefehle.h"
 #include "shared/ModulProzessliste.h"
@@ -543,15 +541,8 @@ void FormEinstellungen::cmdTVApplikationHinzu_Click()
         return;
     }
     try {
-        if (werkzeuge.KonfigurationSpeichern)
-            werkzeuge.KonfigurationSpeichern();
-        else
-            ModulKonfiguration::KonfigurationSpeichern();
-        const QString programm = ModulMain::ProgrammPath + QStringLiteral("recwright.exe");
-        if (werkzeuge.DateiStarten)
-            werkzeuge.DateiStarten(programm, QString(), 1);
-        else
-            ModulDateiStarten::DateiStarten(programm, QString(), 1);
+        KonfigurationSchreiben();
+        ProgrammStarten(ModulMain::ProgrammPath + QStringLiteral("recwright.exe"), QString());
     } catch (const Laufzeitfehler& e) {
         Sanduhr::Aus();
         Plattform::MsgBox(QStringLiteral("Das Konfigurationsprogramm kann nicht gestartet werden.") + CrLf + CrLf +
