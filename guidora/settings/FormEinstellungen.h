@@ -361,6 +361,8 @@ private:
     void AlleSenderFuellen();
     QTreeWidgetItem* FavoritZeileAnfuegen(const QString& key);
     QTreeWidgetItem* FavoritZeile(const QString& key) const;
+    // The last favourite row, when there is one, becomes the current row, in view.
+    void LetzteFavoritZeileWaehlen();
     void FavoritenZeilenTauschen(int von, int nach);
     void LooksFuellen();
     void ZahlfeldFreigeben(QCheckBox* check, QLineEdit* feld);

@@ -318,6 +318,14 @@ void FormEinstellungen::cmdFavoritUmbenennen_Click()
     FavoritenGeändert = true;
 }
 
+void FormEinstellungen::LetzteFavoritZeileWaehlen()
+{
+    if (const int n = ListViewFavoritenSender->topLevelItemCount(); n > 0) {
+        ListViewFavoritenSender->setCurrentItem(ListViewFavoritenSender->topLevelItem(n - 1));
+        ListViewFavoritenSender->scrollToItem(ListViewFavoritenSender->topLevelItem(n - 1));
+    }
+}
+
 void FormEinstellungen::popupFavoritHinzuAlleSender_Click()
 {
     for (int i = 0; i < ListViewAlleSender->topLevelItemCount(); ++i) {
@@ -325,10 +333,7 @@ void FormEinstellungen::popupFavoritHinzuAlleSender_Click()
         if (!FavoritZeile(key))
             FavoritZeileAnfuegen(key);
     }
-    if (const int n = ListViewFavoritenSender->topLevelItemCount(); n > 0) {
-        ListViewFavoritenSender->setCurrentItem(ListViewFavoritenSender->topLevelItem(n - 1));
-        ListViewFavoritenSender->scrollToItem(ListViewFavoritenSender->topLevelItem(n - 1));
-    }
+    LetzteFavoritZeileWaehlen();
     ListViewFavoritenSender->viewport()->update();
 }
 
@@ -348,10 +353,7 @@ void FormEinstellungen::popupFavoritHinzuGruppe_Click(int Index)
         if (!FavoritZeile(key))
             FavoritZeileAnfuegen(key);
     }
-    if (const int n = ListViewFavoritenSender->topLevelItemCount(); n > 0) {
-        ListViewFavoritenSender->setCurrentItem(ListViewFavoritenSender->topLevelItem(n - 1));
-        ListViewFavoritenSender->scrollToItem(ListViewFavoritenSender->topLevelItem(n - 1));
-    }
+    LetzteFavoritZeileWaehlen();
     ListViewFavoritenSender->viewport()->update();
 }
 
@@ -366,11 +368,8 @@ void FormEinstellungen::popupFavoritHinzuFreeSender_Click()
             angefuegt = FavoritZeileAnfuegen(key) != nullptr || angefuegt;
     }
     FavoritenGeändert = true;
-    if (angefuegt) {
-        const int n = ListViewFavoritenSender->topLevelItemCount();
-        ListViewFavoritenSender->setCurrentItem(ListViewFavoritenSender->topLevelItem(n - 1));
-        ListViewFavoritenSender->scrollToItem(ListViewFavoritenSender->topLevelItem(n - 1));
-    }
+    if (angefuegt)
+        LetzteFavoritZeileWaehlen();
     ListViewFavoritenSender->viewport()->update();
 }
 
