@@ -1,18 +1,13 @@
 #pragma once
 // A listings fixture with the classic page builder on a plain window stand-in, and the
 // written pages.
-#include "TestHilfen.h"
-#include "fixtures/Fernsehdaten.h"
+#include "Seitentesthilfen.h"
 #include "guidora/classic/Seitenrahmen4.h"
 #include "guidora/classic/cSeitenbauer4.h"
 #include "guidora/core/ModulMain.h"
-#include "platform/core/Cp1252.h"
 #include "shared/GemeinsamesModulSender.h"
 
-#include <QDir>
-#include <QFile>
-#include <QStringList>
-#include <gtest/gtest.h>
+#include <tuple>
 
 // Keeps the errors the builders report instead of showing them.
 class Klassikrahmen : public Seitenrahmen4 {
@@ -31,16 +26,10 @@ inline void KlassikProgrammstandLeeren()
     ModulMain::GewähltesDatum = 0;
 }
 
-class Klassiktest : public ::testing::Test {
+// What the classic page fixtures add to the listings: channels and broadcasts.
+class Klassikseitentest : public Seitentestbasis {
 protected:
-    Klassiktest() { KlassikProgrammstandLeeren(); }
-    ~Klassiktest() override { KlassikProgrammstandLeeren(); }
-
-    Testdaten::Fernsehdaten daten;
-    Klassikrahmen rahmen;
-    cSeitenbauer4 bauer{rahmen};
-
-    // Channels by key, favourite flag and sort number, then the channel lists loaded.
+    // Channels (key, favourite, sort number) named "<KEY> Eins"; the lists are loaded.
     void Sender(std::initializer_list<std::tuple<const char*, bool, int>> liste)
     {
         for (auto [key, fav, nr] : liste) {
@@ -53,23 +42,23 @@ protected:
         }
         GemeinsamesModul::FillAlleSenderUndFavoritenSender();
     }
-    // A broadcast tage days after today at h:m lasting dauer minutes.
-    int32_t Sendung(const char* sender, int h, int m, int dauer, const QString& titel, Testdaten::Spalten mehr = {}, int tage = 0)
+    // A broadcast tage days after today at h:m:s lasting dauer minutes.
+    int32_t Sendung(const char* sender, int h, int m, int dauer, const QString& titel, Testdaten::Spalten mehr = {}, int tage = 0,
+                    int s = 0)
     {
-        const double b = daten.Um(h, m, tage);
+        const double b = daten.Um(h, m, tage, s);
         return daten.SendungAnlegen(QString::fromLatin1(sender), b, b + dauer / 1440.0, titel, mehr);
     }
+};
 
-    QString Seite(const QString& name) const
-    {
-        QFile f(QDir(daten.Ordner()).filePath(name));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return Plattform::AusCp1252(f.readAll());
-    }
-    QStringList Zeilen(const QString& name) const { return Seite(name).split(QStringLiteral("\r\n")); }
-    bool Vorhanden(const QString& name) const { return QFile::exists(QDir(daten.Ordner()).filePath(name)); }
-    QString Pfad(const QString& name) const { return QDir(daten.Ordner()).filePath(name); }
+class Klassiktest : public Klassikseitentest {
+protected:
+    Klassiktest() { KlassikProgrammstandLeeren(); }
+    ~Klassiktest() override { KlassikProgrammstandLeeren(); }
+
+    Klassikrahmen rahmen;
+    cSeitenbauer4 bauer{rahmen};
+
     // The piece around the first occurrence of marke: from the last von before it to the
     // first bis after it (empty when one is missing).
     static QString Umgebung(const QString& text, const QString& marke, const QString& von, const QString& bis)
