@@ -416,10 +416,13 @@ QString Befehlslink(const QString& befehl, const QString& text)
            + befehl + QStringLiteral("]'><FONT COLOR='#000000'>") + text + QStringLiteral("</FONT></A> ");
 }
 
-QString Ansichtslinks()
+QString Ansichtslinks(const Werte4& w)
 {
-    return Befehlslink(QStringLiteral("ZurTabellarischenUebersicht"), QStringLiteral("Tabellarische&nbsp;Übersicht&nbsp;anzeigen"))
-           + Befehlslink(QStringLiteral("ZurFavoritenliste"), QStringLiteral("Favoritenliste&nbsp;anzeigen"));
+    if (!w.SOTabellarischeUebersicht)
+        return {};
+    return QStringLiteral("<br><FONT COLOR='#000000' FACE=Verdana Size=") + Groesse(w, 1) + QStringLiteral(">")
+           + Befehlslink(QStringLiteral("ZurTabellarischenUebersicht"), QStringLiteral("Tabellarische&nbsp;Übersicht&nbsp;anzeigen"))
+           + Befehlslink(QStringLiteral("ZurFavoritenliste"), QStringLiteral("Favoritenliste&nbsp;anzeigen")) + QStringLiteral("</FONT>");
 }
 
 QString Listenbefehlslinks(const Werte4& w, bool mitSuchverwaltung)

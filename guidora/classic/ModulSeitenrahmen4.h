@@ -196,8 +196,9 @@ void SpaltenkopfSchreiben(Seitendatei& f, const Werte4& w, int zeitbreiteMitEnde
 // befehl and text are the program's own (text with "&nbsp;"); arguments inside befehl
 // that come from outside go through LinkArgument first.
 QString Befehlslink(const QString& befehl, const QString& text);
-// "ZurTabellarischenUebersicht" and "ZurFavoritenliste".
-QString Ansichtslinks();
+// "ZurTabellarischenUebersicht" and "ZurFavoritenliste" in their font after a "<br>";
+// empty unless ShowSOTabellarischeUebersicht.
+QString Ansichtslinks(const Werte4& w);
 // The bulk links of the list pages, each under its setting, then "Find"; with
 // mitSuchverwaltung "ZurDownloadsuche" first. Empty unless ShowSOMehrfachOptionen.
 QString Listenbefehlslinks(const Werte4& w, bool mitSuchverwaltung = false);

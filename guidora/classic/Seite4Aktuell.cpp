@@ -121,9 +121,8 @@ void cSeitenbauer4::ShowAktuell(int16_t SenderNr, double Datum)
     rs.Close();
     db.Schliessen();
     f.Zeile(QStringLiteral("</table>"));
-    if (w.SOTabellarischeUebersicht && !keineDaten)
-        f.Schreiben(QStringLiteral("<br><FONT COLOR='#000000' FACE=Verdana Size=") + Groesse(w, 1) + QStringLiteral(">") + Ansichtslinks()
-                    + QStringLiteral("</FONT>"));
+    if (!keineDaten)
+        f.Schreiben(Ansichtslinks(w));
     SeiteAbschliessen(f);
     SeiteZeigen(m_r, f, false);
 }

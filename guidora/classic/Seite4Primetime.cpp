@@ -127,9 +127,7 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
     }
 
     f.Zeile(QStringLiteral("</table>"));
-    if (w.SOTabellarischeUebersicht)
-        f.Schreiben(QStringLiteral("<br><FONT COLOR='#000000' FACE=Verdana Size=") + Groesse(w, 1) + QStringLiteral(">") + Ansichtslinks()
-                    + QStringLiteral("</FONT>"));
+    f.Schreiben(Ansichtslinks(w));
     SeiteAbschliessen(f);
     SeiteZeigen(m_r, f, false);
 }
