@@ -137,6 +137,15 @@ TEST_F(Startseite, TabelleMitBloeckenAbendtippUndLinks)
     EXPECT_EQ(GemeinsamesModul::colFavoritenSender(QStringLiteral("ard"))->SendungTemp()->Pos, film);
 }
 
+TEST_F(Startseite, TabelleMitSpaeteremTagesbeginnZeigtDenMorgen)
+{
+    Einstellungen.DarstellungsStartzeit = Plattform::TimeSerial(6, 0, 0);
+    Einstellungen.DarstellungsEndzeit = Plattform::TimeSerial(6, 0, 0);
+    daten.SendungAnlegen(QStringLiteral("ard"), daten.Um(7, 0), daten.Um(8, 0), QStringLiteral("Morgenmagazin"));
+    bauer.ShowTabelle(daten.Heute());
+    EXPECT_TRUE(Seite(QStringLiteral("tabelle-d.html")).contains(QLatin1String("Morgenmagazin")));
+}
+
 TEST_F(Startseite, TabelleOhneFavoritenIstLeer)
 {
     daten.Ausfuehren(QStringLiteral("Update Sender Set Favorit=false"));
