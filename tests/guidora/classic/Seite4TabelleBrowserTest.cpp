@@ -67,10 +67,13 @@ TEST_F(Klassiktest, TabelleImBrowserScrolltKopfUndStundenMit)
     ASSERT_TRUE(Warten(seite, QStringLiteral("(function(){try{return ['FrameNav0','FrameTop','FrameLeft','FrameDaten'].every(function(n){"
                                              "return frames[n].document.readyState=='complete';});}catch(e){return false;}})()")));
 
-    Skript(seite, QStringLiteral("frames.FrameDaten.scrollTo(160, 230);"));
-    EXPECT_TRUE(Warten(seite, QStringLiteral("frames.FrameLeft.document.body.scrollTop==frames.FrameDaten.document.body.scrollTop"
-                                             " && frames.FrameTop.document.body.scrollLeft==frames.FrameDaten.document.body.scrollLeft"
-                                             " && frames.FrameDaten.document.body.scrollTop>0 && frames.FrameDaten.document.body.scrollLeft>0")))
+    // On a busy machine the frames may not be laid out yet when they report ready: the
+    // scroll is repeated until it takes.
+    EXPECT_TRUE(Warten(seite, QStringLiteral("(function(){var d=frames.FrameDaten;"
+                                             "if(d.document.body.scrollTop==0||d.document.body.scrollLeft==0)d.scrollTo(160,230);"
+                                             "return frames.FrameLeft.document.body.scrollTop==d.document.body.scrollTop"
+                                             " && frames.FrameTop.document.body.scrollLeft==d.document.body.scrollLeft"
+                                             " && d.document.body.scrollTop>0 && d.document.body.scrollLeft>0;})()")))
         << Skript(seite, QStringLiteral("[frames.FrameDaten.document.body.scrollTop, frames.FrameLeft.document.body.scrollTop,"
                                         " frames.FrameDaten.document.body.scrollLeft, frames.FrameTop.document.body.scrollLeft].join(',')"))
                .toString()

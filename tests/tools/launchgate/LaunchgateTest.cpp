@@ -22,6 +22,13 @@ protected:
         Plattform::ProgrammordnerSetzen(F);
         alteDaten = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", QFile::encodeName(tmp.filePath(QStringLiteral("daten"))));
+        // The launcher's one-per-user lock lives there: tests running side by side must
+        // not take each other's.
+        alteLaufzeit = qgetenv("XDG_RUNTIME_DIR");
+        const QString laufzeit = tmp.filePath(QStringLiteral("laufzeit"));
+        QDir().mkpath(laufzeit);
+        QFile::setPermissions(laufzeit, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit));
         for (const char* p : {"guidora", "nudgebell", "launchgate"})
             Schreiben(F + QString::fromLatin1(p), "#!/bin/sh\n", true);
         Schreiben(F + QStringLiteral("tvdaten.mdb"), "db");
@@ -37,6 +44,7 @@ protected:
         Plattform::SchreibschutzSimulieren({});
         Plattform::ProgrammordnerSetzen({});
         qputenv("XDG_DATA_HOME", alteDaten);
+        qputenv("XDG_RUNTIME_DIR", alteLaufzeit);
     }
     static void Schreiben(const QString& pfad, const QByteArray& inhalt, bool programm = false)
     {
@@ -60,6 +68,7 @@ protected:
     QTemporaryDir tmp;
     QString F;
     QByteArray alteDaten;
+    QByteArray alteLaufzeit;
     QStringList gestartet;
 };
 
