@@ -95,7 +95,7 @@ void FormOberfläche5::BannerButton_Click(int index)
             TagesLeisteAktualisieren(true);
             ShowUebersicht(Plattform::Heute(), false);
         });
-    } else if (key == QLatin1String("übersicht")) {
+    } else if (key == u"übersicht") {
         Hauptbrowser->Navigate(Z().ProgrammPath + QStringLiteral("startseite.html"));
     } else if (key == QLatin1String("hoch") || key == QLatin1String("runter")) {
         mitSanduhr([this, key] {

@@ -15,6 +15,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -472,6 +475,24 @@ TEST_F(Fenster, BannerKnoepfeUndZurueck)
     EXPECT_EQ(fenster->BannerButtonTag[0], QStringLiteral("übersicht"));
     fenster->ZurückButtonSetzen(Z().ProgrammPath + QStringLiteral("startseite.html"));
     EXPECT_EQ(fenster->BannerButtonTag[0], QString());
+}
+
+TEST_F(Fenster, ZurueckknopfFuehrtZurStartseite)
+{
+    QFile seite(Z().ProgrammPath + QStringLiteral("startseite.html"));
+    ASSERT_TRUE(seite.open(QIODevice::WriteOnly));
+    seite.write("<html><body>Start</body></html>");
+    seite.close();
+    fenster->ZurückMöglich = true;
+    fenster->ZurückButtonSetzen(Z().ProgrammPath + QStringLiteral("aktuell.html"));
+    ASSERT_EQ(fenster->BannerButtonTag[0], QStringLiteral("übersicht"));
+    QEventLoop schleife;
+    QObject::connect(fenster->Hauptbrowser, &Seitenbrowser::DownloadComplete, &schleife, &QEventLoop::quit);
+    QTimer::singleShot(20000, &schleife, &QEventLoop::quit);  // only a guard against a hanging engine
+    fenster->BannerButton_Click(0);
+    schleife.exec();
+    EXPECT_TRUE(fenster->Hauptbrowser->LocationURL().endsWith(QStringLiteral("/startseite.html")))
+        << fenster->Hauptbrowser->LocationURL().toStdString();
 }
 
 TEST_F(Fenster, SeitenmenueFreigabenUndBefehle)
