@@ -4,6 +4,7 @@
 
 #include "guidora/core/ModulMain.h"
 #include "guidora/core/ModulNachschlagen.h"
+#include "guidora/pages/ModulErsatzbilder.h"
 #include "guidora/settings/ModulSpezialButtonEditor.h"
 
 #include <QKeyEvent>
@@ -92,10 +93,11 @@ void FormEinstellungen::SpezialButtonListeAufbauen(int16_t AuswahlIndex)
             bild->move(bild->x(), y + 4);
             text->move(text->x(), y + 4);
         }
-        // A missing picture set or file leaves the row without a picture.
+        // A picture the installation lacks shows its stand-in, as on the window's own
+        // buttons; a missing picture set leaves the row without a picture.
         QPixmap pixmap;
         if (grafik)
-            pixmap.load(ModulMain::ProgrammPath + QStringLiteral("gifs/") + grafik->GrafikDatei1);
+            pixmap = QPixmap::fromImage(ModulErsatzbilder::Bild(ModulMain::ProgrammPath, grafik->GrafikDatei1));
         if (!pixmap.isNull() && (pixmap.width() > bild->width() || pixmap.height() > bild->height()))
             pixmap = pixmap.scaled(bild->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         bild->setPixmap(pixmap);

@@ -183,6 +183,23 @@ TEST(FormEinstellungenSchaltflaechen, ListeAuswahlUndBefehle)
     EXPECT_FALSE(f.VScroll->isVisibleTo(&f));
 }
 
+TEST(FormEinstellungenSchaltflaechen, BildOhneInstallierteDateiZeigtErsatzbild)
+{
+    Einstellungsumgebung u;
+    FormEinstellungen& f = u.Geoeffnet();
+    cSpezialButtonGrafik g;
+    g.Name = QStringLiteral("download");
+    g.GrafikDatei1 = QStringLiteral("velmora4_spezial-download1.gif");  // not in the folder "gifs"
+    ModulMain::colSpezialButtonGrafiken.Add(g, g.Name);
+    cSpezialButton k = Knopf(QStringLiteral("TV-Daten aktualisieren"), true);
+    k.Grafik = g.Name;
+    ModulMain::colSpezialButtons.Add(k);
+    f.ShowFrame(8);
+    const QPixmap bild = f.PictureSpezialButton.first()->pixmap();
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_LE(bild.width(), f.PictureSpezialButton.first()->width());
+}
+
 TEST(FormEinstellungenHandler, AbhaengigeSteuerelemente)
 {
     Einstellungsumgebung u;
