@@ -275,8 +275,16 @@ QImage Zeichnen(const QString& name)
         return Zeichenknopf(16, 16, QStringLiteral("–"), Zustand(name));
     if (name.startsWith(QLatin1String("velmora5_pstrip-button-maximize-")))
         return Zeichenknopf(16, 16, QStringLiteral("+"), Zustand(name));
-    if (name.startsWith(QLatin1String("velmora5_pstrip-button-suchen-")))
-        return Zeichenknopf(52, 18, QStringLiteral("Suchen"), Zustand(name));
+    if (name.startsWith(QLatin1String("velmora5_pstrip-button-suchen-"))) {
+        // The panel places the button at 136 of its 166 pixels: a magnifier, no caption.
+        QImage bild = Zeichenknopf(28, 22, QString(), Zustand(name));
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::white, 2));
+        p.drawEllipse(QRectF(7, 4, 10, 10));
+        p.drawLine(QPointF(16, 13), QPointF(21, 18));
+        return bild;
+    }
     if (name.startsWith(QLatin1String("velmora5_pstrip-button-spezial-"))) {
         const int z = Zustand(name);
         return Flaeche(160, 22, z == 2 ? QColor(80, 110, 180) : QColor(45, 65, 120), Dunkelblau);
