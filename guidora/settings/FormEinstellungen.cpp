@@ -160,6 +160,11 @@ FormEinstellungen::FormEinstellungen(QWidget* parent) : QDialog(parent)
     LabelBeschreibung = new QLabel(PictureInfoBanner);
     LabelBeschreibung->setObjectName(QStringLiteral("LabelBeschreibung"));
     LabelBeschreibung->setWordWrap(true);
+    // The descriptions are written for this font: in the dialog's own font the longest
+    // needs more lines than the banner has.
+    QFont beschreibung(QStringLiteral("Verdana"));
+    beschreibung.setPointSizeF(8.25);
+    LabelBeschreibung->setFont(beschreibung);
     LabelBeschreibung->setGeometry(51, 0, 660, 20);
     LinieInfo = new QFrame(this);
     LinieInfo->setObjectName(QStringLiteral("LinieInfo"));

@@ -2,6 +2,7 @@
 // and the program's hook that opens the dialog.
 #include "Einstellungsumgebung.h"
 #include "guidora/core/Aufrufe.h"
+#include "shared/ModulInfDatei.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -152,6 +153,23 @@ TEST(FormEinstellungenRahmen, AbbrechenSchliessenUndZuruecksetzen)
     f.cmdImport_Click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(u.neustarts, 2);
+}
+
+TEST(FormEinstellungenRahmen, BeschreibungPasstInDasBanner)
+{
+    // The longest description names the application.
+    const QString appname = ModulInfDatei::Konfiguration.appname;
+    for (const char* look : {"quintaro4", "quintaro5"}) {
+        Einstellungsumgebung u;
+        Einstellungen.GUIName = QString::fromLatin1(look);
+        ModulInfDatei::Konfiguration.appname = QStringLiteral("Velmora Quintaro");
+        FormEinstellungen& f = u.Geoeffnet();
+        for (int nr : FormEinstellungen::Seitennummern) {
+            f.ShowFrame(nr);
+            EXPECT_LE(f.LabelBeschreibung->height(), f.PictureInfoBanner->height()) << look << " " << nr;
+        }
+    }
+    ModulInfDatei::Konfiguration.appname = appname;
 }
 
 TEST(FormEinstellungenRahmen, Layout)
