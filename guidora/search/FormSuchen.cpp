@@ -46,8 +46,15 @@ FormSuchen::FormSuchen(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Einfache Textsuche"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setFixedWidth(254);
-    Dialoghilfen::BannerEinrichten(this, QStringLiteral("Diese Suchfunktion durchsucht die Sendungen nach dem angegebenen Suchtext."))
-        ->parentWidget()->setFixedWidth(254);
+    // The narrow window is laid out for this font; in a wider one the captions run past
+    // their buttons.
+    QFont schrift(QStringLiteral("Verdana"));
+    schrift.setPointSizeF(8.25);
+    setFont(schrift);
+    QLabel* beschreibung =
+        Dialoghilfen::BannerEinrichten(this, QStringLiteral("Diese Suchfunktion durchsucht die Sendungen nach dem angegebenen Suchtext."));
+    beschreibung->parentWidget()->setFixedWidth(254);
+    beschreibung->setGeometry(43, 3, 205, 41);
     auto* label = new QLabel(QStringLiteral("Suchbegriff :"), this);
     label->setGeometry(7, 56, 238, 15);
     TextSuchtext = new QComboBox(this);

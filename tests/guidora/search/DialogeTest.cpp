@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +91,21 @@ TEST(FormSuchen, BereinigenHistorieUndFelder)
     s.TextSuchtext_Click();
     EXPECT_EQ(ModulMain::colSuchtexte.Count(), 0);
     FormOberflächeSetzen(nullptr);
+}
+
+TEST(FormSuchen, BeschreibungUndBeschriftungenPassenInDasSchmaleFenster)
+{
+    FormSuchen s;
+    s.show();
+    const auto* text = s.findChild<QLabel*>(QStringLiteral("LabelBeschreibung"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_LE(text->x() + text->width(), s.width());
+    EXPECT_LE(text->heightForWidth(text->width()), text->height());
+    for (const QPushButton* b : {s.cmdSuchen, s.cmdAbbrechenKnopf, s.cmdErweitert}) {
+        const QString beschriftung = QString(b->text()).remove(QLatin1Char('&'));
+        EXPECT_LE(QFontMetrics(b->font()).boundingRect(beschriftung).width(), b->width()) << beschriftung.toStdString();
+    }
+    s.hide();
 }
 
 TEST(FormSenderUmbenennen, OkUebernimmtAbbrechenNicht)
