@@ -7,12 +7,32 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
 
 namespace Dialoghilfen {
+
+namespace {
+// The description takes the banner's width, so a wide dialog does not cut a long one.
+class Bannertext : public QObject {
+public:
+    Bannertext(QLabel* text, int hoehe) : QObject(text), m_text(text), m_hoehe(hoehe) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize)
+            m_text->setGeometry(43, 3, std::max(0, static_cast<QWidget*>(o)->width() - 49), m_hoehe - 6);
+        return false;
+    }
+
+private:
+    QLabel* m_text;
+    int m_hoehe;
+};
+}
 
 QLabel* BannerEinrichten(QWidget* dialog, const QString& beschreibung, int hoehe)
 {
@@ -31,11 +51,15 @@ QLabel* BannerEinrichten(QWidget* dialog, const QString& beschreibung, int hoehe
     banner->setFixedHeight(hoehe);
     auto* text = new QLabel(beschreibung, banner);
     text->setObjectName(QStringLiteral("LabelBeschreibung"));
+    QFont schrift(QStringLiteral("Verdana"));
+    schrift.setPointSizeF(8.25);
+    text->setFont(schrift);
     text->setWordWrap(true);
     QPalette tp = text->palette();
     tp.setColor(QPalette::WindowText, QColor(255, 255, 255));
     text->setPalette(tp);
     text->setGeometry(43, 3, 300, hoehe - 6);
+    banner->installEventFilter(new Bannertext(text, hoehe));
     return text;
 }
 

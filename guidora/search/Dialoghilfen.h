@@ -9,7 +9,8 @@ class QWidget;
 namespace Dialoghilfen {
 
 // A banner strip across the top of the dialog (46 pixels in the modern look) holding
-// the description in white; returns the description label. Height in pixels.
+// the description in white, as wide as the banner; returns the description label.
+// Height in pixels.
 QLabel* BannerEinrichten(QWidget* dialog, const QString& beschreibung, int hoehe = 48);
 // Opens "guidorahelp.html" of the program folder in the default browser.
 void HilfeOeffnen();

@@ -51,10 +51,8 @@ FormSuchen::FormSuchen(QWidget* parent) : QDialog(parent)
     QFont schrift(QStringLiteral("Verdana"));
     schrift.setPointSizeF(8.25);
     setFont(schrift);
-    QLabel* beschreibung =
-        Dialoghilfen::BannerEinrichten(this, QStringLiteral("Diese Suchfunktion durchsucht die Sendungen nach dem angegebenen Suchtext."));
-    beschreibung->parentWidget()->setFixedWidth(254);
-    beschreibung->setGeometry(43, 3, 205, 41);
+    Dialoghilfen::BannerEinrichten(this, QStringLiteral("Diese Suchfunktion durchsucht die Sendungen nach dem angegebenen Suchtext."))
+        ->parentWidget()->setFixedWidth(254);
     auto* label = new QLabel(QStringLiteral("Suchbegriff :"), this);
     label->setGeometry(7, 56, 238, 15);
     TextSuchtext = new QComboBox(this);

@@ -2,6 +2,7 @@
 #include "Testfenster.h"
 #include "fixtures/Fernsehdaten.h"
 #include "guidora/core/ModulMain.h"
+#include "guidora/search/FormDownloadSuche.h"
 #include "guidora/search/FormFinderDefinieren.h"
 #include "guidora/search/FormSenderUmbenennen.h"
 #include "guidora/search/FormSuchen.h"
@@ -106,6 +107,17 @@ TEST(FormSuchen, BeschreibungUndBeschriftungenPassenInDasSchmaleFenster)
         EXPECT_LE(QFontMetrics(b->font()).boundingRect(beschriftung).width(), b->width()) << beschriftung.toStdString();
     }
     s.hide();
+}
+
+TEST(Dialoghilfen, LangeBeschreibungNimmtDieBreiteDesBanners)
+{
+    FormDownloadSuche& d = FormDownloadSuche::Instanz();
+    d.show();
+    const auto* text = d.findChild<QLabel*>(QStringLiteral("LabelBeschreibung"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_LE(text->x() + text->width(), d.width());
+    EXPECT_LE(text->heightForWidth(text->width()), text->height());
+    d.hide();
 }
 
 TEST(FormSenderUmbenennen, OkUebernimmtAbbrechenNicht)
