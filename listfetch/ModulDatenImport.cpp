@@ -410,11 +410,16 @@ Importstapel::Importstapel(Dao::Database& Datenbank, Collection<QString>& colAll
     ArbeitsordnerLeeren(m_ordner);
 }
 
-Importstapel::~Importstapel()
+void Importstapel::Entfernen(const std::vector<Eintrag>& eintraege)
 {
-    for (const Eintrag& w : m_warten)
+    for (const Eintrag& w : eintraege)
         if (w.Eigen)
             QFile::remove(w.Zip);
+}
+
+Importstapel::~Importstapel()
+{
+    Entfernen(m_warten);
 }
 
 void Importstapel::Melden(const ImportSender& s, const QString& fehler)
@@ -448,13 +453,8 @@ void Importstapel::Ausfuehren()
     std::vector<Eintrag> gruppe;
     gruppe.swap(m_warten);
     struct Aufraeumen {
-        std::vector<Eintrag>& g;
-        ~Aufraeumen()
-        {
-            for (const Eintrag& w : g)
-                if (w.Eigen)
-                    QFile::remove(w.Zip);
-        }
+        const std::vector<Eintrag>& g;
+        ~Aufraeumen() { Entfernen(g); }
     } aufraeumen{gruppe};
 
     // Keywords count only for channels whose rows reached the file.

@@ -115,6 +115,8 @@ private:
         bool Eigen;
     };
     void Melden(const ImportSender& s, const QString& fehler);
+    // Removes the taken-over archives among them.
+    static void Entfernen(const std::vector<Eintrag>& eintraege);
 
     Dao::Database& m_db;
     Collection<QString>& m_keywords;
