@@ -2,6 +2,7 @@
 // OK, cancel, the reset to the defaults and closing.
 #include "guidora/settings/FormEinstellungen.h"
 
+#include "controls/Steuerhilfen/Steuerhilfen.h"
 #include "guidora/core/Aufrufe.h"
 #include "guidora/core/Hauptfenster.h"
 #include "guidora/core/ModulKonfiguration.h"
@@ -17,7 +18,6 @@
 #include "shared/ModulDateiStarten.h"
 #include "shared/ModulSteuertext.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -46,21 +46,6 @@ FormEinstellungen* g_instanz = nullptr;
 QString Look()
 {
     return Einstellungen.GUIName.toLower();
-}
-
-// A colour of the settings: system colour numbers (high bit set) by the palette.
-QColor Farbe(int32_t wert, const QPalette& palette)
-{
-    const auto u = static_cast<uint32_t>(wert);
-    if (u & 0x80000000u) {
-        switch (u & 0xFFu) {
-        case 5:
-            return palette.color(QPalette::Base);
-        default:
-            return palette.color(QPalette::Button);
-        }
-    }
-    return QColor(int(u & 0xFF), int((u >> 8) & 0xFF), int((u >> 16) & 0xFF));
 }
 
 void Hintergrund(QWidget* w, const QColor& farbe)
@@ -95,13 +80,6 @@ void Fehlerfenster(const QString& text, const Laufzeitfehler& e, const QString& 
     FormSysFehler::ShowFehler(text, e.Nummer, ort, e.Beschreibung, QString(), QStringLiteral("Fehler"), false, true, false);
 }
 
-}
-
-namespace EinstellungenIntern {
-QString Anwendungsname()
-{
-    return ModulMain::AppName();
-}
 }
 
 // --- small widgets ---------------------------------------------------------------------
@@ -282,7 +260,7 @@ void FormEinstellungen::Zeigen(int FrameIndex)
 
 void FormEinstellungen::Form_Load()
 {
-    Hintergrund(this, Farbe(ModulMain::FormHintergrundfarbe, palette()));
+    Hintergrund(this, Steuerhilfen::Farbe(ModulMain::FormHintergrundfarbe));
     PictureTamselLinkerFuss->move(11, 46);
     PictureTamselRechterFuss->move(26, 46);
     PictureTamselLinkerFuss->raise();
@@ -371,7 +349,7 @@ QString FormEinstellungen::Seitenbeschreibung(int FrameIndex, const QString& loo
         return QStringLiteral("Hier können Sie festlegen, über welche TV-Applikation Sendungen im TV aufgezeichnet werden "
                               "sollen und weitere Einstellungen hierzu vornehmen. Für diese Funktion benötigen Sie eine "
                               "TV-Karte. Die Software dieser Karte wird dann vom ") +
-               Anwendungsname() + QStringLiteral(" gestartet und verwendet, sobald eine aufzuzeichnende Sendung beginnt.");
+               ModulMain::AppName() + QStringLiteral(" gestartet und verwendet, sobald eine aufzuzeichnende Sendung beginnt.");
     default:
         return {};
     }
@@ -482,7 +460,9 @@ void FormEinstellungen::Form_Resize()
     PictureButtons->resize(PictureRahmenButtons->width(), PictureButtons->height());
     VScroll->setGeometry(nn(PictureRahmenButtons->width() - VScroll->width()), 0, VScroll->width(),
                          PictureRahmenButtons->height());
-    SpezialButtonListeAufbauen(0);
+    // A hidden list is built when its page is shown; every rebuild loads the pictures.
+    if (AktuelleSeite() == 8)
+        SpezialButtonListeAufbauen(0);
 
     // Page 9: the looks list fills the page.
     ListViewGUIs->resize(nn(FrameErscheinungsbild->width() - ListViewGUIs->x() - 5),
@@ -627,14 +607,14 @@ void FormEinstellungen::cmdExport_Click()
         werkzeuge.Exportieren(this);
         return;
     }
-    ModulEinstellungenExport::Exportieren(this, [this] { Auslesen(); });
+    ModulEinstellungenExport::Exportieren([this] { Auslesen(); });
 }
 
 void FormEinstellungen::cmdImport_Click()
 {
     const bool eingelesen = werkzeuge.Importieren
                                 ? werkzeuge.Importieren(this)
-                                : ModulEinstellungenExport::Importieren(this) ==
+                                : ModulEinstellungenExport::Importieren() ==
                                       ModulEinstellungenExport::Importergebnis::Eingelesen;
     if (!eingelesen)
         return;

@@ -10,7 +10,6 @@
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Prompter.h"
 #include "shared/Einstellungen.h"
-#include "shared/FormStatus.h"
 #include "shared/GemeinsamesModulMarkierungspflege.h"
 #include "shared/GemeinsamesModulSender.h"
 #include "shared/ModulDatenbankzugriff.h"
@@ -64,7 +63,7 @@ void FormEinstellungen::cmdSetzteNetzwerkPfade_Click()
             knoepfe(true, false, false, true);
             wz.ShowShapeNurAnzeige(
                 QStringLiteral("Dieser Assistent unterstützt Sie beim Einrichten der Netzwerkunterstützung.") + CrLf + CrLf +
-                    QStringLiteral("Sie können den ") + Anwendungsname() +
+                    QStringLiteral("Sie können den ") + ModulMain::AppName() +
                     QStringLiteral(" so konfigurieren, dass mehrere Benutzer auf den selben Datenbestand zugreifen können.") +
                     CrLf + CrLf + QStringLiteral("Klicken Sie auf [Weiter], um den Vorgang zu beginnen."),
                 caption, QStringLiteral("Netzwerkunterstützung"));
@@ -172,7 +171,6 @@ void FormEinstellungen::CacheLöschen_Click()
     }
     Sanduhr::Aus();
     ModulStatus::StatusAktualisieren(-1, 0, QString(), QString(), 0, 0);
-    FormStatus::Instanz().hide();
     if (!meldung.isEmpty())
         Plattform::MsgBox(meldung, erg.Abgebrochen ? Box::Information : Box::Critical, titel);
 }

@@ -382,7 +382,7 @@ void FormEinstellungen::CheckDatumZeitSynchronisieren_Click()
     if (erlaubt)
         return;
     Plattform::MsgBox(QStringLiteral("Die Systemzeit kann beim TV-Update nicht synchronisiert werden. Das System erlaubt dem ") +
-                          Anwendungsname() +
+                          ModulMain::AppName() +
                           QStringLiteral(" nicht, diese Werte zu verändern. Vermutlich ist Ihr Benutzerkonto in diesem "
                                          "Punkt eingeschränkt."),
                       Box::Critical, QStringLiteral("Systemzeit synchronisieren"));
@@ -431,7 +431,7 @@ void FormEinstellungen::TextLiveUpdateUhrzeit_LostFocus()
 {
     if (ModulEinstellungsregeln::LiveUpdateUhrzeitGueltig(TextLiveUpdateUhrzeit->text()))
         return;
-    Plattform::MsgBox(QStringLiteral("Ungültige Eingabe."), Box::Critical, Anwendungsname());
+    Plattform::MsgBox(QStringLiteral("Ungültige Eingabe."), Box::Critical, ModulMain::AppName());
     TextLiveUpdateUhrzeit->clear();
 }
 
@@ -527,7 +527,8 @@ void FormEinstellungen::CheckTVAufzeichnungAktivieren_Click()
 void FormEinstellungen::cmdTVApplikationHinzu_Click()
 {
     if (AndererBenutzer()) {
-        Plattform::MsgBox(QStringLiteral("Das Konfigurationsprogramm kann nicht gestartet werden, da der ") + Anwendungsname() +
+        Plattform::MsgBox(QStringLiteral("Das Konfigurationsprogramm kann nicht gestartet werden, da der ") +
+                              ModulMain::AppName() +
                               QStringLiteral(" unter einem anderen Benutzerkonto gestartet wurde. Melden Sie sich als "
                                              "\"Administrator\" oder \"Hauptbenutzer\" an, um diesen Teil der Einstellungen zu "
                                              "konfigurieren."),

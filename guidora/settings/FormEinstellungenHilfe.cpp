@@ -2,16 +2,15 @@
 // text, the show and hide procedures with their delay, and the mouse moves that drive them.
 #include "guidora/settings/FormEinstellungen.h"
 
+#include "guidora/core/ModulMain.h"
 #include "guidora/settings/FormEinstellungenIntern.h"
 #include "shared/ModulFenstertitelHoehe.h"
 #include "shared/ModulMausCursorPosition.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -34,7 +33,7 @@ const QString TextCacheLoeschen = QStringLiteral("Löscht den angegebenen Datenb
 QString FormEinstellungen::Hilfetext(const QString& name) const
 {
     QString t = m_hilfetexte.value(name);
-    return t.replace(AN, Anwendungsname());
+    return t.replace(AN, ModulMain::AppName());
 }
 
 void FormEinstellungen::Hilfe(QWidget* w, const QString& name)
@@ -279,11 +278,12 @@ void FormEinstellungen::MausregelnVervollstaendigen()
 {
     // Every other control does nothing on a move, so the move must not reach its page
     // (which would hide the balloon). Page 13 and the controls without a rule keep it.
+    const QList<QWidget*> seiten = Seiten.values();
     for (QWidget* w : findChildren<QWidget*>()) {
         if (!m_mausregeln.contains(w)) {
             QWidget* eltern = w->parentWidget();
             const bool aufSeite = eltern && m_mausregeln.contains(eltern) && m_mausregeln[eltern].art == Maus::Ausblenden;
-            if (aufSeite || eltern == FrameTVAufzeichnung || Seiten.values().contains(eltern))
+            if (aufSeite || eltern == FrameTVAufzeichnung || seiten.contains(eltern))
                 m_mausregeln.insert(w, {Maus::Nichts, {}});
         }
         w->setMouseTracking(true);

@@ -21,9 +21,6 @@ inline int P(int twips, const QWidget* w = nullptr)
     return Twips::ZuPixel(twips, w);
 }
 
-// The application name of the configuration file, for the texts that carry it.
-QString Anwendungsname();
-
 // The section labels: the titles of a section's error message and the names of the
 // sections a failed fill leaves alone.
 namespace Abschnitt {

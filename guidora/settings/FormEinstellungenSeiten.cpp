@@ -126,10 +126,6 @@ void FormEinstellungen::SeitenAufbauen()
     for (const auto& s : seiten) {
         auto* w = new QWidget(this);
         w->setObjectName(QString::fromUtf8(s.name));
-        w->setAutoFillBackground(true);
-        QPalette pal = w->palette();
-        pal.setColor(QPalette::Window, pal.color(QPalette::Base));
-        w->setPalette(pal);
         G(w, 2640, 765, 8805, 5640);
         w->hide();
         *s.seite = w;
@@ -435,9 +431,6 @@ void FormEinstellungen::Seite7()
 void FormEinstellungen::Seite8()
 {
     QWidget* s = FrameSpezialButtons;
-    QPalette grau = s->palette();
-    grau.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    s->setPalette(grau);
     PictureRahmenButtons = new QWidget(s);
     PictureRahmenButtons->setObjectName(QStringLiteral("PictureRahmenButtons"));
     PictureRahmenButtons->setAutoFillBackground(true);

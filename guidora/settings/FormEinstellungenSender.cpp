@@ -179,9 +179,8 @@ QTreeWidgetItem* FormEinstellungen::FavoritZeileAnfuegen(const QString& key)
     auto* z = new QTreeWidgetItem(ListViewFavoritenSender, {teile[1], teile[0], QString()});
     z->setData(0, RolleKey, s->Key);
     z->setData(0, RolleTag, teile[2]);
-    const double heute = Plattform::Heute();
     QString symbol = QStringLiteral("tv1");
-    if (heute < std::floor(s->GueltigAb) || heute > std::floor(s->GueltigBis))
+    if (!Gueltig(*s, Plattform::Heute()))
         symbol = QStringLiteral("tv2");
     if (s->Favorit)
         symbol = QStringLiteral("tv3");
@@ -289,7 +288,7 @@ void FormEinstellungen::cmdFavoritNummerieren_Click()
                               : QStringLiteral("Diese Funktion nummeriert alle Favoritensender in der jetzigen Reihenfolge von 1 bis ") +
                                     QString::number(n) + QStringLiteral(".");
     if (Plattform::MsgBox(frage + CrLf + QStringLiteral("Möchten Sie den Vorgang fortsetzen?"), Box::YesNo | Box::Question,
-                          Anwendungsname()) != Box::Yes)
+                          ModulMain::AppName()) != Box::Yes)
         return;
     for (int i = 0; i < n; ++i)
         ListViewFavoritenSender->topLevelItem(i)->setText(SpalteNr, alleNummeriert ? QString() : QString::number(i + 1));
@@ -346,9 +345,7 @@ void FormEinstellungen::popupFavoritHinzuGruppe_Click(int Index)
     for (int i = 0; i < ListViewAlleSender->topLevelItemCount(); ++i) {
         const QString key = ListViewAlleSender->topLevelItem(i)->data(0, RolleKey).toString();
         const std::shared_ptr<cSender> s = SenderZuKey(key);
-        if (!s || s->Gruppe.trimmed().toLower() != gruppe)
-            continue;
-        if (heute < std::floor(s->GueltigAb) || heute > std::floor(s->GueltigBis))
+        if (!s || s->Gruppe.trimmed().toLower() != gruppe || !Gueltig(*s, heute))
             continue;
         if (!FavoritZeile(key))
             FavoritZeileAnfuegen(key);

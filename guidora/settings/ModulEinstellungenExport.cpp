@@ -17,7 +17,6 @@
 #include "shared/cDialogBox.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QHash>
 #include <QScopeGuard>
 #include <QStringList>
@@ -463,26 +462,12 @@ std::function<QString(bool, const QString&)>& Dateiwahl()
 }
 
 // The save or open dialog over the program folder, with the settings files' filter.
-QString DateiWaehlen(QWidget* parent, bool speichern)
+QString DateiWaehlen(bool speichern)
 {
     if (Dateiwahl())
         return Dateiwahl()(speichern, ModulMain::ProgrammPath);
-    QFileDialog dialog(parent, QString(), ModulMain::ProgrammPath);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    const QStringList filter = cDialogBox::FilterListe(kFilter);
-    dialog.setNameFilters(filter);
-    dialog.selectNameFilter(filter.first());
-    if (speichern) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.selectFile(QStringLiteral("standard.ini"));
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    }
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
+    return cDialogBox::Zeigen(speichern, speichern ? QStringLiteral("standard.ini") : QString(), kFilter,
+                              ModulMain::ProgrammPath);
 }
 
 bool AnderesKontoVerweigert()
@@ -643,11 +628,11 @@ QString FinderTextUmwandeln(const QString& Name, const QString& SQLCode)
     return JokerErsetzen(t, QStringLiteral("Select * from TVDaten"), QStringLiteral("Select * from FinderBasis"));
 }
 
-bool Exportieren(QWidget* parent, const std::function<void()>& auslesen)
+bool Exportieren(const std::function<void()>& auslesen)
 {
     if (AnderesKontoVerweigert())
         return false;
-    const QString datei = DateiWaehlen(parent, true);
+    const QString datei = DateiWaehlen(true);
     if (datei.isEmpty())
         return false;
     QString fehler;
@@ -668,11 +653,11 @@ bool Exportieren(QWidget* parent, const std::function<void()>& auslesen)
     return true;
 }
 
-Importergebnis Importieren(QWidget* parent)
+Importergebnis Importieren()
 {
     if (AnderesKontoVerweigert())
         return Importergebnis::NichtsGeaendert;
-    const QString datei = DateiWaehlen(parent, false);
+    const QString datei = DateiWaehlen(false);
     try {
         ModulGrundbefehle::SetzeArbeitsOrdner();
     } catch (const Laufzeitfehler&) {

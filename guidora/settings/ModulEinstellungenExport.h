@@ -11,8 +11,6 @@
 #include <QString>
 #include <functional>
 
-class QWidget;
-
 namespace ModulEinstellungenExport {
 
 // --- what the settings dialog calls --------------------------------------------------
@@ -23,7 +21,7 @@ namespace ModulEinstellungenExport {
 // record), writes the file and says "Einstellungen exportiert.". A write error is
 // reported in German. True only when the file was written; false for a refusal, a
 // cancelled dialog or an error.
-bool Exportieren(QWidget* parent, const std::function<void()>& auslesen);
+bool Exportieren(const std::function<void()>& auslesen);
 
 enum class Importergebnis {
     NichtsGeaendert,  // refused, cancelled, unknown format or a failed import (reported);
@@ -37,7 +35,7 @@ enum class Importergebnis {
 // On Eingelesen the caller restarts the program (ModulMain::ProgrammNeuStarten(), which
 // saves and shows the imported settings); unconfirmed page values are not taken over,
 // so a caller that does not restart must fill its pages again (Ausfüllen).
-Importergebnis Importieren(QWidget* parent);
+Importergebnis Importieren();
 
 // The form's flag reading: true exactly for "wahr", "true", "ja", "-1", "1" in any
 // letter case; nothing is trimmed.

@@ -313,7 +313,7 @@ TEST_F(Export, FehlschlagStelltAllesWiederHer)
         EXPECT_EQ(ordner, ModulMain::ProgrammPath);
         return Pfad(QStringLiteral("x.ini"));
     });
-    EXPECT_EQ(Importieren(nullptr), Importergebnis::NichtsGeaendert);
+    EXPECT_EQ(Importieren(), Importergebnis::NichtsGeaendert);
     ASSERT_EQ(m_prompter->gezeigt.size(), 1u);
     EXPECT_TRUE(m_prompter->gezeigt[0].text.startsWith(QStringLiteral("(457) ")));
     EXPECT_TRUE(m_prompter->gezeigt[0].text.contains(QStringLiteral("Zeile 10: FavoritenSender= ZDF ")));
@@ -407,7 +407,7 @@ TEST_F(Export, DialogwegeExport)
     };
     // Cancelled: nothing read back, nothing said.
     DateiauswahlFuerTests([](bool, const QString&) { return QString(); });
-    EXPECT_FALSE(Exportieren(nullptr, auslesen));
+    EXPECT_FALSE(Exportieren(auslesen));
     EXPECT_EQ(ausgelesen, 0);
     EXPECT_TRUE(m_prompter->gezeigt.empty());
 
@@ -416,7 +416,7 @@ TEST_F(Export, DialogwegeExport)
         EXPECT_TRUE(speichern);
         return ziel;
     });
-    EXPECT_TRUE(Exportieren(nullptr, auslesen));
+    EXPECT_TRUE(Exportieren(auslesen));
     EXPECT_EQ(ausgelesen, 1);
     ASSERT_EQ(m_prompter->gezeigt.size(), 1u);
     EXPECT_EQ(m_prompter->gezeigt[0].text, QStringLiteral("Einstellungen exportiert."));
@@ -429,7 +429,7 @@ TEST_F(Export, DialogwegeExport)
     // A folder that cannot be written: an error, never the success message; the old file stays.
     m_prompter->gezeigt.clear();
     Plattform::SchreibschutzSimulieren(m_ordner.path());
-    EXPECT_FALSE(Exportieren(nullptr, auslesen));
+    EXPECT_FALSE(Exportieren(auslesen));
     ASSERT_EQ(m_prompter->gezeigt.size(), 1u);
     EXPECT_EQ(m_prompter->gezeigt[0].titel, QStringLiteral("Export"));
     EXPECT_EQ(m_prompter->gezeigt[0].stil, Box::Critical);
@@ -443,8 +443,8 @@ TEST_F(Export, DialogwegeExport)
         ADD_FAILURE() << "kein Dateidialog erwartet";
         return {};
     });
-    EXPECT_FALSE(Exportieren(nullptr, auslesen));
-    EXPECT_EQ(Importieren(nullptr), Importergebnis::NichtsGeaendert);
+    EXPECT_FALSE(Exportieren(auslesen));
+    EXPECT_EQ(Importieren(), Importergebnis::NichtsGeaendert);
     ASSERT_EQ(m_prompter->gezeigt.size(), 2u);
     EXPECT_EQ(m_prompter->gezeigt[1].titel, QStringLiteral("Eingeschränktes Benutzerkonto"));
     EXPECT_TRUE(m_prompter->gezeigt[1].text.contains(QStringLiteral("Melden Sie sich als \"Administrator\" oder \"Hauptbenutzer\" an")));
@@ -463,25 +463,25 @@ TEST_F(Export, DialogwegeImport)
     DateiauswahlFuerTests([&](bool, const QString&) { return datei; });
 
     schreiben("[Einstellungen]\r\nGUIName=quintaro4\r\n");
-    EXPECT_EQ(Importieren(nullptr), Importergebnis::NichtsGeaendert);
+    EXPECT_EQ(Importieren(), Importergebnis::NichtsGeaendert);
     ASSERT_EQ(m_prompter->gezeigt.size(), 1u);
     EXPECT_EQ(m_prompter->gezeigt[0].text, QStringLiteral("Unbekanntes Dateiformat."));
     EXPECT_EQ(m_prompter->gezeigt[0].titel, QStringLiteral("Import"));
 
     schreiben("");
-    EXPECT_EQ(Importieren(nullptr), Importergebnis::NichtsGeaendert);
+    EXPECT_EQ(Importieren(), Importergebnis::NichtsGeaendert);
     EXPECT_TRUE(m_prompter->gezeigt.back().text.startsWith(QStringLiteral("(62) ")));
 
     // Too large: refused before reading.
     schreiben(Datei({}) + QByteArray(MaximaleDateigroesse, 'x'));
-    EXPECT_EQ(Importieren(nullptr), Importergebnis::NichtsGeaendert);
+    EXPECT_EQ(Importieren(), Importergebnis::NichtsGeaendert);
     EXPECT_TRUE(m_prompter->gezeigt.back().text.contains(QStringLiteral("zu groß")));
     EXPECT_EQ(ExportdateiInhalt(), vorher);
 
     // A good file: no message; the caller restarts.
     m_prompter->gezeigt.clear();
     schreiben(Datei({QStringLiteral("GUIName=quintaro4"), QStringLiteral("FavoritenSender=ZDF")}));
-    EXPECT_EQ(Importieren(nullptr), Importergebnis::Eingelesen);
+    EXPECT_EQ(Importieren(), Importergebnis::Eingelesen);
     EXPECT_TRUE(m_prompter->gezeigt.empty());
     EXPECT_EQ(Einstellungen.GUIName, QStringLiteral("quintaro4"));
     EXPECT_EQ(Favoriten(), QStringList{QStringLiteral("ZDF")});
