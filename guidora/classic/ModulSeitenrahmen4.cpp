@@ -148,11 +148,7 @@ namespace {
 Variant Wert(const Dao::Recordset& rs, const char* spalte) { return rs.Fields(QString::fromLatin1(spalte)).Value(); }
 }  // namespace
 
-QString Feldtext(const Dao::Recordset& rs, const char* spalte)
-{
-    const Variant v = Wert(rs, spalte);
-    return v.IstNull() || v.IstEmpty() ? QString() : v.ToString();
-}
+QString Feldtext(const Dao::Recordset& rs, const char* spalte) { return ModulSeitenrahmen::Spaltentext(rs, spalte); }
 
 bool FeldWahr(const Dao::Recordset& rs, const char* spalte)
 {

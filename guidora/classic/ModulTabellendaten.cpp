@@ -1,6 +1,7 @@
 #include "guidora/classic/ModulTabellendaten.h"
 
 #include "guidora/builders/Datenbankrahmen.h"
+#include "guidora/classic/ModulSeitenrahmen4.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Uhr.h"
 #include "platform/core/Variant.h"
@@ -40,13 +41,7 @@ bool Wahr(const Dao::Field& f)
 
 }  // namespace
 
-int Tagesspanne(double startzeit, double endzeit)
-{
-    int stunden = Plattform::Stunde(endzeit) - Plattform::Stunde(startzeit);
-    if (stunden < 24)
-        stunden += 24;
-    return stunden;
-}
+int Tagesspanne(double startzeit, double endzeit) { return ModulSeitenrahmen4::Anzeigestunden(startzeit, endzeit); }
 
 Tageseinteilung Einteilen(double anzeigeDatum, double startzeit, double endzeit)
 {
@@ -101,15 +96,13 @@ QString Abfrage(const SenderListe& sender, double von, double bis)
            + QStringLiteral(" Order by SenderKennung asc, Beginn asc;");
 }
 
-SendungListe& Abschnittsliste(const cSender& s, int zeile) { return s.colPrimetime(zeile); }
-
 Tageseinteilung SendungenEinordnen(double anzeigeDatum)
 {
     using GemeinsamesModul::colFavoritenSender;
     for (const auto& sender : colFavoritenSender) {
         sender->SendungTemp.Set(std::make_shared<cSendung>());
         for (int k = 1; k <= 7; ++k)
-            Abschnittsliste(*sender, k).Clear();
+            sender->colPrimetime(k).Clear();
     }
 
     const Tageseinteilung t = Einteilen(anzeigeDatum, Einstellungen.DarstellungsStartzeit, Einstellungen.DarstellungsEndzeit);
@@ -165,7 +158,7 @@ Tageseinteilung SendungenEinordnen(double anzeigeDatum)
         const long long beginn = Sekunden(s->Datum() + s->Uhrzeit());
         for (int k = 1; k <= 7; ++k)
             if (Sekunden(t.Abschnitt[k].Beginn) <= beginn && Sekunden(t.Abschnitt[k].Ende) >= beginn) {
-                Abschnittsliste(*kanal, k).Add(s);
+                kanal->colPrimetime(k).Add(s);
                 break;
             }
 

@@ -28,9 +28,6 @@ Tageseinteilung Einteilen(double anzeigeDatum, double startzeit, double endzeit)
 // The one query over all favourite channels within the bounds.
 QString Abfrage(const SenderListe& sender, double von, double bis);
 
-// colPrimetime1 … colPrimetime7 of the channel.
-SendungListe& Abschnittsliste(const cSender& sender, int zeile);
-
 // Resets SendungTemp and the seven lists of every favourite channel, reads the day of
 // the display settings and files the broadcasts; sets SendungAktuell of channels with
 // a broadcast running at the moment. Only for at least one favourite channel.

@@ -92,7 +92,7 @@ void cSeitenbauer4::ShowArchiv()
             // Grey and white alternate; a running broadcast is marked without breaking that.
             QString hintergrund = schatten.Naechste();
             if (s.Pos >= 1 && LaeuftJetzt(s.SenderKennung, s.Pos))
-                hintergrund = QStringLiteral("bgcolor='#C0C0FF'");
+                hintergrund = QStringLiteral("bgcolor='") + QLatin1String(FarbeLaufend) + QStringLiteral("'");
             ArchivzeileSchreiben(f, w, rs, s, hintergrund, QStringLiteral("#000000"));
         }
         f.Zeile(QStringLiteral("</table>"));

@@ -11,7 +11,6 @@
 #include "platform/core/Prompter.h"
 #include "platform/core/Uhr.h"
 #include "shared/GemeinsamesModulMarkierungen.h"
-#include "shared/GemeinsamesModulSender.h"
 #include "shared/ModulGrundbefehle.h"
 #include "shared/ModulTextZeile2CollectionArray.h"
 
@@ -35,13 +34,12 @@ void TrefferzeileSchreiben(Seitendatei& f, const Werte4& w, const Dao::Recordset
     const int32_t pos = FeldZahl(rs, "Pos");
     const double beginn = FeldDatum(rs, "Beginn");
     const QString key = Feldtext(rs, "SenderKennung");
-    const int16_t index = GemeinsamesModul::GetSenderIndex(key);
 
     QString hintergrund = sch.Naechste(w.DatumstrennlinieAnzeigen, Fmt(beginn, QStringLiteral("YYYYMMDD")));
     QString farbe = QStringLiteral("#000000");
     if (beginn < jetzt)
         farbe = QStringLiteral("#909090");
-    const bool laufend = index > 0 && LaeuftJetzt(key, pos);
+    const bool laufend = LaeuftJetzt(key, pos);
     if (laufend) {
         hintergrund = QStringLiteral("bgcolor='") + QLatin1String(FarbeLaufend) + QStringLiteral("'");
         farbe = QStringLiteral("#000000");

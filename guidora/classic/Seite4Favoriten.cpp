@@ -30,7 +30,7 @@ struct Ueberschneidung {
 };
 
 void FavoritenzeileSchreiben(Seitendatei& f, const Werte4& w, const Dao::Recordset& rs, bool nachTitel, Schattierung& g,
-                             const Ueberschneidung& u)
+                             const Ueberschneidung& u, double jetzt)
 {
     cSendung s;
     s.LeseVonDatensatz1(rs);
@@ -40,7 +40,7 @@ void FavoritenzeileSchreiben(Seitendatei& f, const Werte4& w, const Dao::Records
     QString hintergrund = g.Naechste(w.DatumstrennlinieAnzeigen, nachTitel ? mSendung : mTag);
     QString farbe = QStringLiteral("#000000");
     const double ende = Plattform::DatumAddieren(QStringLiteral("n"), Plattform::Val(s.Dauer), s.Datum() + s.Uhrzeit());
-    const bool vorbei = ende < Plattform::Jetzt();
+    const bool vorbei = ende < jetzt;
     if (vorbei) {
         farbe = QStringLiteral("#C8C8C8");
         if (!nachTitel)
@@ -48,7 +48,7 @@ void FavoritenzeileSchreiben(Seitendatei& f, const Werte4& w, const Dao::Records
     }
     const bool laeuft = LaeuftJetzt(s.SenderKennung, s.Pos);
     if (laeuft) {
-        hintergrund = QStringLiteral("bgcolor='#C0C0FF'");
+        hintergrund = QStringLiteral("bgcolor='") + QLatin1String(FarbeLaufend) + QStringLiteral("'");
         farbe = QStringLiteral("#000000");
     }
 
@@ -56,9 +56,9 @@ void FavoritenzeileSchreiben(Seitendatei& f, const Werte4& w, const Dao::Records
     f.Zeile(QStringLiteral("<TR ") + hintergrund + QStringLiteral(">"));
     f.Schreiben(QStringLiteral("<TD valign=top align=right>") + schrift);
     if (laeuft)
-        f.Schreiben(QStringLiteral("<IMG src='gifs/velmora_symbol-jetzt.gif' Alt='Diese Sendung läuft im Moment.' align=left>"));
+        f.Schreiben(Markensymbol(Marke::LaeuftJetzt));
     if (LaeuftHeuteNoch(s.Beginn))
-        f.Schreiben(QStringLiteral("<IMG src='gifs/velmora_symbol-kalender.gif' Alt='Diese Sendung läuft heute noch.' align=left>"));
+        f.Schreiben(Markensymbol(Marke::HeuteNoch));
     if (u.favoriten.contains(s.Pos))
         f.Schreiben(QStringLiteral("<IMG src='gifs/velmora_symbol-ueberschneidung.gif' Alt='Diese Sendung überschneidet sich mit einer anderen auf dieser Liste.' align=left>"));
     f.Schreiben(Fmt(s.Beginn, QStringLiteral("dd\\.ddd")));
@@ -167,8 +167,9 @@ void cSeitenbauer4::ShowFavoriten()
     } else {
         SpaltenkopfSchreiben(f, w, 80, 2);
         Schattierung g;
+        const double jetzt = Plattform::Jetzt();
         for (; !rs.Eof(); rs.MoveNext(), versteckteUeberspringen())
-            FavoritenzeileSchreiben(f, w, rs, nachTitel, g, u);
+            FavoritenzeileSchreiben(f, w, rs, nachTitel, g, u, jetzt);
         f.Zeile(QStringLiteral("</table>"));
         f.Zeile(QStringLiteral("<BR>"));
         f.Schreiben(QStringLiteral("<FONT Color='#000000' FACE=Verdana SIZE=") + Groesse(w, 1) + QStringLiteral(">"));

@@ -9,7 +9,6 @@
 #include "guidora/classic/cSeitenbauer4.h"
 #include "guidora/pages/ModulHTMLFragmente.h"
 #include "platform/core/Variant.h"
-#include "shared/GemeinsamesModulSender.h"
 #include "shared/ModulTextZeile2CollectionArray.h"
 #include "shared/cSendung.h"
 
@@ -195,8 +194,7 @@ void cSeitenbauer4::ShowSendungsDetails(int32_t pos, bool NavigationUnterdrücke
     f.Zeile(QStringLiteral("</tr>"));
 
     // Channel, times and recording codes. A channel missing from the list shows its key.
-    const auto& alle = GemeinsamesModul::colAlleSender;
-    const QString senderName = alle.Enthaelt(s.SenderKennung) ? alle(s.SenderKennung)->Bezeichnung : s.SenderKennung;
+    const QString senderName = Sendername(s.SenderKennung);
     f.Zeile(QStringLiteral("<tr>"));
     f.Zeile(QStringLiteral("<td colspan=3 valign=top align=left>"));
     f.Zeile(n1 + QStringLiteral(">"));
@@ -246,8 +244,8 @@ void cSeitenbauer4::ShowSendungsDetails(int32_t pos, bool NavigationUnterdrücke
     f.Zeile(QStringLiteral("<table width=100% border=0 cellspacing=3 cellpadding=1>"));
     f.Zeile(QStringLiteral("<tr Height=62>"));
     f.Zeile(QStringLiteral("<td bgcolor='#CCDDFE' valign=middle align=center width=50 height=48>"));
-    if (s.Bewertung >= 1 && s.Bewertung <= 5)
-        f.Zeile(QStringLiteral("<img src='gifs\\velmora_symbol-bew") + QString::number(s.Bewertung) + QStringLiteral(".gif' alt='' border=0>"));
+    if (!Bewertungsbild(s.Bewertung).isEmpty())
+        f.Zeile(QStringLiteral("<img src='gifs\\") + Bewertungsbild(s.Bewertung) + QStringLiteral("' alt='' border=0>"));
     f.Zeile(QStringLiteral("</td>"));
     f.Zeile(QStringLiteral("<td bgcolor='#A3BCEE' valign=top >"));
     f.Zeile(n1 + QStringLiteral(">"));

@@ -6,7 +6,6 @@
 #include "guidora/classic/cSeitenbauer4.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Uhr.h"
-#include "shared/GemeinsamesModulSender.h"
 #include "shared/ModulTextZeile2CollectionArray.h"
 
 using namespace ModulSeitenrahmen4;
@@ -85,7 +84,6 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
         const int32_t pos = FeldZahl(rs, "Pos");
         const double beginn = FeldDatum(rs, "Beginn");
         const QString key = Feldtext(rs, "SenderKennung");
-        const int16_t senderIndex = GemeinsamesModul::GetSenderIndex(key);
 
         QString hintergrund = schatten.Naechste(w.DatumstrennlinieAnzeigen, Fmt(beginn, QStringLiteral("YYYYMMDD")));
         QString farbe = QStringLiteral("#000000");
@@ -93,7 +91,7 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
             hintergrund.clear();
             farbe = QStringLiteral("#C8C8C8");
         }
-        const bool laufend = senderIndex > 0 && LaeuftJetzt(key, pos);
+        const bool laufend = LaeuftJetzt(key, pos);
         if (laufend) {
             hintergrund = QStringLiteral("bgcolor='") + QLatin1String(FarbeLaufend) + QStringLiteral("'");
             farbe = QStringLiteral("#000000");

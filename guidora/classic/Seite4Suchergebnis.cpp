@@ -26,7 +26,7 @@ void KopfUndUeberschrift(Seitendatei& f, const Werte4& w, const QString& titel, 
     f.Zeile(QStringLiteral("</Font>"));
 }
 
-void SuchergebniszeileSchreiben(Seitendatei& f, const Werte4& w, const Dao::Recordset& rs, Schattierung& z)
+void SuchergebniszeileSchreiben(Seitendatei& f, const Werte4& w, const Dao::Recordset& rs, Schattierung& z, double jetzt)
 {
     const int32_t pos = FeldZahl(rs, "Pos");
     const QString kennung = Feldtext(rs, "SenderKennung");
@@ -34,13 +34,13 @@ void SuchergebniszeileSchreiben(Seitendatei& f, const Werte4& w, const Dao::Reco
 
     QString hintergrund = z.Naechste(w.DatumstrennlinieAnzeigen, Fmt(beginn, QStringLiteral("YYYYMMDD")));
     QString farbe = QStringLiteral("#000000");
-    if (beginn < Plattform::Jetzt()) {
+    if (beginn < jetzt) {
         hintergrund.clear();
         farbe = QStringLiteral("#C8C8C8");
     }
     const bool laeuft = LaeuftJetzt(kennung, pos);
     if (laeuft) {
-        hintergrund = QStringLiteral("bgcolor='#C0C0FF'");
+        hintergrund = QStringLiteral("bgcolor='") + QLatin1String(FarbeLaufend) + QStringLiteral("'");
         farbe = QStringLiteral("#000000");
     }
 
@@ -79,8 +79,9 @@ bool ErgebnislisteSchreiben(Seitendatei& f, const Werte4& w, Dao::Recordset& rs)
     }
     SpaltenkopfSchreiben(f, w, 100, 1);
     Schattierung schatten;
+    const double jetzt = Plattform::Jetzt();
     for (; !rs.Eof(); rs.MoveNext())
-        SuchergebniszeileSchreiben(f, w, rs, schatten);
+        SuchergebniszeileSchreiben(f, w, rs, schatten, jetzt);
     f.Zeile(QStringLiteral("</table>"));
     f.Zeile(QStringLiteral("<BR>"));
     f.Zeile(QStringLiteral("<FONT COLOR='#000000' FACE=Verdana Size=") + Groesse(w, 1) + QStringLiteral(">") + Listenbefehlslinks(w)

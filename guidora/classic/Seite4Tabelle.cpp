@@ -3,6 +3,7 @@
 // "tabelle-c.html" and the scrolling grid "tabelle-d.html". The three grid frames hold
 // the same cells, so their rows and columns line up; the grid frame's scroll position
 // is copied to the header and hour frames.
+#include "guidora/builders/ModulSendungssymbole.h"
 #include "guidora/builders/Seitentext.h"
 #include "guidora/classic/ModulSeitenrahmen4.h"
 #include "guidora/classic/ModulTabellendaten.h"
@@ -77,20 +78,14 @@ QString Abendtippzelle(const Werte4& w, const cSendung& tipp)
 
 QString Sendungszeile(const Werte4& w, const cSendung& s, bool laeuft)
 {
-    const QString marke = laeuft ? QStringLiteral("bgcolor='#C0C0FF'") : QString();
+    using ModulSendungssymbole::Mini;
+    const QString marke = laeuft ? QStringLiteral("bgcolor='") + QLatin1String(FarbeLaufend) + QStringLiteral("'") : QString();
     const QString fett = s.KzFilm ? QStringLiteral("<b>") : QString();
     const QString fettEnde = s.KzFilm ? QStringLiteral("</b>") : QString();
     QString z = QStringLiteral("<tr>") + QStringLiteral("<td valign=top align=left width=34 ") + marke + QStringLiteral(">") + Schrift1
                 + Optionslink(w, s.Pos) + fett + Fmt(s.Uhrzeit(), QStringLiteral("hh:nn")) + QStringLiteral("&nbsp;<br>") + fettEnde;
-    if (s.KzFilm)
-        z += QStringLiteral("<img src='gifs\\velmora_symbol-mini-film.gif' alt='Film' border=0>");
-    if (s.Bewertung >= 1 && s.Bewertung <= 5)
-        z += QStringLiteral("<img src='gifs\\velmora_symbol-mini-bew") + QString::number(s.Bewertung) + QStringLiteral(".gif' alt='")
-             + Bewertungstext(s.Bewertung) + QStringLiteral("' border=0>");
-    if (laeuft)
-        z += QStringLiteral("<img src='gifs\\velmora_symbol-mini-jetzt.gif' alt='Diese Sendung läuft im Moment.' border=0>");
-    if (AufFavoritenliste(s.Pos))
-        z += QStringLiteral("<img src='gifs\\velmora_symbol-mini-markierung.gif' alt='Diese Sendung befindet sich auf der Favoritenliste.' border=0>");
+    // The grid's records carry no short review, so a rating says its words alone.
+    z += ModulSendungssymbole::MiniSymbole(s, {Mini::Film, Mini::Bewertung, Mini::Laufend, Mini::Favorit}, laeuft, AufFavoritenliste(s.Pos));
     z += QStringLiteral("</A>") + QStringLiteral("</font>") + QStringLiteral("</td>");
     z += QStringLiteral("<td valign=top align=left ") + marke + QStringLiteral(">") + Schrift1 + Optionslink(w, s.Pos) + fett + H(s.Titel)
          + fettEnde + QStringLiteral("</A>") + QStringLiteral("</font>") + QStringLiteral("</td>");
@@ -102,7 +97,7 @@ QString Stundenfarbe(int zeile) { return zeile % 2 == 0 ? QStringLiteral("#A3BCE
 
 QString Abschnittszelle(const Werte4& w, const cSender& kanal, int zeile)
 {
-    const SendungListe& liste = ModulTabellendaten::Abschnittsliste(kanal, zeile);
+    const SendungListe& liste = kanal.colPrimetime(zeile);
     QString z = QStringLiteral("<td height=50 bgcolor=") + Zeilenfarbe(zeile) + QStringLiteral(" valign=top align=left>");
     if (liste.IstLeer())
         return z + QStringLiteral("<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1'>") + QStringLiteral("&nbsp;") + QStringLiteral("</font>")

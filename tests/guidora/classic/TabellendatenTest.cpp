@@ -130,7 +130,7 @@ TEST_F(Einordnung, AbschnitteAbendtippUndLaufendeSendung)
     const cSender& arte = *Kanal("arte");
     EXPECT_EQ(arte.SendungTemp()->Pos, 0);
     for (int k = 1; k <= 7; ++k)
-        EXPECT_TRUE(Abschnittsliste(arte, k).IstLeer()) << k;
+        EXPECT_TRUE(arte.colPrimetime(k).IstLeer()) << k;
 }
 
 TEST_F(Einordnung, SpaeterTagesbeginnVerliertKeineSendung)
