@@ -25,8 +25,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
-#include <cmath>
 
 using namespace ModulMain;
 
@@ -34,11 +32,6 @@ namespace {
 int NN(int wert)
 {
     return wert < 0 ? 0 : wert;
-}
-// Whole numbers as the layout rounds them: to the nearest, halves to the even one.
-int Gerade(double wert)
-{
-    return static_cast<int>(std::nearbyint(wert));
 }
 
 void Spur(const QString& text)
@@ -241,30 +234,6 @@ void FormOberfläche4::Form_Load()
     BackButton->raise();
 }
 
-void FormOberfläche4::Kacheln(Bildfeld* bild, Bildfeld* kachel, int breite)
-{
-    // The first width stays in the Tag, so later layouts tile from the design picture on.
-    if (bild->Tag.isEmpty())
-        bild->Tag = QString::number(bild->width());
-    const int O = Gerade(bild->Tag.toDouble());
-    const int K = Gerade(kachel->width());
-    const QPixmap alt = bild->Bild();
-    bild->resize(breite, bild->height());
-    QPixmap neu(breite, std::max(1, bild->height()));
-    neu.fill(bild->Hintergrund().isValid() ? bild->Hintergrund() : QColor(Qt::black));
-    QPainter p(&neu);
-    if (!alt.isNull())
-        p.drawPixmap(0, 0, alt, 0, 0, std::min(O, alt.width()), alt.height());
-    // Without a tile picture there is nothing to repeat; the box just grows.
-    if (K >= 1 && kachel->HatBild()) {
-        const int n = Gerade(static_cast<double>(breite - O) / K);
-        for (int i = 0; i <= n; ++i)
-            p.drawPixmap(i * K + O, 0, kachel->Bild());
-    }
-    p.end();
-    bild->BildSetzen(neu);
-}
-
 void FormOberfläche4::OberflächeOrdnen()
 {
     Spur(QStringLiteral("Start          : ModulDarstellung.OberflächeOrdnen"));
@@ -303,7 +272,7 @@ void FormOberfläche4::OberflächeOrdnen()
 
     PictureTopbanner->move(0, 0);
     if (PictureTopbanner->width() < PictureTopBannerFrame->width())
-        Kacheln(PictureTopbanner, PictureTopbannerRepeat, PictureTopBannerFrame->width());
+        PictureTopbanner->Kacheln(*PictureTopbannerRepeat, PictureTopBannerFrame->width());
     const int anzahl = SpezialButtons.Count();
     PictureBottomB->setGeometry(PictureBottomB->x(), 0, PictureBottomB->width(), PictureBottomFrame->height());
     if (cmdSpezialButton.size() > 1)
@@ -312,7 +281,7 @@ void FormOberfläche4::OberflächeOrdnen()
     PictureBottomA->move(0, 0);
     const int platzA = NN(PictureBottomFrame->width() - PictureBottomB->width());
     if (PictureBottomA->width() < platzA)
-        Kacheln(PictureBottomA, PictureBottomARepeat, platzA);
+        PictureBottomA->Kacheln(*PictureBottomARepeat, platzA);
     BackButton->move(Hauptbrowser->x() + 3, Hauptbrowser->y() + 3);
     if (cmdSpezialButton.size() > 1)
         for (int i = 1; i <= anzahl && i < cmdSpezialButton.size(); ++i)

@@ -20,17 +20,11 @@
 #include <QLinearGradient>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <cmath>
 
 using Anbindung::E;
 using Anbindung::Z;
 
 namespace {
-int Gerade(double wert)
-{
-    return static_cast<int>(std::nearbyint(wert));
-}
 int NN(int wert)
 {
     return wert < 0 ? 0 : wert;
@@ -303,23 +297,8 @@ void FormOberfläche5::OberflächeOrdnen()
     PictureTopbanner2->move(NN(PictureTopBannerFrame->width() - PictureTopbanner2->width()), 0);
     PictureTopbanner->move(0, 0);
     const int platz = NN(PictureTopBannerFrame->width() - PictureTopbanner2->width());
-    if (PictureTopbanner->width() < platz) {
-        if (PictureTopbanner->Tag.isEmpty())
-            PictureTopbanner->Tag = QString::number(PictureTopbanner->width());
-        const int grundbreite = Gerade(PictureTopbanner->Tag.toDouble());
-        const int kachel = std::max(1, PictureTopbannerRepeat->width());
-        const QPixmap alt = PictureTopbanner->Bild();
-        PictureTopbanner->resize(platz, PictureTopbanner->height());
-        QPixmap neu(platz, PictureTopbanner->height());
-        neu.fill(Qt::black);
-        QPainter p(&neu);
-        p.drawPixmap(0, 0, alt, 0, 0, grundbreite, alt.height());
-        const int n = Gerade(static_cast<double>(platz - grundbreite) / kachel);
-        for (int i = 0; i <= n; ++i)
-            p.drawPixmap(i * kachel + grundbreite, 0, PictureTopbannerRepeat->Bild());
-        p.end();
-        PictureTopbanner->BildSetzen(neu);
-    }
+    if (PictureTopbanner->width() < platz)
+        PictureTopbanner->Kacheln(*PictureTopbannerRepeat, platz);
     if (spur)
         GemeinsamesModul::LogZeileSchreiben(log, QStringLiteral("Nächster Befehl: 'Unterelemente ordnen"));
     for (int i = BannerButton.size() - 1; i >= 0; --i) {

@@ -1,6 +1,7 @@
 #include "guidora/pages/Bildfeld.h"
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 Bildfeld::Bildfeld(QWidget* eltern, const QString& name) : QWidget(eltern)
 {
@@ -26,6 +27,30 @@ void Bildfeld::HintergrundSetzen(const QColor& farbe)
 {
     m_hintergrund = farbe;
     update();
+}
+
+void Bildfeld::Kacheln(const Bildfeld& kachel, int breite)
+{
+    if (Tag.isEmpty())
+        Tag = QString::number(width());
+    // Whole numbers as the layout rounds them: to the nearest, halves to the even one.
+    const int O = static_cast<int>(std::nearbyint(Tag.toDouble()));
+    const int K = kachel.width();
+    const QPixmap alt = m_bild;
+    resize(breite, height());
+    QPixmap neu(breite, std::max(1, height()));
+    neu.fill(m_hintergrund.isValid() ? m_hintergrund : QColor(Qt::black));
+    QPainter p(&neu);
+    if (!alt.isNull())
+        p.drawPixmap(0, 0, alt, 0, 0, std::min(O, alt.width()), alt.height());
+    // Without a tile picture there is nothing to repeat; the box just grows.
+    if (K >= 1 && kachel.HatBild()) {
+        const int n = static_cast<int>(std::nearbyint(static_cast<double>(breite - O) / K));
+        for (int i = 0; i <= n; ++i)
+            p.drawPixmap(i * K + O, 0, kachel.Bild());
+    }
+    p.end();
+    BildSetzen(neu);
 }
 
 int Bildfeld::Knopfwert(Qt::MouseButton knopf)

@@ -18,6 +18,10 @@ public:
     bool HatBild() const { return !m_bild.isNull(); }
     void HintergrundSetzen(const QColor& farbe);
     QColor Hintergrund() const { return m_hintergrund; }
+    // Widens the box to breite: its picture up to the width the box had at the first
+    // call (kept in the Tag), then the tile's picture repeated, on the background colour
+    // (black without one).
+    void Kacheln(const Bildfeld& kachel, int breite);
 
     QString Tag;
 
