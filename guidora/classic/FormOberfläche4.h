@@ -278,7 +278,6 @@ private:
     void SteuerzentraleAnbinden();
     QImage Bild(const QString& name) const;  // a picture of the folder "gifs", or its stand-in
     QString Hauptseitenname() const;
-    void Kacheln(Bildfeld* bild, Bildfeld* kachel, int breite);
     void NachFavoritenAenderung();
     void FavoritenNummernSetzen();
     void FavoritTastenKlick(int nummer);
@@ -293,5 +292,4 @@ private:
     QWidget* m_innen = nullptr;
     cSeitenbauer4 m_bauer{*this};
     bool m_beendet = false;
-    bool m_leistenFreigeben = false;
 };

@@ -8,8 +8,6 @@
 #include "guidora/core/ModulNachschlagen.h"
 #include "guidora/core/Sanduhr.h"
 #include "guidora/pages/Bildfeld.h"
-#include "guidora/pages/ModulErsatzbilder.h"
-#include "guidora/pages/ModulHTMLFragmente.h"
 #include "guidora/pages/Seitenbrowser.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Laufzeitfehler.h"
@@ -24,6 +22,7 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QPainter>
+#include <QSet>
 #include <cmath>
 
 using namespace ModulMain;
@@ -206,12 +205,18 @@ void FormOberfläche4::FavoritenLeisteAktualisieren()
     s->SetBackColor(RGBFarbe(241, 241, 241));
     s->SetUpDownButtons(Bild(QStringLiteral("velmora4_toolbar-smal-normal.gif")), Bild(QStringLiteral("velmora4_toolbar-smal-mouseover.gif")),
                         Bild(QStringLiteral("velmora4_toolbar-smal-mousedown.gif")), 0);
+    // Channels share logo files, the unknown channel's above all: each is read once.
+    QSet<QString> gelesen;
+    QImage unbekannt;
     for (const auto& c : colAlleSender) {
-        if (c->SenderZeichen.isEmpty())
+        if (c->SenderZeichen.isEmpty() || gelesen.contains(c->SenderZeichen))
             continue;
+        gelesen.insert(c->SenderZeichen);
         const QString datei = ProgrammPath + QStringLiteral("gifs/") + c->SenderZeichen;
         const QImage logo = QFileInfo::exists(datei) ? QImage(datei) : QImage();
-        s->AddSenderLogo(c->SenderZeichen, logo.isNull() ? Bild(QStringLiteral("velmora_sender32x32_unbekannt.gif")) : logo);
+        if (logo.isNull() && unbekannt.isNull())
+            unbekannt = Bild(QStringLiteral("velmora_sender32x32_unbekannt.gif"));
+        s->AddSenderLogo(c->SenderZeichen, logo.isNull() ? unbekannt : logo);
     }
     PopupSenderHinzuAktualisieren();
     s->SetButtons(Bild(QStringLiteral("velmora4_toolbar-normal.gif")), Bild(QStringLiteral("velmora4_toolbar-mouseover.gif")),

@@ -1,6 +1,5 @@
 // The menu bar, the bar popups and the page popup with the broadcast options.
 #include "guidora/classic/FormOberfläche4.h"
-#include "controls/Sidebar/Sidebar.h"
 #include "guidora/core/Aufrufe.h"
 #include "guidora/core/FormInfo.h"
 #include "guidora/core/Menuefeld.h"

@@ -20,17 +20,16 @@ namespace {
 // The description takes the banner's width, so a wide dialog does not cut a long one.
 class Bannertext : public QObject {
 public:
-    Bannertext(QLabel* text, int hoehe) : QObject(text), m_text(text), m_hoehe(hoehe) {}
+    explicit Bannertext(QLabel* text) : QObject(text), m_text(text) {}
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::Resize)
-            m_text->setGeometry(43, 3, std::max(0, static_cast<QWidget*>(o)->width() - 49), m_hoehe - 6);
+            m_text->resize(std::max(0, static_cast<QWidget*>(o)->width() - 49), m_text->height());
         return false;
     }
 
 private:
     QLabel* m_text;
-    int m_hoehe;
 };
 }
 
@@ -59,7 +58,7 @@ QLabel* BannerEinrichten(QWidget* dialog, const QString& beschreibung, int hoehe
     tp.setColor(QPalette::WindowText, QColor(255, 255, 255));
     text->setPalette(tp);
     text->setGeometry(43, 3, 300, hoehe - 6);
-    banner->installEventFilter(new Bannertext(text, hoehe));
+    banner->installEventFilter(new Bannertext(text));
     return text;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 // What the main windows and the link commands call to open the search dialogs.
-#include <QStringList>
 
 namespace ModulBrowserSteuerzentrale {
 struct SuchEintragAuswahl;
