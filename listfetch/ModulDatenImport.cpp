@@ -324,9 +324,12 @@ bool Importieren(Dao::Database& Datenbank, const QString& ZipDatei, double Datum
                                   QStringLiteral("Sendungen.KzImArchiv=true") + und + QStringLiteral("Sendungen.SendungID<>''") +
                                   und + QStringLiteral("Sendungen.Senderkennung=") + K);
         nachgeben();
+        // A marked row counts whatever its flag says: the flag is only the upkeep's copy of
+        // the marks, and a mark left on an old number would lose its broadcast for good.
         Ausfuehren(Datenbank, QStringLiteral(" Select Pos as PosAlt,SendungID Into SendungenFavorit from Sendungen"
                                              " Where Sendungen.Beginn>=") + D + und +
-                                  QStringLiteral("Sendungen.KzInFavoritenliste=true") + und +
+                                  QStringLiteral("(Sendungen.KzInFavoritenliste=true or Sendungen.Pos in "
+                                                 "(Select Pos from Markierungen))") + und +
                                   QStringLiteral("Sendungen.SendungID<>''") + und + QStringLiteral("Sendungen.Senderkennung=") + K);
         nachgeben();
         Ausfuehren(Datenbank, QStringLiteral(" Delete SendungenDetails.* from SendungenDetails inner join Sendungen on "

@@ -49,7 +49,16 @@ std::vector<cSender> SenderDerDatenbank(Dao::Database& db)
 
 void MarkierungenNachImportVerknuepfen(Dao::Database& db)
 {
-    // First the marks whose broadcast no longer exists as it was, then the move to the
+    // A mark left on a number that no row holds any more finds its broadcast again when it
+    // came back unchanged; a mark of the same user already on that row keeps it alone.
+    ModulDatenbankzugriff::SQLAusfuehren(
+        db, QStringLiteral("Update Markierungen inner join Sendungen on Markierungen.SendungID=Sendungen.SendungID and "
+                           "Markierungen.InhaltID=Sendungen.InhaltID and Markierungen.Sendung=Sendungen.Titel and "
+                           "Markierungen.Dauer=Sendungen.Dauer and Sendungen.Beginn=Markierungen.Datum+Markierungen.Uhrzeit "
+                           "Set Markierungen.Pos=Sendungen.Pos Where Markierungen.SendungID<>'' and "
+                           "Markierungen.Pos not in (Select Pos from Sendungen) and not exists (Select ID from "
+                           "Markierungen as Zwilling Where Zwilling.User=Markierungen.User and Zwilling.Pos=Sendungen.Pos)"));
+    // Then the marks whose broadcast no longer exists as it was, and the move to the
     // row that carries the same broadcast now.
     ModulDatenbankzugriff::SQLAusfuehren(
         db, QStringLiteral("Update Markierungen Set Aktualisierung=-1 Where SendungID<>'' and not exists (Select Pos from "

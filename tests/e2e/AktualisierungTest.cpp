@@ -166,8 +166,6 @@ TEST_F(Aktualisierung, EveryChannelArrivesAndANewDataRangeReplacesOnlyItsDays)
     };
     const QStringList alt = markierung();
     ASSERT_EQ(alt.size(), 2);
-    // Marking a broadcast flags it as on the favourites list.
-    ASSERT_EQ(abfrage(QStringLiteral("Update Sendungen Set KzInFavoritenliste=True Where Pos=") + alt[1]).code, 0);
     const Ergebnis lauf3 = Starten(Bin + QStringLiteral("/listfetch"), {QStringLiteral("/hidden")}, programmordner);
     ASSERT_EQ(lauf3.code, 0) << lauf3.ausgabe.toStdString();
     const QStringList jetzt = markierung();

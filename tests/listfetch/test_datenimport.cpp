@@ -1,10 +1,13 @@
 #include "listfetch/DatenfeldDatei.h"
 #include "listfetch/FormZipsVerarbeiten.h"
 #include "listfetch/ModulDatenImport.h"
+#include "listfetch/ModulTVImport.h"
 
 #include "platform/core/Datum.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/dao/Dao.h"
+#include "shared/Einstellungen.h"
+#include "shared/GemeinsamesModulMarkierungen.h"
 #include "shared/ModulDatenbankSchema.h"
 #include "shared/ModulStatus.h"
 
@@ -95,6 +98,8 @@ protected:
             tv1.Setzen(r, "Ende", Variant::Datum(z.Beginn + 1.0 / 24));
             tv1.Setzen(r, "Titel", z.Titel);
             tv1.Setzen(r, "SendungID", z.SendungID);
+            tv1.Setzen(r, "InhaltID", QStringLiteral("I") + z.SendungID);
+            tv1.Setzen(r, "Dauer", QStringLiteral("60"));
             tv1.Setzen(r, "Kurzbeschreibung", z.Kurz);
             tv1.Setzen(r, "Keywords", z.Keywords);
             tv1.Setzen(r, "KzBilddateiHeruntergeladen", Variant(z.Bild));
@@ -249,6 +254,50 @@ TEST_F(Datenimport, MergeReplacesFromTheStartDayAndCarriesFlagsAndMarks)
     EXPECT_EQ(Wert("Select Pos from Markierungen order by Pos"),
               QStringLiteral("%1;%2;%3").arg(favWeg).arg(zdf).arg(neuA1b));
     EXPECT_EQ(Wert("Select Count(*) from Sendungen"), "5");
+}
+
+// Marks set the ordinary way carry no favourites flag on their rows; after every import
+// each of them names the row its broadcast came back in.
+TEST_F(Datenimport, EveryMarkFollowsItsBroadcastWhateverTheFlagSays)
+{
+    Einstellungen.DBDatei = P("tvdaten.mdb");
+    const auto nachImport = [&](const std::vector<Zeile>& zeilen) {
+        ASSERT_TRUE(Import(Archiv(zeilen), Am(10, 0)));
+        ModulTVImport::MarkierungenNachImportVerknuepfen(db);
+    };
+    const std::vector<Zeile> erste = {{1, "ARD", Am(10, 20), "A1"}, {2, "ARD", Am(11, 20), "A2"},
+                                      {3, "ARD", Am(12, 20), "A3"}, {4, "ARD", Am(13, 20), "A4"}};
+    nachImport(erste);
+    const int zdf = Alt("ZDF", Am(10, 20), "Z1");
+    for (const char* id : {"A1", "A2", "A3"}) {
+        int16_t erinnerung = 0, aufzeichnung = 0;
+        GemeinsamesModul::MarkierungSetzen("=" + Wert(QStringLiteral("Select Pos from Sendungen where SendungID='%1'").arg(id)),
+                                           false, false, false, erinnerung, aufzeichnung);
+    }
+    int16_t erinnerung = 0, aufzeichnung = 0;
+    GemeinsamesModul::MarkierungSetzen(QStringLiteral("=%1").arg(zdf), false, false, false, erinnerung, aufzeichnung);
+    // A4 was missing at an earlier upkeep: its mark lost its number.
+    GemeinsamesModul::MarkierungSetzen("=" + Wert("Select Pos from Sendungen where SendungID='A4'"), false, false, false,
+                                       erinnerung, aufzeichnung);
+    db.Execute(QStringLiteral("Update Markierungen Set Pos=0 Where SendungID='A4'"));
+    ASSERT_EQ(Wert("Select Count(*) from Sendungen where KzInFavoritenliste=true"), "0");
+    ASSERT_EQ(Wert("Select Count(*) from Markierungen"), "5");
+
+    const QString verwaist = QStringLiteral("Select M.SendungID from Markierungen M left join Sendungen S on M.Pos=S.Pos "
+                                            "where S.SendungID is null or S.SendungID<>M.SendungID");
+    const QString vorher = Wert("Select Pos from Sendungen where SenderKennung='ARD' order by SendungID");
+    nachImport(erste);
+    ASSERT_NE(Wert("Select Pos from Sendungen where SenderKennung='ARD' order by SendungID"), vorher);
+    EXPECT_EQ(Wert(verwaist), "") << "unchanged listings";
+
+    // Changed listings: A1 later, A2 under another title, A3 gone.
+    std::vector<Zeile> zweite = {{1, "ARD", Am(10, 21), "A1"}, {2, "ARD", Am(11, 20), "A2"}, {4, "ARD", Am(13, 20), "A4"}};
+    zweite[1].Titel = QStringLiteral("Neuer Titel");
+    nachImport(zweite);
+    EXPECT_EQ(Wert(verwaist), "A3") << "changed listings: only the vanished broadcast has no row";
+    EXPECT_EQ(Wert("Select Format(Datum+Uhrzeit,'hh:nn'),Aktualisierung from Markierungen where SendungID='A1'"), "21:00,2");
+    EXPECT_EQ(Wert(QStringLiteral("Select Pos from Markierungen where SendungID='Z1'")), QString::number(zdf));
+    EXPECT_EQ(Wert("Select Count(*) from Markierungen"), "5");
 }
 
 TEST_F(Datenimport, ColumnRulesOnTheStoredRows)
