@@ -2,6 +2,7 @@
 #include "ModulDatenbankzugriff.h"
 #include "platform/core/Programmordner.h"
 #include "platform/core/Prompter.h"
+#include "platform/dao/Dao.h"
 #include "platform/jet/JetSql.h"
 #include "shared/ModulEinstellungsarray.h"
 #include "shared/ModulGrundbefehle.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <fcntl.h>
+#include <memory>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -86,11 +88,17 @@ public:
         if (m_db)
             sqlite3_close_v2(m_db);
         m_db = nullptr;
+        m_besitz.reset();
     }
 
 private:
     void Nehmen()
     {
+        // An idle connection of another program takes no lock of SQLite's, but would go on
+        // writing into the old file after the swap: every connection holds the side file.
+        m_besitz = std::make_unique<Dao::Alleinbesitz>(m_pfad);
+        if (!m_besitz->Erhalten())
+            SqliteFehler(SQLITE_BUSY);
         const int rc = sqlite3_open_v2(QFile::encodeName(m_pfad).constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                                        nullptr);
         if (rc != SQLITE_OK)
@@ -138,6 +146,7 @@ private:
     }
 
     QString m_pfad;
+    std::unique_ptr<Dao::Alleinbesitz> m_besitz;
     sqlite3* m_db = nullptr;
 };
 

@@ -182,10 +182,12 @@ std::shared_ptr<Verbindung> VerbindungOeffnen(const QString& pfad, bool exklusiv
     if (!KopfPasst(absolut, lesbar))
         JetFehler(lesbar ? Fehler::UnbekanntesFormat : 3051, QuelleEngine, pfad);
 
+    std::shared_ptr<void> nebensperre = GeteiltSperren(absolut, g_wartezeit);
     sqlite3* db = nullptr;
     const int flags = (nurLesen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(QFile::encodeName(absolut).constData(), &db, flags, nullptr);
     auto v = std::make_shared<Verbindung>();
+    v->nebensperre = std::move(nebensperre);
     v->db = db;
     v->pfad = absolut;
     v->nurLesen = nurLesen;

@@ -375,6 +375,26 @@ public:
     static void WartezeitFestlegen(int millisekunden);
 };
 
+// Every connection of the engine holds the side file ".<name>.lock" beside its database
+// shared for as long as it lives, kept connections included. Whoever swaps or rebuilds
+// the file holds it exclusively, so that no program goes on working on a file that is no
+// longer the one under its name; flock, which network file systems honour as well.
+class Alleinbesitz {
+public:
+    // Takes the lock exclusively without waiting; not obtained while any connection, of
+    // this program or another, has the file open.
+    explicit Alleinbesitz(const QString& datenbankpfad);
+    ~Alleinbesitz();
+    Alleinbesitz(const Alleinbesitz&) = delete;
+    Alleinbesitz& operator=(const Alleinbesitz&) = delete;
+    bool Erhalten() const { return bool(m_k); }
+    void Freigeben();
+
+private:
+    struct Kern;
+    std::unique_ptr<Kern> m_k;
+};
+
 // True for the engine's lock-collision numbers.
 bool IstSperrfehler(long nummer);
 

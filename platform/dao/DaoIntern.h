@@ -36,7 +36,13 @@ private:
 };
 
 // One SQLite connection. Statements are prepared once per connection and kept.
+// The database's side-file lock taken shared, held while the result lives. Waits up to
+// wartezeit milliseconds while the file is held exclusively, then a lock collision.
+std::shared_ptr<void> GeteiltSperren(const QString& pfad, int wartezeit);
+
 struct Verbindung {
+    // Released after the connection has closed (members go after the destructor's body).
+    std::shared_ptr<void> nebensperre;
     sqlite3* db = nullptr;
     QString pfad;
     bool nurLesen = false;

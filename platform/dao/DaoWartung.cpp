@@ -14,6 +14,7 @@ const QString QuelleEngine = QStringLiteral("DAO.DBEngine");
 // A connection of its own that holds the file exclusively, so that no other program
 // works on it meanwhile; nullptr when another connection has it open.
 struct Alleinzugriff {
+    std::unique_ptr<Alleinbesitz> besitz;
     sqlite3* db = nullptr;
     ~Alleinzugriff()
     {
@@ -26,6 +27,9 @@ struct Alleinzugriff {
 bool AlleinOeffnen(const QString& pfad, Alleinzugriff& z, int& fehler)
 {
     VerbindungenVerwerfen(pfad);
+    z.besitz = std::make_unique<Alleinbesitz>(pfad);
+    if (!z.besitz->Erhalten())
+        return false;
     fehler = sqlite3_open_v2(QFile::encodeName(QFileInfo(pfad).absoluteFilePath()).constData(), &z.db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (fehler != SQLITE_OK)

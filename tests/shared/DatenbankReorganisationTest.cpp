@@ -86,39 +86,45 @@ TEST_F(Reorganisation, FehlendeDateiBleibtFehlend)
 
 // While another program has the file open nothing is swapped: the box offers Retry,
 // which succeeds once the other program let go; Cancel raises the engine's refusal.
+// With a rollback journal an idle connection holds none of SQLite's locks: the engine's
+// side file is what keeps the file from being swapped under it.
 TEST_F(Reorganisation, AndererHaeltDieDateiOffen)
 {
-    for (const bool freigeben : {false, true}) {
-        SCOPED_TRACE(freigeben);
-        prompter->gezeigt.clear();
-        ZweitesProgramm anderes;
-        ASSERT_TRUE(anderes.Halten(QStringLiteral("offen"), pfad));
-        prompter->antworten = {freigeben ? Box::Retry : Box::Cancel};
-        prompter->beiBox = [&](int nummer) {
-            ASSERT_EQ(nummer, 1) << prompter->gezeigt.back().text.toStdString();
+    for (const char* art : {"offen", "programm"}) {
+        for (const bool freigeben : {false, true}) {
+            SCOPED_TRACE(std::string(art) + (freigeben ? " freigeben" : ""));
+            if (QLatin1String(art) == QLatin1String("programm"))
+                Dao::DBEngine::JournalmodusFestlegen(Dao::Journalmodus::Delete);
+            prompter->gezeigt.clear();
+            ZweitesProgramm anderes;
+            ASSERT_TRUE(anderes.Halten(QLatin1String(art), pfad));
+            prompter->antworten = {freigeben ? Box::Retry : Box::Cancel};
+            prompter->beiBox = [&](int nummer) {
+                ASSERT_EQ(nummer, 1) << prompter->gezeigt.back().text.toStdString();
+                if (freigeben) {
+                    ASSERT_TRUE(anderes.Freigeben());
+                }
+            };
+            const ino_t inode = Inode(pfad);
+            const Laufzeitfehler e = FehlerVon([&] { DatenbankReorganisieren(pfad); });
+            ASSERT_EQ(prompter->gezeigt.size(), 1u);
+            const auto& box = prompter->gezeigt[0];
+            EXPECT_EQ(box.titel, QStringLiteral("Velmora Quintaro"));
+            EXPECT_EQ(box.stil, Box::RetryCancel | Box::Exclamation);
+            EXPECT_TRUE(box.text.startsWith(QStringLiteral("Die TV-Datenbank kann nicht reorganisiert werden.")));
+            EXPECT_TRUE(box.text.contains(QStringLiteral("\r\nDer genaue Fehler lautet:\r\n\r\n(3045) "))) << box.text.toStdString();
             if (freigeben) {
+                EXPECT_EQ(e.Nummer, 0);
+                EXPECT_NE(Inode(pfad), inode);
+            } else {
+                EXPECT_EQ(e.Nummer, Dao::Fehler::DateiInBenutzung);
+                EXPECT_EQ(e.Quelle, QStringLiteral("guidora"));
+                EXPECT_EQ(Inode(pfad), inode);
                 ASSERT_TRUE(anderes.Freigeben());
             }
-        };
-        const ino_t inode = Inode(pfad);
-        const Laufzeitfehler e = FehlerVon([&] { DatenbankReorganisieren(pfad); });
-        ASSERT_EQ(prompter->gezeigt.size(), 1u);
-        const auto& box = prompter->gezeigt[0];
-        EXPECT_EQ(box.titel, QStringLiteral("Velmora Quintaro"));
-        EXPECT_EQ(box.stil, Box::RetryCancel | Box::Exclamation);
-        EXPECT_TRUE(box.text.startsWith(QStringLiteral("Die TV-Datenbank kann nicht reorganisiert werden.")));
-        EXPECT_TRUE(box.text.contains(QStringLiteral("\r\nDer genaue Fehler lautet:\r\n\r\n(3045) "))) << box.text.toStdString();
-        if (freigeben) {
-            EXPECT_EQ(e.Nummer, 0);
-            EXPECT_NE(Inode(pfad), inode);
-        } else {
-            EXPECT_EQ(e.Nummer, Dao::Fehler::DateiInBenutzung);
-            EXPECT_EQ(e.Quelle, QStringLiteral("guidora"));
-            EXPECT_EQ(Inode(pfad), inode);
-            ASSERT_TRUE(anderes.Freigeben());
+            Unversehrt();
+            vorher = Zeilen();
         }
-        Unversehrt();
-        vorher = Zeilen();
     }
 }
 

@@ -479,6 +479,34 @@ TEST_F(DaoTest, CompactIntoACopyAndDeleteOnlyWhenUnused)
     EXPECT_FALSE(QFile::exists(kopie + QStringLiteral("-wal")));
 }
 
+// An open connection, idle and with a rollback journal (no SQLite lock held), keeps the
+// file from being rebuilt under it; while the file is held alone, nobody opens it.
+TEST_F(DaoTest, OpenConnectionsKeepTheFileFromBeingTakenAlone)
+{
+    DBEngine::JournalmodusFestlegen(Journalmodus::Delete);
+    db.Close();
+    DBEngine::Idle();
+    db = DBEngine().OpenDatabase(pfad);
+    Zeile(QStringLiteral("eins"));
+    EXPECT_EQ(FehlernummerVon([&] { DBEngine().RepairDatabase(pfad); }), Fehler::DateiInBenutzung);
+    EXPECT_FALSE(Alleinbesitz(pfad).Erhalten());
+    EXPECT_FALSE(Alleinbesitz(ordner.filePath(QStringLiteral("./tvdaten.mdb"))).Erhalten()) << "the same file by another name";
+    db.Close();
+    EXPECT_FALSE(Alleinbesitz(pfad).Erhalten()) << "a kept connection still has the file open";
+    DBEngine::Idle();
+    {
+        Alleinbesitz allein(pfad);
+        ASSERT_TRUE(allein.Erhalten());
+        DBEngine::WartezeitFestlegen(20);
+        EXPECT_TRUE(IstSperrfehler(FehlernummerVon([&] { DBEngine().OpenDatabase(pfad); })));
+        DBEngine::WartezeitFestlegen(250);
+    }
+    EXPECT_EQ(FehlernummerVon([&] { DBEngine().RepairDatabase(pfad); }), 0);
+    db = DBEngine().OpenDatabase(pfad);
+    EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from Liste")), 1);
+    DBEngine::JournalmodusFestlegen(Journalmodus::Automatisch);
+}
+
 // A second program holds a lock; the engine reports a lock collision instead of
 // waiting or damaging the file.
 struct Sperre {
