@@ -13,6 +13,7 @@
 #include "platform/core/Prompter.h"
 #include "platform/core/Uhr.h"
 #include "platform/ipc/Dde.h"
+#include "platform/ipc/Open.h"
 #include "platform/ipc/Prozesse.h"
 #include "recwright/script/FormAufzeichnungsskript.h"
 #include "recwright/script/ModulAufzeichnungsskript.h"
@@ -43,12 +44,19 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSessionManager>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace ModulNudgebell;
 namespace Skript = ModulAufzeichnungsskript;
@@ -103,6 +111,78 @@ bool StandardFensterAktivieren(const QString& titel)
 FormNudgebell* FormNudgebell::Aktuell()
 {
     return g_aktuell;
+}
+
+namespace {
+// A signal handler may only write: it hands the signal to the event loop through this pair.
+int g_signalPaar[2] = {-1, -1};
+
+void BeendenSignal(int)
+{
+    const int fehler = errno;
+    const char c = 1;
+    [[maybe_unused]] const ssize_t n = ::write(g_signalPaar[0], &c, 1);
+    errno = fehler;
+}
+}
+
+void FormNudgebell::BeendenSignaleAbfangen()
+{
+    if (g_signalPaar[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_signalPaar) != 0) {
+        g_signalPaar[0] = g_signalPaar[1] = -1;
+        return;
+    }
+    auto* melder = new QSocketNotifier(g_signalPaar[1], QSocketNotifier::Read, this);
+    connect(melder, &QSocketNotifier::activated, this, [this] {
+        char puffer[16];
+        while (::read(g_signalPaar[1], puffer, sizeof puffer) > 0) {
+        }
+        // Ended from outside (a log-out, kill, Ctrl+C): no question, nobody may be there.
+        if (!m_beendet)
+            WeckerBeenden(false);
+    });
+    struct sigaction aktion {};
+    aktion.sa_handler = BeendenSignal;
+    sigemptyset(&aktion.sa_mask);
+    aktion.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(signal, &aktion, nullptr);
+}
+
+int FormNudgebell::Programm(const QStringList& argumente, const std::function<void(FormNudgebell&)>& geladen)
+{
+    Kommandozeile = argumente.join(QLatin1Char(' '));
+    if (Schalter(QStringLiteral("/pcstart"))) {
+        // Give the desktop a minute to settle after log-on.
+        const double beginn = Plattform::Jetzt();
+        while (Plattform::DatumDifferenz(QStringLiteral("s"), beginn, Plattform::Jetzt()) <= 60) {
+            QCoreApplication::processEvents();
+            QThread::msleep(1000);
+        }
+    }
+
+    FormNudgebell* fenster = nullptr;
+    Ipc::OpenServer open(QStringLiteral("Nudgebell.Open"), [&fenster](const QString& steuertext) {
+        if (fenster)
+            fenster->SteuerzeileEmpfangen(steuertext);
+    });
+    if (!open.Aktiv())
+        return 0;   // another instance runs; it is not told
+    FormNudgebell form;
+    fenster = &form;
+    if (!form.Form_Load())
+        return 0;
+    form.BeendenSignaleAbfangen();
+    // The session manager asks before the desktop session ends; quitting by any other route
+    // than WeckerBeenden still leaves through aboutToQuit.
+    connect(qApp, &QGuiApplication::commitDataRequest, &form, [&form](QSessionManager&) { form.TermineSichern(false); });
+    connect(qApp, &QCoreApplication::aboutToQuit, &form, [&form] {
+        if (!form.m_beendet)
+            form.TermineSichern(false);
+    });
+    if (geladen)
+        geladen(form);
+    return QApplication::exec();
 }
 
 void FormNudgebell::SchlaeferSetzen(std::function<void(int)> f)
@@ -271,6 +351,7 @@ bool FormNudgebell::Form_Load()
     LiveUpdateErledigt = false;
     if (!EinstellungenLaden())
         return false;
+    m_termineGeladen = true;
     AppNameLesen(ProgrammPath + KonfigDatei);
     try {
         GemeinsamesModul::FillAlleSenderUndFavoritenSender();
@@ -628,6 +709,7 @@ bool FormNudgebell::WeckerBeenden(bool Nachfragen)
         return false;
     m_beendet = true;
     WeckTimer->stop();
+    TermineSichern(Nachfragen);
     FormHinweis::Entladen();
     hide();
     FormAufzeichnungsHinweis::Entladen();
@@ -770,22 +852,37 @@ void FormNudgebell::changeEvent(QEvent* e)
     }
 }
 
+bool FormNudgebell::Form_QueryUnload(bool schliessfeld)
+{
+    if (m_beendet)
+        return true;
+    if (schliessfeld)
+        return WeckerBeenden(true);
+    TermineSichern(false);
+    return true;
+}
+
 void FormNudgebell::closeEvent(QCloseEvent* e)
 {
-    if (m_beendet) {
+    // Only the window system's close box arrives spontaneously.
+    if (Form_QueryUnload(e->spontaneous()))
         e->accept();
+    else
+        e->ignore();
+}
+
+void FormNudgebell::TermineSichern(bool melden)
+{
+    // Before the settings were read the list is not the stored one: saving it would wipe them.
+    if (!m_termineGeladen)
         return;
-    }
-    if (e->spontaneous()) {
-        if (!WeckerBeenden(true))
-            e->ignore();
-        return;
-    }
     try {
         ModulTermine::TermineSpeichern();
-    } catch (const Laufzeitfehler&) {
+    } catch (const Laufzeitfehler& e) {
+        qWarning("Weckora: Termine nicht gespeichert: %s", qPrintable(e.Beschreibung));
+        if (melden && colTermine.Count() > 0)
+            Fehler(e);
     }
-    e->accept();
 }
 
 bool FormNudgebell::eventFilter(QObject* o, QEvent* e)

@@ -35,9 +35,18 @@ public:
     // The running program's window; nullptr before it is made.
     static FormNudgebell* Aktuell();
 
+    // The whole program after the application object: the start wait, the instance check,
+    // the window and its event loop, with every way out keeping the own appointments
+    // (signals TERM, INT and HUP, the end of the desktop session). `geladen` runs once the
+    // window has loaded. Returns the exit code.
+    static int Programm(const QStringList& argumente, const std::function<void(FormNudgebell&)>& geladen = {});
+
     // Start-up after the instance check: settings, lists, menu, icon, timer. False when the
     // program is to end (help box shown, or the user refused a missing database or folder).
     bool Form_Load();
+    // Whether the window may close: the close box asks through WeckerBeenden; any other
+    // reason saves the own appointments and lets it close.
+    bool Form_QueryUnload(bool schliessfeld);
 
     // Control lines in.
     enum class Steuerbefehl { Keiner, TerminUpdate, ShowNudgebell, RefreshTVDaten, RefreshKonfig, CreateTermin };
@@ -141,6 +150,11 @@ private:
     void Fehler(const Laufzeitfehler& e);
     void LiveUpdateZeile(const QString& text);
     void ListfetchStarten(bool regel01);
+    // Saves the own appointments once they were loaded; a failure goes to the error window
+    // when the user is ending the program, else to the log.
+    void TermineSichern(bool melden);
+    void BeendenSignaleAbfangen();
     bool m_beendet = false;
+    bool m_termineGeladen = false;
     TerminListe m_eintraege;
 };

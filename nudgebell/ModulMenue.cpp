@@ -269,11 +269,13 @@ void MenuesAusblenden()
 
 void MenuesEntladen()
 {
-    for (FormOrnavelMenue* f : MenueFenster()) {
-        f->hide();
-        delete f;
-    }
+    // A menu window's own mouse handler may be what ends the program: the windows go once
+    // that handler has returned, and from now on count as unloaded.
+    MenuesAusblenden();
+    for (FormOrnavelMenue* f : MenueFenster())
+        f->deleteLater();
     g_fenster.clear();
+    g_haupt = nullptr;
 }
 
 QString KanalWert(const QString& senderKennung)

@@ -24,8 +24,7 @@ void TermineSpeichern()
             tabelle(4, i) = Variant(t.Aktiv);
         }
     }
-    ModulEinstellungsarray::SetEinstellung(Slot::Termine, tabelle);
-    ModulEinstellungsarray::SetEinstellung(Slot::AnzahlTermine, Variant(int32_t(n)));
+    ModulEinstellungsarray::SetEinstellungen({{Slot::Termine, tabelle}, {Slot::AnzahlTermine, Variant(int32_t(n))}});
 }
 
 double NaechsterWerktag(double datum)

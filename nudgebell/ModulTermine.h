@@ -7,8 +7,8 @@
 
 namespace ModulTermine {
 
-// Writes colTermine: the table first, then the count, so a reader never sees a count
-// larger than the table.
+// Writes colTermine, table and count together, so a reader never sees a count that does
+// not match the table.
 void TermineSpeichern();
 // Inactive single appointments in the future become active again, past ones are removed;
 // inactive recurring ones move on to their next time.

@@ -344,13 +344,20 @@ void SetEinstellungsarray(const Variant& feld) { EinstellungsarraySchreiben(Eins
 
 void SetEinstellung(int32_t index, const Variant& wert)
 {
+    SetEinstellungen({{index, wert}});
+}
+
+void SetEinstellungen(const QList<QPair<int32_t, Variant>>& werte)
+{
     const QString pfad = EinstellungsdateiPfad();
     if (!EinstellungsdateiVorhanden())
         throw NichtInitialisiert();
     Sperre sperre(pfad);
     Variant feld = EinstellungsarrayLesen(pfad);
-    IndexPruefen(index);
-    feld(index) = wert;
+    for (const auto& [index, wert] : werte) {
+        IndexPruefen(index);
+        feld(index) = wert;
+    }
     Schreiben(pfad, Datensatz(feld));
 }
 

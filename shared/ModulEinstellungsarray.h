@@ -6,6 +6,8 @@
 // changing different indices both keep their change.
 #include "platform/core/Variant.h"
 #include "shared/Einstellungsslots.h"
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace ModulEinstellungsarray {
@@ -24,6 +26,9 @@ Variant GetEinstellungsarray();
 void SetEinstellungsarray(const Variant& feld);
 // Index outside 1..599: error 9, the file unchanged.
 void SetEinstellung(int32_t index, const Variant& wert);
+// Several indices in one read-modify-write under the lock: the file never holds some of
+// them changed and others not. Any index outside 1..599: error 9, the file unchanged.
+void SetEinstellungen(const QList<QPair<int32_t, Variant>>& werte);
 Variant GetEinstellung(int32_t index);
 
 // An array 1..599 with every element empty.

@@ -17,6 +17,7 @@
 #include "shared/GemeinsamesModulSender.h"
 #include "shared/ModulEinstellungsarray.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -44,6 +45,7 @@ protected:
     {
         form.reset();
         ModulMenue::MenuesEntladen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         FormNudgebell::SchlaeferSetzen({});
         FormNudgebell::FehlerAnzeigeSetzen({});
         FormNudgebell::TerminEditorSetzen({});

@@ -128,6 +128,16 @@ TEST_F(Einstellungsdatei, EinzelnerIndex)
         EXPECT_EQ(Fehler([&] { GetEinstellung(index); }).Nummer, 9);
     }
     EXPECT_EQ(Lesen(Datei()), vorher);
+    // Several indices land together, or none does when one is out of range.
+    EXPECT_EQ(Fehler([] { SetEinstellungen({{124, Variant(int32_t(3))}, {600, Variant("x")}}); }).Nummer, 9);
+    EXPECT_EQ(Lesen(Datei()), vorher);
+    SetEinstellungen({{125, Variant("tabelle")}, {124, Variant(int32_t(1))}});
+    EXPECT_EQ(GetEinstellung(124).ToLong(), 1);
+    EXPECT_EQ(GetEinstellung(125).ToString(), "tabelle");
+    EXPECT_EQ(GetEinstellung(87).ToLong(), 21);
+    SetEinstellungsarray(NeuesEinstellungsarray());
+    SetEinstellung(87, Variant(int32_t(21)));
+    SetEinstellung(599, Variant("letzter"));
     // Only an array 1..599 is a settings array.
     EXPECT_EQ(Fehler([] { SetEinstellungsarray(Variant::Array1(0, 599)); }).Nummer, 5);
     EXPECT_EQ(Fehler([] { SetEinstellungsarray(Variant("x")); }).Nummer, 5);
