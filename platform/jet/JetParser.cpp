@@ -474,6 +474,7 @@ private:
 
     QuelleP QuellePrimaer()
     {
+        const Ebene e(*this, true);
         auto q = std::make_unique<Quelle>();
         q->pos = T().pos;
         if (IstZeichen("(")) {
@@ -824,6 +825,7 @@ private:
 
     AusdruckP Binaer(const QString& op, AusdruckP l, AusdruckP r, int pos)
     {
+        Tiefer();
         auto a = Neu(Ausdruck::Binaer, pos, op);
         a->kinder.push_back(std::move(l));
         a->kinder.push_back(std::move(r));
@@ -832,6 +834,7 @@ private:
 
     AusdruckP Imp()
     {
+        const Ebene e(*this, true);
         AusdruckP l = Eqv();
         while (IstWort("imp")) {
             const int p = T().pos;
@@ -842,6 +845,7 @@ private:
     }
     AusdruckP Eqv()
     {
+        const Ebene e(*this, false);
         AusdruckP l = Xor();
         while (IstWort("eqv")) {
             const int p = T().pos;
@@ -852,6 +856,7 @@ private:
     }
     AusdruckP Xor()
     {
+        const Ebene e(*this, false);
         AusdruckP l = Oder();
         while (IstWort("xor")) {
             const int p = T().pos;
@@ -862,6 +867,7 @@ private:
     }
     AusdruckP Oder()
     {
+        const Ebene e(*this, false);
         AusdruckP l = Und();
         while (IstWort("or")) {
             const int p = T().pos;
@@ -872,6 +878,7 @@ private:
     }
     AusdruckP Und()
     {
+        const Ebene e(*this, false);
         AusdruckP l = Nicht();
         while (IstWort("and")) {
             const int p = T().pos;
@@ -882,6 +889,7 @@ private:
     }
     AusdruckP Nicht()
     {
+        const Ebene e(*this, true);
         if (IstWort("not")) {
             auto a = Neu(Ausdruck::Unaer, T().pos, QStringLiteral("NOT"));
             ++m_i;
@@ -893,8 +901,10 @@ private:
 
     AusdruckP Vergleich()
     {
+        const Ebene e(*this, false);
         AusdruckP l = Verkettung();
         for (;;) {
+            Tiefer();
             const int p = T().pos;
             if (T().art == Token::Zeichen &&
                 (T().text == QLatin1String("=") || T().text == QLatin1String("<>") || T().text == QLatin1String("<") ||
@@ -973,6 +983,7 @@ private:
 
     AusdruckP Verkettung()
     {
+        const Ebene e(*this, false);
         AusdruckP l = Summe();
         while (IstZeichen("&")) {
             const int p = T().pos;
@@ -983,6 +994,7 @@ private:
     }
     AusdruckP Summe()
     {
+        const Ebene e(*this, false);
         AusdruckP l = Rest();
         while (IstZeichen("+") || IstZeichen("-")) {
             const int p = T().pos;
@@ -993,6 +1005,7 @@ private:
     }
     AusdruckP Rest()
     {
+        const Ebene e(*this, false);
         AusdruckP l = GanzDivision();
         while (IstWort("mod")) {
             const int p = T().pos;
@@ -1003,6 +1016,7 @@ private:
     }
     AusdruckP GanzDivision()
     {
+        const Ebene e(*this, false);
         AusdruckP l = Produkt();
         while (IstZeichen("\\")) {
             const int p = T().pos;
@@ -1013,6 +1027,7 @@ private:
     }
     AusdruckP Produkt()
     {
+        const Ebene e(*this, false);
         AusdruckP l = Vorzeichen();
         while (IstZeichen("*") || IstZeichen("/")) {
             const int p = T().pos;
@@ -1023,6 +1038,7 @@ private:
     }
     AusdruckP Vorzeichen()
     {
+        const Ebene e(*this, true);
         if (IstZeichen("-") || IstZeichen("+")) {
             auto a = Neu(Ausdruck::Unaer, T().pos, m_tok[m_i++].text);
             a->kinder.push_back(Vorzeichen());
@@ -1032,6 +1048,7 @@ private:
     }
     AusdruckP Potenz()
     {
+        const Ebene e(*this, false);
         AusdruckP l = Primaer();
         while (IstZeichen("^")) {
             const int p = T().pos;
@@ -1174,6 +1191,26 @@ private:
     std::vector<Token> m_tok;
     size_t m_i = 0;
     int m_ausdruckStart = 0;
+    // Nesting and operator chains deeper than any real query are refused before parsing,
+    // translating or freeing the tree could exhaust the stack.
+    static constexpr int MaximaleTiefe = 200;
+    int m_tiefe = 0;
+    void Tiefer()
+    {
+        if (++m_tiefe > MaximaleTiefe)
+            Ausdrucksfehler(QStringLiteral("Ausdruck zu tief verschachtelt"), T().pos);
+    }
+    // Restores the depth when the rule ends; a nesting rule counts one level itself.
+    struct Ebene {
+        Parser& p;
+        const int vorher;
+        Ebene(Parser& parser, bool verschachtelt) : p(parser), vorher(parser.m_tiefe)
+        {
+            if (verschachtelt)
+                p.Tiefer();
+        }
+        ~Ebene() { p.m_tiefe = vorher; }
+    };
 };
 
 }  // namespace

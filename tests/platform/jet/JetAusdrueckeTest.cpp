@@ -237,6 +237,33 @@ TEST(JetFehler, UnlesbaresMitNummerUndStelle)
     }
 }
 
+// Nesting of any depth, as a hostile update file or finder text has it, is refused with the
+// syntax error before it can exhaust the stack; the depths of real queries still translate.
+TEST(JetFehler, TiefeVerschachtelungWirdAbgewiesen)
+{
+    const auto wiederholt = [](const char* teil, int n) { return QString::fromLatin1(teil).repeated(n); };
+    const QString zuTief[] = {
+        "Select " + wiederholt("(", 10000) + "1" + wiederholt(")", 10000),
+        "Select " + wiederholt("-", 10000) + "1",
+        "Select 1 Where " + wiederholt("not ", 10000) + "True",
+        "Select " + wiederholt("1+", 20000) + "1",
+        "Select * from Sendungen Where Titel=" + wiederholt("Titel=", 5000) + "'x'",
+        "Select " + wiederholt("(Select ", 1000) + "1" + wiederholt(")", 1000),
+        "Select * from " + wiederholt("(", 1000) + "Sendungen" + wiederholt(")", 1000),
+    };
+    for (const QString& sql : zuTief) {
+        const Laufzeitfehler e = FehlerVon([&] { Jet::Uebersetzen(sql); });
+        EXPECT_EQ(e.Nummer, 3075) << sql.left(40).toStdString();
+        EXPECT_TRUE(e.Beschreibung.contains(QStringLiteral("zu tief verschachtelt"))) << e.Beschreibung.toStdString();
+    }
+    const QStringList tragbar = {
+        "Select " + wiederholt("(", 60) + "1" + wiederholt(")", 60),
+        "Select * from Sendungen Where " + wiederholt("SenderKennung='A' or ", 150) + "SenderKennung='B'",
+    };
+    for (const QString& sql : tragbar)
+        EXPECT_EQ(FehlernummerVon([&] { Jet::Uebersetzen(sql); }), 0) << sql.left(40).toStdString();
+}
+
 TEST_F(Datenbank, FehlerInFunktionenKommenAlsJetNummer)
 {
     sqlite3_stmt* st = nullptr;

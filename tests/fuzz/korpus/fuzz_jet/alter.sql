@@ -1,0 +1,1 @@
+Alter Table Sendungen Add Column KzNeu Bit

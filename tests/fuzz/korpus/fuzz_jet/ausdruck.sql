@@ -1,0 +1,1 @@
+Select ((((1+2)*3)-4)/5)\2 ^ -1 Xor True Eqv False Imp Not Null Is Null

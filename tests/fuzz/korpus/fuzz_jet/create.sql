@@ -1,0 +1,1 @@
+Create Table Test (Pos Counter Primary Key, Name Text(50) Not Null, Wert Double, Ja YesNo, Zeit DateTime)

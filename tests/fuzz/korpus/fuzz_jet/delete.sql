@@ -1,0 +1,1 @@
+Delete Sendungen.* From Sendungen left join Sender on Sendungen.SenderKennung=Sender.SenderKennung Where Sender.SenderKennung Is Null

@@ -1,0 +1,1 @@
+Insert Into Sender (SenderKennung, Bezeichnung, Favorit) Values ('ARD', 'Das Erste', True)

@@ -1,0 +1,1 @@
+PARAMETERS [Tag] DateTime, Titel Text; Select Top 10 Percent DistinctRow Titel, IIf(Dauer>90,"lang","kurz") & "!" as Art, DateAdd("d",1,Beginn), Format(Beginn,"dd.mm.yyyy hh:nn") From Sendungen Where Int(Beginn)=[Tag] and not (Genre In ("Film","Serie")) Group by Titel Having Count(*)>1

@@ -1,0 +1,1 @@
+Select Sendungen.*, Sender.Bezeichnung From Sendungen inner join Sender on Sendungen.SenderKennung=Sender.SenderKennung Where Beginn>=#3/10/2026 20:15:00# and Titel Like "*Tatort*" Order by Beginn

@@ -1,0 +1,1 @@
+Select * From (Select Titel, Nz(Mid(Kurztext,1,20),"") as K From Sendungen Where Exists (Select 1 From Markierungen Where Markierungen.Pos=Sendungen.Pos)) Union All Select Titel, Val("12a") From Archiv Where Year(Datum) Between 2020 And 2026 or Weekday(Datum) Mod 2 = 0

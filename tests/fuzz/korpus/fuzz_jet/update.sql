@@ -1,0 +1,1 @@
+Update Markierungen inner join Sendungen on Markierungen.SendungID=Sendungen.SendungID Set Markierungen.Pos=Sendungen.Pos Where Markierungen.Aktualisierung=-1
