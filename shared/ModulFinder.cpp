@@ -1,16 +1,24 @@
 #include "ModulFinder.h"
 #include <QStringList>
+#include <initializer_list>
 
 namespace ModulFinder {
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-cFinder Finder(const QString& name, const QString& beschreibung, const QString& bedingung)
+// Each line followed by CR LF, the last one too.
+QString Zeilen(std::initializer_list<const char*> zeilen)
 {
-    const QStringList zeilen{QStringLiteral("Select * from FinderBasis"), QStringLiteral("Where Beginn>=Date()"),
-                             bedingung, QStringLiteral("Order by Beginn")};
-    return cFinder{name, beschreibung, zeilen.join(CrLf)};
+    QString text;
+    for (const char* z : zeilen)
+        text += QString::fromUtf8(z) + CrLf;
+    return text;
+}
+
+void Anfuegen(FinderListe& liste, const cFinder& f)
+{
+    liste.Add(f, f.Name);
 }
 
 }  // namespace
@@ -33,26 +41,34 @@ QString UebersichtSQL(int nummer, bool neu)
 
 void Uebersicht1FinderAnlegen(FinderListe& liste)
 {
-    liste.Add(cFinder{QStringLiteral("Übersicht1-Finder"), QStringLiteral("Spielfilme"), UebersichtSQL(1)});
+    Anfuegen(liste, cFinder{QStringLiteral("Übersicht1-Finder"), QStringLiteral("Spielfilme"), UebersichtSQL(1)});
 }
 
 void Uebersicht2FinderAnlegen(FinderListe& liste)
 {
-    liste.Add(cFinder{QStringLiteral("Übersicht2-Finder"), QStringLiteral("Weitere TV-Highlights"), UebersichtSQL(2)});
+    Anfuegen(liste, cFinder{QStringLiteral("Übersicht2-Finder"), QStringLiteral("Weitere TV-Highlights"), UebersichtSQL(2)});
 }
 
 FinderListe StandardFinderAnlegen()
 {
     FinderListe liste;
-    liste.Add(Finder(QStringLiteral("Action-Finder"), QStringLiteral("sucht Sendungen mit actionreichem Inhalt"),
-                     QStringLiteral("and (Genre like '*Action*' or Keywords like '*Action*')")));
-    liste.Add(Finder(QStringLiteral("Comedy-Finder"), QStringLiteral("sucht Sendungen mit humorvollem Inhalt"),
-                     QStringLiteral("and (Genre like '*Comedy*' or Genre like '*Komödie*'"
-                                    " or Keywords like '*Comedy*' or Keywords like '*Humor*')")));
-    liste.Add(Finder(QStringLiteral("Erotik-Finder"), QStringLiteral("sucht Sendungen mit erotischem Inhalt"),
-                     QStringLiteral("and (Genre like '*Erotik*' or Keywords like '*Erotik*')")));
-    liste.Add(Finder(QStringLiteral("Sci-Fi-Finder"), QStringLiteral("sucht Sendungen der Kategorie \"Science-fiction\""),
-                     QStringLiteral("and (Genre like '*Science*fiction*' or Keywords like '*Science*fiction*')")));
+    Anfuegen(liste, cFinder{QStringLiteral("Action-Finder"), QStringLiteral("sucht Sendungen mit actionreichem Inhalt"),
+                            Zeilen({"Select * from FinderBasis", "Where Beginn>=Date()", "and   ( Kategorietext='Action'",
+                                    "        or Kategorietext='Actionserie'", "        or Bewertungen like '*Action=2*'",
+                                    "        or Bewertungen like '*Action=3*' )", "Order by Beginn"})});
+    Anfuegen(liste, cFinder{QStringLiteral("Comedy-Finder"), QStringLiteral("sucht Sendungen mit humorvollem Inhalt"),
+                            Zeilen({"Select * from FinderBasis", "Where Beginn>=Date()", "and ( Bewertungen like '*Spaß=2*'",
+                                    "      or Bewertungen like '*Spaß=3*'", "      or Kategorietext='Unterhaltendes'",
+                                    "      or Kategorietext='Humor'", "      or Kategorietext='Komödie'",
+                                    "      or Kategorietext='Comedy' )", "Order by Beginn"})});
+    Anfuegen(liste, cFinder{QStringLiteral("Erotik-Finder"), QStringLiteral("sucht Sendungen mit erotischem Inhalt"),
+                            Zeilen({"Select * from FinderBasis", "Where Beginn>=Date()", "and ( Kategorietext='Erotik'",
+                                    "      or Bewertungen like '*Erotik=2*'", "      or Bewertungen like '*Erotik=3*'",
+                                    "      or Genre like 'Erotik*'", "      )", "Order by Beginn"})});
+    Anfuegen(liste, cFinder{QStringLiteral("Sci-Fi-Finder"), QStringLiteral("sucht Sendungen der Kategorie \"Science-fiction\""),
+                            Zeilen({"Select * from FinderBasis", "Where Beginn>=Date()",
+                                    "and (Kategorietext like '*Science*fiction*'", "     or Kategorietext = 'SF'",
+                                    "     or Genre like '*Science*fiction*')", "Order by Beginn"})});
     Uebersicht1FinderAnlegen(liste);
     Uebersicht2FinderAnlegen(liste);
     return liste;

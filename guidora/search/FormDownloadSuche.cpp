@@ -79,6 +79,7 @@ FormDownloadSuche::FormDownloadSuche(QWidget* parent) : QDialog(parent)
     rechts->addStretch(1);
     zeile->addLayout(rechts);
     connect(ListViewSuchbegriffe, &QTreeWidget::itemDoubleClicked, this, [this] { cmdEditieren_Click(); });
+    ListViewSuchbegriffe->installEventFilter(this);
     ModulDownloadsuche::ListeAusSuchbegriffenFuellen(ListViewSuchbegriffe);
     g_instanz = this;
 }
@@ -242,9 +243,22 @@ void FormDownloadSuche::closeEvent(QCloseEvent* e)
         e->accept();
         return;
     }
-    Sanduhr::Ein();
-    ModulDownloadsuche::SuchbegriffeAusListeLesen(ListViewSuchbegriffe);
+    // The close box drops unaccepted edits, as "Abbrechen" does.
     e->ignore();
-    hide();
-    Sanduhr::Aus();
+    cmdAbbrechen_Click();
+}
+
+void FormDownloadSuche::reject()
+{
+    cmdAbbrechen_Click();
+}
+
+bool FormDownloadSuche::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ListViewSuchbegriffe && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete && static_cast<QKeyEvent*>(e)->modifiers() == Qt::NoModifier) {
+        cmdEntfernen_Click();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
 }

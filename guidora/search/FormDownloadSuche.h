@@ -1,7 +1,7 @@
 #pragma once
 // "Neudaten-Suche": the editor of the new-data search terms. Its rows are a working
-// copy; OK, "Jetzt suchen" and the close box copy them into colSuchbegriffe, Cancel
-// throws them away.
+// copy; OK and "Jetzt suchen" copy them into colSuchbegriffe, Cancel, Escape and the
+// close box throw them away.
 #include <QDialog>
 
 class QCloseEvent;
@@ -26,8 +26,11 @@ public:
 
     QTreeWidget* ListViewSuchbegriffe;
 
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void ZeileSetzen(QTreeWidgetItem* z);

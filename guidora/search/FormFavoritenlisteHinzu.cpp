@@ -56,7 +56,7 @@ FormFavoritenlisteHinzu::FormFavoritenlisteHinzu(QWidget* parent) : QDialog(pare
     knoepfe->addWidget(abbrechen);
     rest->addLayout(knoepfe);
     connect(cmdSuchen, &QPushButton::clicked, this, [this] { cmdSuchen_Click(); });
-    connect(TextSuchbegriff, &QLineEdit::returnPressed, this, [this] { cmdSuchen_Click(); });
+    TextSuchbegriff->installEventFilter(this);
     connect(cmdHinzufügen, &QPushButton::clicked, this, [this] { cmdHinzufügen_Click(); });
     connect(abbrechen, &QPushButton::clicked, this, [this] { cmdAbbrechen_Click(); });
 }
@@ -148,6 +148,21 @@ void FormFavoritenlisteHinzu::cmdAbbrechen_Click()
 {
     Auswahlabgebrochen = true;
     hide();
+}
+
+void FormFavoritenlisteHinzu::reject()
+{
+    cmdAbbrechen_Click();
+}
+
+bool FormFavoritenlisteHinzu::eventFilter(QObject* o, QEvent* e)
+{
+    // Enter in the search box searches; everywhere else it confirms.
+    if (o == TextSuchbegriff && e->type() == QEvent::FocusIn)
+        cmdSuchen->setDefault(true);
+    else if (o == TextSuchbegriff && e->type() == QEvent::FocusOut)
+        cmdHinzufügen->setDefault(true);
+    return QDialog::eventFilter(o, e);
 }
 
 void FormFavoritenlisteHinzu::closeEvent(QCloseEvent* e)

@@ -22,6 +22,7 @@ public:
     void cmdHinzufügen_Click();
     void cmdAbbrechen_Click();
     QStringList GewählteTitel() const;
+    void reject() override;
 
     // The title query for a search word (empty when the word gives no condition).
     static QString TitelSQL(const QString& suchwort);
@@ -35,4 +36,5 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 };

@@ -175,7 +175,6 @@ bool FormFinderDefinieren::FinderDefinieren(cFinder& FinderX)
             --seite;
             continue;
         }
-        // A page closed by the title bar goes on like Weiter.
         if (seite == 5)
             fertig = true;
         ++seite;

@@ -135,21 +135,31 @@ frmWizard::frmWizard(QWidget* parent) : QDialog(parent)
     connect(cmdFertigstellen, &QPushButton::clicked, this, gedrueckt(&frmWizard::blnBenutzerFertigstellenGedrückt));
     connect(ShapeDateinameAuswählenDateiname, &QLineEdit::textChanged, this, [this] { Eingaberegel(); });
     connect(ShapeAusListeauswählenListe, &QListWidget::itemSelectionChanged, this, [this] { Eingaberegel(); });
-    connect(m_durchsuchen, &QPushButton::clicked, this, [this] {
-        QString pfad;
-        if (m_nurOrdner)
-            pfad = QFileDialog::getExistingDirectory(this);
-        else if (ModulMain::KommandozeileEnthaelt(QStringLiteral("/differentuser")))
-            Plattform::MsgBox(QStringLiteral("Der \"Datei öffnen\"-Dialog kann nicht angezeigt werden, da das Programm "
-                                             "unter einen anderen Benutzerkonto gestartet wurde."),
-                              Box::Information, QStringLiteral("Eingeschränktes Benutzerkonto"));
-        else
-            pfad = cDialogBox().OpenFile(m_filter.isEmpty() ? QStringLiteral("alle Dateien (*.*)|*.*") : m_filter);
-        ShapeDateinameAuswählenDateiname->setText(pfad);
-    });
+    connect(m_durchsuchen, &QPushButton::clicked, this, [this] { ShapeDateinameAuswählenDurchsuchen_Click(); });
 }
 
 frmWizard::~frmWizard() = default;
+
+void frmWizard::ShapeDateinameAuswählenDurchsuchen_Click()
+{
+    QString pfad;
+    if (m_nurOrdner)
+        pfad = QFileDialog::getExistingDirectory(
+            this, QStringLiteral("Bitte wählen Sie einen Ordner der die zu durchsuchenden Dateien enthält:"));
+    else if (ModulMain::KommandozeileEnthaelt(QStringLiteral("/differentuser")))
+        Plattform::MsgBox(QStringLiteral("Der \"Datei öffnen\"-Dialog kann nicht angezeigt werden, da das Programm "
+                                         "unter einen anderen Benutzerkonto gestartet wurde."),
+                          Box::Information, QStringLiteral("Eingeschränktes Benutzerkonto"));
+    else
+        pfad = cDialogBox().OpenFile(m_filter.isEmpty() ? QStringLiteral("alle Dateien (*.*)|*.*") : m_filter);
+    // A cancelled dialog keeps what the user had typed.
+    if (!pfad.isEmpty())
+        ShapeDateinameAuswählenDateiname->setText(pfad);
+    if (cmdWeiter->isVisibleTo(this) && cmdWeiter->isEnabled())
+        cmdWeiter->setFocus();
+    if (cmdFertigstellen->isVisibleTo(this) && cmdFertigstellen->isEnabled())
+        cmdFertigstellen->setFocus();
+}
 
 void frmWizard::Knopfeinrichtung()
 {
@@ -205,6 +215,9 @@ void frmWizard::Warten()
         Seitenbeobachter(*this);
     do {
         QCoreApplication::processEvents();
+        // Hidden by anything but a button (its parent went away, say): nobody can answer it.
+        if (!blnBenutzerFertig && !isVisible())
+            AlsAbbrechenBeenden();
         if (blnBenutzerFertig || ModulMain::AbbruchAngefordert)
             break;
         QThread::msleep(10);
@@ -417,9 +430,23 @@ void frmWizard::ShapecmdSQLExtern_Click()
     QFile::remove(datei);
 }
 
+void frmWizard::AlsAbbrechenBeenden()
+{
+    blnBenutzerWeiterGedrückt = blnBenutzerZurückGedrückt = blnBenutzerFertigstellenGedrückt = false;
+    blnBenutzerAbbrechenGedrückt = true;
+    blnBenutzerFertig = true;
+}
+
+void frmWizard::reject()
+{
+    // Escape presses "Abbrechen" where the page offers it; the window stays up for the caller.
+    if (cmdAbbrechen->isVisibleTo(this) && cmdAbbrechen->isEnabled())
+        cmdAbbrechen->click();
+}
+
 void frmWizard::closeEvent(QCloseEvent* e)
 {
-    // Closing by the title bar ends the page with no button pressed.
-    blnBenutzerFertig = true;
-    QDialog::closeEvent(e);
+    // The close box cancels the dialogue: the page's fields go with the window.
+    AlsAbbrechenBeenden();
+    e->accept();
 }

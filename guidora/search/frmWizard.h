@@ -72,10 +72,16 @@ public:
     // Tests: called once each page is shown, before the wait.
     static std::function<void(frmWizard&)> Seitenbeobachter;
 
+    void ShapeDateinameAuswählenDurchsuchen_Click();
+    // Escape: the same as "Abbrechen" while that button is offered.
+    void reject() override;
+
 protected:
+    // The close box ends the page as "Abbrechen".
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void AlsAbbrechenBeenden();
     void Knopfeinrichtung();
     void Eingaberegel();
     void SeiteBeginnen(int seite, const QString& caption);

@@ -59,8 +59,9 @@ TEST(Finder, StandardfinderInReihenfolge)
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(finder(i).Name, QString::fromUtf8(namen[i - 1]));
         EXPECT_TRUE(finder(i).SQLCode.startsWith("Select * from FinderBasis\r\nWhere Beginn>=Date()\r\n"));
-        EXPECT_TRUE(finder(i).SQLCode.endsWith("\r\nOrder by Beginn"));
-        EXPECT_TRUE(finder(i).SQLCode.contains("Genre like")) << "no later rewrite may replace it";
+        EXPECT_TRUE(finder(i).SQLCode.endsWith("\r\nOrder by Beginn\r\n"));
+        // A second run's rewrites leave the new texts as they are.
+        EXPECT_EQ(ModulKorrekturen::FindertextKorrigieren(finder(i).Name, finder(i).SQLCode), finder(i).SQLCode);
     }
     EXPECT_EQ(finder(4).Beschreibung, QStringLiteral("sucht Sendungen der Kategorie \"Science-fiction\""));
     EXPECT_EQ(finder(5).Name, QStringLiteral("Übersicht1-Finder"));

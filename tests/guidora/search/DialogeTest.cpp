@@ -1,5 +1,6 @@
 #include "TestHilfen.h"
 #include "Testfenster.h"
+#include "shared/Fensterhilfe.h"
 #include "fixtures/Fernsehdaten.h"
 #include "guidora/core/ModulMain.h"
 #include "guidora/search/FormDownloadSuche.h"
@@ -12,6 +13,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QScopeGuard>
 #include <QFile>
 #include <QLabel>
@@ -194,6 +197,91 @@ TEST(frmWizard, OptionenUndHaekchen)
     frmWizard::Seitenbeobachter = nullptr;
 }
 
+// Escape and the close box end every page kind as "Abbrechen", at once; a page waiting
+// for ever would leave its caller hanging.
+TEST(frmWizard, EscapeUndSchliessfeldBrechenJedeSeiteAb)
+{
+    const std::pair<const char*, std::function<void(frmWizard&)>> seiten[] = {
+        {"Datei", [](frmWizard& w) { w.ShowShapeDateiAuswählen("x", "/a", "t", {}, false, true); }},
+        {"Ordner", [](frmWizard& w) { w.ShowShapeDateiAuswählen("x", "/a", "t", {}, true); }},
+        {"Textzeile", [](frmWizard& w) { w.ShowShapeTextzeileEingeben("x", "v", "t", true); }},
+        {"SQL", [](frmWizard& w) { w.ShowShapeSQLTextEingeben("Select 1", "t"); }},
+        {"Liste", [](frmWizard& w) { w.ShowShapeAusListeAuswählen("x", "a\r\nb", "t", "1", true, true); }},
+        {"Haekchen", [](frmWizard& w) { w.ShowShapeHäkchenSetzen("x", "y", true, "t"); }},
+        {"Option", [](frmWizard& w) { w.ShowShapeOptionAuswählen("x", "a\r\nb", "t", 1); }},
+        {"Anzeige", [](frmWizard& w) { w.ShowShapeNurAnzeige("x", "t", "u"); }},
+    };
+    for (const bool escape : {true, false}) {
+        for (const auto& [name, seite] : seiten) {
+            frmWizard w;
+            frmWizard::Seitenbeobachter = [escape](frmWizard& z) {
+                Fensterhilfe::Gleich([&z, escape] {
+                    if (escape)
+                        Fensterhilfe::Taste(&z, Qt::Key_Escape);
+                    else
+                        Fensterhilfe::Schliessfeld(&z);
+                });
+            };
+            // Without the mend only the program's cancel flag would end the page.
+            QTimer notbremse;
+            notbremse.setSingleShot(true);
+            QObject::connect(&notbremse, &QTimer::timeout, [] { ModulMain::AbbruchAngefordert = true; });
+            notbremse.start(3000);
+            QElapsedTimer uhr;
+            uhr.start();
+            seite(w);
+            ModulMain::AbbruchAngefordert = false;
+            EXPECT_LT(uhr.elapsed(), 1000) << name << escape;
+            EXPECT_TRUE(w.blnBenutzerAbbrechenGedrückt) << name << escape;
+            EXPECT_FALSE(w.blnBenutzerWeiterGedrückt || w.blnBenutzerZurückGedrückt || w.blnBenutzerFertigstellenGedrückt);
+        }
+    }
+    frmWizard::Seitenbeobachter = nullptr;
+}
+
+TEST(frmWizard, EscapeOhneAbbrechenKnopfWartetWeiter)
+{
+    frmWizard w;
+    w.blnAbbrechenUnSichtbar = true;
+    frmWizard::Seitenbeobachter = [](frmWizard& z) {
+        Fensterhilfe::Gleich([&z] {
+            Fensterhilfe::Taste(&z, Qt::Key_Escape);
+            Fensterhilfe::Gleich([&z] {
+                EXPECT_TRUE(z.isVisible());
+                EXPECT_FALSE(z.blnBenutzerFertig);
+                z.cmdFertigstellen->click();
+            });
+        });
+    };
+    w.ShowShapeNurAnzeige(QStringLiteral("x"), QStringLiteral("t"));
+    frmWizard::Seitenbeobachter = nullptr;
+    EXPECT_TRUE(w.blnBenutzerFertigstellenGedrückt);
+    EXPECT_FALSE(w.blnBenutzerAbbrechenGedrückt);
+}
+
+// Cancelling the browse dialog, for a file or a folder, keeps the typed path.
+TEST(frmWizard, DurchsuchenAbgebrochenBehaeltFeld)
+{
+    QTimer wegklicken;
+    QObject::connect(&wegklicken, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+            d->reject();
+    });
+    wegklicken.start(20);
+    for (const bool ordner : {false, true}) {
+        frmWizard w;
+        frmWizard::Seitenbeobachter = [](frmWizard& z) {
+            z.ShapeDateinameAuswählenDateiname->setText(QStringLiteral("/von/hand"));
+            z.ShapeDateinameAuswählenDurchsuchen_Click();
+            z.cmdWeiter->click();
+        };
+        EXPECT_EQ(w.ShowShapeDateiAuswählen(QStringLiteral("x"), QStringLiteral("/vorgabe"), QStringLiteral("t"), {}, ordner),
+                  QStringLiteral("/von/hand"))
+            << ordner;
+    }
+    frmWizard::Seitenbeobachter = nullptr;
+}
+
 // Drives the finder wizard: each step names the button pressed on that page, with an
 // optional text for the page's field.
 struct Schritt {
@@ -217,6 +305,16 @@ void Skript(std::vector<Schritt> schritte, QStringList* ueberschriften = nullptr
                 w.ShapeDateinameAuswählenDateiname->setText(QString::fromUtf8(s.text));
         }
         const QString k = QString::fromUtf8(s.knopf);
+        if (k == "escape" || k == "schliessen") {
+            frmWizard* z = &w;
+            Fensterhilfe::Gleich([z, k] {
+                if (k == "escape")
+                    Fensterhilfe::Taste(z, Qt::Key_Escape);
+                else
+                    Fensterhilfe::Schliessfeld(z);
+            });
+            return;
+        }
         (k == "weiter" ? w.cmdWeiter : k == "zurueck" ? w.cmdZurück : k == "abbrechen" ? w.cmdAbbrechen : w.cmdFertigstellen)->click();
     };
 }
@@ -243,9 +341,18 @@ TEST(FormFinderDefinieren, AnlegenEditierenAbbrechen)
     f.ListViewFinder->setCurrentItem(f.ListViewFinder->topLevelItem(0));
     Skript({{"weiter", nullptr}, {"abbrechen", "anders"}});
     f.cmdEditieren_Click();
-    // Cancelling a new one adds nothing.
-    Skript({{"abbrechen", nullptr}});
+    // Cancelling a new one adds nothing, by the button, Escape or the close box; the
+    // list is usable again afterwards.
+    for (const char* weg : {"abbrechen", "escape", "schliessen"}) {
+        Skript({{"weiter", nullptr}, {weg, "neu"}});
+        f.cmdHinzufügen_Click();
+        EXPECT_EQ(f.ListViewFinder->topLevelItemCount(), 2) << weg;
+        EXPECT_TRUE(f.FrameDisableling->isEnabled()) << weg;
+    }
+    // The close box on the last page, where there is no "Abbrechen", takes nothing either.
+    Skript({{"weiter", nullptr}, {"weiter", "neu"}, {"weiter", nullptr}, {"weiter", nullptr}, {"schliessen", nullptr}});
     f.cmdHinzufügen_Click();
+    EXPECT_EQ(f.ListViewFinder->topLevelItemCount(), 2);
     frmWizard::Seitenbeobachter = nullptr;
 
     f.cmdOK_Click();

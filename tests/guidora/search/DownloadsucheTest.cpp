@@ -1,5 +1,6 @@
 #include "TestHilfen.h"
 #include "Testfenster.h"
+#include "shared/Fensterhilfe.h"
 #include "fixtures/Fernsehdaten.h"
 #include "guidora/core/ModulDownloadsuche.h"
 #include "guidora/core/ModulMain.h"
@@ -152,6 +153,42 @@ TEST(FormDownloadSuche, HinzufuegenVerschiebenSortierenAbbrechen)
     EXPECT_EQ(ModulMain::colSuchbegriffe.Count(), 2);
     EXPECT_EQ(fenster->downloadsuche, 1);
     FormOberflächeSetzen(nullptr);
+}
+
+// Escape and the close box drop unaccepted edits as "Abbrechen" does; the Delete key in
+// the list removes the selected term after asking.
+TEST(FormDownloadSuche, EscapeSchliessfeldUndEntfTaste)
+{
+    Fernsehdaten d;
+    ModulMain::colSuchbegriffe = SuchbegriffListe();
+    ModulMain::colSuchbegriffe.Add(Begriff("eins", QStringLiteral("Titel"), true, false));
+    ModulMain::colSuchbegriffe.Add(Begriff("zwei", QStringLiteral("Titel"), true, false));
+    FormDownloadSuche& f = FormDownloadSuche::Instanz();
+    QTreeWidget* l = f.ListViewSuchbegriffe;
+    ModulDownloadsuche::ListeAusSuchbegriffenFuellen(l);
+    const auto entf = [l] {
+        QKeyEvent druck(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(l, &druck);
+    };
+    const std::function<void()> wege[] = {[&f] { Fensterhilfe::Taste(&f, Qt::Key_Escape); },
+                                          [&f] { Fensterhilfe::Schliessfeld(&f); }};
+    for (const auto& weg : wege) {
+        f.show();
+        l->setCurrentItem(l->topLevelItem(0));
+        d.Prompter().antworten = {Box::No};
+        entf();
+        EXPECT_EQ(l->topLevelItemCount(), 2);
+        d.Prompter().antworten = {Box::Yes};
+        entf();
+        EXPECT_EQ(d.Prompter().gezeigt.back().titel, QStringLiteral("Suchbegriff löschen"));
+        ASSERT_EQ(l->topLevelItemCount(), 1);
+        EXPECT_TRUE(l->topLevelItem(0)->isSelected());
+        weg();
+        EXPECT_FALSE(f.isVisible());
+        ASSERT_EQ(l->topLevelItemCount(), 2);
+        EXPECT_EQ(l->topLevelItem(0)->text(0), QStringLiteral("eins"));
+        EXPECT_EQ(ModulMain::colSuchbegriffe.Count(), 2);
+    }
 }
 
 }

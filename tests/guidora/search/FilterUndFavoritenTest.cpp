@@ -1,6 +1,10 @@
 #include "TestHilfen.h"
 #include "Testfenster.h"
 #include "fixtures/Fernsehdaten.h"
+#include "guidora/pages/ModulBrowserSteuerzentrale.h"
+#include "guidora/pages/ModulLinkbefehle.h"
+#include "guidora/search/Suchdialoge.h"
+#include "shared/Fensterhilfe.h"
 #include "guidora/search/FormFavoritenlisteHinzu.h"
 #include "guidora/search/FormFiltersuche.h"
 #include "shared/ModulDatenbankzugriff.h"
@@ -114,6 +118,52 @@ TEST(FormFavoritenlisteHinzu, TitelsucheUndVorauswahl)
               (QStringList{QStringLiteral("Tatort"), QStringLiteral("Tatort")}));
     f.cmdAbbrechen_Click();
     EXPECT_TRUE(f.Auswahlabgebrochen);
+}
+
+// Enter in the search box only searches; the marks come from confirming alone, and
+// Enter with the focus elsewhere confirms.
+TEST(FormFavoritenlisteHinzu, EnterImSuchfeldSuchtNur)
+{
+    Fernsehdaten d;
+    d.SenderAnlegen(QStringLiteral("ARD"), true, 1);
+    d.DetailsAnlegen(d.SendungAnlegen(QStringLiteral("ARD"), d.Um(21, 0), d.Um(22, 0), QStringLiteral("Tatort")), QString());
+    Testfenster::Einsetzen();
+    ModulBrowserSteuerzentrale::Dialogdienste.FavoritenlisteHinzu = Suchdialoge::FavoritenlisteHinzuAbfragen;
+    FormFavoritenlisteHinzu& f = FormFavoritenlisteHinzu::Instanz();
+    const auto befehl = [] {
+        bool cancel = false;
+        ModulLinkbefehle::Favoritenbefehle(nullptr, QStringLiteral("sendung.html?[NeuerSuchEintragInFavoritenListe]"), cancel);
+    };
+
+    bool offenNachEnter = false;
+    int markiert = -1;
+    Fensterhilfe::Gleich([&] {
+        QApplication::setActiveWindow(&f);  // as the user's click makes it
+        f.TextSuchbegriff->setFocus();
+        f.TextSuchbegriff->setText(QStringLiteral("Tatort"));
+        Fensterhilfe::Taste(f.TextSuchbegriff, Qt::Key_Return);
+        offenNachEnter = f.isVisible();
+        markiert = int(f.GewählteTitel().size());
+        Fensterhilfe::Taste(&f, Qt::Key_Escape);
+    });
+    befehl();
+    EXPECT_TRUE(offenNachEnter);
+    EXPECT_EQ(markiert, 1);  // the one hit is ticked by the search
+    EXPECT_TRUE(f.Auswahlabgebrochen);
+    EXPECT_EQ(d.Anzahl(QStringLiteral("Markierungen")), 0);
+
+    Fensterhilfe::Gleich([&] {
+        QApplication::setActiveWindow(&f);
+        f.TextSuchbegriff->setFocus();
+        f.TextSuchbegriff->setText(QStringLiteral("Tatort"));
+        f.cmdSuchen_Click();  // the focus moves on to the list
+        Fensterhilfe::Taste(&f, Qt::Key_Return);
+    });
+    befehl();
+    EXPECT_FALSE(f.Auswahlabgebrochen);
+    EXPECT_EQ(d.Anzahl(QStringLiteral("Markierungen")), 1);
+    ModulBrowserSteuerzentrale::Dialogdienste.FavoritenlisteHinzu = nullptr;
+    FormOberflächeSetzen(nullptr);
 }
 
 }

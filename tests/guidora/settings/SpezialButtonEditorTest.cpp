@@ -6,6 +6,7 @@
 #include "platform/core/Prompter.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -81,9 +82,12 @@ protected:
             if (s.tun)
                 s.tun(w);
             const QString k = QString::fromUtf8(s.knopf);
-            if (k == "schliessen")
+            if (k == "schliessen") {
                 w.close();
-            else
+            } else if (k == "escape") {
+                QKeyEvent taste(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&w, &taste);
+            } else
                 (k == "weiter" ? w.cmdWeiter : k == "zurueck" ? w.cmdZurück : k == "abbrechen" ? w.cmdAbbrechen : w.cmdFertigstellen)
                     ->click();
         };
@@ -196,7 +200,7 @@ TEST_F(Editor, WerteUeberlebenZurueck)
 
 TEST_F(Editor, AbbrechenUndSchliessenAendernNichts)
 {
-    // Cancel on each page, and the close box on pages 1, 4 and 6.
+    // Cancel on each page, the close box on pages 1, 4 and 6, Escape on pages 1, 3 and 5.
     const std::vector<Seite> weg = {{nullptr, "weiter"}, {Option(2), "weiter"}, {Eintrag("Krimi"), "weiter"},
                                     {nullptr, "weiter"}, {nullptr, "weiter"}};
     struct Fall {
@@ -204,7 +208,8 @@ TEST_F(Editor, AbbrechenUndSchliessenAendernNichts)
         const char* knopf;
     };
     for (const Fall f : {Fall{0, "abbrechen"}, Fall{1, "abbrechen"}, Fall{2, "abbrechen"}, Fall{3, "abbrechen"},
-                         Fall{4, "abbrechen"}, Fall{0, "schliessen"}, Fall{3, "schliessen"}, Fall{5, "schliessen"}}) {
+                         Fall{4, "abbrechen"}, Fall{0, "schliessen"}, Fall{3, "schliessen"}, Fall{5, "schliessen"},
+                         Fall{0, "escape"}, Fall{2, "escape"}, Fall{4, "escape"}}) {
         std::vector<Seite> s(weg.begin(), weg.begin() + static_cast<long>(f.seiten));
         s.push_back({nullptr, f.knopf});
         Skript(s);
@@ -212,6 +217,7 @@ TEST_F(Editor, AbbrechenUndSchliessenAendernNichts)
         EXPECT_EQ(m_gesehen.size(), f.seiten + 1);
         EXPECT_EQ(colSpezialButtons.Count(), 9);
         EXPECT_FALSE(WizardOffen());
+        EXPECT_FALSE(WizardLaeuft());  // the next command is not refused
     }
     // With no finder at all the finder page cannot be left forward.
     colFinder.Clear();
