@@ -7,6 +7,7 @@
 #include "platform/core/Datum.h"
 #include "platform/core/Laufzeitfehler.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -657,7 +658,9 @@ bool PanelStrip::eventFilter(QObject* watched, QEvent* event)
                 TextboxEingabe_GotFocus();
                 break;
             case QEvent::FocusOut:
-                TextboxEingabe_LostFocus();
+                // The field's own context menu takes the focus only for a moment.
+                if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+                    TextboxEingabe_LostFocus();
                 break;
             case QEvent::KeyPress: {
                 const auto* k = static_cast<QKeyEvent*>(event);

@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 using PanelStripIntern::BildLaden;
@@ -334,6 +335,9 @@ void PanelStrip::ZeichneSenderliste(cElement& e, Bildkasten& k)
         const double frei = L - K;
         versatz = Runden(frei / verborgen * (e.IndexSenderStart - 1));
     }
+    // A start far beyond the buttons would give a negative thumb below the track.
+    K = std::clamp(K, 0, Runden(L));
+    versatz = std::clamp(versatz, 0, Runden(L) - K);
     cBereich& daumen = *e.Bereiche.Item(6);
     daumen.Befehl = QStringLiteral("moveupdown");
     daumen.DragAndDropFähig = true;

@@ -29,6 +29,26 @@ int32_t Tastenzustand(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers mod)
     return k;
 }
 
+int16_t LoWord(int32_t v) { return static_cast<int16_t>(static_cast<uint32_t>(v) & 0xFFFF); }
+int16_t HiWord(int32_t v) { return static_cast<int16_t>(static_cast<uint32_t>(v) >> 16); }
+
+Qt::MouseButtons KnoepfeAus(int32_t k)
+{
+    Qt::MouseButtons b;
+    if (k & 0x0001) b |= Qt::LeftButton;
+    if (k & 0x0002) b |= Qt::RightButton;
+    if (k & 0x0010) b |= Qt::MiddleButton;
+    return b;
+}
+
+Qt::KeyboardModifiers ModifikatorenAus(int32_t k, Qt::KeyboardModifiers bisher)
+{
+    Qt::KeyboardModifiers m = bisher & ~(Qt::ShiftModifier | Qt::ControlModifier);
+    if (k & 0x0004) m |= Qt::ShiftModifier;
+    if (k & 0x0008) m |= Qt::ControlModifier;
+    return m;
+}
+
 int Knopfmeldung(Qt::MouseButton b, int links, int rechts, int mitte)
 {
     switch (b) {
@@ -91,6 +111,75 @@ bool AusEreignis(const QEvent* e, int& uMsg, int32_t& wParam, int32_t& lParam)
     case QEvent::Hide: uMsg = WM_SHOWWINDOW; return true;
     case QEvent::Leave: uMsg = WM_MOUSELEAVE; return true;
     default: return false;
+    }
+}
+
+std::unique_ptr<QEvent> ZuEreignis(const QEvent* original, QWidget* ziel, int uMsg, int32_t wParam, int32_t lParam)
+{
+    int m0 = 0;
+    int32_t w0 = 0, l0 = 0;
+    if (!AusEreignis(original, m0, w0, l0) || (m0 == uMsg && w0 == wParam && l0 == lParam))
+        return nullptr;
+    switch (original->type()) {
+    case QEvent::Wheel: {
+        if (uMsg != WM_MOUSEWHEEL)
+            return nullptr;
+        const auto* w = static_cast<const QWheelEvent*>(original);
+        const QPointF global(LoWord(lParam), HiWord(lParam));
+        const QPointF lokal = ziel ? ziel->mapFromGlobal(global) : w->position();
+        const int delta = HiWord(wParam);
+        QPoint pixel = w->pixelDelta();
+        if (!pixel.isNull() && delta != w->angleDelta().y())
+            pixel = QPoint(pixel.x(), w->angleDelta().y() ? pixel.y() * delta / w->angleDelta().y() : 0);
+        auto e = std::make_unique<QWheelEvent>(lokal, global, pixel, QPoint(w->angleDelta().x(), delta),
+                                               KnoepfeAus(LoWord(wParam)),
+                                               ModifikatorenAus(LoWord(wParam), w->modifiers()), w->phase(),
+                                               w->inverted(), w->source(), w->pointingDevice());
+        e->setTimestamp(w->timestamp());
+        return e;
+    }
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        const auto* m = static_cast<const QMouseEvent*>(original);
+        QEvent::Type typ;
+        Qt::MouseButton knopf = Qt::NoButton;
+        switch (uMsg) {
+        case WM_MOUSEMOVE: typ = QEvent::MouseMove; break;
+        case WM_LBUTTONDOWN: typ = QEvent::MouseButtonPress; knopf = Qt::LeftButton; break;
+        case WM_RBUTTONDOWN: typ = QEvent::MouseButtonPress; knopf = Qt::RightButton; break;
+        case WM_MBUTTONDOWN: typ = QEvent::MouseButtonPress; knopf = Qt::MiddleButton; break;
+        case WM_LBUTTONUP: typ = QEvent::MouseButtonRelease; knopf = Qt::LeftButton; break;
+        case WM_RBUTTONUP: typ = QEvent::MouseButtonRelease; knopf = Qt::RightButton; break;
+        case WM_MBUTTONUP: typ = QEvent::MouseButtonRelease; knopf = Qt::MiddleButton; break;
+        case WM_LBUTTONDBLCLK: typ = QEvent::MouseButtonDblClick; knopf = Qt::LeftButton; break;
+        case WM_RBUTTONDBLCLK: typ = QEvent::MouseButtonDblClick; knopf = Qt::RightButton; break;
+        case WM_MBUTTONDBLCLK: typ = QEvent::MouseButtonDblClick; knopf = Qt::MiddleButton; break;
+        default: return nullptr;
+        }
+        const QPointF lokal(LoWord(lParam), HiWord(lParam));
+        const QPointF global = ziel ? ziel->mapToGlobal(lokal) : m->globalPosition();
+        auto e = std::make_unique<QMouseEvent>(typ, lokal, lokal, global, knopf, KnoepfeAus(wParam),
+                                               ModifikatorenAus(wParam, m->modifiers()), m->source(),
+                                               m->pointingDevice());
+        e->setTimestamp(m->timestamp());
+        return e;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        if (uMsg != WM_KEYDOWN && uMsg != WM_KEYUP)
+            return nullptr;
+        const auto* k = static_cast<const QKeyEvent*>(original);
+        const bool gleicheTaste = wParam == w0;
+        return std::make_unique<QKeyEvent>(uMsg == WM_KEYDOWN ? QEvent::KeyPress : QEvent::KeyRelease,
+                                           gleicheTaste ? k->key() : wParam, k->modifiers(),
+                                           k->nativeScanCode(), static_cast<quint32>(wParam),
+                                           k->nativeModifiers(), gleicheTaste ? k->text() : QString(),
+                                           (lParam & 0x40000000) != 0, 1, k->device());
+    }
+    default:
+        return nullptr;
     }
 }
 
@@ -226,8 +315,15 @@ bool MsgHook::eventFilter(QObject* watched, QEvent* event)
         return true;  // swallowed
     if (!ziel)
         return true;
-    // The widget handles the message now, so that After follows its handling.
-    retVal = ziel->event(event) ? 1 : 0;
+    // The widget handles the message now, as Before left it, so that After follows its
+    // handling.
+    if (auto geaendert = Fenstermeldung::ZuEreignis(event, qobject_cast<QWidget*>(ziel.data()), uMsg, wParam, lParam)) {
+        geaendert->setAccepted(event->isAccepted());
+        retVal = ziel->event(geaendert.get()) ? 1 : 0;
+        event->setAccepted(geaendert->isAccepted());
+    } else {
+        retVal = ziel->event(event) ? 1 : 0;
+    }
     emit After(uMsg, wParam, lParam);
     return true;
 }

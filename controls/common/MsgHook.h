@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QEvent;
@@ -43,6 +44,10 @@ constexpr int WM_MOUSELEAVE = 675;
 // The message number, wParam and lParam of a Qt event as the platform would send
 // them; false for events that have no message.
 bool AusEreignis(const QEvent* e, int& uMsg, int32_t& wParam, int32_t& lParam);
+// The Qt event that carries the message as a hook handler left it, built after the
+// original (its kind of event, its target widget); null when the message is one the
+// original event already carries unchanged or that has no event of its own.
+std::unique_ptr<QEvent> ZuEreignis(const QEvent* original, QWidget* ziel, int uMsg, int32_t wParam, int32_t lParam);
 // The signed wheel distance in the high word of a wheel message's wParam.
 inline int16_t WheelDelta(int32_t wParam) { return static_cast<int16_t>(static_cast<uint32_t>(wParam) >> 16); }
 }
@@ -70,7 +75,7 @@ public:
 
 signals:
     // The message arrived and is not yet handled; setting uMsg to 0 swallows it and
-    // retVal becomes the result. Changes of wParam and lParam reach After only.
+    // retVal becomes the result. The widget and After get the values as left here.
     void Before(int& uMsg, int32_t& wParam, int32_t& lParam, int32_t& retVal);
     // The widget has handled the message.
     void After(int& uMsg, int32_t& wParam, int32_t& lParam);

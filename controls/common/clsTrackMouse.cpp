@@ -52,7 +52,11 @@ void clsTrackMouse::StartTracking()
         m_hover.stop();
     });
     m_tracking = true;
-    Scharfmachen();
+    // Hovering needs the pointer over the widget; elsewhere only its first move arms it.
+    if (m_objekt->underMouse())
+        Scharfmachen();
+    else
+        m_verlassenScharf = true;
 }
 
 void clsTrackMouse::StopTracking()

@@ -208,10 +208,11 @@ void KeineTrefferZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const QStr
 }
 
 QString Optionslink(const Seitenwerte& w, const QString& befehl, const QString& label, bool alignKlein,
-                    const char* borderWort)
+                    const char* borderWort, const char* altWort)
 {
     return QStringLiteral("<img src='gifs\\velmora_symbol-mini-dreieck.gif' ") + QLatin1String(borderWort)
-           + (alignKlein ? QStringLiteral("=0 align='absbottom' alt=''>") : QStringLiteral("=0 Align='absbottom' alt=''>"))
+           + (alignKlein ? QStringLiteral("=0 align='absbottom' ") : QStringLiteral("=0 Align='absbottom' ")) + QLatin1String(altWort)
+           + QStringLiteral("=''>")
            + QStringLiteral("<A HREF='sendung.html?[") + befehl + QStringLiteral("]'\"") + w.U + QStringLiteral("><b>") + label
            + QStringLiteral("</b></a><br> ");
 }

@@ -50,7 +50,7 @@ void ListenseitenendeSchreiben(Seitendatei& f, const Seitenwerte& w, bool mitOpt
 
 // One page-wide link: the triangle, the command, U and the label.
 QString Optionslink(const Seitenwerte& w, const QString& befehl, const QString& label, bool alignKlein = false,
-                    const char* borderWort = "border");
+                    const char* borderWort = "border", const char* altWort = "alt");
 
 // Steps 1 to 6 of the list page run: refresh counter, browser hidden, title, bar colour,
 // day bar, preview pane, layout. ansicht: the view entry to mark, -1 for none.

@@ -106,17 +106,18 @@ void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
         const double tag = Plattform::NurTag(Datum);
         const bool abBekannt = sender->GueltigAb != 0;
         const bool bisBekannt = sender->GueltigBis != 0;
-        if (abBekannt && bisBekannt && tag >= sender->GueltigAb && tag <= sender->GueltigBis) {
-            f.Zeile(QStringLiteral("<B>Keine Daten verfügbar..</B><BR>Führen Sie einen Download der TV-Daten durch, damit für diesen Sender ebenfalls Daten heruntergeladen werden können."));
-            f.Schreiben(QStringLiteral("<br><br><IMG SRC='gifs\\velmora_symbol-mini-dreieck.gif' BORDER=0 Align='absbottom' ALT=''><A HREF='sendung.html?[StartFreshKick]'")
-                        + w.U + QStringLiteral("><b>TV-Update&nbsp;starten</b></A><br>"));
-        } else if (abBekannt && tag < sender->GueltigAb) {
+        // A range never set (0) does not hide the reason: the channel simply has no data yet.
+        if (abBekannt && tag < sender->GueltigAb) {
             f.Zeile(QStringLiteral("<B>Keine Daten verfügbar..</B><BR>Das TV-Programm dieses Senders steht erst ab dem ")
                     + Fmt(sender->GueltigAb, QStringLiteral("dd\\.mm\\.yyyy")) + QStringLiteral(" zur Verfügung."));
         } else if (bisBekannt && tag > sender->GueltigBis) {
             f.Zeile(QStringLiteral("<B>Keine Daten verfügbar..</B><BR>Das TV-Programm dieses Senders ")
                     + (sender->GueltigBis < Plattform::Heute() ? QStringLiteral("stand") : QStringLiteral("steht")) + QStringLiteral(" nur bis zum ")
                     + Fmt(sender->GueltigBis, QStringLiteral("dd\\.mm\\.yyyy")) + QStringLiteral(" zur Verfügung."));
+        } else {
+            f.Zeile(QStringLiteral("<B>Keine Daten verfügbar..</B><BR>Führen Sie einen Download der TV-Daten durch, damit für diesen Sender ebenfalls Daten heruntergeladen werden können."));
+            f.Schreiben(QStringLiteral("<br><br><IMG SRC='gifs\\velmora_symbol-mini-dreieck.gif' BORDER=0 Align='absbottom' ALT=''><A HREF='sendung.html?[StartFreshKick]'")
+                        + w.U + QStringLiteral("><b>TV-Update&nbsp;starten</b></A><br>"));
         }
         f.Zeile(QStringLiteral("</font>"));
         f.Zeile(QStringLiteral("</td></tr>"));

@@ -245,24 +245,27 @@ void cSeitenbauer5::ShowFavoriten()
     db.Schliessen();
 
     f.Zeile(QStringLiteral("</table>"));
-    f.Schreiben(QStringLiteral("<font face=Verdana size=") + w.N + QStringLiteral(">") + QStringLiteral("<br>"));
-    f.Schreiben(Optionslink(w, QStringLiteral("NeuerSuchEintragInFavoritenListe"), QStringLiteral("Neue&nbsp;Sendung&nbsp;hinzufügen")));
+    f.Zeile(QStringLiteral("<font face=Verdana size=") + w.N + QStringLiteral(">"));
+    f.Zeile(QStringLiteral("<br>"));
+    // One line per command.
+    const auto befehl = [&](const QString& b, const QString& text) { f.Zeile(Optionslink(w, b, text, false, "border", "ALT")); };
+    befehl(QStringLiteral("NeuerSuchEintragInFavoritenListe"), QStringLiteral("Neue&nbsp;Sendung&nbsp;hinzufügen"));
     if (nachTitel)
-        f.Schreiben(Optionslink(w, QStringLiteral("SortFavoritenListeNachBeginn"), QStringLiteral("Nach&nbsp;Sendungsbeginn&nbsp;umsortieren")));
+        befehl(QStringLiteral("SortFavoritenListeNachBeginn"), QStringLiteral("Nach&nbsp;Sendungsbeginn&nbsp;umsortieren"));
     else
-        f.Schreiben(Optionslink(w, QStringLiteral("SortFavoritenListeNachTitel"), QStringLiteral("Nach&nbsp;Sendungstitel&nbsp;umsortieren")));
+        befehl(QStringLiteral("SortFavoritenListeNachTitel"), QStringLiteral("Nach&nbsp;Sendungstitel&nbsp;umsortieren"));
     if (w.MehrfachOptionen && w.SOErinnern)
-        f.Schreiben(Optionslink(w, QStringLiteral("Weckora:seite;ZurFavoritenliste"), QStringLiteral("An&nbsp;Sendungen&nbsp;erinnern")));
+        befehl(QStringLiteral("Weckora:seite;ZurFavoritenliste"), QStringLiteral("An&nbsp;Sendungen&nbsp;erinnern"));
     if (w.MehrfachOptionen && w.SOOutlook)
-        f.Schreiben(Optionslink(w, QStringLiteral("Outlook:seite"), QStringLiteral("Sendungen&nbsp;nach&nbsp;Outlook")));
+        befehl(QStringLiteral("Outlook:seite"), QStringLiteral("Sendungen&nbsp;nach&nbsp;Outlook"));
     if (w.MehrfachOptionen && w.SOArchivieren)
-        f.Schreiben(Optionslink(w, QStringLiteral("ArchivHinzu:seite;ZumArchiv"), QStringLiteral("Sendungen&nbsp;archivieren")));
+        befehl(QStringLiteral("ArchivHinzu:seite;ZumArchiv"), QStringLiteral("Sendungen&nbsp;archivieren"));
     if (w.MehrfachOptionen && w.SOErinnern)
-        f.Schreiben(Optionslink(w, QStringLiteral("Weckora:CreateTermin"), QStringLiteral("Manuelle&nbsp;Erinnerung&nbsp;anlegen")));
+        befehl(QStringLiteral("Weckora:CreateTermin"), QStringLiteral("Manuelle&nbsp;Erinnerung&nbsp;anlegen"));
     if (w.MehrfachOptionen)
-        f.Schreiben(Optionslink(w, QStringLiteral("Find"), QStringLiteral("Diese&nbsp;Seite&nbsp;durchsuchen")));
-    f.Schreiben(Optionslink(w, QStringLiteral("AlteAusFavoritenListeEntfernen"), QStringLiteral("Vergangene&nbsp;Tage&nbsp;entfernen")));
-    f.Schreiben(Optionslink(w, QStringLiteral("AlleAusFavoritenListeEntfernen"), QStringLiteral("Alle&nbsp;Sendungen&nbsp;entfernen")));
+        befehl(QStringLiteral("Find"), QStringLiteral("Diese&nbsp;Seite&nbsp;durchsuchen"));
+    befehl(QStringLiteral("AlteAusFavoritenListeEntfernen"), QStringLiteral("Vergangene&nbsp;Tage&nbsp;entfernen"));
+    befehl(QStringLiteral("AlleAusFavoritenListeEntfernen"), QStringLiteral("Alle&nbsp;Sendungen&nbsp;entfernen"));
     Ende(f);
     f.Schliessen();
     m_r.StandardFrameZeigen();

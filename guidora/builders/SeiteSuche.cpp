@@ -41,11 +41,18 @@ bool cSeitenbauer5::ShowSuche(const QString& Suchtext, const QString& EigeneWher
             bedingung += QLatin1Char(' ') + EigeneWhereBedingung.mid(1);
         }
     }
+    // Details are joined left: the import writes them only where the listings carry them,
+    // and a broadcast without them must still be found by its title. The condition goes
+    // in parentheses, so that an "or" in it cannot reach past the favourites rule.
     const QString sql = QStringLiteral(" Select Top ") + QString::number(grenze)
                         + QStringLiteral(" Sendungen.*,SendungenDetails.Darsteller,SendungenDetails.Beschreibung,SendungenDetails.HTMLSeite,Sender.Bezeichnung"
                                          " from (Sendungen Inner Join Sender on Sendungen.SenderKennung = Sender.SenderKennung)"
                                          " Left Join SendungenDetails on Sendungen.Pos = SendungenDetails.Pos Where (")
                         + bedingung + QStringLiteral(") and Sender.Favorit=true  Order by Sendungen.Beginn,Sender.SortNr;");
+
+    // Run once directly: a condition that does not hold raises to the caller at once,
+    // without the database's retry question.
+    db.Db().OpenRecordset(sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly).Close();
 
     Seitendatei f(QStringLiteral("suche.html"));
     SeitenkopfSchreiben(f, m_r.Titeltext(), m_r.Leistenfarbe(), {Suchtext, EigeneWhereBedingung, EigenerBeschriftungstext, Suchfelder});

@@ -139,10 +139,6 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
             }
             ++stundenVersatz;
         }
-        // A day that starts inside a block (06:00) would read the broadcasts before the
-        // first whole block and show them nowhere: the first block takes them.
-        if (bloecke[1].Beginn > tag + w.DarstellungsStartzeit + Plattform::TimeSerial(0, 0, 1) / 2)
-            bloecke[1].Beginn = tag + w.DarstellungsStartzeit;
         if (stunden > 24) {
             bloecke[1].Beginn = Plattform::NurTag(bloecke[1].Beginn) + w.DarstellungsStartzeit;
             const double t = bloecke[7].Ende + Plattform::TimeSerial(0, 0, 1);

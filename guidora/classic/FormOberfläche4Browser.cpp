@@ -8,8 +8,8 @@
 #include "guidora/pages/ModulBrowserSteuerzentrale.h"
 #include "guidora/pages/ModulHTMLFragmente.h"
 #include "guidora/pages/Seitenbrowser.h"
+#include "guidora/pages/Suchleiste.h"
 #include "guidora/search/Suchdialoge.h"
-#include "platform/core/Prompter.h"
 #include "platform/core/Uhr.h"
 #include "shared/Einstellungen.h"
 #include "shared/GemeinsamesModulAktuell.h"
@@ -187,10 +187,9 @@ void FormOberfläche4::TimerNavigate_Timer()
     }
     if (TimerNavigateTag == QLatin1String("find")) {
         TimerNavigateTag.clear();
-        // The page search of the browser in place of a keystroke to whatever has the focus.
-        const QString text = Plattform::InputBox(QStringLiteral("Suchen nach:"), QStringLiteral("Suchen"));
-        if (auto* b = dynamic_cast<Seitenbrowser*>(Arbeitsbrowser()); b && !text.isEmpty())
-            b->findText(text);
+        // What Ctrl+F does in the browser: its find bar.
+        if (auto* b = dynamic_cast<Seitenbrowser*>(Arbeitsbrowser()))
+            Suchleiste::Von(b)->Oeffnen();
         QCoreApplication::processEvents();
         return;
     }

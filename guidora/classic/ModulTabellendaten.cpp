@@ -70,11 +70,10 @@ Tageseinteilung Einteilen(double anzeigeDatum, double startzeit, double endzeit)
         ++stundenVersatz;
     }
 
-    // The first section reaches back to the start of the day window, also when that start
-    // is no section's first hour, so that no broadcast read is left out of the grid.
-    if (t.Spanne > 24 || Sekunden(t.Abschnitt[1].Beginn) > Sekunden(tag + start))
-        t.Abschnitt[1].Beginn = tag + start;
+    // Only a window longer than a day stretches the first section back to its start; a
+    // shorter one starts with the first whole section.
     if (t.Spanne > 24) {
+        t.Abschnitt[1].Beginn = Plattform::NurTag(t.Abschnitt[1].Beginn) + start;
         const double danach = t.Abschnitt[7].Ende + sekunde;
         if (Sekunden(Plattform::NurZeit(danach)) < Sekunden(ende))
             t.Abschnitt[7].Ende = Plattform::NurTag(danach) + ende - sekunde;

@@ -268,11 +268,13 @@ void FormOberfläche5::OberflächeOrdnen()
     StandardFrameLeisteOben->setGeometry(12, 12, NN(fw - 24 - tag0->width() - StandardFrameLeisteRechts->width()), 28);
     Bildfeld* vorschau = StandardFrameWebbrowserVorschau;
     const bool vorschauSichtbar = vorschau->isVisibleTo(this);
-    // The pane never gets higher than the frame allows; the stored height stays, so the
-    // pane comes back to it when the window grows again.
-    if (vorschauSichtbar && E().VorschauHeight >= 24 && vorschau->height() != 23 && VorschauZiehenStartY == 0) {
-        const int hoechstens = std::max(24, fh - 120);
-        vorschau->resize(vorschau->width(), std::min<int>(E().VorschauHeight, hoechstens));
+    // A pane higher than the frame allows is lowered, and so is the stored height; a window
+    // not yet shown has no size of its own yet, so it lowers only the pane.
+    if (vorschauSichtbar && E().VorschauHeight >= 24 && vorschau->height() > fh - 120) {
+        const int hoehe = std::max(24, fh - 120);
+        if (isVisible())
+            E().VorschauHeight = hoehe;
+        vorschau->resize(vorschau->width(), hoehe);
     }
     const int obenBreite = StandardFrameLeisteOben->width();
     vorschau->setGeometry(12, NN(fh - 12 - vorschau->height()), obenBreite + 1, vorschau->height());

@@ -6,7 +6,7 @@
 #include "guidora/mainwindow/ModulFensterregeln.h"
 #include "guidora/pages/ModulTagesfarben.h"
 #include "guidora/pages/Seitenbrowser.h"
-#include "platform/core/Prompter.h"
+#include "guidora/pages/Suchleiste.h"
 #include "platform/core/Uhr.h"
 #include "shared/ModulGrundbefehle.h"
 #include <QApplication>
@@ -149,10 +149,8 @@ void FormOberfläche5::TimerNavJob_Timer()
         ShowFavoriten();
     if (TimerNavJobTag == QLatin1String("find")) {
         TimerNavJobTag.clear();
-        // The page search of the browser in place of a keystroke to whatever has the focus.
-        const QString text = Plattform::InputBox(QStringLiteral("Suchen nach:"), QStringLiteral("Suchen"));
-        if (!text.isEmpty())
-            b->findText(text);
+        // What Ctrl+F does in the browser: its find bar.
+        Suchleiste::Von(b)->Oeffnen();
         QCoreApplication::processEvents();
     } else {
         TimerNavJobTag.clear();

@@ -168,8 +168,7 @@ void FormOberfläche5::TagesLeisteAktualisieren(bool GewähltenTagZeigen)
                                                                ? QColor(255, 255, 255)
                                                                : QColor(190, 190, 190));
             StandardFrameLeisteTagHeute->Tag = QString::number(i);
-            heuteSichtbar = (Z().DatenVerfügbarVon <= heute && heute <= Z().DatenVerfügbarBis)
-                || Z().DatenVerfügbarBis == Plattform::DateSerial(1976, 8, 3);
+            heuteSichtbar = Z().DatenVerfügbarVon <= heute && heute <= Z().DatenVerfügbarBis;
         }
     }
     for (int i = tage; i < StandardFrameLeisteTag.size(); ++i)

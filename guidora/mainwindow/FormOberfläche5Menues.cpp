@@ -593,8 +593,8 @@ QVariant FormOberfläche5::PopupSenderHinzuAktualisieren()
     int h = 0, m = 0;
     const SenderListe nachGruppe = ModulNachschlagen::SenderSortieren(colAlleSender, true);
     for (const auto& c : nachGruppe) {
-        // The first channel always opens a group, also one without a group name.
-        if (m == 0 || c->Gruppe != G) {
+        // Channels without a group name before the first named group get no header.
+        if (c->Gruppe != G) {
             if (h > 0)
                 gruppe->SetTag(h, K);
             ++m;

@@ -54,9 +54,7 @@ QString TagesbildSchluessel(double tag, double gewaehlt, bool gewaehltenZeigen, 
 {
     static const char* const kuerzel[7] = {"mo", "di", "mi", "do", "fr", "sa", "so"};
     QString zustand = QStringLiteral("2");
-    // While the range is not known yet (the start-up default), no day counts as outside.
-    static const double keinBereich = Plattform::DateSerial(1976, 8, 3);
-    if ((von <= tag && tag <= bis) || bis == keinBereich)
+    if (von <= tag && tag <= bis)
         zustand = gewaehltenZeigen && tag == gewaehlt ? QStringLiteral("1") : QStringLiteral("0");
     return QString::fromLatin1(kuerzel[Plattform::Wochentag(tag, 2) - 1]) + zustand;
 }

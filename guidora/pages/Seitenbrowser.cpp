@@ -1,5 +1,6 @@
 #include "guidora/pages/Seitenbrowser.h"
 #include "guidora/pages/FormNeuesFenster.h"
+#include "guidora/pages/Suchleiste.h"
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -74,6 +75,7 @@ Seitenbrowser::Seitenbrowser(QWidget* eltern, const QString& name, const QString
 {
     setObjectName(name);
     setPage(new Browserseite(this));
+    Suchleiste::Von(this);
     connect(this, &QWebEngineView::loadStarted, this, [this] { m_bereit = 1; });
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
         m_bereit = 4;

@@ -146,10 +146,16 @@ TEST_F(PanelTest, SuchfeldNimmtTextUndEnterSucht)
     EXPECT_EQ(Neue(), std::vector<QString>{"ClickSuchbutton suchen Tatort"});
     // Enter in a box that was not opened over a field only swallows the key.
     EXPECT_EQ(panel->TextboxEingabe_KeyPress(13), 0);
-    // Leaving the box stores the text without an event.
+    // The box's own context menu does not end the editing; leaving the box stores the
+    // text without an event.
     Klick(2, 3);
     t->setText("Krimi");
-    panel->TextboxEingabe_LostFocus();
+    QFocusEvent menue(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(t, &menue);
+    EXPECT_FALSE(t->isHidden());
+    QFocusEvent weg(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(t, &weg);
+    EXPECT_TRUE(t->isHidden());
     EXPECT_EQ(E(2).SuchText, "Krimi");
     EXPECT_TRUE(Neue().empty());
 }

@@ -285,3 +285,14 @@ TEST_F(PanelTest, SenderlisteBlaettertMitDenPfeilenUndZeigtDenDaumen)
     EXPECT_EQ(panel->IndexMouseOverElement, 1);
     panel->SubclassingAus();
 }
+
+TEST_F(PanelTest, SenderlisteMitStartWeitHinterDenKnoepfenBleibtImElement)
+{
+    panel->AddElement("sender", 3, Senderliste({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}, int32_t(80)));
+    E(1).IndexSenderStart = 50;
+    panel->Paint();
+    const auto& daumen = A(1, 6);
+    EXPECT_GE(daumen.h, 0);
+    EXPECT_GE(daumen.y, 0);
+    EXPECT_LE(daumen.y + daumen.h, E(1).FullHeight - 9);
+}

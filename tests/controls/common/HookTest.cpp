@@ -95,6 +95,50 @@ TEST(MsgHook, VorherNachherUndVerschlucken)
     EXPECT_EQ(w.raeder, 2);
 }
 
+TEST(MsgHook, GeaenderteWerteErreichenDasFenster)
+{
+    // Records what the widget itself receives.
+    class Empfaenger : public QWidget {
+    public:
+        int delta = 0;
+        QPoint stelle;
+        Qt::MouseButton knopf = Qt::NoButton;
+
+    protected:
+        void wheelEvent(QWheelEvent* e) override
+        {
+            delta = e->angleDelta().y();
+            e->accept();
+        }
+        void mousePressEvent(QMouseEvent* e) override
+        {
+            stelle = e->position().toPoint();
+            knopf = e->button();
+        }
+    } w;
+    MsgHook hook;
+    std::vector<int32_t> nachher;
+    QObject::connect(&hook, &MsgHook::Before, [&](int& m, int32_t& wp, int32_t& lp, int32_t&) {
+        if (m == Fenstermeldung::WM_MOUSEWHEEL)
+            wp = static_cast<int32_t>((static_cast<uint32_t>(static_cast<uint16_t>(240)) << 16) | (wp & 0xFFFF));
+        if (m == Fenstermeldung::WM_LBUTTONDOWN) {
+            m = Fenstermeldung::WM_RBUTTONDOWN;
+            lp = (7 << 16) | 9;
+        }
+    });
+    QObject::connect(&hook, &MsgHook::After, [&](int&, int32_t& wp, int32_t&) { nachher.push_back(wp); });
+    hook.Hook(&w, {Fenstermeldung::WM_MOUSEWHEEL, Fenstermeldung::WM_LBUTTONDOWN});
+    Rad(&w, 120);
+    EXPECT_EQ(w.delta, 240);
+    ASSERT_EQ(nachher.size(), 1u);
+    EXPECT_EQ(Fenstermeldung::WheelDelta(nachher[0]), 240);
+    QMouseEvent druck(QEvent::MouseButtonPress, QPointF(3, 3), w.mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &druck);
+    EXPECT_EQ(w.knopf, Qt::RightButton);
+    EXPECT_EQ(w.stelle, QPoint(9, 7));
+}
+
 TEST(MsgHook, LeereListeMeldetAllesDoppelteMeldungIstEinFehler)
 {
     Zielfenster w;
@@ -164,6 +208,23 @@ TEST(clsTrackMouse, VerlassenMeldetEinmalUndBewegungMachtWiederScharf)
     Bewegen(&w);
     Verlassen(&w);
     EXPECT_EQ(raus, 2);
+}
+
+TEST(clsTrackMouse, OhneZeigerKeinMouseOver)
+{
+    QWidget w;
+    clsTrackMouse t;
+    int drueber = 0;
+    QObject::connect(&t, &clsTrackMouse::MouseOver, [&] { ++drueber; });
+    t.setTrackObject(&w);
+    // The pointer never came: no hover, though the rest time is long over.
+    QElapsedTimer zeit;
+    zeit.start();
+    while (zeit.elapsed() < 200)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(drueber, 0);
+    Bewegen(&w);
+    EXPECT_TRUE(Warten([&] { return drueber == 1; }));
 }
 
 TEST(clsTrackMouse, EinFensterHatHoechstensEinenBeobachter)

@@ -123,6 +123,25 @@ TEST_F(Markenseite, SucheBedingungenGrenzeUndWoerter)
 
     EXPECT_FALSE(bauer.ShowSuche(QStringLiteral("Oper"), QStringLiteral("+Beginn>=Date()"), QString(), QStringLiteral("Titel")));
     EXPECT_TRUE(Seite(QStringLiteral("suche.html")).contains(QLatin1String("<b>Keine passenden Sendungen gefunden..</b>")));
+
+    // An "or" in an own condition stays inside it: the non-favourite rtl is not listed.
+    EXPECT_TRUE(bauer.ShowSuche(QString(), QStringLiteral("Titel='Krimi fremd' or Titel='Krimi spät'"), QStringLiteral("Oder")));
+    EXPECT_TRUE(Seite(QStringLiteral("suche.html")).contains(QStringLiteral("<b>Krimi spät</B>")));
+    EXPECT_FALSE(Seite(QStringLiteral("suche.html")).contains(QStringLiteral("<b>Krimi fremd</B>")));
+}
+
+TEST_F(Markenseite, SucheMitUngueltigerBedingungFragtNichtUndLaesstDieSeite)
+{
+    // Without a details row too: the listings do not carry details for every broadcast.
+    Sendung("ard", 21, 0, 60, "Krimi");
+    EXPECT_TRUE(bauer.ShowSuche(QStringLiteral("Krimi"), QString(), QString(), QStringLiteral("Titel")));
+    const QString vorher = Seite(QStringLiteral("suche.html"));
+    // The direct run raises before the database's retry question and before the page.
+    const std::size_t boxen = daten.Prompter().gezeigt.size();
+    EXPECT_NE(FehlernummerVon([&] { bauer.ShowSuche(QString(), QStringLiteral("Gibtsnicht=1"), QStringLiteral("Kaputt")); }), 0);
+    EXPECT_EQ(daten.Prompter().gezeigt.size(), boxen);
+    EXPECT_EQ(Seite(QStringLiteral("suche.html")), vorher);
+    EXPECT_TRUE(rahmen.BrowserSichtbar());
 }
 
 TEST_F(Markenseite, PrimetimeModiUmZwanzigUhrFuenfzehn)

@@ -137,13 +137,19 @@ TEST_F(Startseite, TabelleMitBloeckenAbendtippUndLinks)
     EXPECT_EQ(GemeinsamesModul::colFavoritenSender(QStringLiteral("ard"))->SendungTemp()->Pos, film);
 }
 
-TEST_F(Startseite, TabelleMitSpaeteremTagesbeginnZeigtDenMorgen)
+TEST_F(Startseite, TabelleMitSpaeteremTagesbeginnBeginntMitDemErstenGanzenBlock)
 {
-    Einstellungen.DarstellungsStartzeit = Plattform::TimeSerial(6, 0, 0);
-    Einstellungen.DarstellungsEndzeit = Plattform::TimeSerial(6, 0, 0);
-    daten.SendungAnlegen(QStringLiteral("ard"), daten.Um(7, 0), daten.Um(8, 0), QStringLiteral("Morgenmagazin"));
+    // 12:00 to 05:00: 17 hours; the first block is the 14:00 one.
+    Einstellungen.DarstellungsStartzeit = Plattform::TimeSerial(12, 0, 0);
+    Einstellungen.DarstellungsEndzeit = Plattform::TimeSerial(5, 0, 0);
+    daten.SendungAnlegen(QStringLiteral("ard"), daten.Um(12, 30), daten.Um(13, 30), QStringLiteral("Mittagsmagazin"));
+    daten.SendungAnlegen(QStringLiteral("ard"), daten.Um(14, 0), daten.Um(15, 0), QStringLiteral("Nachmittag"));
+    daten.SendungAnlegen(QStringLiteral("ard"), daten.Um(4, 30, 1), daten.Um(5, 0, 1), QStringLiteral("Nachtschicht"));
     bauer.ShowTabelle(daten.Heute());
-    EXPECT_TRUE(Seite(QStringLiteral("tabelle-d.html")).contains(QLatin1String("Morgenmagazin")));
+    const QString d = Seite(QStringLiteral("tabelle-d.html"));
+    EXPECT_FALSE(d.contains(QLatin1String("Mittagsmagazin")));
+    EXPECT_TRUE(d.contains(QLatin1String("Nachmittag")));
+    EXPECT_TRUE(d.contains(QLatin1String("Nachtschicht")));
 }
 
 TEST_F(Startseite, TabelleOhneFavoritenIstLeer)

@@ -101,6 +101,9 @@ TEST_F(Tagesseite, SchluesselMitApostrophUndKeineDaten)
         {heute - 5, heute - 3, heute + 3, "steht erst ab dem 27.02.2014 zur Verfügung."},
         {heute + 5, heute - 10, heute - 1, "Senders stand nur bis zum 01.03.2014"},
         {heute + 5, heute - 10, heute + 2, "Senders steht nur bis zum 04.03.2014"},
+        // Never downloaded: no range yet, so the page asks for an update.
+        {heute, 0, 0, "[StartFreshKick]"},
+        {heute, heute - 3, 0, "[StartFreshKick]"},
     };
     auto& ard = *GemeinsamesModul::colAlleSender(1);
     for (const Fall& f : faelle) {

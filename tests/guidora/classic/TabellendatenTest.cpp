@@ -31,13 +31,13 @@ TEST(Tageseinteilung, SpanneAbschnitteUndGrenzen)
     const double tag = Plattform::DateSerial(2014, 3, 2);
     const Fall faelle[] = {
         {5, 5, 24, "0 05:00:00|0 10:00:00|0 14:00:00|0 18:00:00|0 20:00:00|0 22:00:00|1 00:00:00", "1 04:59:59", "1 04:59:59"},
-        // The first section reaches back to 06:00, so the morning is not lost.
-        {6, 6, 24, "0 06:00:00|0 14:00:00|0 18:00:00|0 20:00:00|0 22:00:00|1 00:00:00|1 05:00:00", "1 09:59:59", "1 05:59:59"},
+        // A day of 24 hours that starts inside a section begins with the next whole one.
+        {6, 6, 24, "0 10:00:00|0 14:00:00|0 18:00:00|0 20:00:00|0 22:00:00|1 00:00:00|1 05:00:00", "1 09:59:59", "1 05:59:59"},
         {5, 6, 25, "0 05:00:00|0 10:00:00|0 14:00:00|0 18:00:00|0 20:00:00|0 22:00:00|1 00:00:00", "1 05:59:59", "1 05:59:59"},
         {4, 6, 26, "0 04:00:00|0 10:00:00|0 14:00:00|0 18:00:00|0 20:00:00|0 22:00:00|1 00:00:00", "1 05:59:59", "1 05:59:59"},
         {5, 3, 22, "0 05:00:00|0 10:00:00|0 14:00:00|0 18:00:00|0 20:00:00|0 22:00:00|1 00:00:00", "1 04:59:59", "1 02:59:59"},
         {0, 0, 24, "0 00:00:00|0 05:00:00|0 10:00:00|0 14:00:00|0 18:00:00|0 20:00:00|0 22:00:00", "0 23:59:59", "0 23:59:59"},
-        {23, 23, 24, "0 23:00:00|1 05:00:00|1 10:00:00|1 14:00:00|1 18:00:00|1 20:00:00|1 22:00:00", "1 23:59:59", "1 22:59:59"},
+        {23, 23, 24, "1 00:00:00|1 05:00:00|1 10:00:00|1 14:00:00|1 18:00:00|1 20:00:00|1 22:00:00", "1 23:59:59", "1 22:59:59"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.start << " bis " << f.ende);
@@ -133,7 +133,7 @@ TEST_F(Einordnung, AbschnitteAbendtippUndLaufendeSendung)
         EXPECT_TRUE(arte.colPrimetime(k).IstLeer()) << k;
 }
 
-TEST_F(Einordnung, SpaeterTagesbeginnVerliertKeineSendung)
+TEST_F(Einordnung, SpaeterTagesbeginnBeginntMitDemErstenGanzenAbschnitt)
 {
     Einstellungen.DarstellungsStartzeit = Plattform::TimeSerial(6, 0, 0);
     Einstellungen.DarstellungsEndzeit = Plattform::TimeSerial(6, 0, 0);
@@ -142,6 +142,8 @@ TEST_F(Einordnung, SpaeterTagesbeginnVerliertKeineSendung)
     Sendung("ard", 6, 0, 30, QStringLiteral("Zu spaet"), {}, 1);
     SendungenEinordnen(daten.Heute());
     const cSender& ard = *Kanal("ard");
-    EXPECT_EQ(Titel(*ard.colPrimetime1()), QStringList({QStringLiteral("Morgenmagazin")}));
+    // Read, but before the first section (10:00): in no row.
+    for (int k = 1; k <= 7; ++k)
+        EXPECT_FALSE(Titel(ard.colPrimetime(k)).contains(QStringLiteral("Morgenmagazin"))) << k;
     EXPECT_EQ(Titel(*ard.colPrimetime7()), QStringList({QStringLiteral("Folgetag")}));
 }

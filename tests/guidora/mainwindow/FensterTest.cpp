@@ -5,6 +5,7 @@
 #include "guidora/pages/Bildfeld.h"
 #include "guidora/mainwindow/FormOberfläche5.h"
 #include "guidora/pages/Seitenbrowser.h"
+#include "guidora/pages/Suchleiste.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Uhr.h"
 #include "guidora/core/Menuefeld.h"
@@ -178,17 +179,32 @@ TEST_F(Fenster, BeschaeftigtBrowserEinPixelHoch)
     EXPECT_EQ(fenster->Hauptbrowser->height(), 1);
 }
 
-TEST_F(Fenster, KleinesFensterBehaeltVorschauhoehe)
+TEST_F(Fenster, KleinesFensterSenktDieVorschauhoehe)
 {
+    // Not shown yet: the window has no size of its own, the stored height stays.
     E().VorschauHeight = 300;
     fenster->centralWidget()->resize(800, 300);
     fenster->OberflächeOrdnen();
-    const int frame = fenster->StandardFrame->height();
+    int frame = fenster->StandardFrame->height();
     EXPECT_EQ(fenster->StandardFrameWebbrowserVorschau->height(), std::max(24, frame - 120));
     EXPECT_EQ(E().VorschauHeight, 300);
+
+    // Shown: the stored height follows the pane down, never below 24.
+    fenster->show();
+    for (const int hoehe : {400, 100}) {
+        fenster->StandardFrameWebbrowserVorschau->resize(fenster->StandardFrameWebbrowserVorschau->width(), 300);
+        E().VorschauHeight = 300;
+        fenster->centralWidget()->resize(800, hoehe);
+        fenster->OberflächeOrdnen();
+        frame = fenster->StandardFrame->height();
+        EXPECT_EQ(E().VorschauHeight, std::max(24, frame - 120)) << hoehe;
+        EXPECT_EQ(fenster->StandardFrameWebbrowserVorschau->height(), E().VorschauHeight) << hoehe;
+    }
+    // A larger window does not grow the pane again.
     fenster->centralWidget()->resize(800, 900);
     fenster->OberflächeOrdnen();
-    EXPECT_EQ(fenster->StandardFrameWebbrowserVorschau->height(), 300);
+    EXPECT_EQ(fenster->StandardFrameWebbrowserVorschau->height(), 24);
+    fenster->hide();
 }
 
 TEST_F(Fenster, TrennerZiehenUndRueckgaengig)
@@ -409,6 +425,15 @@ TEST_F(Fenster, SenderHinzufuegenNachGruppe)
     EXPECT_TRUE(GemeinsamesModul::colAlleSender(QStringLiteral("arte"))->Favorit);
     EXPECT_EQ(GemeinsamesModul::colFavoritenSender.Count(), 4);
     EXPECT_FALSE(fenster->PopupPanelstripSenderHinzuABCSender->Item(0)->isVisible());
+
+    // Channels without a group name get no header of their own.
+    for (const auto& c : GemeinsamesModul::colAlleSender)
+        c->Gruppe.clear();
+    fenster->PopupSenderHinzuAktualisieren();
+    EXPECT_EQ(g->Item(1)->text(), QStringLiteral("·    3sat"));
+    EXPECT_EQ(g->Tag(1), "3sat");
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_FALSE(g->Item(i)->text().startsWith(QLatin1String("Gruppe:"))) << i;
 }
 
 TEST_F(Fenster, TastenFavoritenUndAuftraege)
@@ -557,6 +582,12 @@ TEST_F(Fenster, StatustexteUndHakenDerSteuerzentrale)
     a.NavJobSetzen(QStringLiteral("find"), true);
     EXPECT_EQ(fenster->TimerNavJobTag, QStringLiteral("find"));
     EXPECT_TRUE(fenster->TimerNavJob.isActive());
+    // The job opens the browser's find bar, as Ctrl+F in the browser does.
+    fenster->TimerNavJob.stop();
+    fenster->TimerNavJob_Timer();
+    EXPECT_TRUE(fenster->TimerNavJobTag.isEmpty());
+    EXPECT_FALSE(Suchleiste::Von(fenster->Hauptbrowser)->isHidden());
+    Suchleiste::Von(fenster->Hauptbrowser)->Schliessen();
     a.NavJobSetzen(QString(), false);
     EXPECT_TRUE(fenster->TimerNavJobTag.isEmpty());
     EXPECT_FALSE(fenster->TimerNavJob.isActive());

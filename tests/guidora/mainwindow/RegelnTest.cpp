@@ -125,7 +125,8 @@ TEST(Tagesleiste, BildschluesselUndTooltip)
     // Outside the data the chosen day shows the outside picture too.
     EXPECT_EQ(TagesbildSchluessel(DateSerial(2024, 3, 11), DateSerial(2024, 3, 11), true, von, bis), "mo2");
     const double unbekannt = DateSerial(1976, 8, 3);
-    EXPECT_EQ(TagesbildSchluessel(DateSerial(2024, 3, 11), DateSerial(2024, 3, 12), true, unbekannt, unbekannt), "mo0");
+    // A range not yet known holds only its default day: every other day is outside.
+    EXPECT_EQ(TagesbildSchluessel(DateSerial(2024, 3, 11), DateSerial(2024, 3, 12), true, unbekannt, unbekannt), "mo2");
     EXPECT_EQ(TagesbildSchluessel(DateSerial(2024, 3, 11), DateSerial(2024, 3, 11), true, unbekannt, 0), "mo2");
     EXPECT_EQ(TagesTooltip(DateSerial(2026, 12, 15), DateSerial(2026, 12, 15)), "15.12.2026 (heute)");
     EXPECT_EQ(TagesTooltip(DateSerial(2026, 12, 16), DateSerial(2026, 12, 15)), "16.12.2026");

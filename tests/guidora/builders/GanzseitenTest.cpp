@@ -1,0 +1,487 @@
+// Whole pages, built from a small fixture and compared line by line with pages written
+// by hand: they guard the order and form of the pieces, which the fragment tests do not.
+// "%P%" stands for the program folder, "%POS%" and "%ID%" for the fixture's numbers.
+#include "Seitenhilfen.h"
+
+#include "guidora/builders/ModulSeitenrahmen.h"
+#include "platform/core/Uhr.h"
+#include "shared/Einstellungen.h"
+#include "shared/GemeinsamesModulAktuell.h"
+#include "shared/GemeinsamesModulMarkierungspflege.h"
+
+using Testdaten::Sender;
+
+namespace {
+
+const char* const Handler =
+    "onContextmenu=\"status='rechtsklick('+document.selection.createRange().text+')';status='';return false\""
+    " onMouseover=\"status='mouseover';status='';return false\""
+    " onKeydown=\"status='keydown'+event.keyCode+','+event.shiftKey+','+event.ctrlKey+','+event.altKey;status='';return true\">";
+
+const char* const Meta = "<META http-equiv=\"content-type\" content=\"text/html; charset=iso-8859-1\"> ";
+
+const char* const Bildlaufleiste[] = {
+    "scrollbar-base-color:#000000;",      "scrollbar-track-color:#DADADA;",      "scrollbar-face-color:#F7F7F7;",
+    "scrollbar-highlight-color:#F7F7F7;", "scrollbar-3d-light-color:#F7F7F7;",   "scrollbar-dark-shadow-color:#F7F7F7;",
+    "scrollbar-shadow-color:#F7F7F7;",    "scrollbar-arrow-color:#000020;",
+};
+
+// Header comment, skeleton and body line of a top-level page.
+QStringList Kopf(const QStringList& kopfzeilen)
+{
+    QStringList z{QStringLiteral("<!--")};
+    z << kopfzeilen << QStringLiteral("//-->");
+    z << QString::fromLatin1(Meta) << QStringLiteral("<html><head>") << QStringLiteral("<style type=\"text/css\">")
+      << QStringLiteral("<!--") << QStringLiteral("a.no_underline {text-decoration: none;}") << QStringLiteral("body {");
+    for (const char* b : Bildlaufleiste)
+        z << QString::fromLatin1(b);
+    z << QStringLiteral("}") << QStringLiteral("//-->") << QStringLiteral("</style>") << QStringLiteral("</head>");
+    z << QStringLiteral("<body style=\"background-image: url(gifs/velmora5_background-offset.jpg);background-attachment:fixed;\" "
+                        "bgcolor=#FFFEFF text=#000000 link=#0000FF vlink=#800080 topmargin=0 leftmargin=0 bottommargin=0 rightmargin=0 ")
+             + QString::fromLatin1(Handler);
+    return z;
+}
+
+const QString U = QStringLiteral(" class=\"no_underline\"");
+
+class Ganzseite : public Seitentest {
+protected:
+    void SetUp() override
+    {
+        Einstellungen.SchriftKorrektur = 0;
+        Einstellungen.HyperlinksUnterstreichen = false;
+        Einstellungen.IEKontextMenü = false;
+        Einstellungen.ShowViewCodesInÜbersichtZeigen = false;
+        Einstellungen.ShowViewVPSCodesInÜbersichtZeigen = false;
+        Einstellungen.EndeZeitAnzeigen = false;
+        Einstellungen.DatumstrennlinieAnzeigen = true;
+        Einstellungen.DauererinnerungenAlleZeigen = true;
+        Einstellungen.FavoritenlisteNachTitelSortiert = false;
+        Einstellungen.ShowSOMehrfachOptionen = true;
+        Einstellungen.ShowSOWiederholung = true;
+        Einstellungen.ShowSOErinnern = false;
+        Einstellungen.ShowSOOutlook = false;
+        Einstellungen.ShowSOFavoritenliste = false;
+        Einstellungen.ShowSOEmpfehlung = false;
+        Einstellungen.ShowSOArchivieren = false;
+        Einstellungen.ShowSOAufzeichnen = false;
+        Einstellungen.ShowSOSendungoptionen = false;
+        Einstellungen.SkriptDateiname.clear();
+        Sender a;
+        a.key = QStringLiteral("ard");
+        a.favorit = true;
+        a.sortNr = 1;
+        a.bezeichnung = QStringLiteral("Das Erste");
+        a.zeichen = Variant(QStringLiteral("ard.gif"));
+        daten.SenderAnlegen(a);
+        SenderLaden();
+        // Now is 20:30: the crime film runs.
+        tatort = daten.SendungAnlegen(QStringLiteral("ard"), daten.Um(20, 15), daten.Um(21, 45), QStringLiteral("Tatort"),
+                                      {{"Genre", Variant(QStringLiteral("Krimi"))},
+                                       {"KzFilm", Variant(true)},
+                                       {"Bewertung", Variant(int32_t(4))},
+                                       {"Kurzkritik", Variant(QStringLiteral("Spannend"))},
+                                       {"Regie", Variant(QStringLiteral("Tom Tykwer"))},
+                                       {"Herstellungsland", Variant(QStringLiteral("D"))},
+                                       {"Herstellungsjahr", Variant(QStringLiteral("2014"))},
+                                       {"FSK", Variant(int32_t(12))},
+                                       {"Bewertungen", Variant(QStringLiteral("Action=2;Humor=0"))}});
+        daten.DetailsAnlegen(tatort, QStringLiteral("Ein Fall."), QStringLiteral("Axel Prahl (Thiel);Jan Josef Liefers"));
+        GemeinsamesModul::AktuelleSendungenSetzen(Plattform::Zeit(), Plattform::Heute(), 1);
+    }
+
+    // The hand-written page with its placeholders filled.
+    QStringList Erwartet(QStringList zeilen, int32_t id = 0) const
+    {
+        const QString p = ModulSeitenrahmen::Seitenwerte::Lesen().P;
+        for (QString& z : zeilen)
+            z.replace(QLatin1String("%P%"), p).replace(QLatin1String("%POS%"), QString::number(tatort)).replace(QLatin1String("%ID%"), QString::number(id));
+        zeilen << QString();   // every line ends with CR LF
+        return zeilen;
+    }
+
+    // Compares line by line, so that a failure names the first line that differs.
+    void Vergleichen(const QString& datei, const QStringList& erwartet) const
+    {
+        const QStringList ist = Zeilen(datei);
+        for (int i = 0; i < std::max(ist.size(), erwartet.size()); ++i) {
+            const QString a = i < ist.size() ? ist[i] : QStringLiteral("<fehlt>");
+            const QString e = i < erwartet.size() ? erwartet[i] : QStringLiteral("<zu viel>");
+            ASSERT_EQ(a.toStdString(), e.toStdString()) << datei.toStdString() << ", Zeile " << i + 1;
+        }
+    }
+
+    int32_t tatort = 0;
+};
+
+}  // namespace
+
+TEST_F(Ganzseite, Tagesprogramm)
+{
+    daten.SendungAnlegen(QStringLiteral("ard"), daten.Um(22, 0), daten.Um(22, 30), QStringLiteral("Tagesthemen"));
+    bauer.ShowAktuell(1, daten.Heute());
+    QStringList z = Kopf({QStringLiteral("Das Erste | Tagesprogramm Sonntag, 02.03.2014"), QStringLiteral(" 179199 "),
+                          QStringLiteral(" 1 "), QStringLiteral("20140302000000")});
+    z << QStringLiteral("<font face=Verdana size=1>")
+      << QStringLiteral("<table border=0 cellspacing=0 cellpadding=10 width=100%><tr><td>")
+      << QStringLiteral("<table border=0 cellspacing=0 cellpadding=1>")
+      << QStringLiteral("<tr>")
+      << QStringLiteral("<td><img src='%P%gifs\\velmora_space.gif' width=16 height=0 hspace=0 vspace=0 border=0 alt=''></td>"
+                        "<td><img src='%P%gifs\\velmora_space.gif' width=20 height=0 hspace=0 vspace=0 border=0 alt=''></td>"
+                        "<td><img src='%P%gifs\\velmora_space.gif' width=72 height=0 hspace=0 vspace=0 border=0 alt=''></td>"
+                        "<td><img src='%P%gifs\\velmora_space.gif' width=150 height=0 hspace=0 vspace=0 border=0 alt=''></td>"
+                        "<td><img src='%P%gifs\\velmora_space.gif' width=72 height=0 hspace=0 vspace=0 border=0 alt=''></td>"
+                        "<td></td></tr>")
+      // The running film.
+      << QStringLiteral("<tr bgcolor=#D0E0FF>")
+      << QStringLiteral("<td valign=top align=left><font face=Verdana size=1><B>"
+                        "<IMG src='gifs/velmora_symbol-jetzt.gif' Alt='Diese Sendung läuft im Moment.' align=left>"
+                        "</font></td><td valign=top align=left><font face=Verdana size=1>")
+      << QStringLiteral("20:15</td>")
+      << QStringLiteral("<td valign=top align=left width=72>"
+                        "<IMG src='gifs/velmora5_symbol-film.gif' Alt=\"Film\" align=top>"
+                        "<IMG src='gifs/velmora5_symbol-bew3.gif' Alt=\"Empfehlenswert, Spannend\" align=top>"
+                        "<IMG src='gifs/velmora5_symbol-bew4.gif' Alt=\"Tagestipp\" align=top></td>")
+      << QStringLiteral("<td valign=top align=left><font face=Verdana color=#0000FF size=1>"
+                        "<a href=\"%P%sendung.html?'Sendungsoptionen:%POS%'\"") + U + QStringLiteral("><b>Tatort</b></a></font></td>")
+      << QStringLiteral("<td valign=top align=left><font face=Verdana size=1> Krimi</font></td>")
+      << QStringLiteral("<td valign=top align=right></td>")
+      << QStringLiteral("</tr>")
+      // The news later on.
+      << QStringLiteral("<tr>")
+      << QStringLiteral("<td valign=top align=left><font face=Verdana size=1><B></font></td><td valign=top align=left><font face=Verdana size=1>")
+      << QStringLiteral("22:00</td>")
+      << QStringLiteral("<td valign=top align=left width=72></td>")
+      << QStringLiteral("<td valign=top align=left><font face=Verdana color=#0000FF size=1>"
+                        "<a href=\"%P%sendung.html?'Sendungsoptionen:%1'\"").arg(tatort + 1) + U + QStringLiteral("><b>Tagesthemen</b></a></font></td>")
+      << QStringLiteral("<td valign=top align=left><font face=Verdana size=1> </font></td>")
+      << QStringLiteral("<td valign=top align=right></td>")
+      << QStringLiteral("</tr>")
+      << QStringLiteral("</table>") << QStringLiteral("</td></tr></table>") << QStringLiteral("</body>") << QStringLiteral("</html>");
+    Vergleichen(QStringLiteral("aktuell.html"), Erwartet(z));
+
+    // A day without broadcasts and without a known range asks for an update.
+    auto& ard = *GemeinsamesModul::colAlleSender(1);
+    ard.GueltigAb = 0;
+    ard.GueltigBis = 0;
+    bauer.ShowAktuell(1, daten.Heute() + 3);
+    z = Kopf({QStringLiteral("Das Erste | Tagesprogramm Mittwoch, 05.03.2014"), QStringLiteral(" 8355584 "), QStringLiteral(" 1 "),
+              QStringLiteral("20140305000000")});
+    z << QStringLiteral("<font face=Verdana size=1>")
+      << QStringLiteral("<table border=0 cellspacing=0 cellpadding=10 width=100%><tr><td>")
+      << QStringLiteral("<table border=0 cellspacing=0 cellpadding=1>")
+      << QStringLiteral("<tr><td valign=top align=left>")
+      << QStringLiteral("<font face=Verdana size=1>")
+      << QStringLiteral("<B>Keine Daten verfügbar..</B><BR>Führen Sie einen Download der TV-Daten durch, damit für diesen Sender "
+                        "ebenfalls Daten heruntergeladen werden können.")
+      << QStringLiteral("<br><br><IMG SRC='gifs\\velmora_symbol-mini-dreieck.gif' BORDER=0 Align='absbottom' ALT=''>"
+                        "<A HREF='sendung.html?[StartFreshKick]'") + U + QStringLiteral("><b>TV-Update&nbsp;starten</b></A><br></font>")
+      << QStringLiteral("</td></tr>")
+      << QStringLiteral("</table>") << QStringLiteral("</td></tr></table>") << QStringLiteral("</body>") << QStringLiteral("</html>");
+    Vergleichen(QStringLiteral("aktuell.html"), Erwartet(z));
+}
+
+TEST_F(Ganzseite, Tabelle)
+{
+    bauer.ShowTabelle(daten.Heute());
+    const QString link = QStringLiteral("<a href=\"%P%sendung.html?'Sendungsoptionen:%POS%'\"") + U + QStringLiteral(" target='_top'>");
+    const QString leer = QStringLiteral("<td height=50 background='gifs\\velmora5_background-tabspalte.jpg' valign=top align=left>"
+                                        "<font face=Verdana size=1>&nbsp;</font></td>");
+    QStringList zellen;
+    zellen << QStringLiteral("<td width=120 height=50 bgcolor=#FFFFFF valign=top align=center><center>"
+                             "<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1 color=#000000>")
+                  + link
+                  + QStringLiteral("<font face=Verdana size=1 color=#000000><img src='gifs\\ard_gr.gif' alt='' border=0><br>"
+                                   "<b>Tatort</b> | Krimi<br></font></a></font></center></td>");
+    zellen << leer << leer << leer << leer;
+    // The 20:00 block holds the running film.
+    zellen << QStringLiteral("<td height=50 background='gifs\\velmora5_background-tabspalte.jpg' valign=top align=left>"
+                             "<table border=0 cellspacing=0 cellpadding=0 width=100%>"
+                             "<tr><td valign=top align=left width=34 bgcolor=#D0E0FF><font face=Verdana size=1>")
+                  + link
+                  + QStringLiteral("<b>20:15&nbsp;<br></b>"
+                                   "<img src='gifs\\velmora_symbol-mini-film.gif' alt='Film' border=0>"
+                                   "<img src='gifs\\velmora_symbol-mini-bew4.gif' alt='Tagestipp, Spannend' border=0>"
+                                   "<img src='gifs\\velmora_symbol-mini-jetzt.gif' alt='Diese Sendung läuft im Moment.' border=0>"
+                                   "</a></font></td>"
+                                   "<td valign=top align=left bgcolor=#D0E0FF><font face=Verdana size=1>")
+                  + link + QStringLiteral("<b>Tatort</b></a></font></td></tr></table></td>");
+    zellen << leer << leer;
+    QStringList zeilen;
+    for (const QString& zelle : zellen)
+        zeilen << QStringLiteral("<tr>") << zelle << QStringLiteral("</tr>");
+    const QString name = QStringLiteral("<font face=Verdana size=2 color=#FFFFFF><b>Das Erste<br></b></font>");
+
+    Vergleichen(QStringLiteral("tabelle.html"),
+                Erwartet({QStringLiteral("<!--"), QStringLiteral("Tagesprogramm Sonntag, 02.03.2014"), QStringLiteral(" 179199 "),
+                          QStringLiteral("02.03.2014"), QStringLiteral("//-->"), QString::fromLatin1(Meta),
+                          QStringLiteral("<html><title>Das aktuelle Fernsehprogramm</title><head>"), QStringLiteral("</head>"),
+                          QStringLiteral("<frameset rows='36,*' Border=0 FrameBorder=0 FrameSpacing=0>"),
+                          QStringLiteral("    <frame name='FrameTop' SRC='tabelle-b.html' scrolling='no'>"),
+                          QStringLiteral("    <frame name='FrameDaten' SRC='tabelle-d.html'>"), QStringLiteral("</frameset>"),
+                          QStringLiteral("</html>")}));
+
+    QStringList b{QString::fromLatin1(Meta),
+                  QStringLiteral("<html><head><title></title>"),
+                  QStringLiteral("<STYLE type=\"text/css\">"),
+                  QStringLiteral("<!--"),
+                  QStringLiteral("a.no_underline {text-decoration: none;}"),
+                  QStringLiteral("BODY {}"),
+                  QStringLiteral("//-->"),
+                  QStringLiteral("</STYLE>"),
+                  QStringLiteral("</head>"),
+                  QStringLiteral("<body bgcolor=#FFBB02 text=#000000 link=#000000 vlink=#800080 topmargin=0 leftmargin=0 ") + QString::fromLatin1(Handler),
+                  QStringLiteral("<table border=0 cellspacing=1 cellpadding=1 bgcolor=#000000 align=left width=1>"),
+                  QStringLiteral("<tr>"),
+                  QStringLiteral("<td width=120 height=34 bgcolor='#FFBB02' valign=center align=left>"),
+                  QStringLiteral("<table border=0 cellspacing=0 cellpadding=0>"),
+                  QStringLiteral("<tr><td width=2></td><td>"),
+                  QStringLiteral("<A HREF=sendung.html?[GotoSenderWebseite:1]><IMG SRC='gifs\\ard.gif' border=0 align=middle></A></td><td width=2></td><td>"),
+                  name,
+                  QStringLiteral("</td></tr>"),
+                  QStringLiteral("</table>"),
+                  QStringLiteral("</td>"),
+                  QStringLiteral("</tr>")};
+    b << zeilen << QStringLiteral("</table>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;")
+      << QStringLiteral("</body></html>");
+    Vergleichen(QStringLiteral("tabelle-b.html"), Erwartet(b));
+
+    QStringList d{QString::fromLatin1(Meta),
+                  QStringLiteral("<HTML>"),
+                  QStringLiteral("<HEAD>"),
+                  QStringLiteral("<SCRIPT LANGUAGE='Javascript'>"),
+                  QStringLiteral("leftFrame = parent.frames.FrameLeft; "),
+                  QStringLiteral("topFrame = parent.frames.FrameTop; "),
+                  QStringLiteral("function syncFrames()"),
+                  QStringLiteral("{"),
+                  QStringLiteral("  topFrame.document.body.scrollLeft = document.body.scrollLeft;"),
+                  QStringLiteral("}"),
+                  QStringLiteral("</SCRIPT>"),
+                  QStringLiteral("<TITLE>Das aktuelle Fernsehprogramm</TITLE>"),
+                  QStringLiteral("<STYLE type=\"text/css\">"),
+                  QStringLiteral("<!--"),
+                  QStringLiteral("a.no_underline {text-decoration: none;}"),
+                  QStringLiteral("body {")};
+    for (const char* s : Bildlaufleiste)
+        d << QString::fromLatin1(s);
+    // The stray quote after "leftmargin=0" is left out: it would swallow the attributes after it.
+    d << QStringLiteral("}") << QStringLiteral("//-->") << QStringLiteral("</STYLE>") << QStringLiteral("</HEAD>")
+      << QStringLiteral("<body bgcolor=#FFFEFF text=#000000 link=#000000 vlink=#800080 topmargin=0 leftmargin=0 onscroll='syncFrames()' ")
+             + QString::fromLatin1(Handler)
+      << QStringLiteral("<font face=Verdana size=1>")
+      << QStringLiteral("<table border=0 cellspacing=1 cellpadding=1 bgcolor=#A6CAF0 width=1>") << zeilen << QStringLiteral("<tr>")
+      << QStringLiteral("<td width=120 valign=center align=left bgcolor=#ffffff>") << QStringLiteral("<table border=0 cellspacing=0 cellpadding=0>")
+      << QStringLiteral("<tr><td width=2></td><td>")
+      << QStringLiteral("<img src='gifs\\velmora_senderlogoplatzhalter.gif' border=0 align=middle></td><td width=2></td><td>") << name
+      << QStringLiteral("</td></tr>") << QStringLiteral("</table>") << QStringLiteral("</td>") << QStringLiteral("</tr>")
+      << QStringLiteral("</table>") << QStringLiteral("</body>") << QStringLiteral("</html>");
+    Vergleichen(QStringLiteral("tabelle-d.html"), Erwartet(d));
+}
+
+TEST_F(Ganzseite, Details)
+{
+    bool ohne = false;
+    bauer.ShowSendungsDetails(tatort, ohne);
+    const QString wiederholung = QStringLiteral("<a href=\"sendung.html?[Wiederholungssuche:%POS%]\"") + U + QStringLiteral(">");
+    QStringList z = Kopf({QStringLiteral("Das Erste | Tatort"), QStringLiteral(" 179199 "), QStringLiteral(" %POS% ")});
+    z << QStringLiteral("<font face=Verdana size=1>")
+      // Left column: the channel's large logo, then the options box.
+      << QStringLiteral("<table border=0 width=100% height=100% cellspacing=0 cellpadding=0>")
+      << QStringLiteral("<tr><td bgcolor=#D1DAD9 valign=top align=left>")
+      << QStringLiteral("<table border=0 width=100% height=100% cellspacing=0 cellpadding=0>")
+      << QStringLiteral("<tr><td valign=top align=left height=1>")
+      << QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=100%>")
+      << QStringLiteral("<tr><td bgcolor=#ffffff width=200 height=120 align=center valign=center>")
+      << QStringLiteral("<img src='%P%gifs\\ard_gr.gif' alt='' border=0></td></tr>")
+      << QStringLiteral("</table>")
+      << QStringLiteral("</td></tr>")
+      << QStringLiteral("<tr><td valign=top align=left>")
+      << QStringLiteral("<table border=0 width=100% height=100% cellspacing=0 cellpadding=0>")
+      << QStringLiteral("<tr><td bgcolor=#DCDDE1 valign=center align=left>")
+      << wiederholung + QStringLiteral("<img src='gifs\\velmora4_so-wiederholung.gif' BORDER=0 ALT=''></a>")
+      << QStringLiteral("</td><td valign=center align=left>")
+      << QStringLiteral("<font face=Verdana size=1>")
+      << wiederholung + QStringLiteral("<nobr>Wiederholung suchen</nobr></a>")
+      << QStringLiteral("</font>")
+      << QStringLiteral("</td></tr>")
+      << QStringLiteral("<tr><td bgcolor=#DCDDE1 valign=center align=left height=100%>")
+      << QStringLiteral("</td><td valign=center align=left>")
+      << QStringLiteral("</td></tr>")
+      << QStringLiteral("</table>")
+      << QStringLiteral("</td></tr>")
+      << QStringLiteral("</table>")
+      << QStringLiteral("</td>")
+      // Main column.
+      << QStringLiteral("<td width=100% valign=top align=left>")
+      << QStringLiteral("<table border=0 width=100% height=100% cellspacing=0 cellpadding=8>")
+      << QStringLiteral("<tr><td valign=top align=left>")
+      << QStringLiteral("<table border=0 width=100% cellspacing=0 cellpadding=0>")
+      << QStringLiteral("<tr><td valign=top align=left>")
+      << QStringLiteral("<font face=Verdana size=2>")
+      // A blank between title and channel, so that the two do not run together.
+      << QStringLiteral("<b>Tatort Das&nbsp;Erste |  <nobr>20:15</nobr></b>")
+      << QStringLiteral("</td><td valign=top align=right>")
+      << QStringLiteral("<IMG src='gifs/velmora5_symbol-film.gif' Alt=\"Film\" align=top>"
+                        "<IMG src='gifs/velmora5_symbol-bew3.gif' Alt=\"Empfehlenswert, Spannend\" align=top>"
+                        "<IMG src='gifs/velmora5_symbol-bew4.gif' Alt=\"Tagestipp\" align=top></td></tr>")
+      << QStringLiteral("</table>")
+      << QStringLiteral("<font face=Verdana size=1>")
+      << QStringLiteral("<nobr>Länge: 90 Minuten</nobr> | <nobr>Datum: 02.03.2014</nobr> | <nobr>Beginn: 20:15</nobr> | "
+                        "<nobr>Ende: 21:45</nobr><br><br>")
+      << QStringLiteral("<font color=red><b>KRIMI</b></font> | <b>D</b> 2014<br><br>")
+      << QStringLiteral("<b>Regie</b>: <a href='sendung.html?[SucheRegie:Tom%20Tykwer]'") + U
+             + QStringLiteral("><font color=#000000>Tom Tykwer</font></a>  | <b>Darsteller</b>: "
+                              "<a href='sendung.html?[SucheDarsteller:Axel%20Prahl]'")
+             + U + QStringLiteral("><font color=#000000>Axel Prahl (Thiel)</font></a>, <a href='sendung.html?[SucheDarsteller:Jan%20Josef%20Liefers]'") + U
+             + QStringLiteral("><font color=#000000>Jan Josef Liefers</font></a><br><br>")
+      << QStringLiteral("Ein Fall. Altersempfehlung:&nbsp;ab&nbsp;12")
+      << QStringLiteral("<br><br><a href='javascript:history.back()'") + U
+             + QStringLiteral("><img src='gifs\\velmora_symbol-mini-dreieck2.gif' border=0 align='absbottom' alt=''>"
+                              "<img src='%P%gifs\\velmora_space.gif' border=0 align='absbottom' alt='' width=1 height=0>"
+                              "<b>zurück</b></a><br><br>")
+      << QStringLiteral("</font>")
+      // The rating box.
+      << QStringLiteral("<table width=100% border=0 cellspacing=1 cellpadding=1>")
+      << QStringLiteral("<tr height=62>")
+      << QStringLiteral("<td bgcolor='#CCDDFE' valign=middle align=center width=50 height=48>")
+      << QStringLiteral("<img src='gifs\\velmora_symbol-bew4.gif' alt='' border=0>")
+      << QStringLiteral("</td>")
+      << QStringLiteral("<td bgcolor=#A3BCEE valign=top >")
+      << QStringLiteral("<font face=Verdana size=1>")
+      << QStringLiteral("<b>&nbsp;&nbsp;Spannend</b>")
+      << QStringLiteral("</font>")
+      << QStringLiteral("<font face=Verdana size=1>&nbsp;</FONT>")
+      << QStringLiteral("<table border=0 cellspacing=0 cellpadding=0>")
+      << QStringLiteral("<tr>")
+      << QStringLiteral("<td width=7></td>");
+    for (const char* name : {"Action", "Humor"})
+        z << QStringLiteral("<td bgcolor=#0286C6 Align=Center width=30 height=15>") << QStringLiteral("<font face=Verdana size=1 color='#FFFFFF'>")
+          << QStringLiteral("<b>&nbsp;%1&nbsp;</b>").arg(QLatin1String(name)) << QStringLiteral("</font> ") << QStringLiteral("</td>")
+          << QStringLiteral("<td width=2></td>");
+    z << QStringLiteral("</tr>") << QStringLiteral("<tr>") << QStringLiteral("<td height=2></td>") << QStringLiteral("<td height=2></td>")
+      << QStringLiteral("</tr>") << QStringLiteral("<tr>") << QStringLiteral("<td width=3></td>");
+    for (const char* wert : {"2.gif' alt='Action:2' border=0>", "0.gif' alt='Humor:0' border=0>"})
+        z << QStringLiteral("<td bgcolor=#FFFFFF Align=Center Valign=top>")
+          << QStringLiteral("<img src='gifs\\velmora_symbol-bewpunkte") + QLatin1String(wert)
+          << QStringLiteral("</td>") << QStringLiteral("<td width=2></td>");
+    z << QStringLiteral("</tr>") << QStringLiteral("</table>") << QStringLiteral("</font>")
+      << QStringLiteral("</td>") << QStringLiteral("</tr>") << QStringLiteral("</table>") << QStringLiteral("</td>") << QStringLiteral("</tr>")
+      << QStringLiteral("</table>");
+    Vergleichen(QStringLiteral("sendung.html"), Erwartet(z));
+}
+
+TEST_F(Ganzseite, Favoritenliste)
+{
+    const int32_t id = daten.MarkierungFuer(tatort, QStringLiteral("Wiederkehrend=0 OhneWiederholung=1 SenderEgal=0"), true);
+    bauer.ShowFavoriten();
+    QStringList z = Kopf({QStringLiteral("Sendungen auf der individuellen Favoritenliste"), QStringLiteral(" 10310182 ")});
+    z << QStringLiteral("<font face='Verdana' size=1>")
+      << QStringLiteral("<table border=0 cellspacing=0 cellpadding=10 width=100%><tr><td>")
+      << QStringLiteral("<table border=0 cellspacing=0 cellpadding=1>")
+      << QStringLiteral("<tr>")
+      << QStringLiteral("<td><img src='%P%gifs\\velmora_space.gif' width=16 height=0 hspace=0 vspace=0 border=0 alt=''></td><td></td><td></td>"
+                        "<td><img src='%P%gifs\\velmora_space.gif' width=72 height=0 hspace=0 vspace=0 border=0 alt=''></td>"
+                        "<td><img src='%P%gifs\\velmora_space.gif' width=150 height=0 hspace=0 vspace=0 border=0 alt=''></td><td></td><td></td></tr>")
+      << QStringLiteral("<tr>")
+      << QStringLiteral("<td valign=top align=left><font face=Verdana size=1 color=#000000>"
+                        "<img src='gifs/velmora_symbol-markierung.gif' alt='Diese Sendung befindet sich auf der Favoritenliste.' align=left>"
+                        "<img src='gifs/velmora_symbol-jetzt.gif' alt='Diese Sendung läuft im Moment.' align=left></font></td>")
+      // One line per cell.
+      << QStringLiteral("<td valign=top align=left><font face=Verdana size=1 color=#000000><nobr>02.03.2014 So 20:15</nobr></font></td>")
+      << QStringLiteral("<td valign=top align=left><font face=Verdana color=#000000 size=1 color=#000000>"
+                        "<a href=\"sendung.html?[ShowTagesprogramm:ard]\"")
+             + U
+             + QStringLiteral("><font color=#000000><b>Das&nbsp;Erste</b></font></a></font></td>")
+      << QStringLiteral("<td valign=top align=left width=72>"
+                              "<IMG src='gifs/velmora5_symbol-film.gif' Alt=\"Film\" align=top>"
+                              "<IMG src='gifs/velmora5_symbol-bew3.gif' Alt=\"Empfehlenswert, Spannend\" align=top>"
+                              "<IMG src='gifs/velmora5_symbol-bew4.gif' Alt=\"Tagestipp\" align=top></td>")
+      << QStringLiteral("<td valign=top align=left><font face=Verdana color=#0000FF size=1>"
+                              "<a href=\"%P%sendung.html?'Sendungsoptionen:%POS%'\"")
+             + U
+             + QStringLiteral("><font face=Verdana color=#0000FF size=1><b>Tatort</B></font></a> </font></td>")
+      << QStringLiteral("<td valign=top align=left><font face=Verdana size=1 color=#000000> Krimi</font></td>")
+      << QStringLiteral("<td valign=top align=right><nobr><a HREF='sendung.html?[AusFavoritenListeNichtErinnern:%ID%]'")
+             + U
+             + QStringLiteral("><img src='gifs/velmora_fav_erinnern1.gif' alt='An diese Sendung wird erinnert.' align=left border=0></a> "
+                              "<font face=Verdana size=1 color=#000000><a HREF='sendung.html?[AusFavoritenListeEntfernen:%ID%]'")
+             + U
+             + QStringLiteral("><img src='gifs/velmora_fav_entfernen.gif' alt='Diese Sendung von der Favoritenliste entfernen.' align=left border=0>"
+                              "</a> </nobr></td></tr>")
+      << QStringLiteral("</table>")
+      << QStringLiteral("<font face=Verdana size=1>")
+      << QStringLiteral("<br>");
+    for (const auto& [befehl, text] : {std::pair{"NeuerSuchEintragInFavoritenListe", "Neue&nbsp;Sendung&nbsp;hinzufügen"},
+                                       std::pair{"SortFavoritenListeNachTitel", "Nach&nbsp;Sendungstitel&nbsp;umsortieren"},
+                                       std::pair{"Find", "Diese&nbsp;Seite&nbsp;durchsuchen"},
+                                       std::pair{"AlteAusFavoritenListeEntfernen", "Vergangene&nbsp;Tage&nbsp;entfernen"},
+                                       std::pair{"AlleAusFavoritenListeEntfernen", "Alle&nbsp;Sendungen&nbsp;entfernen"}})
+        z << QStringLiteral("<img src='gifs\\velmora_symbol-mini-dreieck.gif' border=0 Align='absbottom' ALT=''><A HREF='sendung.html?[")
+                 + QLatin1String(befehl) + QStringLiteral("]'\"") + U + QStringLiteral("><b>") + QString::fromUtf8(text)
+                 + QStringLiteral("</b></a><br> ");
+    z << QStringLiteral("<br></font>") << QStringLiteral("</td></tr></table>") << QStringLiteral("</body>") << QStringLiteral("</html>");
+    Vergleichen(QStringLiteral("favoriten.html"), Erwartet(z, id));
+}
+
+TEST_F(Ganzseite, StartseiteTippUndFavoriten)
+{
+    daten.MarkierungFuer(tatort);
+    GemeinsamesModul::FavoritenPosListe = QString::number(tatort);
+    bauer.ShowUebersicht(daten.Heute(), false);
+    QStringList kopf = Kopf({});
+    kopf = kopf.mid(2, 18);   // lines 1 to 18 of the skeleton: META line to "</head>"
+    const QString link = QStringLiteral("<a href=\"%P%sendung.html?'Sendungsoptionen:%POS%'\"") + U + QStringLiteral(">");
+    const QString sender = QStringLiteral("<a href=\"sendung.html?[ShowTagesprogramm:ard]\"") + U + QStringLiteral("><font color=#000000>ard");
+
+    // The day's tip: the rated-4 crime film, with the channel's large logo.
+    QStringList t = kopf;
+    t << QStringLiteral("<body background='gifs\\velmora5_background-vorschau.jpg' bgcolor=#FFFEFF text=#000000 link=#0000FF vlink=#800080 "
+                        "topmargin=0 leftmargin=0 bottommargin=0 rightmargin=0 ") + QString::fromLatin1(Handler)
+      << QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=100% height=100%>") << QStringLiteral("<tr>")
+      << QStringLiteral("<td valign=top align=left>")
+      << link + QStringLiteral("<table border=0 cellspacing=0 cellpadding=0>")
+      << QStringLiteral("<tr><td bgcolor=#ffffff width=130 height=99 align=center valign=center>")
+      << QStringLiteral("<img src='%P%gifs\\velmora_space.gif' width=120 height=0 border=0 alt=''><br>"
+                        "<img  src='%P%gifs\\ard_gr.gif' alt='' border=0></td></tr>")
+      << QStringLiteral("</table>")
+      << QStringLiteral("</a></td>")
+      << QStringLiteral("<td valign=top align=left width=100%><table border=0 cellspacing=0 cellpadding=0 width=100% height=100%>")
+      << QStringLiteral("<tr><td width=4 height=4></td><td></td><td width=4></td></tr>")
+      << QStringLiteral("<tr><td></td><td align=left valign=top>")
+      << QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=100% height=100%>") << QStringLiteral("<tr>")
+      << QStringLiteral("<td align=left valign=top>")
+      << QStringLiteral("<img src='gifs\\velmora_symbol-bew3.gif' align=bottom></td>")
+      << QStringLiteral("<td align=left valign=center width=100%>")
+      << QStringLiteral("<font face=Verdana size=4 color=#FF0000><b>&nbsp;TAGESTIPP&nbsp;")
+      << QStringLiteral("</b></font>") << QStringLiteral("</td>") << QStringLiteral("<td align=right valign=center>")
+      << QStringLiteral("<font face=Verdana size=2 color=#000000><b>20.15&nbsp;Uhr&nbsp;|&nbsp;") + sender + QStringLiteral("</a></b></font>")
+      << QStringLiteral("</td>") << QStringLiteral("</tr>") << QStringLiteral("<tr>") << QStringLiteral("<td align=left valign=top colspan=3>")
+      << QStringLiteral("<font face=Verdana size=2><b>Tatort</b></font>")
+      << QStringLiteral("</td>") << QStringLiteral("</tr>") << QStringLiteral("<tr>")
+      << QStringLiteral("<td height=100% align=left valign=top colspan=3>")
+      << QStringLiteral("<font face=Verdana size=1>Ein Fall.<br>") + link + QStringLiteral("<font face=Verdana size=1><b>mehr..</b></font></a><br></font>")
+      << QStringLiteral("</td>") << QStringLiteral("</tr>") << QStringLiteral("</table>") << QStringLiteral("</td>") << QStringLiteral("</tr>")
+      << QStringLiteral("</table>") << QStringLiteral("</td>") << QStringLiteral("</tr>") << QStringLiteral("</table></body>")
+      << QStringLiteral("</html>");
+    Vergleichen(QStringLiteral("startseite0.html"), Erwartet(t));
+
+    // Today's marks.
+    QStringList f = kopf;
+    f << QStringLiteral("<body bgcolor=#FFFEFF text=#000000 link=#0000FF vlink=#800080 topmargin=0 leftmargin=0 bottommargin=0 rightmargin=0 ")
+             + QString::fromLatin1(Handler)
+      << QStringLiteral("<font face=Verdana size=1 color=#000000>") << QStringLiteral("<table border=0 cellspacing=1 cellpadding=0 width=100%>")
+      << QStringLiteral("<tr><td valign=top align=right><font face=Verdana size=1>20:15</font></td><td valign=top align=left>")
+      << QStringLiteral("<font face=Verdana size=1>&nbsp;") + sender + QStringLiteral("</a>&nbsp;")
+      << QStringLiteral("</font></td>")
+      << QStringLiteral("<td valign=top align=left><font face=Verdana size=1>"
+                        "<img src='gifs\\velmora_symbol-mini-jetzt.gif' alt='Diese Sendung läuft im Moment.' border=0>"
+                        "<img src='gifs\\velmora_symbol-mini-markierung.gif' alt='Diese Sendung befindet sich auf der Favoritenliste.' border=0>"
+                        "<img src='gifs\\velmora_symbol-mini-film.gif' alt='Film' border=0>"
+                        "<img src='gifs\\velmora_symbol-mini-bew4.gif' alt='Tagestipp, Spannend' border=0></font></td>")
+      << QStringLiteral("<td valign=top align=left width=100%>")
+      << link + QStringLiteral("<font face=Verdana size=1><b>Tatort</b><br></font></a></td></tr>")
+      << QStringLiteral("<tr><td valign=top align=left colspan=3><a HREF='sendung.html?[ShowFavoritenliste]'") + U
+             + QStringLiteral("><font face=Verdana size=1><b>mehr..</b></font></a></td></tr>")
+      << QStringLiteral("</table>") << QStringLiteral("</font>") << QStringLiteral("</body>") << QStringLiteral("</html>");
+    Vergleichen(QStringLiteral("startseite1.html"), Erwartet(f));
+}
