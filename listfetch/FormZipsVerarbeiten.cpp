@@ -48,12 +48,34 @@ bool FormZipsVerarbeiten::Unzippen(const QString& strZipDateiname, const QString
                                    const QString& strPasswort)
 {
     PasswortSetzen(strPasswort);
+    m_Fehlergrund.clear();
+    m_LetzteMeldung.clear();
     m_cUZ->ZipFile(strZipDateiname);
     m_cUZ->UnzipFolder(strZielOrdner);
     m_cUZ->Directory();
     m_cUZ->PromptToOverwrite(false);
     m_cUZ->UseFolderNames(true);
-    return m_cUZ->Unzip();
+    if (m_cUZ->Unzip())
+        return true;
+    namespace E = Plattform::UnzipErgebnis;
+    const int32_t code = m_cUZ->Ergebnis();
+    QString grund;
+    if (code == E::FalschesPasswort || (code == E::Warnung && m_LetzteMeldung.contains(QLatin1String("Passwort"))))
+        grund = QStringLiteral("Das Kennwort des Archivs ist falsch.");
+    else if (code == E::Formatfehler && m_LetzteMeldung.startsWith(QLatin1String("Archiv abgewiesen")))
+        grund = QStringLiteral("Das Archiv enthält einen unzulässigen Eintrag und wird nicht entpackt.");
+    else if (code == E::Formatfehler || code == E::Fehler || code == E::KeinArchiv)
+        grund = QStringLiteral("Die Archivdatei ist beschädigt oder kein Zip-Archiv.");
+    else if (code == E::Platte)
+        grund = QStringLiteral("Die entpackten Dateien können nicht geschrieben werden.");
+    else if (code == E::NichtUnterstuetzt)
+        grund = QStringLiteral("Das Archiv ist mit einem nicht unterstützten Verfahren gepackt.");
+    else
+        grund = QStringLiteral("Das Archiv kann nicht entpackt werden (Fehler %1).").arg(code);
+    if (!m_LetzteMeldung.isEmpty())
+        grund += QStringLiteral(" (") + m_LetzteMeldung + u')';
+    m_Fehlergrund = grund;
+    return false;
 }
 
 void FormZipsVerarbeiten::Zippen(const QString& strZipDateiname, const QStringList& colDateinamen,
@@ -83,7 +105,12 @@ void FormZipsVerarbeiten::m_cUZ_OverwritePrompt(const QString&, int32_t& eRespon
     eResponse = Plattform::IDM_REPLACE::ALL;
 }
 
-void FormZipsVerarbeiten::m_cUZ_Progress(int32_t, const QString&) {}
+void FormZipsVerarbeiten::m_cUZ_Progress(int32_t, const QString& sMsg)
+{
+    const QString text = sMsg.trimmed();
+    if (!text.isEmpty() && !text.startsWith(QLatin1String("entpackt:")) && !text.startsWith(QLatin1String("geprüft:")))
+        m_LetzteMeldung = text;
+}
 
 void FormZipsVerarbeiten::m_cZ_PasswordRequest(QString& sPassword, int32_t, bool, bool&)
 {

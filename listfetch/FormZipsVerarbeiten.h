@@ -21,6 +21,8 @@ public:
     // asking. True on success; a wrong password, a damaged or refused archive or a
     // full disk give false.
     bool Unzippen(const QString& strZipDateiname, const QString& strZielOrdner, const QString& strPasswort = {});
+    // After a failed Unzippen: which refusal it was and why, in German; empty after success.
+    QString Fehlergrund() const { return m_Fehlergrund; }
     // Creates the archive from the files (stored without their folders), encrypted
     // when a password is given. Raises error 1 "Zippen der Dateien fehlgeschlagen."
     // when the library fails.
@@ -36,6 +38,8 @@ private:
     void PasswortSetzen(const QString& passwort);
 
     QString m_Passwort;  // never logged or shown
+    QString m_Fehlergrund;
+    QString m_LetzteMeldung;   // the library's last message that was not a success line
     std::unique_ptr<cZipEntpacken> m_cUZ;
     std::unique_ptr<cZipErstellen> m_cZ;
 };

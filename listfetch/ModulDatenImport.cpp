@@ -195,8 +195,10 @@ bool Importieren(Dao::Database& Datenbank, const QString& ZipDatei, double Datum
     QuelldateienEntfernen quellen{ordner + objSender.SenderDatenNr + QStringLiteral(".tv1"),
                                   ordner + objSender.SenderDatenNr + QStringLiteral(".tv2")};
     {
+        // A refused archive says which refusal it was, not that its files are damaged.
         FormZipsVerarbeiten zips;
-        zips.Unzippen(ZipDatei, ordner, Einstellungen.Passwort);
+        if (!zips.Unzippen(ZipDatei, ordner, Einstellungen.Passwort))
+            throw Laufzeitfehler(1, QStringLiteral("Das Archiv wurde abgewiesen: ") + zips.Fehlergrund(), Quelle);
     }
     nachgeben(true);
     messen(&ImportZeiten::Entpacken);

@@ -1,5 +1,6 @@
 #include "listfetch/ModulInfDateiInternet.h"
 
+#include "listfetch/ModulFehler.h"
 #include "listfetch/ModulGZEntpacken.h"
 #include "listfetch/ModulInternet.h"
 #include "listfetch/ModulSignatur.h"
@@ -68,6 +69,16 @@ std::function<int(const QString&, const Laufzeitfehler&, const QString&)>& Fehle
 
 bool& Abbrechen() { return ModulStatus::Abbrechen; }
 
+// A step that could not be done stops the settings update and counts as its failure.
+void Scheitern()
+{
+    Zustand.EinstellungsUpdateFehlgeschlagen = true;
+    Abbrechen() = true;
+}
+
+// Longer lines are no command of the maker's: they are refused, not parsed.
+constexpr int MaxZeilenlaenge = 8192;
+
 void Ereignisse() { QCoreApplication::processEvents(); }
 
 bool Starten(const QStringList& befehl)
@@ -94,7 +105,7 @@ bool MitFehlerfenster(const QString& fehlertext, const std::function<void(QStrin
         } catch (const Laufzeitfehler& e) {
             if (FehlerZeigen(fehlertext, e, detail) == FormSysFehler::Wiederholen)
                 continue;
-            Abbrechen() = true;
+            Scheitern();
             return false;
         }
     }
@@ -155,22 +166,31 @@ bool Herunterladen(const QString& basis, const QString& wert, int32_t& sollgroes
             ModulStatus::StatusLabelSetzen(text);
         Ereignisse();
     };
+    if (!erlaubt) {
+        // Asking again would not change the name: the box says why, and the update stops.
+        Plattform::MsgBox(QStringLiteral("Die Datei \"") + wert +
+                              QStringLiteral("\" wird nicht heruntergeladen: Ihr Name ist kein einfacher Dateiname "
+                                             "(er enthält \\, /, : oder ..). Das Update wird abgebrochen."),
+                          Box::Exclamation | Box::OKOnly, QStringLiteral("Probleme beim Download"));
+        Scheitern();
+        sollgroesse = -1;
+        return false;
+    }
     for (;;) {
         bool erfolg = false;
         // Up to three attempts; after a Yes in the box one more (the counter goes on).
-        if (erlaubt)
-            do {
-                ++versuche;
-                fortschritt(QStringLiteral("Update %1/%2..").arg(geladen + 1).arg(anzahl));
-                QString url = basis + wert;
-                erfolg = ModulInternet::DateiHerunterladen(url, ziel, Zustand.DownloadVerfahren, sollgroesse,
-                                                           QString(), QString());
-                if (erfolg) {
-                    ++geladen;
-                    if (detail)
-                        fortschritt(QStringLiteral("Update %1/%2..").arg(geladen).arg(anzahl));
-                }
-            } while (!erfolg && versuche < 3);
+        do {
+            ++versuche;
+            fortschritt(QStringLiteral("Update %1/%2..").arg(geladen + 1).arg(anzahl));
+            QString url = basis + wert;
+            erfolg = ModulInternet::DateiHerunterladen(url, ziel, Zustand.DownloadVerfahren, sollgroesse,
+                                                       QString(), QString());
+            if (erfolg) {
+                ++geladen;
+                if (detail)
+                    fortschritt(QStringLiteral("Update %1/%2..").arg(geladen).arg(anzahl));
+            }
+        } while (!erfolg && versuche < 3);
         if (erfolg) {
             // The signature goes beside it; whether one is needed shows at the exchange.
             QFile::remove(ziel + kSig);
@@ -187,7 +207,7 @@ bool Herunterladen(const QString& basis, const QString& wert, int32_t& sollgroes
         // No is the default, so that a run without a user ends instead of asking for ever.
         if (Plattform::MsgBox(text, Box::Exclamation | Box::YesNo | Box::DefaultButton2,
                               QStringLiteral("Probleme beim Download")) != Box::Yes) {
-            Abbrechen() = true;
+            Scheitern();
             break;
         }
     }
@@ -391,9 +411,20 @@ void InfDateiInternetAuslesen(const QString& InfDateiname, QString& BasisURL, bo
     for (const QString& z : zeilen)
         if (GetInfSchluessel(InfKommentarAbschneiden(z)) == u"download")
             ++anzahl;
+    int nummer = 0;
     for (const QString& roh : zeilen) {
         if (Abbrechen())
             break;
+        ++nummer;
+        if (roh.size() > MaxZeilenlaenge) {
+            Zustand.EinstellungsUpdateFehlgeschlagen = true;
+            ModulFehler::FehlerAnzeigen(QStringLiteral("Zeile %1 der Datei update.inf ist mit %2 Zeichen zu lang "
+                                                       "(höchstens %3) und wird nicht ausgeführt.")
+                                            .arg(nummer)
+                                            .arg(roh.size())
+                                            .arg(MaxZeilenlaenge));
+            continue;
+        }
         const QString zeile = InfKommentarAbschneiden(roh);
         const QString schluessel = GetInfSchluessel(zeile);
         const QString wert = GetInfWert(zeile).trimmed();
@@ -458,7 +489,7 @@ void DateienAustauschen()
                             QStringLiteral("ist gerade in Benutzung und kann nicht ausgetauscht werden.\r\nMöchten den "
                                            "Austausch noch einmal versuchen ?") +
                             kZweiUmbrueche + f.errorString())) {
-                Abbrechen() = true;
+                Scheitern();
                 break;
             }
         }
@@ -479,7 +510,7 @@ void DateienAustauschen()
                                                      "abgebrochen.") +
                                       kZweiUmbrueche + e.Beschreibung,
                                   Box::Critical | Box::OKCancel, QStringLiteral("Komponente aktualisieren"));
-                Abbrechen() = true;
+                Scheitern();
                 break;
             }
         }
@@ -491,7 +522,7 @@ void DateienAustauschen()
                                   QStringLiteral("trägt keine gültige Signatur und wird nicht installiert.\r\nDer "
                                                  "Updatevorgang wird abgebrochen."),
                               Box::Critical | Box::OKOnly, QStringLiteral("Komponente aktualisieren"));
-            Abbrechen() = true;
+            Scheitern();
             break;
         }
         // Move into place.
@@ -512,7 +543,7 @@ void DateienAustauschen()
                             QStringLiteral("kann nicht die Datei") + kZweiUmbrueche + T + kZweiUmbrueche +
                             QStringLiteral("erstellt werden.\r\nMöchten den Austausch noch einmal versuchen ?") +
                             kZweiUmbrueche + f.errorString())) {
-                Abbrechen() = true;
+                Scheitern();
                 break;
             }
         }

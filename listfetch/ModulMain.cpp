@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -119,6 +120,9 @@ int Main(const QString& Kommandozeile)
 
     Zustand.Kommandozeile = Kommandozeile;
     Zustand.EinstellungenAktualisiert = false;
+    Zustand.FehlgeschlageneSender = 0;
+    Zustand.EinstellungsUpdateFehlgeschlagen = false;
+    Zustand.LaufFehlgeschlagen = false;
     Zustand.AbbrechenBeendetProgramm = true;
     // The status window's cancel only raises the flag; the run ends the program at its next check.
     ModulStatus::AbbrechenBeendetProgramm = false;
@@ -149,6 +153,11 @@ int Main(const QString& Kommandozeile)
             StatusfensterNachVorne();
         return 0;
     }
+
+    // The service copies of downloaded pages are for a service run only.
+    if (!Zustand.Servicemodus)
+        for (const QString& n : QDir(Plattform::Programmordner()).entryList({QStringLiteral("seite_*.txt")}, QDir::Files))
+            QFile::remove(QDir(Plattform::Programmordner()).filePath(n));
 
     ServiceLog(QStringLiteral("Einstellungen werden gelesen.."));
     ModulZustand::EinstellungenLesen();
@@ -204,7 +213,10 @@ int Main(const QString& Kommandozeile)
     FormStatus::Instanz().hide();
     QApplication::closeAllWindows();
     EinzigeInstanzFreigeben();
-    return 0;
+    // Schedulers and scripts see a run with failures as failed.
+    return Zustand.FehlgeschlageneSender > 0 || Zustand.EinstellungsUpdateFehlgeschlagen || Zustand.LaufFehlgeschlagen
+               ? 1
+               : 0;
 }
 
 }

@@ -97,6 +97,7 @@ bool SichererPfad(const QString& pfad)
 
 void Fehlschlag(const QString& text)
 {
+    Zustand.LaufFehlgeschlagen = true;
     ModulFehler::FehlerAnzeigen(text);
     ModulStatus::StatusCodeSetzen(QStringLiteral("-98"));
 }
@@ -242,7 +243,7 @@ QString Bilderordner()
     return QDir::cleanPath(ordner);
 }
 
-void EinstellungsUpdateAusfuehren()
+void EinstellungsUpdateDurchfuehren()
 {
     const QString inf = ImProgrammordner(QStringLiteral("update.inf"));
     QFile::remove(inf);
@@ -276,6 +277,24 @@ void EinstellungsUpdateAusfuehren()
     }
 }
 
+// Whatever goes wrong in the settings update is reported and the data download goes on;
+// the file counts as processed only after it went through, so it comes again next time.
+void EinstellungsUpdateAusfuehren()
+{
+    QString grund;
+    try {
+        EinstellungsUpdateDurchfuehren();
+        return;
+    } catch (const Laufzeitfehler& f) {
+        grund = QStringLiteral("(%1) %2").arg(f.Nummer).arg(f.Beschreibung);
+    } catch (const std::exception& f) {
+        grund = QString::fromLocal8Bit(f.what());
+    }
+    Zustand.EinstellungsUpdateFehlgeschlagen = true;
+    ServiceLog(QStringLiteral("Einstellungsupdate fehlgeschlagen: ") + grund);
+    ModulFehler::FehlerAnzeigen(QStringLiteral("Die Einstellungen konnten nicht aktualisiert werden: ") + grund);
+}
+
 void TVDatenHerunterladen(double Starttag, const std::vector<cSender>& Sender)
 {
     const QString basis = MitSchraegstrich(ModulInfDatei::Konfiguration.tvdatenseiteqrtv);
@@ -303,6 +322,7 @@ void TVDatenHerunterladen(double Starttag, const std::vector<cSender>& Sender)
                                          QStringLiteral("Download Status"), 0, 100);
         const QString ziel = ImProgrammordner(QStringLiteral("Temp/") + QFileInfo(a.Datei).fileName());
         if (!Laden(basis + a.Datei, ziel, a.Groesse) || DownloadDateiPruefen(ziel)) {
+            ++Zustand.FehlgeschlageneSender;
             ModulFehler::FehlerAnzeigen(QStringLiteral("Die TV-Daten für %1 konnten nicht geladen werden.").arg(sender->Bezeichnung));
             QFile::remove(ziel);
             continue;
@@ -391,6 +411,7 @@ void MasterTVDownloadQRTV()
         } zuruecksetzen;
         TVDatenHerunterladen(starttag, lauf.Sender());
         lauf.Abschliessen();
+        Zustand.FehlgeschlageneSender += lauf.Fehlgeschlagen();
         ServiceLog(QStringLiteral("MasterTVDownload: %1 Sender übernommen, %2 fehlgeschlagen")
                        .arg(lauf.Importiert())
                        .arg(lauf.Fehlgeschlagen()));
@@ -425,6 +446,7 @@ void MasterTVDownload(bool& Zeigen)
         MasterTVDownloadQRTV();
     } catch (const Laufzeitfehler& f) {
         ServiceLog(QStringLiteral("MasterTVDownload: Fehler ") + QString::number(f.Nummer) + u' ' + f.Beschreibung);
+        Zustand.LaufFehlgeschlagen = true;
         ModulFehler::FehlerAnzeigen(f.Beschreibung);
         ModulStatus::StatusCodeSetzen(QStringLiteral("-98"));
     }
@@ -445,6 +467,13 @@ void MasterTVDownload(bool& Zeigen)
         schluss = QStringLiteral("Sie können jetzt offline gehen.");
     else
         schluss = QStringLiteral("Download beendet.");
+    // A run with failures does not end on a bare success line.
+    if (Zustand.FehlgeschlageneSender == 1)
+        schluss += kCrLf + QStringLiteral("1 Sender wurde nicht aktualisiert.");
+    else if (Zustand.FehlgeschlageneSender > 1)
+        schluss += kCrLf + QStringLiteral("%1 Sender wurden nicht aktualisiert.").arg(Zustand.FehlgeschlageneSender);
+    if (Zustand.EinstellungsUpdateFehlgeschlagen)
+        schluss += kCrLf + QStringLiteral("Die Einstellungen wurden nicht aktualisiert.");
     ModulFehler::FehlerAnhaengen(kCrLf + schluss);
     ServiceLog(QStringLiteral("MasterTVDownload: ") + schluss);
 

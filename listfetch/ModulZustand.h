@@ -26,6 +26,10 @@ struct Programmzustand {
     // program when this is set, but only at the run's next check, never inside an import.
     bool AbbrechenBeendetProgramm = true;
     bool EinstellungenAktualisiert = false;
+    // Failures of this run: they make the program's exit code non-zero.
+    int FehlgeschlageneSender = 0;
+    bool EinstellungsUpdateFehlgeschlagen = false;
+    bool LaufFehlgeschlagen = false;   // index, channel list or the run itself
     QString ProgrammOrdner;  // with a trailing separator
     QString KonfigDateiname = QStringLiteral("velmora.cfg");
     QString Browserkennung;

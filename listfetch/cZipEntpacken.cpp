@@ -22,13 +22,16 @@ int32_t cZipEntpacken::Directory()
     m_DCL.lpszZipFN = m_ZipFile;
     m_DCL.lpszExtractDir = QString(QChar(0));
     m_DCL.nvflag = 1;
-    return ModulZipEntpacken::VBUnzip(*this, m_DCL, 0, {}, 0, {});
+    m_Ergebnis = ModulZipEntpacken::VBUnzip(*this, m_DCL, 0, {}, 0, {});
+    return m_Ergebnis;
 }
 
 bool cZipEntpacken::Unzip()
 {
-    if (m_ZipFile.isEmpty())
+    if (m_ZipFile.isEmpty()) {
+        m_Ergebnis = Plattform::UnzipErgebnis::KeinArchiv;
         return false;
+    }
     QStringList namen;
     for (const DateiEintrag& d : m_Dateien) {
         if (!d.Ausgewaehlt)
@@ -41,7 +44,8 @@ bool cZipEntpacken::Unzip()
     m_DCL.lpszZipFN = m_ZipFile;
     m_DCL.nvflag = 0;
     m_DCL.lpszExtractDir = m_UnzipFolder;
-    return ModulZipEntpacken::VBUnzip(*this, m_DCL, int32_t(namen.size()), namen, 0, {}) == 0;
+    m_Ergebnis = ModulZipEntpacken::VBUnzip(*this, m_DCL, int32_t(namen.size()), namen, 0, {});
+    return m_Ergebnis == 0;
 }
 
 void cZipEntpacken::GetVersion(int32_t& lMajor, int32_t& lMinor, int32_t& lRevision, double& dDate,

@@ -63,6 +63,8 @@ public:
     // Extracts the selected entries (all of them when all are selected) into UnzipFolder.
     // True when the library reports success.
     bool Unzip();
+    // The library's result code of the last Directory or Unzip (Plattform::UnzipErgebnis).
+    int32_t Ergebnis() const { return m_Ergebnis; }
     void GetVersion(int32_t& lMajor, int32_t& lMinor, int32_t& lRevision, double& dDate, QString& sExtraInfo);
 
     // For the listing report of the module.
@@ -87,4 +89,5 @@ private:
     QString m_UnzipFolder;
     std::vector<DateiEintrag> m_Dateien;
     Plattform::DCL m_DCL;
+    int32_t m_Ergebnis = 0;
 };

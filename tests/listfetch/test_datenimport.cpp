@@ -1,3 +1,4 @@
+#include "ZipTesthilfen.h"
 #include "listfetch/DatenfeldDatei.h"
 #include "listfetch/FormZipsVerarbeiten.h"
 #include "listfetch/ModulDatenImport.h"
@@ -321,26 +322,36 @@ TEST_F(Datenimport, DamagedOrMissingFilesLeaveTheDatabaseUnchanged)
     const int fav = Alt("ARD", Am(10, 20), "A1", true);
     Marke(fav);
     const QString vorher = Inhalt();
+    const QString korrupt = QStringLiteral("Eine Quelldatei für Das Erste ist korrupt und kann nicht ausgewertet werden.");
     struct Fall {
         const char* name;
         QByteArray roh;
         QString passwort;
+        QString meldung;   // the start of the description
+        QString zip;       // an archive of its own instead of the fixture's
     } faelle[] = {
-        {"header not numeric", "abcdefghij0000000043", kPasswort},
-        {"array cut short", QByteArray("         1        43\x0C\x20", 22), kPasswort},
-        {"wrong password", {}, QStringLiteral("falsch")},
+        {"header not numeric", "abcdefghij0000000043", kPasswort, korrupt, {}},
+        {"array cut short", QByteArray("         1        43\x0C\x20", 22), kPasswort, korrupt, {}},
+        // Refused archives say which refusal it was.
+        {"wrong password", {}, QStringLiteral("falsch"),
+         QStringLiteral("Das Archiv wurde abgewiesen: Das Kennwort des Archivs ist falsch."), {}},
+        {"unsafe entry", {}, kPasswort,
+         QStringLiteral("Das Archiv wurde abgewiesen: Das Archiv enthält einen unzulässigen Eintrag"), P("boese.zip")},
+        {"damaged file", {}, kPasswort,
+         QStringLiteral("Das Archiv wurde abgewiesen: Die Archivdatei ist beschädigt oder kein Zip-Archiv."),
+         P("kaputt.zip")},
     };
+    ASSERT_TRUE(ZipTest::Archiv(P("boese.zip"), {{"007.tv1", "x"}, {"../007.tv2", "x"}}, kPasswort.toLatin1()));
+    ZipTest::Schreiben(P("kaputt.zip"), "PK\x03\x04 kein Archiv");
     for (const Fall& f : faelle) {
         e.Passwort = f.passwort;
-        const QString zip = Archiv({{1, "ARD", Am(10, 20), "A1"}}, f.roh);
+        const QString zip = f.zip.isEmpty() ? Archiv({{1, "ARD", Am(10, 20), "A1"}}, f.roh) : f.zip;
         try {
             Import(zip, Am(10, 0));
             ADD_FAILURE() << f.name << ": no error";
         } catch (const Laufzeitfehler& x) {
             EXPECT_EQ(x.Nummer, 1) << f.name;
-            EXPECT_EQ(x.Beschreibung,
-                      QStringLiteral("Eine Quelldatei für Das Erste ist korrupt und kann nicht ausgewertet werden."))
-                << f.name;
+            EXPECT_TRUE(x.Beschreibung.startsWith(f.meldung)) << f.name << ": " << x.Beschreibung.toStdString();
         }
         EXPECT_EQ(Inhalt(), vorher) << f.name;
         EXPECT_FALSE(TabelleDa("SendungenNeu")) << f.name;

@@ -197,6 +197,41 @@ TEST_F(Start, ResultWindowSequence)
     FormFehler::Instanz().Fehlerok_Click();
 }
 
+// A run with a failed channel or settings update ends with a non-zero exit code; the
+// service copies of downloads go unless the run is a service run.
+TEST_F(Start, FailuresGiveANonZeroExitCode)
+{
+    Testserver server;
+    server.antworten["/daten/dirinfo.lst"] = {200, "Art;Datei;Groesse;DatenNr;Von;Bis\r\nTV;tv/A_1.zip;6;A;1;2\r\n"
+                                                   "TV;tv/B_1.zip;6;B;1;2\r\n"};
+    server.antworten["/daten/tv/A_1.zip"] = {200, "daten1"};
+    ModulInfDatei::Konfiguration.tvdatenseiteqrtv = server.Adresse("/daten/");
+    ModulFehler::FehlerfensterVerstecken = true;
+    ModulMasterTVDownload::ImportSetzen([](const QString&, double, const ModulMasterTVDownload::cSender&) {});
+    EinstellungenAnlegen();
+    struct Fall {
+        bool kanalFehlt, einstellungenFehlgeschlagen;
+        const char* schalter;
+        int code;
+    } const faelle[] = {{false, false, "/hidden", 0}, {true, false, "/hidden", 1}, {false, true, "/hidden /service", 1}};
+    const ModulMasterTVDownload::cSender a{"a", "A", "A", ""}, b{"b", "B", "B", ""};
+    for (const Fall& f : faelle) {
+        ZipTest::Schreiben(tmp.filePath("seite_123.txt"), "alt");
+        std::vector<ModulMasterTVDownload::cSender> sender{a};
+        if (f.kanalFehlt)
+            sender.push_back(b);
+        ModulMain::UpdatelaufSetzen([&](bool) {
+            ModulInfDatei::Konfiguration.tvdatenseiteqrtv = server.Adresse("/daten/");
+            ModulMasterTVDownload::TVDatenHerunterladen(1.0, sender);
+            if (f.einstellungenFehlgeschlagen)
+                Zustand.EinstellungsUpdateFehlgeschlagen = true;
+        });
+        EXPECT_EQ(ModulMain::Main(QString::fromLatin1(f.schalter)), f.code) << f.kanalFehlt << f.schalter;
+        EXPECT_EQ(Zustand.FehlgeschlageneSender, f.kanalFehlt ? 1 : 0);
+        EXPECT_EQ(QFile::exists(tmp.filePath("seite_123.txt")), QString(f.schalter).contains("/service")) << f.schalter;
+    }
+}
+
 // Channels on the loopback server; the first import is where the user presses cancel.
 TEST_F(Start, CancelTakesEffectBetweenChannelImports)
 {

@@ -1,4 +1,5 @@
 #include "Testserver.h"
+#include "listfetch/ModulFehler.h"
 #include "listfetch/ModulInfDateiInternet.h"
 #include "listfetch/ModulMasterTVDownload.h"
 #include "listfetch/ModulSignatur.h"
@@ -216,18 +217,18 @@ TEST_F(UpdateInf, NextFileSizeAppliesOnceAndRefusedNamesAreNeverFetched)
 
     ModulStatus::Abbrechen = false;
     prompter->gezeigt.clear();
+    // A refused name says so and why, asks nothing, and stops; the next line is not read.
     Schreiben("update.inf", "download=../geheim\r\ndownload=sub/x\r\n");
     Inf::InfDateiInternetAuslesen(P("update.inf"), basis, true);
-    EXPECT_EQ(prompter->gezeigt.size(), 2u) << "Yes, then No for the first, no second one read";
+    ASSERT_EQ(prompter->gezeigt.size(), 1u);
+    EXPECT_EQ(prompter->gezeigt[0].stil & 0xf, Box::OKOnly);
+    EXPECT_TRUE(prompter->gezeigt[0].text.startsWith("Die Datei \"../geheim\" wird nicht heruntergeladen: Ihr Name ist "
+                                                     "kein einfacher Dateiname"))
+        << prompter->gezeigt[0].text.toStdString();
+    EXPECT_FALSE(prompter->gezeigt[0].text.contains("andere Programme"));
     EXPECT_TRUE(ModulStatus::Abbrechen);
-
-    // Without a user the box answers its default, No, and the run ends.
-    ModulStatus::Abbrechen = false;
-    prompter->gezeigt.clear();
-    Schreiben("update.inf", "download=sub/x\r\n");
-    Inf::InfDateiInternetAuslesen(P("update.inf"), basis, true);
-    EXPECT_EQ(prompter->gezeigt.size(), 1u);
-    EXPECT_TRUE(ModulStatus::Abbrechen);
+    EXPECT_TRUE(ModulZustand::Zustand.EinstellungsUpdateFehlgeschlagen);
+    ModulZustand::Zustand.EinstellungsUpdateFehlgeschlagen = false;
     for (const auto& a : server.anfragen)
         EXPECT_FALSE(a.zeile.contains("geheim") || a.zeile.contains("sub")) << a.zeile.constData();
 }
@@ -340,6 +341,33 @@ TEST_F(UpdateInf, StatementsRunAndMarkedFailuresAreIgnored)
     EXPECT_EQ(fehler.size(), 2u);
     EXPECT_TRUE(ModulStatus::Abbrechen);
     EXPECT_TRUE(prompter->gezeigt.empty()) << "no later step after a stop";
+}
+
+// Lines from the server that would exhaust the parser are refused, reported and never crash
+// the run: an over-long line is skipped with a message, a statement nested too deep is the
+// step's syntax error.
+TEST_F(UpdateInf, OverlongAndTooDeeplyNestedLinesAreRefusedAndReported)
+{
+    ModulFehler::FehlerfensterVerstecken = true;
+    ModulZustand::Zustand.EinstellungsUpdateFehlgeschlagen = false;
+    const QByteArray lang = "sql=Insert Into Keywords (Keyword) Values (" + QByteArray(20000, '(') + "'x'" +
+                            QByteArray(20000, ')') + ")\r\n";
+    Lauf(lang + "sql=\"Insert Into Keywords (Keyword) Values ('danach')\"\r\n");
+    EXPECT_EQ(Spalte("Select Keyword From Keywords"), QStringList({"danach"}));
+    EXPECT_TRUE(ModulFehler::FehlerText().startsWith("Zeile 1 der Datei update.inf ist mit 400") &&
+                ModulFehler::FehlerText().contains("Zeichen zu lang"))
+        << ModulFehler::FehlerText().toStdString();
+    EXPECT_TRUE(ModulZustand::Zustand.EinstellungsUpdateFehlgeschlagen);
+    EXPECT_TRUE(fehler.empty());
+    EXPECT_FALSE(ModulStatus::Abbrechen);
+
+    Lauf("sql=Insert Into Keywords (Keyword) Values (" + QByteArray(3000, '(') + "1" + QByteArray(3000, ')') + ")\r\n");
+    ASSERT_EQ(fehler.size(), 1u);
+    EXPECT_EQ(fehler[0].text, "Ein Fehler ist beim Ausführen von Datenbankveränderungen aufgetreten.");
+    EXPECT_TRUE(fehler[0].beschreibung.contains("zu tief verschachtelt")) << fehler[0].beschreibung.toStdString();
+    EXPECT_TRUE(ModulStatus::Abbrechen);
+    ModulZustand::Zustand.EinstellungsUpdateFehlgeschlagen = false;
+    ModulFehler::FehlerLoeschen();
 }
 
 TEST_F(UpdateInf, StopKeys)
