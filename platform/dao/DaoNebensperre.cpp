@@ -28,10 +28,11 @@ struct Eintrag {
 
 std::mutex g_sperre;
 
+// Never destroyed: connections held by other static objects let go after it otherwise.
 QHash<QString, Eintrag>& Eintraege()
 {
-    static QHash<QString, Eintrag> e;
-    return e;
+    static auto* e = new QHash<QString, Eintrag>;
+    return *e;
 }
 
 QString Schluessel(const QString& datenbank)
