@@ -1,5 +1,7 @@
 // The listings update as a user runs it: demo listings on the local server, a prepared
 // program folder, listfetch as its own process, the database checked afterwards.
+#include "E2eHilfen.h"
+
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -14,30 +16,7 @@
 
 namespace {
 
-const QString Bin = QStringLiteral(QUINTARO_BIN_DIR);
-
-struct Ergebnis {
-    int code = -1;
-    QString ausgabe;
-};
-
-Ergebnis Starten(const QString& programm, const QStringList& argumente, const QString& programmordner = {})
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    if (!programmordner.isEmpty())
-        env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), programmordner);
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(programm, argumente);
-    if (!p.waitForFinished(40000)) {
-        p.kill();
-        p.waitForFinished();
-        return {-1, QStringLiteral("Zeit überschritten")};
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
-}
+using namespace E2e;
 
 // Lines "SenderKennung<TAB>Beginn<TAB>Titel" of the listings, sorted.
 QStringList Sendungen(const QString& mdb, const QString& bedingung = QStringLiteral("1=1"))

@@ -1,0 +1,129 @@
+// listfetch killed with SIGKILL in the middle of an import: the database stays whole, each
+// channel keeps either its old or its new listings, every mark points at its broadcast, and
+// the next run completes.
+#include "E2eHilfen.h"
+
+#include <gtest/gtest.h>
+
+#include <QHash>
+#include <QThread>
+#include <iostream>
+
+namespace {
+
+using namespace E2e;
+
+// Each channel's broadcasts without their numbers, and the range of their numbers.
+struct Stand {
+    QHash<QString, QStringList> inhalt;
+    QHash<QString, std::pair<qint64, qint64>> nummern;
+};
+
+Stand StandLesen(const Datei& db)
+{
+    Stand s;
+    for (const QString& z : db.Zeilen("Select SenderKennung, Beginn, Titel, SendungID, Dauer From Sendungen "
+                                      "Order by SenderKennung, Beginn, SendungID"))
+        s.inhalt[z.section(u'\t', 0, 0)] << z.section(u'\t', 1);
+    for (const QString& z : db.Zeilen("Select SenderKennung, Min(Pos), Max(Pos) From Sendungen Group by SenderKennung")) {
+        const QStringList t = z.split(u'\t');
+        if (t.size() == 3)
+            s.nummern[t[0]] = {t[1].toLongLong(), t[2].toLongLong()};
+    }
+    return s;
+}
+
+const char* const UnverknuepfteMarkierungen =
+    "Select count(*) From Markierungen M Where not exists "
+    "(Select 1 From Sendungen S Where S.Pos=M.Pos and S.SendungID=M.SendungID)";
+
+TEST(Abbruch, AKilledImportLeavesEveryChannelWholeAndEveryMarkLinked)
+{
+    Demoumgebung u;
+    const QString fehler = u.Vorbereiten({QStringLiteral("--sender"), QStringLiteral("12"), QStringLiteral("--tage"),
+                                          QStringLiteral("3"), QStringLiteral("--seed"), QStringLiteral("7")});
+    ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    const Ergebnis erster = u.Aktualisieren();
+    ASSERT_EQ(erster.code, 0) << erster.ausgabe.toStdString();
+
+    // Two marks a channel, set as a program writes them (without the favourites flag).
+    const Ergebnis markiert = JetAnweisung(
+        u.mdb, QStringLiteral("Insert Into Markierungen (User, Pos, Sendung, SenderKennung, Datum, Uhrzeit, Dauer, Favorit, "
+                              "Erinnerung, Optionen, Aufzeichnung, InhaltID, SendungID, Aktualisierung) "
+                              "Select 'TEST', Pos, Titel, SenderKennung, Int(Beginn), Beginn-Int(Beginn), Dauer, True, False, "
+                              "'', False, InhaltID, SendungID, 0 From Sendungen Where Pos In (Select Min(Pos) From Sendungen "
+                              "Group by SenderKennung) or Pos In (Select Max(Pos) From Sendungen Group by SenderKennung)"));
+    ASSERT_EQ(markiert.code, 0) << markiert.ausgabe.toStdString();
+    Stand alt;
+    int marken = 0;
+    {
+        Datei db(u.mdb);
+        alt = StandLesen(db);
+        marken = db.Wert("Select count(*) From Markierungen").toInt();
+    }
+    ASSERT_EQ(alt.inhalt.size(), 12);
+    ASSERT_EQ(marken, 24);
+
+    // A whole run, timed, so that the kills fall across its length.
+    QElapsedTimer uhr;
+    uhr.start();
+    const Ergebnis ganz = u.Aktualisieren();
+    ASSERT_EQ(ganz.code, 0) << ganz.ausgabe.toStdString();
+    const qint64 dauer = uhr.elapsed();
+    {
+        Datei db(u.mdb);
+        const Stand s = StandLesen(db);
+        ASSERT_EQ(s.inhalt, alt.inhalt) << "a run of unchanged listings keeps every broadcast";
+        for (auto it = s.nummern.cbegin(); it != s.nummern.cend(); ++it)
+            ASSERT_GT(it->first, alt.nummern[it.key()].second) << "the listings were imported again";
+        EXPECT_EQ(db.Wert(UnverknuepfteMarkierungen), QStringLiteral("0")) << "each mark follows its broadcast";
+    }
+
+    constexpr int Abbrueche = 8;
+    int teilweise = 0;
+    for (int k = 1; k <= Abbrueche; ++k) {
+        SCOPED_TRACE("Abbruch " + std::to_string(k));
+        qint64 hoechste = 0;
+        {
+            Datei db(u.mdb);
+            hoechste = db.Wert("Select Max(Pos) From Sendungen").toLongLong();
+        }
+        QProcess lauf;
+        lauf.setProcessEnvironment(Umgebung(u.programmordner));
+        lauf.setProcessChannelMode(QProcess::MergedChannels);
+        lauf.start(Bin + QStringLiteral("/listfetch"), {QStringLiteral("/hidden")});
+        ASSERT_TRUE(lauf.waitForStarted());
+        const qint64 nach = dauer * k / (Abbrueche + 1);
+        QThread::msleep(static_cast<unsigned long>(nach));
+        lauf.kill();
+        lauf.waitForFinished();
+
+        int neu = 0;
+        {
+            Datei db(u.mdb);
+            ASSERT_TRUE(db.Offen());
+            EXPECT_EQ(db.Wert("PRAGMA integrity_check"), QStringLiteral("ok"));
+            const Stand s = StandLesen(db);
+            EXPECT_EQ(s.inhalt, alt.inhalt) << "each channel holds its old or its new broadcasts, whole";
+            for (auto it = s.nummern.cbegin(); it != s.nummern.cend(); ++it) {
+                const bool alle = it->first > hoechste, keine = it->second <= hoechste;
+                EXPECT_TRUE(alle || keine) << it.key().toStdString() << " holds old and new rows at once";
+                neu += alle;
+            }
+            EXPECT_EQ(db.Wert(UnverknuepfteMarkierungen), QStringLiteral("0"));
+            EXPECT_EQ(db.Wert("Select count(*) From Markierungen").toInt(), marken);
+        }
+        teilweise += neu > 0 && neu < alt.inhalt.size();
+        std::cout << "Abbruch " << k << " nach " << nach << " ms von " << dauer << " ms: " << neu << " von "
+                  << alt.inhalt.size() << " Sendern neu" << std::endl;
+
+        const Ergebnis weiter = u.Aktualisieren();
+        ASSERT_EQ(weiter.code, 0) << weiter.ausgabe.toStdString();
+        Datei db(u.mdb);
+        EXPECT_EQ(StandLesen(db).inhalt, alt.inhalt);
+        EXPECT_EQ(db.Wert(UnverknuepfteMarkierungen), QStringLiteral("0"));
+    }
+    std::cout << teilweise << " von " << Abbrueche << " Abbrüchen mitten im Import der Sender" << std::endl;
+}
+
+}

@@ -1,0 +1,136 @@
+#pragma once
+// The pieces the end-to-end tests share: the project's programs as processes, a demo set on
+// the local listings server with a prepared program folder, and the database read directly.
+#include "Listingsserver.h"
+#include "TestHilfen.h"
+#include "platform/jet/JetSql.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <sqlite3.h>
+
+namespace E2e {
+
+inline const QString Bin = QStringLiteral(QUINTARO_BIN_DIR);
+
+struct Ergebnis {
+    int code = -1;
+    QString ausgabe;
+};
+
+inline QProcessEnvironment Umgebung(const QString& programmordner)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!programmordner.isEmpty())
+        env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), programmordner);
+    return env;
+}
+
+// Runs a program (a name alone: one of build/bin/) to its end; code -1 when it crashed or ran out of time.
+inline Ergebnis Starten(const QString& programm, const QStringList& argumente, const QString& programmordner = {},
+                        int zeitMs = 40000)
+{
+    QProcess p;
+    p.setProcessEnvironment(Umgebung(programmordner));
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(programm.contains(u'/') ? programm : Bin + u'/' + programm, argumente);
+    if (!p.waitForFinished(zeitMs)) {
+        p.kill();
+        p.waitForFinished();
+        return {-1, QStringLiteral("Zeit überschritten: ") + QString::fromUtf8(p.readAll())};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
+}
+
+// A Jet statement through mdbtool, as any program of the family runs it.
+inline Ergebnis JetAnweisung(const QString& mdb, const QString& sql) { return Starten(QStringLiteral("mdbtool"), {mdb, sql}); }
+
+// The database file read with SQLite itself (with the Jet collation and functions), past the
+// programs' own access layer and its lock.
+class Datei {
+public:
+    explicit Datei(const QString& pfad)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(pfad).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            sqlite3_close(m_db);
+            m_db = nullptr;
+        } else {
+            sqlite3_busy_timeout(m_db, 10000);
+            Jet::FunktionenRegistrieren(m_db);  // the schema's collation
+        }
+    }
+    ~Datei() { sqlite3_close(m_db); }
+    Datei(const Datei&) = delete;
+    Datei& operator=(const Datei&) = delete;
+
+    bool Offen() const { return m_db != nullptr; }
+    // Rows with their columns between tabs; one row "FEHLER: …" when the statement fails.
+    QStringList Zeilen(const char* sql) const
+    {
+        QStringList zeilen;
+        sqlite3_stmt* st = nullptr;
+        if (!m_db || sqlite3_prepare_v2(m_db, sql, -1, &st, nullptr) != SQLITE_OK)
+            return {QStringLiteral("FEHLER: ") + QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : "nicht offen")};
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            QStringList spalten;
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                spalten << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
+            zeilen << spalten.join(u'\t');
+        }
+        if (rc != SQLITE_DONE)
+            zeilen = {QStringLiteral("FEHLER: ") + QString::fromUtf8(sqlite3_errmsg(m_db))};
+        sqlite3_finalize(st);
+        return zeilen;
+    }
+    QString Wert(const char* sql) const
+    {
+        const QStringList z = Zeilen(sql);
+        return z.isEmpty() ? QString() : z.first();
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// Demo listings on the local server and a program folder prepared for them.
+class Demoumgebung {
+public:
+    QTemporaryDir tmp;
+    QString demo = tmp.filePath(QStringLiteral("demo"));
+    QString programmordner = tmp.filePath(QStringLiteral("programm"));
+    QString mdb = programmordner + QStringLiteral("/tvdaten.mdb");
+    std::unique_ptr<Listingsserver> server;
+
+    Ergebnis Demo(const QStringList& argumente, const QString& url = {})
+    {
+        QStringList a{QStringLiteral("-o"), demo};
+        if (!url.isEmpty())
+            a << QStringLiteral("--url") << url;
+        return Starten(QStringLiteral("demogen"), a + argumente);
+    }
+    // Demo set, server and program folder; an empty text when all is ready, else what failed.
+    QString Vorbereiten(const QStringList& demoArgumente)
+    {
+        if (!tmp.isValid())
+            return QStringLiteral("kein temporärer Ordner");
+        const Ergebnis erzeugt = Demo(demoArgumente);
+        if (erzeugt.code != 0)
+            return erzeugt.ausgabe;
+        server = std::make_unique<Listingsserver>(demo);
+        if (server->Adresse().isEmpty())
+            return QStringLiteral("der Server startete nicht");
+        const Ergebnis vorbereitet =
+            Starten(QStringLiteral("demoordner"), {QStringLiteral("--programmordner"), programmordner, QStringLiteral("--demo"),
+                                                   demo, QStringLiteral("--url"), server->Adresse()});
+        return vorbereitet.code == 0 ? QString() : vorbereitet.ausgabe;
+    }
+    Ergebnis Aktualisieren() { return Starten(QStringLiteral("listfetch"), {QStringLiteral("/hidden")}, programmordner, 120000); }
+};
+
+}
