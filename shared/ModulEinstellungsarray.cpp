@@ -3,6 +3,7 @@
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Programmordner.h"
 #include "shared/ModulGrundbefehle.h"
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
@@ -290,6 +291,53 @@ void IndexPruefen(int32_t index)
         throw Laufzeitfehler(Fehlernummer::IndexAusserhalb);
 }
 
+// Index 1, the database file. Inside the program folder it is stored relative to it, so
+// that a copied or moved installation uses its own database and never writes into the old one.
+constexpr int32_t kDatenbank = 1;
+
+QString Programmordner() { return QDir::cleanPath(QDir(Plattform::Programmordner()).absolutePath()); }
+
+Variant DatenbankSpeichern(const Variant& wert)
+{
+    if (!wert.IstText() || wert.ToString().isEmpty() || QDir::isRelativePath(wert.ToString()))
+        return wert;
+    const QString pfad = QDir::cleanPath(wert.ToString());
+    const QString ordner = Programmordner() + u'/';
+    return pfad.startsWith(ordner) ? Variant(pfad.mid(ordner.size())) : wert;
+}
+
+Variant DatenbankLesen(const Variant& wert)
+{
+    if (!wert.IstText() || wert.ToString().isEmpty())
+        return wert;
+    const QDir programm(Programmordner());
+    const QString pfad = wert.ToString();
+    if (QDir::isRelativePath(pfad))
+        return Variant(QDir::cleanPath(programm.filePath(pfad)));
+    // Written before paths were stored relative: a path into another installation's folder
+    // (one with its own settings file, or one that is gone) means this folder's file of
+    // that name, when there is one. A database elsewhere (a network share) stays as it is.
+    const QFileInfo info(pfad);
+    const QString hier = programm.filePath(info.fileName());
+    if (QDir::cleanPath(info.absolutePath()) != programm.path() && QFileInfo::exists(hier)
+        && (!info.exists() || QFileInfo::exists(info.dir().filePath(QStringLiteral("guidora.cfg")))))
+        return Variant(hier);
+    return wert;
+}
+
+Variant Gelesen(Variant feld)
+{
+    feld(kDatenbank) = DatenbankLesen(feld(kDatenbank));
+    return feld;
+}
+
+Variant Gespeichert(Variant feld)
+{
+    if (IstEinstellungsarray(feld))
+        feld(kDatenbank) = DatenbankSpeichern(feld(kDatenbank));
+    return feld;
+}
+
 }  // namespace
 
 QString EinstellungsdateiPfad()
@@ -338,9 +386,9 @@ void EinstellungsarraySchreiben(const QString& pfad, const Variant& feld)
     Schreiben(pfad, inhalt);
 }
 
-Variant GetEinstellungsarray() { return EinstellungsarrayLesen(EinstellungsdateiPfad()); }
+Variant GetEinstellungsarray() { return Gelesen(EinstellungsarrayLesen(EinstellungsdateiPfad())); }
 
-void SetEinstellungsarray(const Variant& feld) { EinstellungsarraySchreiben(EinstellungsdateiPfad(), feld); }
+void SetEinstellungsarray(const Variant& feld) { EinstellungsarraySchreiben(EinstellungsdateiPfad(), Gespeichert(feld)); }
 
 void SetEinstellung(int32_t index, const Variant& wert)
 {
@@ -356,7 +404,7 @@ void SetEinstellungen(const QList<QPair<int32_t, Variant>>& werte)
     Variant feld = EinstellungsarrayLesen(pfad);
     for (const auto& [index, wert] : werte) {
         IndexPruefen(index);
-        feld(index) = wert;
+        feld(index) = index == kDatenbank ? DatenbankSpeichern(wert) : wert;
     }
     Schreiben(pfad, Datensatz(feld));
 }

@@ -2,7 +2,9 @@
 #include "platform/core/Datum.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "shared/ModulEinstellungsarray.h"
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -86,6 +88,51 @@ TEST_F(Einstellungsdatei, JedeArtUebersteht)
     EXPECT_EQ(gelesen(133).ToLong(), 0);
     EXPECT_EQ(gelesen(140).ToString(), "");
     EXPECT_TRUE(Lesen(Datei()).startsWith("QTEA"));
+}
+
+// A database inside the program folder is stored relative to it: a copied installation
+// uses its own database. A stored path into another installation's folder is found again
+// here; a database elsewhere stays where it is.
+TEST_F(Einstellungsdatei, DatenbankImProgrammordnerZiehtMit)
+{
+    QTemporaryDir woanders;
+    const QString kopie = woanders.filePath("kopie"), netz = woanders.filePath("netz");
+    QDir().mkpath(kopie);
+    QDir().mkpath(netz);
+    Schreiben(Pfad("tvdaten.mdb"), "alt");
+    Variant feld = NeuesEinstellungsarray();
+    feld(1) = Variant(Pfad("tvdaten.mdb"));
+    SetEinstellungsarray(feld);
+    EXPECT_EQ(EinstellungsarrayLesen(Datei())(1).ToString(), "tvdaten.mdb");
+    EXPECT_EQ(GetEinstellung(1).ToString(), Pfad("tvdaten.mdb"));
+    EXPECT_EQ(feld(1).ToString(), Pfad("tvdaten.mdb")) << "the caller's array is left as it was";
+    SetEinstellung(1, Variant(Pfad("daten/tv.mdb")));
+    EXPECT_EQ(EinstellungsarrayLesen(Datei())(1).ToString(), "daten/tv.mdb");
+    SetEinstellung(1, Variant(Pfad("tvdaten.mdb")));
+
+    // The folder copied elsewhere.
+    for (const char* n : {"guidora.cfg", "tvdaten.mdb"})
+        ASSERT_TRUE(QFile::copy(Pfad(n), kopie + "/" + n));
+    Plattform::ProgrammordnerSetzen(kopie);
+    EXPECT_EQ(GetEinstellung(1).ToString(), kopie + "/tvdaten.mdb");
+
+    // Settings written with absolute paths: another installation's folder, or a share.
+    Schreiben(netz + "/tvdaten.mdb", "netz");
+    struct Fall {
+        QString gespeichert, erwartet;
+    } const faelle[] = {
+        {Pfad("tvdaten.mdb"), kopie + "/tvdaten.mdb"},
+        {woanders.filePath("weg/tvdaten.mdb"), kopie + "/tvdaten.mdb"},
+        {netz + "/tvdaten.mdb", netz + "/tvdaten.mdb"},
+        {Pfad("andere.mdb"), Pfad("andere.mdb")},
+    };
+    for (const Fall& f : faelle) {
+        Variant alt = NeuesEinstellungsarray();
+        alt(1) = Variant(f.gespeichert);
+        EinstellungsarraySchreiben(kopie + "/guidora.cfg", alt);
+        EXPECT_EQ(GetEinstellung(1).ToString(), f.erwartet) << f.gespeichert.toStdString();
+        EXPECT_EQ(GetEinstellungsarray()(1).ToString(), f.erwartet);
+    }
 }
 
 TEST_F(Einstellungsdatei, ZehnUndElfBytes)
