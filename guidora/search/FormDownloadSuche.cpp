@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -76,8 +78,12 @@ FormDownloadSuche::FormDownloadSuche(QWidget* parent) : QDialog(parent)
         if (k.handler == &FormDownloadSuche::cmdok_Click)
             b->setDefault(true);
     }
+    auto* bild = Dialoghilfen::JetztSuchenKnopf(this);
+    connect(bild, &QToolButton::clicked, this, [this] { cmdDownloadsucheJetzt_Click(); });
+    rechts->addWidget(bild, 0, Qt::AlignHCenter);
     rechts->addStretch(1);
     zeile->addLayout(rechts);
+    haupt->addWidget(new QStatusBar(this));
     connect(ListViewSuchbegriffe, &QTreeWidget::itemDoubleClicked, this, [this] { cmdEditieren_Click(); });
     ListViewSuchbegriffe->installEventFilter(this);
     ModulDownloadsuche::ListeAusSuchbegriffenFuellen(ListViewSuchbegriffe);

@@ -102,11 +102,18 @@ void FormDownloadSucheEingabe::FillAndShow(const QString& VoreingestellterSuchte
     show();
 }
 
-void FormDownloadSucheEingabe::showEvent(QShowEvent* e)
+bool FormDownloadSucheEingabe::event(QEvent* e)
 {
-    QDialog::showEvent(e);
-    Suchtext->setFocus();
-    CheckFavoritenlisteAufzeichnung->setEnabled(Einstellungen.TVAnwendungNutzen && !Einstellungen.SkriptDateiname.isEmpty());
+    if (e->type() == QEvent::WindowActivate) {
+        Suchtext->setFocus();
+        CheckFavoritenlisteAufzeichnung->setEnabled(Einstellungen.TVAnwendungNutzen && !Einstellungen.SkriptDateiname.isEmpty());
+    }
+    return QDialog::event(e);
+}
+
+void FormDownloadSucheEingabe::reject()
+{
+    cmdAbbrechen_Click();
 }
 
 void FormDownloadSucheEingabe::cmdUebernehmen_Click()

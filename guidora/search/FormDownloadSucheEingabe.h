@@ -9,7 +9,6 @@
 class QCheckBox;
 class QComboBox;
 class QCloseEvent;
-class QShowEvent;
 
 class FormDownloadSucheEingabe : public QDialog {
 public:
@@ -19,6 +18,7 @@ public:
     void FillAndShow(const QString& VoreingestellterSuchtext, const QString& VoreingestellteSuchfelder);
     void cmdUebernehmen_Click();
     void cmdAbbrechen_Click();
+    void reject() override;
 
     QString Tag;
     QString ErgebnisSuchtext;
@@ -30,5 +30,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
+    // Each activation: focus to the text, the recording box's enable rule.
+    bool event(QEvent* e) override;
 };

@@ -97,15 +97,15 @@ void FormErinnerung::Fill(int16_t anzeigeModus, const QString& sendung, const QS
     AnzeigeModus = anzeigeModus;
     const QString titel = Zitat(sendung);
     struct Texte {
-        const char *titel, *frage, *einzel, *dauer, *wiederholung, *wiederholungRest, *senderEgal, *senderEgalRest, *symbol;
+        const char *titel, *frage, *einzel, *dauer, *wiederholung, *wiederholungRest, *senderEgal, *senderEgalRest;
     };
     static const Texte texte[] = {
         {"Favoritenliste", "Wie möchten Sie die Sendung auf der Favoritenliste vermerken ?", "Einzeleintrag", "Dauereintrag",
-         "Auch mit Wiederholungen.", "", "Auch bei anderem Sender.", "", "PictureSymbolFavorit"},
+         "Auch mit Wiederholungen.", "", "Auch bei anderem Sender.", ""},
         {"Erinnerung", "Welche Form der Erinnerung möchten Sie verwenden ?", "Einzelerinnerung", "Dauererinnerung",
-         "Auch bei Wiederholungen", "erinnern.", "Auch bei anderem Sender", "erinnern.", "PictureSymbolTermin"},
+         "Auch bei Wiederholungen", "erinnern.", "Auch bei anderem Sender", "erinnern."},
         {"Aufzeichnung", "Welche Form der Aufzeichnung möchten Sie verwenden ?", "Einzelaufzeichnung", "Daueraufzeichnung",
-         "Auch Wiederholungen aufzeichnen.", "", "Auch auf anderem Sender", "aufzeichnen.", "PictureSymbolAufzeichnung"},
+         "Auch Wiederholungen aufzeichnen.", "", "Auch auf anderem Sender", "aufzeichnen."},
     };
     QString einzel, dauer;
     if (anzeigeModus >= 1 && anzeigeModus <= 3) {
@@ -118,7 +118,7 @@ void FormErinnerung::Fill(int16_t anzeigeModus, const QString& sendung, const QS
         LabelWiederholung->setText(QString::fromUtf8(t.wiederholungRest));
         CheckSenderEgal->setText(QString::fromUtf8(t.senderEgal));
         LabelSenderEgal->setText(QString::fromUtf8(t.senderEgalRest));
-        PictureSymbol->setProperty("Symbol", QString::fromUtf8(t.symbol));
+        PictureSymbol->setPixmap(Dialoghilfen::Modussymbol(anzeigeModus));
     }
     switch (anzeigeModus) {
     case 1:

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 FormFavoritenlisteHinzu::FormFavoritenlisteHinzu(QWidget* parent) : QDialog(parent)
@@ -37,6 +38,12 @@ FormFavoritenlisteHinzu::FormFavoritenlisteHinzu(QWidget* parent) : QDialog(pare
     cmdSuchen = new QPushButton(QStringLiteral("&Suchen"));
     suche->addWidget(TextSuchbegriff, 1);
     suche->addWidget(cmdSuchen);
+    auto* bild = Dialoghilfen::JetztSuchenKnopf(this);
+    suche->addWidget(bild);
+    connect(bild, &QToolButton::clicked, this, [this] {
+        if (cmdSuchen->isEnabled())
+            cmdSuchen_Click();
+    });
     rest->addLayout(suche);
     rest->addWidget(new QLabel(QStringLiteral("Gefundene Sendungen :")));
     ListErgebnis = new QListWidget;
@@ -153,6 +160,13 @@ void FormFavoritenlisteHinzu::cmdAbbrechen_Click()
 void FormFavoritenlisteHinzu::reject()
 {
     cmdAbbrechen_Click();
+}
+
+bool FormFavoritenlisteHinzu::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        TextSuchbegriff->setFocus();
+    return QDialog::event(e);
 }
 
 bool FormFavoritenlisteHinzu::eventFilter(QObject* o, QEvent* e)

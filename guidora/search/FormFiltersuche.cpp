@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -56,6 +57,7 @@ FormFiltersuche::FormFiltersuche(QWidget* parent) : QDialog(parent)
         rechts->addWidget(b);
     rechts->addStretch(1);
     zeile->addLayout(rechts);
+    haupt->addWidget(new QStatusBar(this));
     connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(abbrechen, &QPushButton::clicked, this, [this] { cmdAbbrechen_Click(); });
     connect(keine, &QPushButton::clicked, this, [this] { cmdKeinenMarkieren_Click(); });
@@ -138,14 +140,8 @@ cFinder FormFiltersuche::KategorieFinder(const QStringList& keywords)
 
 void FormFiltersuche::cmdFinderErstellen_Click()
 {
-    const QStringList m = Markiert();
-    if (m.isEmpty()) {
-        // A finder without a category would be an invalid statement.
-        Plattform::MsgBox(QStringLiteral("Moment!\nBitte markieren Sie mindestens eine Kategorie."), Box::Information,
-                          QStringLiteral("Keine Auswahl"));
-        return;
-    }
-    cFinder f = KategorieFinder(m);
+    // With nothing ticked the condition stays empty for the user to fill in the wizard.
+    cFinder f = KategorieFinder(Markiert());
     FormFinderDefinieren& fd = FormFinderDefinieren::Instanz();
     fd.hide();
     if (!fd.FinderDefinieren(f) || f.Name.isEmpty())

@@ -7,12 +7,14 @@
 #include "guidora/search/frmWizard.h"
 #include "platform/core/Prompter.h"
 #include "shared/ModulGrundbefehle.h"
+#include "shared/ModulTextZeile2CollectionArray.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -65,6 +67,7 @@ FormFinderDefinieren::FormFinderDefinieren(QWidget* parent) : QDialog(parent)
         knoepfe->addWidget(b);
     knoepfe->addStretch(1);
     zeile->addLayout(knoepfe);
+    haupt->addWidget(new QStatusBar(this));
     connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(abbrechen, &QPushButton::clicked, this, [this] { cmdAbbrechen_Click(); });
     connect(hilfe, &QPushButton::clicked, this, [] { Dialoghilfen::HilfeOeffnen(); });
@@ -155,8 +158,9 @@ bool FormFinderDefinieren::FinderDefinieren(cFinder& FinderX)
         case 4:
             wz.blnZurückAusgegraut = wz.blnAbbrechenUnSichtbar = wz.blnWeiterAusgegraut = false;
             wz.blnFertigstellenUnSichtbar = true;
-            w.SQLCode = ModulFinderLauf::SortierungReparieren(
-                CrLfZeilen(wz.ShowShapeSQLTextEingeben(w.SQLCode, caption)).trimmed());
+            // Only blanks are trimmed: the text keeps its final line break.
+            w.SQLCode = ModulFinderLauf::SortierungReparieren(ModulTextZeile2CollectionArray::LeerzeichenTrimmen(
+                CrLfZeilen(wz.ShowShapeSQLTextEingeben(w.SQLCode, caption))));
             break;
         case 5:
             wz.blnZurückAusgegraut = false;

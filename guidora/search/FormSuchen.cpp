@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +67,17 @@ FormSuchen::FormSuchen(QWidget* parent) : QDialog(parent)
     cmdAbbrechenKnopf->setGeometry(102, 104, 71, 30);
     cmdErweitert = new QPushButton(QStringLiteral("&Erweitert >>"), this);
     cmdErweitert->setGeometry(175, 104, 71, 30);
+    // The etched separator above the extended part: dark line, light line below it.
+    const std::pair<const char*, QColor> linien[] = {{"Linie1", QColor(0x40, 0x40, 0x40)}, {"Linie2", QColor(0xE0, 0xE0, 0xE0)}};
+    for (int i = 0; i < 2; ++i) {
+        auto* linie = new QFrame(this);
+        linie->setObjectName(QString::fromLatin1(linien[i].first));
+        linie->setGeometry(5, 146 + i, 240, 1);
+        linie->setAutoFillBackground(true);
+        QPalette p = linie->palette();
+        p.setColor(QPalette::Window, linien[i].second);
+        linie->setPalette(p);
+    }
     auto* erw = new QLabel(QStringLiteral("Suchbegriff suchen in :"), this);
     erw->setGeometry(6, 152, 208, 15);
     for (int i = 0; i < 8; ++i) {
@@ -185,6 +197,18 @@ void FormSuchen::cmdAbbrechen_Click()
     Suchtext.clear();
     Suchfelder.clear();
     hide();
+}
+
+void FormSuchen::reject()
+{
+    cmdAbbrechen_Click();
+}
+
+bool FormSuchen::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        TextSuchtext->setFocus();
+    return QDialog::event(e);
 }
 
 void FormSuchen::cmdErweitert_Click()

@@ -22,6 +22,8 @@ public:
     void cmdAbbrechen_Click();
     void cmdErweitert_Click();
     void TextSuchtext_Click();
+    // Escape: the same as "Abbrechen".
+    void reject() override;
     // The field list of the ticked boxes ("Titel,Darsteller,Bezeichnung").
     QString Suchfeldliste() const;
 
@@ -43,6 +45,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     void SuchfelderMerken();

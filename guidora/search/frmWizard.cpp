@@ -28,11 +28,20 @@
 #include <QStackedWidget>
 #include <QThread>
 #include <QVBoxLayout>
+#include <algorithm>
 
 std::function<void(frmWizard&)> frmWizard::Seitenbeobachter;
 
 namespace {
 enum Seite { Datei = 0, Liste, SQL, Anzeige, Haekchen, Option };
+const int SeitenHoehe = 231;
+
+// A prompt grows with its text, never below its design height; returns its bottom.
+int PromptUnterkante(QLabel* l, int designHoehe)
+{
+    l->resize(l->width(), std::max(designHoehe, l->heightForWidth(l->width())));
+    return l->y() + l->height();
+}
 }
 
 frmWizard::frmWizard(QWidget* parent) : QDialog(parent)
@@ -41,6 +50,7 @@ frmWizard::frmWizard(QWidget* parent) : QDialog(parent)
     setFixedSize(431, 294);
     WizardPicture = new QLabel(this);
     WizardPicture->setGeometry(10, 10, 120, 231);
+    WizardPicture->setPixmap(Dialoghilfen::Wizardbild());
     m_seiten = new QStackedWidget(this);
     m_seiten->setGeometry(140, 10, 294, 231);
 
@@ -161,6 +171,16 @@ void frmWizard::ShapeDateinameAuswählenDurchsuchen_Click()
         cmdFertigstellen->setFocus();
 }
 
+void frmWizard::DateiseiteOrdnen()
+{
+    // "Dateiname:" stands one label height below the prompt, whether shown or not.
+    const int oben = PromptUnterkante(m_dateiLabel, 13) + m_dateiLabel2->height();
+    m_dateiLabel2->move(m_dateiLabel2->x(), oben);
+    QLineEdit* feld = ShapeDateinameAuswählenDateiname;
+    feld->move(feld->x(), oben + m_dateiLabel2->height());
+    m_durchsuchen->move(m_durchsuchen->x(), feld->y() + feld->height() + 3);
+}
+
 void frmWizard::Knopfeinrichtung()
 {
     cmdAbbrechen->setVisible(!blnAbbrechenUnSichtbar);
@@ -240,6 +260,7 @@ QString frmWizard::ShowShapeDateiAuswählen(const QString& BeschriftungsText, co
     m_dateiLabel2->show();
     m_durchsuchen->show();
     ShapeDateinameAuswählenDateiname->setText(VorgabeDateiname);
+    DateiseiteOrdnen();
     Eingaberegel();
     Warten();
     return ShapeDateinameAuswählenDateiname->text();
@@ -254,6 +275,7 @@ QString frmWizard::ShowShapeTextzeileEingeben(const QString& BeschriftungsText, 
     m_dateiLabel2->hide();
     m_durchsuchen->hide();
     ShapeDateinameAuswählenDateiname->setText(VorgabeText);
+    DateiseiteOrdnen();
     Eingaberegel();
     ShapeDateinameAuswählenDateiname->setFocus();
     ShapeDateinameAuswählenDateiname->end(false);
@@ -285,6 +307,8 @@ QString frmWizard::ShowShapeAusListeAuswählen(const QString& BeschriftungsText,
     QString rest = Listeinträge;
     while (!rest.isEmpty())
         l->addItem(StringStück(rest, QStringLiteral("\r"), true));
+    const int oben = PromptUnterkante(m_listeLabel, 13) + 6;
+    l->setGeometry(l->x(), oben, l->width(), std::max(0, SeitenHoehe - oben - 3));
     const QString vorgabe = QStringLiteral(";") + VorgabeSelectionsIndexe + QStringLiteral(";");
     for (int i = 0; i < l->count(); ++i) {
         const bool an = vorgabe.contains(QStringLiteral(";") + QString::number(i + 1) + QStringLiteral(";"));
@@ -309,6 +333,8 @@ bool frmWizard::ShowShapeHäkchenSetzen(const QString& BeschriftungsText, const 
     m_haekchenLabel->setText(BeschriftungsText);
     ShapeHäkchenSetzenCheck->setText(CheckBoxText);
     ShapeHäkchenSetzenCheck->setChecked(VorgabeHäkchen);
+    ShapeHäkchenSetzenCheck->move(ShapeHäkchenSetzenCheck->x(),
+                                  PromptUnterkante(m_haekchenLabel, 13) + ShapeHäkchenSetzenCheck->height());
     Eingaberegel();
     Warten();
     return ShapeHäkchenSetzenCheck->isChecked();
@@ -323,15 +349,15 @@ int16_t frmWizard::ShowShapeOptionAuswählen(const QString& BeschriftungsText, c
     qDeleteAll(ShapeOptionAuswählenOption);
     ShapeOptionAuswählenOption.clear();
     QString rest = Optionstexte;
-    int oben = 50;
+    int oben = PromptUnterkante(m_optionLabel, 13) + 8;
     while (!rest.isEmpty() && ShapeOptionAuswählenOption.size() < 10) {
         const QString text = StringStück(rest, QStringLiteral("\r"), true);
         if (text.trimmed().isEmpty())
             continue;
         auto* o = new QRadioButton(text, m_optionSeite);
-        o->setGeometry(10, oben, 270, 18);
+        o->setGeometry(10, oben, 270, std::max(16, o->sizeHint().height()));
         o->show();
-        oben += 22;
+        oben += o->height() + 4;
         ShapeOptionAuswählenOption << o;
     }
     const int wahl = VorAuswahlIndex > 0 ? VorAuswahlIndex : 1;

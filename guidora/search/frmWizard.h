@@ -82,6 +82,7 @@ protected:
 
 private:
     void AlsAbbrechenBeenden();
+    void DateiseiteOrdnen();
     void Knopfeinrichtung();
     void Eingaberegel();
     void SeiteBeginnen(int seite, const QString& caption);

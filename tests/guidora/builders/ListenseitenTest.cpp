@@ -165,3 +165,53 @@ TEST_F(Listenseite, NeudatensucheAbschnitteUndVormerkung)
     bauer.ShowDownloadsuche();
     EXPECT_EQ(daten.Anzahl(QStringLiteral("Markierungen"), QStringLiteral("Pos=%1").arg(tatort)), 1);
 }
+
+// The marking rules of the run: from the TV day's start, favourite channels only, one
+// mark per broadcast (the first marking term's options), another user's mark left alone,
+// the details joined for a cast search.
+TEST_F(Listenseite, NeudatensucheMarkierregeln)
+{
+    const int32_t koeln = Sendung("zdf", 21, 0, 60, "Tatort Koeln");
+    const int32_t ard = Sendung("ard", 21, 0, 60, "Tatort");
+    const int32_t frueh = Sendung("ard", 1, 0, 60, "Tatort frueh");
+    const int32_t gestern = Sendung("ard", 21, 0, 60, "Tatort gestern", {}, -1);
+    const int32_t fremd = Sendung("rtl", 21, 0, 60, "Tatort RTL");
+    const int32_t krimi = Sendung("ard", 23, 0, 30, "Krimiabend");
+    daten.DetailsAnlegen(krimi, QStringLiteral("lang"), QStringLiteral("Ken O'Neill"));
+    daten.MarkierungFuer(ard, QStringLiteral("Wiederkehrend=0"), false, true, QStringLiteral("ANDERER"));
+    const auto begriff = [](const char* text, const char* felder, bool anzeigen, bool favoriten, bool erinnerung) {
+        cSuchbegriff b;
+        b.Suchtext = QString::fromUtf8(text);
+        b.Suchfelder = QString::fromUtf8(felder);
+        b.Anzeigen = anzeigen;
+        b.Favoritenliste = favoriten;
+        b.Erinnerung = erinnerung;
+        return b;
+    };
+    for (const cSuchbegriff& b : {begriff("tatort", "Titel", true, true, true), begriff("Krimiabend", "Titel", false, false, false),
+                                  begriff("tatort", "Titel", false, true, false), begriff("O'Neill", "Darsteller", true, false, false)})
+        ModulMain::colSuchbegriffe.Add(b);
+    bauer.ShowDownloadsuche();
+
+    const QString seite = Seite(QStringLiteral("downloadsuche.html"));
+    EXPECT_FALSE(seite.contains(QLatin1String("&quot;Krimiabend&quot;"))) << "a term with neither action is skipped";
+    EXPECT_TRUE(seite.contains(QStringLiteral("Sendungsoptionen:%1;").arg(krimi))) << "found through the cast";
+    for (int32_t nicht : {gestern, fremd})
+        EXPECT_FALSE(seite.contains(QStringLiteral("Sendungsoptionen:%1;").arg(nicht)));
+    EXPECT_LT(seite.indexOf(QStringLiteral("Sendungsoptionen:%1;").arg(frueh)), seite.indexOf(QStringLiteral("Sendungsoptionen:%1;").arg(ard)));
+    EXPECT_LT(seite.indexOf(QStringLiteral("Sendungsoptionen:%1;").arg(ard)), seite.indexOf(QStringLiteral("Sendungsoptionen:%1;").arg(koeln)))
+        << "same start: channel order";
+    // Marked once, with the first marking term's reminder; the other user's mark stays alone.
+    for (int32_t pos : {koeln, frueh})
+        EXPECT_EQ(daten.Anzahl(QStringLiteral("Markierungen"), QStringLiteral("Pos=%1 and Favorit=true and Erinnerung=true").arg(pos)), 1)
+            << pos;
+    EXPECT_EQ(daten.Anzahl(QStringLiteral("Markierungen"), QStringLiteral("Pos=%1").arg(ard)), 1);
+    EXPECT_EQ(daten.Wert(QStringLiteral("Select User from Markierungen where Pos=%1").arg(ard)).ToString(), QStringLiteral("ANDERER"));
+    EXPECT_EQ(daten.Anzahl(QStringLiteral("Markierungen")), 3);
+
+    // Before the display start the TV day is yesterday's.
+    Einstellungen.DarstellungsStartzeit = 5.0 / 24;
+    daten.UhrStellen(daten.Um(3, 0));
+    bauer.ShowDownloadsuche();
+    EXPECT_EQ(daten.Anzahl(QStringLiteral("Markierungen"), QStringLiteral("Pos=%1").arg(gestern)), 1);
+}

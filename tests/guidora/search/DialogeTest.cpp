@@ -329,10 +329,10 @@ TEST(FormFinderDefinieren, AnlegenEditierenAbbrechen)
     f.SetFinderInListview();
     ASSERT_EQ(f.ListViewFinder->topLevelItemCount(), 1);
 
-    // Create: back from the description page, a new name, SQL with LF lines.
+    // Create: back from the description page, a new name, SQL with LF lines and blanks around.
     QStringList ueber;
     Skript({{"weiter", nullptr}, {"weiter", "krimi"}, {"zurueck", nullptr}, {"weiter", "krimi"}, {"weiter", "eigene"},
-            {"weiter", "Select * from FinderBasis\nOrder by Datum,Uhrzeit,Sendersorter  "}, {"fertig", nullptr}},
+            {"weiter", "  Select * from FinderBasis\nOrder by Datum,Uhrzeit,Sendersorter\n  "}, {"fertig", nullptr}},
            &ueber);
     f.cmdHinzufügen_Click();
     EXPECT_EQ(ueber, (QStringList{QStringLiteral("Neue Suchfunktion erstellen."), QStringLiteral("Suchfunktion definiert")}));
@@ -361,7 +361,7 @@ TEST(FormFinderDefinieren, AnlegenEditierenAbbrechen)
     EXPECT_EQ(ModulMain::colFinder(1).SQLCode, QStringLiteral("Select * from FinderBasis"));
     EXPECT_EQ(ModulMain::colFinder(2).Name, QStringLiteral("krimi2"));  // unique without regard to case
     EXPECT_EQ(ModulMain::colFinder(2).Beschreibung, QStringLiteral("eigene"));
-    EXPECT_EQ(ModulMain::colFinder(2).SQLCode, QStringLiteral("Select * from FinderBasis\r\nOrder by Datum,Uhrzeit"));
+    EXPECT_EQ(ModulMain::colFinder(2).SQLCode, QStringLiteral("Select * from FinderBasis\r\nOrder by Datum,Uhrzeit\r\n"));  // blanks trimmed, the line end kept
 
     // Removing asks; the next row is selected.
     d.Prompter().antworten = {Box::Yes};

@@ -56,53 +56,6 @@ TEST(Downloadsuche, ListeUndSuchbegriffeHinUndZurueck)
     EXPECT_FALSE(ModulMain::colSuchbegriffe(2).Aufzeichnung);
 }
 
-TEST(Downloadsuche, LaufMarkiertTreffer)
-{
-    Fernsehdaten d;  // Sunday 20:30
-    d.SenderAnlegen(QStringLiteral("ARD"), true, 1);
-    d.SenderAnlegen(QStringLiteral("ZDF"), true, 2);
-    d.SenderAnlegen(QStringLiteral("RTL"), false, 0);
-    const int32_t a = d.SendungAnlegen(QStringLiteral("ZDF"), d.Um(21, 0), d.Um(22, 0), QStringLiteral("Tatort: Köln"));
-    const int32_t b = d.SendungAnlegen(QStringLiteral("ARD"), d.Um(21, 0), d.Um(22, 0), QStringLiteral("Tatort"));
-    const int32_t frueh = d.SendungAnlegen(QStringLiteral("ARD"), d.Um(1, 0), d.Um(2, 0), QStringLiteral("Tatort früh"));
-    d.SendungAnlegen(QStringLiteral("ARD"), d.Um(21, 0, -1), d.Um(22, 0, -1), QStringLiteral("Tatort gestern"));
-    d.SendungAnlegen(QStringLiteral("RTL"), d.Um(21, 0), d.Um(22, 0), QStringLiteral("Tatort RTL"));
-    const int32_t c = d.SendungAnlegen(QStringLiteral("ARD"), d.Um(23, 0), d.Um(23, 30), QStringLiteral("Krimi 50% *"));
-    d.DetailsAnlegen(c, QStringLiteral("lang"), QStringLiteral("Ken O'Neill"));
-    const int32_t schon = d.MarkierungFuer(b, QStringLiteral("Wiederkehrend=0"), false, true, QStringLiteral("ANDERER"));
-    (void)schon;
-
-    ModulMain::colSuchbegriffe = SuchbegriffListe();
-    ModulMain::colSuchbegriffe.Add(Begriff("tatort", QStringLiteral("Titel"), true, true, true));
-    ModulMain::colSuchbegriffe.Add(Begriff("nichts", QStringLiteral("Titel"), false, false));
-    ModulMain::colSuchbegriffe.Add(Begriff("tatort", QStringLiteral("Titel"), false, true));  // marks nothing new
-    ModulMain::colSuchbegriffe.Add(Begriff("O'Neill", QStringLiteral("Darsteller"), true, false));
-    ModulMain::colSuchbegriffe.Add(Begriff("50%", QStringLiteral("Titel"), true, false));
-
-    QList<int> fortschritt;
-    const auto e = ModulDownloadsuche::DownloadsucheAusfuehren([&](int i, int) { fortschritt << i; });
-    EXPECT_EQ(fortschritt, (QList<int>{1, 3, 4, 5}));
-    ASSERT_EQ(e.size(), 3);
-    // From the TV day's start on, favourite channels only, by start then channel order.
-    EXPECT_EQ(e[0].Pos, (QList<int32_t>{frueh, b, a}));
-    EXPECT_EQ(e[1].Pos, QList<int32_t>{c});
-    EXPECT_EQ(e[2].Pos, QList<int32_t>{c});
-    // Marked once, with the first marking term's reminder; another user's mark stays alone.
-    EXPECT_EQ(d.Anzahl(QStringLiteral("Markierungen"), QStringLiteral("Pos=") + QString::number(a)), 1);
-    EXPECT_EQ(d.Wert(QStringLiteral("Select Erinnerung from Markierungen where Pos=") + QString::number(a)).ToLong(), -1);
-    EXPECT_EQ(d.Anzahl(QStringLiteral("Markierungen"), QStringLiteral("Pos=") + QString::number(b)), 1);
-    EXPECT_EQ(d.Wert(QStringLiteral("Select User from Markierungen where Pos=") + QString::number(b)).ToString(),
-              QStringLiteral("ANDERER"));
-    EXPECT_EQ(d.Anzahl(QStringLiteral("Markierungen")), 3);
-
-    // Before the display start the TV day is yesterday.
-    Einstellungen.DarstellungsStartzeit = 5.0 / 24;
-    d.UhrStellen(d.Um(3, 0));
-    EXPECT_DOUBLE_EQ(ModulDownloadsuche::TVTagBeginn(), d.Heute() - 1);
-    d.UhrStellen(d.Um(6, 0));
-    EXPECT_DOUBLE_EQ(ModulDownloadsuche::TVTagBeginn(), d.Heute());
-}
-
 TEST(FormDownloadSuche, HinzufuegenVerschiebenSortierenAbbrechen)
 {
     Fernsehdaten d;

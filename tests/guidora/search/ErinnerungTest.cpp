@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -149,6 +150,20 @@ TEST_F(Erinnerung, AutomatischOhneDialog)
     // The preset was single, so the recurring handler set its defaults for a film.
     EXPECT_TRUE(o[0].endsWith(QStringLiteral("Wiederkehrend=1 OhneWiederholung=1 SenderEgal=1"))) << o[0].toStdString();
     Einstellungen.ErinnerungsTypDefault = 0;
+}
+
+// Each mode draws its own symbol beside the options.
+TEST_F(Erinnerung, SymbolJeModus)
+{
+    QList<QImage> bilder;
+    for (int16_t modus : {1, 2, 3}) {
+        FormErinnerung f;
+        f.Fill(modus, QStringLiteral("T"), QStringLiteral("ARD"), 1, 0, 0, false, QStringLiteral("Das Erste"));
+        const QImage bild = f.PictureSymbol->pixmap().toImage();
+        ASSERT_FALSE(bild.isNull()) << modus;
+        EXPECT_FALSE(bilder.contains(bild)) << modus;
+        bilder << bild;
+    }
 }
 
 TEST_F(Erinnerung, TexteUndAnordnungJeModus)

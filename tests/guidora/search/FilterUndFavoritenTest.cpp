@@ -1,15 +1,19 @@
 #include "TestHilfen.h"
 #include "Testfenster.h"
 #include "fixtures/Fernsehdaten.h"
+#include "guidora/core/ModulMain.h"
 #include "guidora/pages/ModulBrowserSteuerzentrale.h"
 #include "guidora/pages/ModulLinkbefehle.h"
 #include "guidora/search/Suchdialoge.h"
 #include "shared/Fensterhilfe.h"
 #include "guidora/search/FormFavoritenlisteHinzu.h"
 #include "guidora/search/FormFiltersuche.h"
+#include "guidora/search/frmWizard.h"
 #include "shared/ModulDatenbankzugriff.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <gtest/gtest.h>
 
@@ -71,6 +75,33 @@ TEST(FormFiltersuche, OkGrenzen)
     EXPECT_EQ(fenster->filter[0].size(), 40);
     EXPECT_EQ(fenster->filter[0][0], QStringLiteral("k01"));
     FormOberflächeSetzen(nullptr);
+}
+
+// With nothing ticked the prepared finder still goes to the wizard (edit texts, empty
+// condition); a finished one is added under a unique name, a cancelled one is not.
+TEST(FormFiltersuche, FinderErstellenOhneAuswahl)
+{
+    Fernsehdaten d;
+    ModulMain::colFinder = FinderListe();
+    ModulMain::colFinder.Add(cFinder{QStringLiteral("Eigener Finder"), QStringLiteral("x"), QStringLiteral("Select 1")},
+                             QStringLiteral("Eigener Finder"));
+    FormFiltersuche f;
+    frmWizard::Seitenbeobachter = [](frmWizard& w) { w.cmdAbbrechen->click(); };
+    f.cmdFinderErstellen_Click();
+    EXPECT_EQ(ModulMain::colFinder.Count(), 1);
+    QStringList ueberschriften;
+    frmWizard::Seitenbeobachter = [&](frmWizard& w) {
+        if (w.ShapeNurAnzeigeÜberschrift->isVisible())
+            ueberschriften << w.ShapeNurAnzeigeÜberschrift->text();
+        (w.cmdFertigstellen->isVisible() ? w.cmdFertigstellen : w.cmdWeiter)->click();
+    };
+    f.cmdFinderErstellen_Click();
+    frmWizard::Seitenbeobachter = nullptr;
+    EXPECT_TRUE(d.Prompter().gezeigt.empty());
+    EXPECT_EQ(ueberschriften, (QStringList{QStringLiteral("Suchfunktion editieren."), QStringLiteral("Suchfunktion geändert")}));
+    ASSERT_EQ(ModulMain::colFinder.Count(), 2);
+    EXPECT_EQ(ModulMain::colFinder(2).Name, QStringLiteral("Eigener Finder2"));
+    EXPECT_TRUE(ModulMain::colFinder(2).SQLCode.contains(QStringLiteral(" and ()"))) << ModulMain::colFinder(2).SQLCode.toStdString();
 }
 
 TEST(FormFavoritenlisteHinzu, TitelsucheUndVorauswahl)
