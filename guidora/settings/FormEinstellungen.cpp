@@ -8,6 +8,7 @@
 #include "guidora/core/ModulKonfiguration.h"
 #include "guidora/core/ModulMain.h"
 #include "guidora/core/Sanduhr.h"
+#include "guidora/search/Dialoghilfen.h"
 #include "guidora/settings/FormEinstellungenIntern.h"
 #include "guidora/settings/ModulEinstellungenExport.h"
 #include "guidora/settings/ModulSpezialButtonEditor.h"
@@ -54,19 +55,6 @@ void Hintergrund(QWidget* w, const QColor& farbe)
     QPalette p = w->palette();
     p.setColor(QPalette::Window, farbe);
     w->setPalette(p);
-}
-
-// The mascot's foot: a small dark rounded block.
-QPixmap Fuss()
-{
-    QPixmap bild(13, 6);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QColor(0x20, 0x20, 0x20));
-    p.setBrush(QColor(0x40, 0x40, 0x40));
-    p.drawRoundedRect(QRectF(0.5, 0.5, 12, 5), 3, 3);
-    return bild;
 }
 
 // A picture of the program folder's "gifs"; a missing file gives no picture.
@@ -150,11 +138,11 @@ FormEinstellungen::FormEinstellungen(QWidget* parent) : QDialog(parent)
     LinieInfo->setFrameShadow(QFrame::Plain);
     PictureTamselLinkerFuss = new QLabel(this);
     PictureTamselLinkerFuss->setObjectName(QStringLiteral("PictureTamselLinkerFuss"));
-    PictureTamselLinkerFuss->setPixmap(Fuss());
+    PictureTamselLinkerFuss->setPixmap(Dialoghilfen::Fussbild());
     PictureTamselLinkerFuss->resize(13, 6);
     PictureTamselRechterFuss = new QLabel(this);
     PictureTamselRechterFuss->setObjectName(QStringLiteral("PictureTamselRechterFuss"));
-    PictureTamselRechterFuss->setPixmap(Fuss());
+    PictureTamselRechterFuss->setPixmap(Dialoghilfen::Fussbild());
     PictureTamselRechterFuss->resize(13, 6);
 
     FrameEinstellungsbereich = new QWidget(this);
