@@ -221,10 +221,8 @@ public:
     void cmdSpezialButton_MouseUp(int Index, int16_t Button, int16_t Shift);
     void PopupSpezialButtonsEditieren_Click();
     void PopupSpezialButtonsEinstellungen_Click();
-    // "start": a program from the list of arguments, a document through the desktop.
+    // "start": a program from the list of arguments, a document or address through the desktop.
     void SpezialButtonStarten(const QString& Parameter);
-    // The program file a "start" parameter names; empty when it names a document.
-    static QString StartProgramm(const QString& Parameter, const QString& ProgrammPath);
 
     // ---- handlers: menus
     void MenueNudgebell_Click();

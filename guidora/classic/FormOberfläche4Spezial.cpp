@@ -3,7 +3,7 @@
 #include "guidora/classic/FormOberfläche4.h"
 #include "controls/GlossKnob/GlossKnob.h"
 #include "guidora/core/Menuefeld.h"
-#include "guidora/core/ModulKonfiguration.h"
+#include "guidora/core/ModulSpezialButtons.h"
 #include "guidora/core/ModulMain.h"
 #include "guidora/core/ModulNachschlagen.h"
 #include "guidora/pages/Bildfeld.h"
@@ -12,10 +12,8 @@
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Prompter.h"
 #include "platform/core/Variant.h"
-#include "platform/ipc/Prozesse.h"
 #include "shared/FormSysFehler.h"
 #include <QAction>
-#include <QFileInfo>
 #include <QMenu>
 
 using namespace ModulMain;
@@ -139,50 +137,10 @@ void FormOberfläche4::cmdSpezialButton_Click(int Index)
     }
 }
 
-QString FormOberfläche4::StartProgramm(const QString& Parameter, const QString& ProgrammPath)
-{
-    // A program is a file that can be run or a name found on the program path; a path
-    // that merely holds ".com" or ".exe" inside a folder name is a document. A missing
-    // file whose own name ends in a program extension is still meant as a program, so
-    // that its failed start says so.
-    QString pfad = Parameter.trimmed();
-    pfad.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (pfad.isEmpty())
-        return {};
-    const bool ohneOrdner = !pfad.contains(QLatin1Char('/'));
-    const QString imOrdner = ohneOrdner ? ProgrammPath + pfad : pfad;
-    QString gefunden = Plattform::ProgrammFinden(imOrdner);
-    if (gefunden.isEmpty() && ohneOrdner)
-        gefunden = Plattform::ProgrammFinden(pfad);
-    if (!gefunden.isEmpty())
-        return gefunden;
-    static const QStringList endungen = {QStringLiteral("exe"), QStringLiteral("com"), QStringLiteral("bat"), QStringLiteral("cmd")};
-    if (endungen.contains(QFileInfo(pfad).suffix().toLower()) && !QFileInfo::exists(imOrdner))
-        return imOrdner;
-    return {};
-}
-
 void FormOberfläche4::SpezialButtonStarten(const QString& Parameter)
 {
-    const QString programm = StartProgramm(Parameter, ProgrammPath);
-    if (!programm.isEmpty()) {
-        ModulKonfiguration::KonfigurationSpeichern();
-        try {
-            DateiStarten(programm, QString());
-        } catch (const Laufzeitfehler& e) {
-            FormSysFehler::ShowFehler(QStringLiteral("Das AddOn kann nicht gestartet werden."), e, QString(), QStringLiteral("Fehler"),
-                                      false, false, false);
-        }
-        return;
-    }
-    // A document: the desktop opens it with the program that handles its kind.
-    QString dokument = Parameter.trimmed();
-    dokument.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    try {
-        DateiStarten(dokument, QString());
-    } catch (const Laufzeitfehler& e) {
-        Plattform::MsgBox(QStringLiteral("%1\r\n\r\n%2").arg(e.Nummer).arg(dokument), Box::Critical, QStringLiteral("Ausführungsfehler"));
-    }
+    ModulSpezialButtons::Starten(Parameter, ProgrammPath, ModulSpezialButtons::Dokumentmeldung::Befehlstext,
+                                 [this](const QString& datei) { DateiStarten(datei, QString()); });
 }
 
 void FormOberfläche4::cmdSpezialButton_MouseUp(int, int16_t Button, int16_t)

@@ -1,6 +1,15 @@
 #include "guidora/core/ModulSpezialButtons.h"
 
+#include "guidora/core/ModulKonfiguration.h"
 #include "guidora/core/ModulMain.h"
+#include "platform/core/Laufzeitfehler.h"
+#include "platform/core/Prompter.h"
+#include "platform/ipc/Prozesse.h"
+#include "shared/FormSysFehler.h"
+#include "shared/ModulDateiStarten.h"
+#include "shared/ModulSystem.h"
+
+#include <QFileInfo>
 
 namespace ModulSpezialButtons {
 namespace {
@@ -75,6 +84,65 @@ void SpezialButtonGrafikenSetzen4()
 void SpezialButtonGrafikenSetzen5()
 {
     Setzen(true);
+}
+
+
+Startziel StartzielBestimmen(const QString& Parameter, const QString& ProgrammPath)
+{
+    QString p = Parameter.trimmed();
+    if (p.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) || p.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        return {false, p};
+    if (p.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+        return {false, QStringLiteral("http://") + p};
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (p.isEmpty())
+        return {false, p};
+    const bool ohneOrdner = !p.contains(QLatin1Char('/'));
+    const QString imOrdner = ohneOrdner ? ProgrammPath + p : p;
+    QString programm = Plattform::ProgrammFinden(imOrdner);
+    if (programm.isEmpty() && ohneOrdner)
+        programm = Plattform::ProgrammFinden(p);
+    if (!programm.isEmpty())
+        return {true, programm};
+    static const QStringList endungen = {QStringLiteral("exe"), QStringLiteral("com"), QStringLiteral("bat"), QStringLiteral("cmd")};
+    if (endungen.contains(QFileInfo(p).suffix().toLower()) && !QFileInfo::exists(imOrdner))
+        return {true, imOrdner};
+    return {false, ohneOrdner && QFileInfo::exists(imOrdner) ? imOrdner : p};
+}
+
+void Starten(const QString& Parameter, const QString& ProgrammPath, Dokumentmeldung meldung,
+             const std::function<void(const QString& datei)>& starten)
+{
+    const auto start = [&](const QString& datei) {
+        if (starten)
+            starten(datei);
+        else
+            ModulDateiStarten::DateiStarten(datei, {}, 1);
+    };
+    const Startziel ziel = StartzielBestimmen(Parameter, ProgrammPath);
+    if (ziel.Programm) {
+        ModulKonfiguration::KonfigurationSpeichern();
+        try {
+            start(ziel.Datei);
+        } catch (const Laufzeitfehler& e) {
+            FormSysFehler::ShowFehler(QStringLiteral("Das AddOn kann nicht gestartet werden."), e, QString(), QStringLiteral("Fehler"),
+                                      false, false, false);
+        }
+        return;
+    }
+    try {
+        start(ziel.Datei);
+    } catch (const Laufzeitfehler& e) {
+        QString text;
+        if (meldung == Dokumentmeldung::Beschreibung) {
+            text = QStringLiteral("(%1) %2").arg(e.Nummer).arg(e.Beschreibung);
+        } else {
+            const QString befehl = ModulSystem::GetVerknuepftesProgramm(ziel.Datei) + QStringLiteral(" \"") + Parameter.trimmed()
+                + QStringLiteral("\"");
+            text = QStringLiteral("%1\r\n\r\n%2").arg(e.Nummer).arg(befehl.trimmed());
+        }
+        Plattform::MsgBox(text, Box::Critical, QStringLiteral("Ausführungsfehler"));
+    }
 }
 
 }

@@ -8,7 +8,7 @@
 #include "platform/core/Prompter.h"
 #include "platform/core/Uhr.h"
 #include "shared/GemeinsamesModulSender.h"
-#include "shared/ModulDateiStarten.h"
+#include "guidora/core/ModulSpezialButtons.h"
 #include "shared/ModulGrundbefehle.h"
 #include "shared/ModulTextZeile2CollectionArray.h"
 #include <QApplication>
@@ -392,30 +392,7 @@ void FormOberfläche5::PanelStrip1_ClickButton(const QString&, const QString&, c
 
 void FormOberfläche5::DateiOderProgrammStarten(const QString& parameter)
 {
-    const QString klein = parameter.toLower();
-    const bool programm = klein.contains(QLatin1String(".exe")) || klein.contains(QLatin1String(".com"))
-        || klein.contains(QLatin1String(".bat")) || klein.contains(QLatin1String(".cmd"))
-        || (!parameter.isEmpty() && QFileInfo(parameter).suffix().isEmpty());  // programs here carry no extension
-    if (!programm) {
-        // A document: the desktop opens it with its associated program.
-        try {
-            ModulDateiStarten::DateiStarten(parameter, {}, 1);
-        } catch (const Laufzeitfehler& f) {
-            Plattform::MsgBox(QStringLiteral("(%1) %2").arg(f.Nummer).arg(f.Beschreibung), Box::Critical,
-                              QStringLiteral("Ausführungsfehler"));
-        }
-        return;
-    }
-    QString datei = parameter;
-    if (!datei.contains(QLatin1Char('\\')) && !datei.contains(QLatin1Char('/')))
-        datei = Z().ProgrammPath + datei;
-    Anbindung::KonfigurationSpeichern();
-    try {
-        ModulDateiStarten::DateiStarten(datei, {}, 1);
-    } catch (const Laufzeitfehler& f) {
-        Plattform::MsgBox(QStringLiteral("Das AddOn kann nicht gestartet werden.\r\n\r\n(%1) %2").arg(f.Nummer).arg(f.Beschreibung),
-                          Box::Critical, QStringLiteral("Fehler"));
-    }
+    ModulSpezialButtons::Starten(parameter, Z().ProgrammPath, ModulSpezialButtons::Dokumentmeldung::Beschreibung);
 }
 
 void FormOberfläche5::PanelStrip1_ChangeElementPosition(const QString& NeueRehenfolge)

@@ -15,6 +15,7 @@
 #include "shared/ModulGrundbefehle.h"
 #include "shared/ModulTextZeile2CollectionArray.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QListWidget>
@@ -53,6 +54,13 @@ int32_t SpaltenProSeite()
 }
 
 QString Bildpfad(const QString& datei) { return ModulMain::ProgrammPath + QStringLiteral("gifs/") + datei; }
+
+// A picture name from the listings names a file in the pictures folder and nothing else.
+QString Sendungsbild(const QString& ordner, QString name)
+{
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return ordner + QFileInfo(name).fileName();
+}
 
 // The broadcasts of a channel in a time span, in the given order.
 template <typename Je>
@@ -317,7 +325,7 @@ PrintBefehlListe DruckseiteAufbauen(int32_t Seite, Druckziel& ziel)
         if (tipp.Pos == 0)
             continue;
         QString datei = !tipp.Bilddateiname.isEmpty() && tipp.KzBilddateiHeruntergeladen
-                            ? e.ProgrammHyperlinksPath + tipp.Bilddateiname
+                            ? Sendungsbild(e.ProgrammHyperlinksPath, tipp.Bilddateiname)
                             : standardbild;
         double p = Proportion(datei);
         if (p <= 0)

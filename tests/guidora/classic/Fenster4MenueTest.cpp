@@ -303,32 +303,48 @@ TEST_F(Fenster4Test, SpezialbuttonStartetProgrammOderDokument)
     QFile brief(ProgrammPath + QStringLiteral("briefe.com/brief.txt"));
     ASSERT_TRUE(brief.open(QIODevice::WriteOnly));
     brief.close();
+    QFile liesmich(ProgrammPath + QStringLiteral("LIESMICH"));
+    ASSERT_TRUE(liesmich.open(QIODevice::WriteOnly));
+    liesmich.close();
     struct Fall {
         QString parameter;
-        QString programm;  // empty: a document
+        bool programm;
+        QString datei;
     };
+    const QString sh = Plattform::ProgrammFinden(QStringLiteral("sh"));
     const Fall faelle[] = {
-        {QStringLiteral("werkzeug"), ProgrammPath + QStringLiteral("werkzeug")},
-        {QStringLiteral("werkzeug.exe"), ProgrammPath + QStringLiteral("werkzeug")},
-        {ProgrammPath + QStringLiteral("briefe.com/brief.txt"), QString()},
-        {QStringLiteral("fehlt.bat"), ProgrammPath + QStringLiteral("fehlt.bat")},
-        {QStringLiteral("C:\\Tools\\X.EXE"), QStringLiteral("C:/Tools/X.EXE")},
-        {QStringLiteral("sh"), QFileInfo(QStringLiteral("/bin/sh")).exists() ? Plattform::ProgrammFinden(QStringLiteral("sh")) : QString()},
+        {QStringLiteral("werkzeug"), true, ProgrammPath + QStringLiteral("werkzeug")},
+        {QStringLiteral("werkzeug.exe"), true, ProgrammPath + QStringLiteral("werkzeug")},
+        {ProgrammPath + QStringLiteral("briefe.com/brief.txt"), false, ProgrammPath + QStringLiteral("briefe.com/brief.txt")},
+        {QStringLiteral("fehlt.bat"), true, ProgrammPath + QStringLiteral("fehlt.bat")},
+        {QStringLiteral("C:\\Tools\\X.EXE"), true, QStringLiteral("C:/Tools/X.EXE")},
+        {QStringLiteral("sh"), !sh.isEmpty(), sh.isEmpty() ? QStringLiteral("sh") : sh},
+        // Addresses and documents without an extension go to the desktop.
+        {QStringLiteral("https://example.com/"), false, QStringLiteral("https://example.com/")},
+        {QStringLiteral(" HTTP://example.com/tool.exe"), false, QStringLiteral("HTTP://example.com/tool.exe")},
+        {QStringLiteral("www.example.com"), false, QStringLiteral("http://www.example.com")},
+        {QStringLiteral("LIESMICH"), false, ProgrammPath + QStringLiteral("LIESMICH")},
     };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(FormOberfläche4::StartProgramm(f.parameter, ProgrammPath), f.programm) << f.parameter.toStdString();
+    for (const Fall& f : faelle) {
+        const auto ziel = ModulSpezialButtons::StartzielBestimmen(f.parameter, ProgrammPath);
+        EXPECT_EQ(ziel.Programm, f.programm) << f.parameter.toStdString();
+        EXPECT_EQ(ziel.Datei, f.datei) << f.parameter.toStdString();
+    }
 
     fenster->SpezialButtonStarten(QStringLiteral("werkzeug"));
     fenster->SpezialButtonStarten(ProgrammPath + QStringLiteral("briefe.com/brief.txt"));
+    fenster->SpezialButtonStarten(QStringLiteral("www.example.com"));
     EXPECT_EQ(aufrufe, (QStringList{QStringLiteral("Start %1werkzeug|").arg(ProgrammPath),
-                                    QStringLiteral("Start %1briefe.com/brief.txt|").arg(ProgrammPath)}));
+                                    QStringLiteral("Start %1briefe.com/brief.txt|").arg(ProgrammPath),
+                                    QStringLiteral("Start http://www.example.com|")}));
+    EXPECT_TRUE(Meldungen(daten).isEmpty());
 
-    // A document that cannot be opened: the error number and the document.
+    // A document that cannot be opened: the error number and the command text.
     fenster->DateiStarten = [](const QString& datei, const QString&) {
         throw Laufzeitfehler(1, QStringLiteral("File not found\r\n") + datei);
     };
     fenster->SpezialButtonStarten(QStringLiteral("/nirgends/brief.odt"));
-    EXPECT_EQ(Meldungen(daten), QStringList{QStringLiteral("Ausführungsfehler: 1\r\n\r\n/nirgends/brief.odt")});
+    EXPECT_EQ(Meldungen(daten), QStringList{QStringLiteral("Ausführungsfehler: 1\r\n\r\n\"/nirgends/brief.odt\"")});
     // A program that cannot be started: the error window, then the window goes on.
     QString gezeigt;
     QTimer::singleShot(0, qApp, [&] {

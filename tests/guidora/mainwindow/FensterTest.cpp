@@ -7,6 +7,7 @@
 #include "guidora/pages/Seitenbrowser.h"
 #include "guidora/pages/Suchleiste.h"
 #include "platform/core/Datum.h"
+#include "platform/core/Prompter.h"
 #include "platform/core/Uhr.h"
 #include "guidora/core/Menuefeld.h"
 #include "guidora/pages/FormNeuesFenster.h"
@@ -18,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QThread>
 #include <QTimer>
 #include <QLabel>
 #include <QMenu>
@@ -678,4 +680,47 @@ TEST(Navigation, BefehlGehtAnVerteilerUndWirdAbgebrochen)
                                      QWebEnginePage::NavigationTypeLinkClicked));
     EXPECT_EQ(verteilt.size(), 2);
     EXPECT_EQ(verteilt.first(), ordner.filePath(QStringLiteral("sendung.html")) + QStringLiteral("?[Find]"));
+}
+
+TEST_F(Fenster, StartknopfOeffnetAdressenMitDemDesktop)
+{
+    // A desktop handler that notes what it was asked to open.
+    QTemporaryDir werkzeuge;
+    const QString protokoll = werkzeuge.filePath(QStringLiteral("geoeffnet"));
+    QFile xdg(werkzeuge.filePath(QStringLiteral("xdg-open")));
+    ASSERT_TRUE(xdg.open(QIODevice::WriteOnly));
+    xdg.write(QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\n").arg(protokoll).toUtf8());
+    xdg.close();
+    xdg.setPermissions(xdg.permissions() | QFileDevice::ExeOwner);
+    struct Zurueck {
+        QByteArray pfad = qgetenv("PATH");
+        ~Zurueck()
+        {
+            qputenv("PATH", pfad);
+            Plattform::PrompterSetzen(nullptr);
+        }
+    } zurueck;
+    qputenv("PATH", werkzeuge.path().toUtf8() + ':' + zurueck.pfad);
+    auto prompter = std::make_shared<SkriptPrompter>();
+    Plattform::PrompterSetzen(prompter);
+
+    fenster->PanelStrip1_ClickButton({}, {}, QStringLiteral("start"), QStringLiteral("https://example.com/"));
+    fenster->PanelStrip1_ClickButton({}, {}, QStringLiteral("Start"), QStringLiteral("www.example.com"));
+    QStringList geoeffnet;
+    QElapsedTimer uhr;
+    uhr.start();
+    while (geoeffnet.size() < 2 && uhr.elapsed() < 10000) {
+        QFile f(protokoll);
+        if (f.open(QIODevice::ReadOnly))
+            geoeffnet = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QThread::msleep(20);
+    }
+    geoeffnet.sort();
+    EXPECT_EQ(geoeffnet, (QStringList{QStringLiteral("http://www.example.com"), QStringLiteral("https://example.com/")}));
+
+    // A document that does not exist: the reason in a message box.
+    fenster->PanelStrip1_ClickButton({}, {}, QStringLiteral("start"), QStringLiteral("LIESMICH"));
+    ASSERT_EQ(prompter->gezeigt.size(), 1u);
+    EXPECT_EQ(prompter->gezeigt[0].titel, QStringLiteral("Ausführungsfehler"));
+    EXPECT_EQ(prompter->gezeigt[0].text, QStringLiteral("(1) File not found\r\nLIESMICH"));
 }

@@ -92,6 +92,33 @@ TEST_F(LayoutTest, IconsAreLimitedToTwoAndAOneLineTitleWithAnIconTakesTwoLines)
     EXPECT_DOUBLE_EQ(danach->y - film->y, 6) << "time and icons need a second line";
 }
 
+TEST_F(LayoutTest, AHighlightPictureIsReadFromThePicturesFolderOnly)
+{
+    // A picture outside the pictures folder that a crafted name points at.
+    const QString bilder = daten.Ordner() + QStringLiteral("/Hyperlinks/");
+    QDir().mkpath(bilder);
+    QImage(40, 10, QImage::Format_RGB32).save(daten.Ordner() + QStringLiteral("/geheim.png"));
+    Einstellungen.ProgrammHyperlinksPath = bilder;
+    DruckSenderFestlegen(false, QStringLiteral("ARD"));
+    DruckTageFestlegen(true, false, nullptr);
+    for (const QString& name : {QStringLiteral("../geheim.png"), QStringLiteral("..\\geheim.png"),
+                                daten.Ordner() + QStringLiteral("/geheim.png")}) {
+        daten.Db().Execute(QStringLiteral("DELETE FROM Sendungen"));
+        const double beginn = daten.Um(20, 15);
+        daten.SendungAnlegen(QStringLiteral("ARD"), beginn, beginn + 1.0 / 24, QStringLiteral("Tatort"),
+                             {{"Bewertung", Variant(int16_t(5))}, {"Bilddateiname", Variant(name)},
+                              {"KzBilddateiHeruntergeladen", Variant(true)}});
+        Aufzeichnungsziel ziel;
+        QStringList gelesen;
+        for (const cPrintBefehl& b : DruckseiteAufbauen(1, ziel))
+            if (b.Befehl == cPrintBefehl::Bild)
+                gelesen << b.Wert.ToString();
+        EXPECT_TRUE(gelesen.contains(bilder + QStringLiteral("geheim.png"))) << name.toStdString();
+        for (const QString& g : gelesen)
+            EXPECT_FALSE(g.contains(QStringLiteral(".."))) << g.toStdString();
+    }
+}
+
 TEST_F(LayoutTest, ColumnWidthOfAFullPageAndNoBandWithoutLogo)
 {
     Einstellungen.DruckLogo = false;
