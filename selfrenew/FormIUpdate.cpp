@@ -1,7 +1,6 @@
 #include "selfrenew/FormIUpdate.h"
 
 #include "platform/core/Prompter.h"
-#include "shared/ModulStatus.h"
 #include "shared/Twips.h"
 
 #include <QCloseEvent>
@@ -11,8 +10,16 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
+
+std::function<void()>& Beender()
+{
+    static std::function<void()> f;
+    return f;
+}
 
 // The banner: a quiet gradient with the product name, drawn rather than shipped.
 QPixmap Banner(const QSize& groesse)
@@ -78,31 +85,41 @@ QString FormIUpdate::ProtokollText() const { return StatusLabel->text(); }
 
 void FormIUpdate::LaufBeendet() { CmdAbbrechen->setText(QStringLiteral("&OK")); }
 
-void FormIUpdate::Anhalten()
+void FormIUpdate::BeendenSetzen(std::function<void()> f) { Beender() = std::move(f); }
+
+void FormIUpdate::Beenden()
 {
-    // The run stops at its next check; a half-done exchange rolls itself back there.
-    m_beenden = true;
-    ModulStatus::Abbrechen = true;
+    // Ends the program where the run stands. The run yields only between whole steps of
+    // its work (downloads, command lines, items of a step), never inside a file exchange,
+    // so what it has done so far stays whole.
+    if (Beender()) {
+        Beender()();
+        return;
+    }
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
+
+bool FormIUpdate::Fertig() const { return CmdAbbrechen->text().toLower() == QLatin1String("&ok"); }
 
 void FormIUpdate::CmdAbbrechen_Click()
 {
-    if (CmdAbbrechen->text().toLower() == QLatin1String("&ok")) {
+    if (Fertig()) {
         close();
         return;
     }
     if (Plattform::MsgBox(QStringLiteral("Möchten Sie das Update wirklich abbrechen ?"),
                           Box::YesNo | Box::DefaultButton2 | Box::Critical, QStringLiteral("Update abbrechen")) == Box::Yes)
-        Anhalten();
+        Beenden();
 }
 
 void FormIUpdate::closeEvent(QCloseEvent* e)
 {
-    if (CmdAbbrechen->text().toLower() == QLatin1String("&ok") || m_beenden) {
+    if (Fertig()) {
         e->accept();
         return;
     }
-    // During the run the close box stops it; the window goes once the run has stopped.
-    Anhalten();
+    // During the run the close box ends the program at once, without asking.
+    Beenden();
     e->ignore();
 }

@@ -2,6 +2,7 @@
 // The self-update's window: a banner, the log of the run and one button that cancels the
 // run while it lasts and closes the window afterwards.
 #include <QWidget>
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -18,10 +19,10 @@ public:
     // The run is over: the button reads "&OK" and closes the window.
     void LaufBeendet();
 
+    // "&OK" closes the window; "&Abbrechen" asks and, on Yes, ends the program at once.
     void CmdAbbrechen_Click();
-    // Set when the user chose to end the program during the run; the run stops at its
-    // next check and the program then ends.
-    bool BeendenAngefordert() const { return m_beenden; }
+    // Tests replace ending the program (empty: the process ends).
+    static void BeendenSetzen(std::function<void()> f);
 
     QLabel* WizardPicture;
     QLabel* StatusLabel;
@@ -33,6 +34,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void Anhalten();
-    bool m_beenden = false;
+    bool Fertig() const;
+    static void Beenden();
 };

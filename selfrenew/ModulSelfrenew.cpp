@@ -123,8 +123,8 @@ QString Basisadresse(const QString& datei)
     return basis;
 }
 
-// Files a run fetched but never installed; none may be installed by a later run.
-void UnfertigesEntfernen()
+// What the run fetched, dropped as the exchange step does when it is cancelled.
+void AbgeholtesEntfernen()
 {
     const QDir ordner(Zustand.Programmordner);
     for (const QString& n : ordner.entryList({kPraefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System))
@@ -164,8 +164,10 @@ bool ZieleFrei()
         if (Plattform::MsgBox(QStringLiteral("Die Datei ") + CrLf + CrLf + belegt + CrLf + CrLf +
                                   QStringLiteral("ist gerade in Benutzung und kann nicht ausgetauscht werden.") + CrLf +
                                   QStringLiteral("Beenden Sie das Programm. Möchten den Austausch noch einmal versuchen ?"),
-                              Box::Critical | Box::YesNo, QStringLiteral("Komponente aktualisieren")) != Box::Yes)
+                              Box::Critical | Box::YesNo, QStringLiteral("Komponente aktualisieren")) != Box::Yes) {
+            AbgeholtesEntfernen();
             return false;
+        }
     }
 }
 
@@ -218,7 +220,6 @@ void UpdateDurchfuehren(FormIUpdate& form)
     form.Protokoll(QStringLiteral("Verbinde zur Homepage ..."));
     const QString inf = Im(QStringLiteral("update.inf"));
     QFile::remove(inf);
-    UnfertigesEntfernen();
     QString adresse = Zustand.Basisadresse + Zustand.Version + QStringLiteral("/update.inf");
     ModulInternet::DateiHerunterladen(adresse, inf, Zustand.Downloadverfahren, 0, QString(), QString());
     bool gueltig = false;
@@ -239,8 +240,9 @@ void UpdateDurchfuehren(FormIUpdate& form)
     QString basis = Zustand.Basisadresse + Zustand.Version + u'/';
     Inf::InfDateiInternetAuslesen(inf, basis, true);
     ModulStatus::StatusAktualisieren(-1, 0, {}, {}, 0, 0);
+    // Files fetched before a cancel stay; the next run's exchange installs them, program
+    // files only with a valid signature, as its own.
     if (Abbruch) {
-        UnfertigesEntfernen();
         form.LaufBeendet();
         return;
     }
@@ -265,7 +267,6 @@ void UpdateDurchfuehren(FormIUpdate& form)
         }
         s.schritt();
     }
-    UnfertigesEntfernen();
     Inf::VorgangAbbrechenDanachPruefen();
     if (Abbruch) {
         form.Protokoll(QStringLiteral("Update abgebrochen !"));
@@ -306,19 +307,14 @@ bool Main(const QStringList& Argumente)
     try {
         UpdateDurchfuehren(*form);
     } catch (const Laufzeitfehler& e) {
-        // An error no step handles stops the update; nothing fetched stays for a later run.
+        // An error no step handles stops the update.
         ModulStatus::Abbrechen = true;
         ModulStatus::StatusAktualisieren(-1, 0, {}, {}, 0, 0);
-        UnfertigesEntfernen();
         Plattform::MsgBox(QStringLiteral("(") + QString::number(e.Nummer) + QStringLiteral(") ") + e.Beschreibung,
                           Box::Critical | Box::OKOnly, QStringLiteral("Internet-Update"));
         form->Protokoll(QStringLiteral("Update abgebrochen !"));
         form->Protokoll(QString());
         form->LaufBeendet();
-    }
-    if (form->BeendenAngefordert()) {
-        form->close();
-        return false;
     }
     return true;
 }

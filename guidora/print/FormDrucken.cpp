@@ -2,6 +2,7 @@
 #include "guidora/print/FormVorschau.h"
 #include "guidora/print/ModulDrucken.h"
 
+#include "controls/Steuerhilfen/Steuerhilfen.h"
 #include "guidora/core/Browser.h"
 #include "guidora/core/ModulMain.h"
 #include "guidora/core/Sanduhr.h"
@@ -55,8 +56,17 @@ void StandardBrowserDrucken(Browser& browser)
 #endif
 }
 
-// A margin in its shortest form with the German decimal sign.
-QString ZahlText(double wert) { return Plattform::ZahlZuText(wert); }
+// A margin in its shortest form. The fields read a point as the decimal sign, so they show
+// one too: a comma would turn 12.5 into 12 the next time the dialog closes.
+QString ZahlText(float wert) { return QString::number(double(wert), 'g', 7); }
+
+void Hintergrund(QWidget* w, const QColor& farbe)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, farbe);
+    w->setPalette(p);
+}
 
 }
 
@@ -188,9 +198,15 @@ void FormDrucken::Form_Load()
             keys << s->Key;
         TextSenderBestimmte->setText(keys.join(QStringLiteral(", ")));
     }
-    QPalette banner = PictureInfoBanner->palette();
-    banner.setColor(QPalette::Window, QColor(0, 132, 198));
-    PictureInfoBanner->setPalette(banner);
+    const QColor dialogfarbe = Steuerhilfen::Farbe(ModulMain::DialogHintergrundFarbe);
+    QList<QWidget*> flaechen = {this, FrameSender, FrameZeitraum, FrameDruckoptionen, OptionSenderAlleSender, OptionSenderBestimmte,
+                                OptionZeitraumHeute, OptionZeitraumAlle, OptionZeitraumBestimmte, CheckSchattierungVerwenden,
+                                CheckDruckAktuelleSeite};
+    for (QCheckBox* c : CheckImmerAn)
+        flaechen << c;
+    for (QWidget* w : flaechen)
+        Hintergrund(w, dialogfarbe);
+    Hintergrund(PictureInfoBanner, QColor(0, 132, 198));
     QPalette weiss = LabelBeschreibung->palette();
     weiss.setColor(QPalette::WindowText, Qt::white);
     LabelBeschreibung->setPalette(weiss);
@@ -258,12 +274,7 @@ void FormDrucken::ZeitraumListeFuellen()
 
 double FormDrucken::Zahlenwert(const QString& text)
 {
-    QString t = text;
-    const int komma = t.indexOf(u',');
-    const int punkt = t.indexOf(u'.');
-    if (komma >= 0 && (punkt < 0 || komma < punkt))
-        t[komma] = u'.';
-    return Plattform::Val(t);
+    return Plattform::Val(text);
 }
 
 void FormDrucken::DruckoptionenAnzeigen()

@@ -39,8 +39,8 @@ public:
     void DruckoptionenUebernehmen();
     void ZeitraumListeFuellen();
 
-    // The numeric value of a field: its leading number; a decimal comma counts as well
-    // as a point.
+    // The numeric value of a field: its leading number, with a point as the decimal sign
+    // ("12,5" is 12).
     static double Zahlenwert(const QString& text);
 
     // What prints the browser's page (the browser's own print command with its dialog).

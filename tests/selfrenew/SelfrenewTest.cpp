@@ -276,24 +276,57 @@ TEST_F(Selfrenew, SettingsQuestionsAndTheBaseAddress)
     EXPECT_EQ(FehlernummerVon([] { ModulSelfrenew::EinstellungenLaden(); }), 53);
 }
 
-TEST_F(Selfrenew, CancelAsksAndStopsTheRunAtItsNextCheck)
+TEST_F(Selfrenew, CancelAndTheCloseBoxEndTheProgramAtOnce)
 {
+    int beendet = 0;
+    FormIUpdate::BeendenSetzen([&] { ++beendet; });
     FormIUpdate form;
+    form.show();
     prompter->antworten = {Box::No, Box::Yes};
     form.CmdAbbrechen_Click();
-    EXPECT_FALSE(form.BeendenAngefordert());
-    EXPECT_FALSE(ModulStatus::Abbrechen);
+    EXPECT_EQ(beendet, 0) << "No lets the run go on";
     form.CmdAbbrechen_Click();
-    EXPECT_TRUE(form.BeendenAngefordert());
-    EXPECT_TRUE(ModulStatus::Abbrechen);
+    EXPECT_EQ(beendet, 1);
     ASSERT_EQ(prompter->gezeigt.size(), 2u);
     EXPECT_EQ(prompter->gezeigt[0].titel, QStringLiteral("Update abbrechen"));
-    FormIUpdate fertig;
-    fertig.show();
-    fertig.LaufBeendet();
-    fertig.CmdAbbrechen_Click();
-    EXPECT_FALSE(fertig.isVisible()) << "OK closes without a question";
+    // The close box during the run ends without a question.
+    form.close();
+    EXPECT_EQ(beendet, 2);
     EXPECT_EQ(prompter->gezeigt.size(), 2u);
+
+    form.LaufBeendet();
+    form.CmdAbbrechen_Click();
+    EXPECT_FALSE(form.isVisible()) << "OK closes without a question";
+    EXPECT_EQ(beendet, 2);
+    EXPECT_EQ(prompter->gezeigt.size(), 2u);
+    FormIUpdate::BeendenSetzen({});
+}
+
+TEST_F(Selfrenew, FilesFetchedBeforeACancelAreInstalledByTheNextRun)
+{
+    // The second file cannot be fetched and the retry is declined: the reading stops.
+    Anbieten(QStringLiteral("werkzeug"), kNeu, privat);
+    QStringList log = Lauf("download=werkzeug\r\ndownload=fehlt.txt\r\nmsgbox=nie gezeigt\r\n");
+    EXPECT_EQ(log, kBis);
+    EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), kAlt);
+    EXPECT_EQ(Reste(), (QStringList{QStringLiteral("update_werkzeug"), QStringLiteral("update_werkzeug.sig")}));
+    ASSERT_EQ(prompter->gezeigt.size(), 1u);
+    EXPECT_EQ(prompter->gezeigt[0].titel, QStringLiteral("Probleme beim Download"));
+
+    // The next run lists other files; its exchange installs the earlier one, signature checked.
+    ModulStatus::Abbrechen = false;
+    QFile::remove(server + QStringLiteral("/530/werkzeug"));
+    log = Lauf("msgbox=Zweiter Lauf\r\n");
+    EXPECT_EQ(log.mid(log.size() - 2), (QStringList{QStringLiteral("Update abgeschlossen."), QStringLiteral("Sie können jetzt offline gehen.")}));
+    EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), kNeu);
+    EXPECT_TRUE(Reste().isEmpty()) << Reste().join(u' ').toStdString();
+
+    // A left-over program file without a valid signature is still refused.
+    ModulStatus::Abbrechen = false;
+    Schreiben(ordner + QStringLiteral("/update_werkzeug"), kAlt + "x");
+    log = Lauf("msgbox=Dritter Lauf\r\n");
+    EXPECT_EQ(log.mid(log.size() - 2), (QStringList{QStringLiteral("Update abgebrochen !"), QString()}));
+    EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), kNeu);
 }
 
 }

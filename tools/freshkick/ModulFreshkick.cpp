@@ -45,8 +45,8 @@ int Wartezeit(const QString& Kommandozeile)
     const double zahl = QLocale::c().toDouble(Kommandozeile.mid(anfang, ende - anfang), &ok);
     if (!ok || !std::isfinite(zahl) || zahl <= 0)
         return 0;
-    // A day at most; nothing waits longer for the listings.
-    return int(std::nearbyint(std::min(zahl, 86400.0)));
+    // The count of seconds is a whole number; a larger one waits as long as that allows.
+    return int(std::nearbyint(std::min(zahl, 2147483647.0)));
 }
 
 void WartenSetzen(std::function<void(int)> f) { Warten() = std::move(f); }

@@ -69,20 +69,14 @@ void Kopieren(const QString& von, const QString& nach)
     }
 }
 
-bool IstProgramm(const QFileInfo& datei) { return datei.isExecutable(); }
-
-void OrdnerKopieren(const QString& von, const QString& nach, bool ersteKopie)
+void OrdnerKopieren(const QString& von, const QString& nach, const QString& auslassen = {})
 {
     if (!QDir().mkpath(nach))
         throw Laufzeitfehler(75, Laufzeitfehler::StandardBeschreibung(75) + QStringLiteral("\r\n") + nach);
     for (const QFileInfo& d : QDir(von).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name)) {
-        const QString ziel = QDir(nach).filePath(d.fileName());
-        if (d.fileName().endsWith(QLatin1String(".lock")))
+        if (d.fileName().endsWith(QLatin1String(".lock")) || d.fileName() == auslassen)
             continue;
-        // The copy's data (database, settings) is the user's own; only newer programs come over.
-        if (!ersteKopie && (!IstProgramm(d) || (QFileInfo::exists(ziel) && QFileInfo(ziel).lastModified() >= d.lastModified())))
-            continue;
-        Kopieren(d.absoluteFilePath(), ziel);
+        Kopieren(d.absoluteFilePath(), QDir(nach).filePath(d.fileName()));
     }
 }
 
@@ -119,10 +113,15 @@ void BenutzerkopieAnlegen(const QString& Programmordner, const QString& Kopie)
 {
     const QString F = ModulGrundbefehle::BackslashAnhaengen(Programmordner);
     const QString U = ModulGrundbefehle::BackslashAnhaengen(Kopie);
-    const bool erste = !QFileInfo::exists(U + QStringLiteral("launchgate"));
-    OrdnerKopieren(F, U, erste);
-    OrdnerKopieren(F + QStringLiteral("gifs"), U + QStringLiteral("gifs"), erste);
-    OrdnerKopieren(F + QStringLiteral("Hyperlinks"), U + QStringLiteral("Hyperlinks"), erste);
+    // The copy is made once; an existing one is the user's and is started as it is. The
+    // launcher that marks it goes last, so a copy cut short is made again next time.
+    const QString launcher = QStringLiteral("launchgate");
+    if (QFileInfo::exists(U + launcher))
+        return;
+    OrdnerKopieren(F, U, launcher);
+    OrdnerKopieren(F + QStringLiteral("gifs"), U + QStringLiteral("gifs"));
+    OrdnerKopieren(F + QStringLiteral("Hyperlinks"), U + QStringLiteral("Hyperlinks"));
+    Kopieren(F + launcher, U + launcher);
 }
 
 void StarterSetzen(std::function<void(const QString&, const QStringList&)> f) { Starter() = std::move(f); }

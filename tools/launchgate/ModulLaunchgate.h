@@ -22,8 +22,8 @@ QString GetSonderOrdnerAnwendungsdaten();
 QString Benutzerordner();
 
 // Copies the program folder into the per-user folder: every plain file, and the files of
-// "gifs" and "Hyperlinks". An existing copy keeps its own data; program files that are
-// newer in the program folder replace theirs. Raises on a file that cannot be copied.
+// "gifs" and "Hyperlinks". Made once: a copy that holds its launcher is left as it is.
+// Raises on a file that cannot be copied.
 void BenutzerkopieAnlegen(const QString& Programmordner, const QString& Kopie);
 
 // The whole program; raises the errors it shows (the caller shows them and ends).

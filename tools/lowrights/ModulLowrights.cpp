@@ -9,12 +9,19 @@
 #include "shared/ModulRegistrierung.h"
 #include "tools/lowrights/FormOberfläche.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <csignal>
+#include <poll.h>
+#include <pty.h>
 #include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace ModulLowrights {
 
@@ -60,38 +67,147 @@ QString Lesen(const QString& name, const QString& vorgabe)
     return v.IstText() ? v.RohText() : v.ToString();
 }
 
+void Melden(const QString& text)
+{
+    Plattform::MsgBox(text, Box::Exclamation | Box::OKOnly, QStringLiteral("Eingeschränktes Benutzerkonto"));
+}
+
+// Waits up to `ms` for output on the terminal; false at the end or the time limit. The
+// output is thrown away except for `zuletzt`, which keeps the tail to spot the prompt.
+bool TerminalLesen(int fd, int ms, QByteArray& zuletzt)
+{
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, ms) <= 0)
+        return false;
+    char puffer[256];
+    const ssize_t n = ::read(fd, puffer, sizeof puffer);
+    if (n <= 0)
+        return false;
+    zuletzt = (zuletzt + QByteArray(puffer, int(n))).right(64);
+    return true;
+}
+
+// Ends the helper process and tells whether it ended on its own, with its code.
+bool Beendet(pid_t pid, int& code, bool warten)
+{
+    int status = 0;
+    const pid_t r = ::waitpid(pid, &status, warten ? 0 : WNOHANG);
+    if (r != pid)
+        return false;
+    code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return true;
+}
+
+// An ordinary user starts the program under another account with its password: su asks
+// for it on a terminal of our own, and setsid lets the program outlive that terminal.
+// The program is run directly, never through a shell; the password goes only to su.
+int MitKennwortStarten(const QString& name, QByteArray kennwort, const QString& programm, const QString& ordner)
+{
+    const QString su = QStandardPaths::findExecutable(QStringLiteral("su"));
+    const QString setsid = QStandardPaths::findExecutable(QStringLiteral("setsid"));
+    if (su.isEmpty() || setsid.isEmpty()) {
+        kennwort.fill('\0');
+        Melden(QStringLiteral("Der Start unter dem Benutzerkonto \"%1\" ist nicht möglich: Auf diesem System fehlt das "
+                              "Programm \"%2\", das den Benutzer wechselt.")
+                   .arg(name, su.isEmpty() ? QStringLiteral("su") : QStringLiteral("setsid")));
+        return 5;
+    }
+    const QByteArrayList teile = {QFile::encodeName(su), QByteArrayLiteral("su"), QByteArrayLiteral("-s"), QFile::encodeName(setsid),
+                                  QByteArrayLiteral("--"), name.toLocal8Bit(), QByteArrayLiteral("-f"), QByteArrayLiteral("--"),
+                                  QFile::encodeName(programm)};
+    std::vector<char*> argv;
+    for (qsizetype i = 1; i < teile.size(); ++i)
+        argv.push_back(const_cast<char*>(teile[i].constData()));
+    argv.push_back(nullptr);
+    const QByteArray arbeitsordner = QFile::encodeName(ordner);
+
+    int terminal = -1;
+    const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (pid < 0) {
+        kennwort.fill('\0');
+        return 8;
+    }
+    if (pid == 0) {
+        if (!arbeitsordner.isEmpty() && ::chdir(arbeitsordner.constData()) != 0)
+            ::_exit(126);
+        ::execv(teile[0].constData(), argv.data());
+        ::_exit(127);
+    }
+
+    // su asks with a line that ends in a colon; it may also start at once without asking.
+    QElapsedTimer uhr;
+    uhr.start();
+    QByteArray zuletzt;
+    int code = -1;
+    bool gefragt = false, fertig = false;
+    while (!gefragt && !fertig && uhr.elapsed() < 15000) {
+        if (TerminalLesen(terminal, 100, zuletzt))
+            gefragt = zuletzt.trimmed().endsWith(':');
+        else
+            fertig = Beendet(pid, code, false);
+    }
+    if (gefragt) {
+        kennwort += '\n';
+        const bool geschrieben = ::write(terminal, kennwort.constData(), size_t(kennwort.size())) == kennwort.size();
+        // A refused password takes su a few seconds (the failure delay).
+        uhr.restart();
+        while (geschrieben && !fertig && uhr.elapsed() < 30000) {
+            if (!TerminalLesen(terminal, 100, zuletzt))
+                fertig = Beendet(pid, code, false);
+        }
+    }
+    kennwort.fill('\0');
+    zuletzt.fill('\0');
+    if (!fertig) {
+        ::kill(pid, SIGKILL);
+        Beendet(pid, code, true);
+        code = -1;
+    }
+    ::close(terminal);
+    if (code == 0)
+        return 0;
+    if (code == 1) {
+        Melden(QStringLiteral("Das Kennwort für das Benutzerkonto \"%1\" wurde nicht angenommen.").arg(name));
+        return 1326;
+    }
+    Melden(QStringLiteral("Der Start unter dem Benutzerkonto \"%1\" ist fehlgeschlagen: Der Benutzerwechsel %2.")
+               .arg(name, code < 0 ? QStringLiteral("hat nicht rechtzeitig geantwortet")
+                                   : QStringLiteral("endete mit dem Fehler %1").arg(code)));
+    return code < 0 ? 1460 : 1;
+}
+
 int Starten(const Konto& k, const QString& ordner)
 {
     const passwd* eigenes = getpwuid(geteuid());
     const QString ich = eigenes ? QString::fromLocal8Bit(eigenes->pw_name) : QString();
-    const QByteArray name = k.Benutzername.trimmed().toLocal8Bit();
-    if (name.isEmpty() || !getpwnam(name.constData())) {
-        Plattform::MsgBox(QStringLiteral("Das Benutzerkonto \"%1\" gibt es auf diesem Rechner nicht.").arg(k.Benutzername),
-                          Box::Exclamation | Box::OKOnly, QStringLiteral("Eingeschränktes Benutzerkonto"));
+    QString name = k.Benutzername.trimmed();
+    // The administrator's account is called root here.
+    if (name.compare(QLatin1String("Administrator"), Qt::CaseInsensitive) == 0 && !getpwnam(name.toLocal8Bit().constData()))
+        name = QStringLiteral("root");
+    // A name that su would read as an option is no account either.
+    if (name.isEmpty() || name.startsWith(QLatin1Char('-')) || !getpwnam(name.toLocal8Bit().constData())) {
+        Melden(QStringLiteral("Das Benutzerkonto \"%1\" gibt es auf diesem Rechner nicht.").arg(k.Benutzername));
         return 1317;
     }
-    QString programm = k.Programm;
-    QStringList argumente;
-    if (QString::fromLocal8Bit(name) != ich) {
+    const QFileInfo datei(k.Programm);
+    if (!datei.isFile())
+        return 2;
+    const QString programm = datei.absoluteFilePath();
+    if (name == ich)
+        return QProcess::startDetached(programm, {}, ordner) ? 0 : 1;
+    if (geteuid() == 0) {
+        // The administrator needs no password to start for another account.
         const QString runuser = QStandardPaths::findExecutable(QStringLiteral("runuser"));
-        // Only an administrator may start a program for another account without a terminal;
-        // the stored password is never handed to another program.
-        if (geteuid() != 0 || runuser.isEmpty()) {
-            Plattform::MsgBox(QStringLiteral("Der Start unter dem Benutzerkonto \"%1\" ist nicht möglich: Auf diesem System "
-                                             "kann nur ein Administrator Programme unter einem anderen Benutzerkonto "
-                                             "starten.")
-                                  .arg(k.Benutzername),
-                              Box::Exclamation | Box::OKOnly, QStringLiteral("Eingeschränktes Benutzerkonto"));
+        if (runuser.isEmpty()) {
+            Melden(QStringLiteral("Der Start unter dem Benutzerkonto \"%1\" ist nicht möglich: Auf diesem System fehlt das "
+                                  "Programm \"runuser\", das den Benutzer wechselt.")
+                       .arg(name));
             return 5;
         }
-        argumente = {QStringLiteral("-u"), QString::fromLocal8Bit(name), QStringLiteral("--"), programm};
-        programm = runuser;
+        return QProcess::startDetached(runuser, {QStringLiteral("-u"), name, QStringLiteral("--"), programm}, ordner) ? 0 : 1;
     }
-    if (!QFileInfo(k.Programm).isFile())
-        return 2;
-    return QProcess::startDetached(programm, argumente, ordner) ? 0 : 1;
+    return MitKennwortStarten(name, k.Passwort.toUtf8(), programm, ordner);
 }
-
 }
 
 void DialogSetzen(std::function<bool(Konto&)> f) { Dialog() = std::move(f); }

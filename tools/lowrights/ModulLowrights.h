@@ -37,7 +37,10 @@ QString PasswortSpeicherform(const QString& Passwort);
 QString PasswortAusSpeicherform(const QString& Gespeichert);
 
 // Starts the program under the account in its folder; 0 on success, else an error code
-// after a German message that says why.
+// after a German message that says why. The own account starts it directly, the
+// administrator through runuser; anyone else switches with su, which is given the password
+// on a terminal of its own, and the program outlives the switch (setsid). "Administrator"
+// names root where no such account exists. The domain has no meaning here.
 int AlsBenutzerStarten(const Konto& Konto, const QString& Arbeitsordner);
 
 // The whole program. Raises "Fehler beim Starten" with the error code when the start fails.

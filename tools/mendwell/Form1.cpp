@@ -5,7 +5,7 @@
 #include "platform/core/Prompter.h"
 #include "shared/ModulDatenbankReorganisation.h"
 #include "shared/ModulDateiAuswählen.h"
-#include "shared/ModulTextZeile2CollectionArray.h"
+#include "shared/ModulEinstellungsarray.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,10 +19,11 @@ namespace ModulMendwell {
 
 QString Datenbankpfad(const QString& text)
 {
-    const QString pfad = ModulTextZeile2CollectionArray::AnfuehrungszeichenEntfernen(text.trimmed());
-    if (pfad.isEmpty() || QFileInfo(pfad).isAbsolute())
-        return pfad;
-    return QDir(Plattform::Programmordner()).filePath(pfad);
+    // The text is the path as it stands, quotes and blanks included; a relative one is
+    // stored relative to the program folder.
+    if (text.isEmpty() || QFileInfo(text).isAbsolute())
+        return text;
+    return QDir(Plattform::Programmordner()).filePath(text);
 }
 
 }
@@ -73,6 +74,8 @@ void Form1::Form_Load()
         close();
         return;
     }
+    // Without a settings file the program ends with its error.
+    ModulEinstellungsarray::GetEinstellung(1);
     try {
         TextDatenbankdatei->setText(ModulDatenbankReorganisation::FindDatenbankdatei());
     } catch (const Laufzeitfehler&) {

@@ -33,7 +33,7 @@ private:
 };
 
 namespace ModulMendwell {
-// The path as the user or the command line gives it: one pair of quotes removed, a bare
-// name taken in the program folder.
+// The path as the user or the command line gives it, unchanged; a relative one taken in
+// the program folder.
 QString Datenbankpfad(const QString& text);
 }

@@ -1,6 +1,8 @@
 // mendwell: repairs and compacts the listings database.
 #include "tools/mendwell/Form1.h"
+#include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Programmordner.h"
+#include "platform/core/Prompter.h"
 #include "shared/ModulSystem.h"
 
 #include <QApplication>
@@ -12,7 +14,13 @@ int main(int argc, char** argv)
     ModulSystem::DeutscheQtTexteLaden();
     const QString kommandozeile = app.arguments().mid(1).join(u' ');
     Form1 form(kommandozeile);
-    form.Form_Load();
+    try {
+        form.Form_Load();
+    } catch (const Laufzeitfehler& e) {
+        Plattform::MsgBox(QStringLiteral("(") + QString::number(e.Nummer) + QStringLiteral(") ") + e.Beschreibung,
+                          Box::Critical | Box::OKOnly, QStringLiteral("Datenbank-Komprimierung"));
+        return 1;
+    }
     if (!kommandozeile.isEmpty())
         return 0;
     form.show();

@@ -82,30 +82,27 @@ TextListe ListeAufteilen(const QString& Text, const QString& Trennzeichen, const
     };
     qsizetype pos = 0;
     for (;;) {
-        qsizetype anfang = pos;
-        while (anfang < text.size() && text[anfang] == u' ')
-            ++anfang;
-        qsizetype feldende = 0, suchab = 0;
-        if (anfang < text.size() && text[anfang] == u'"') {
-            // Whatever stands between the closing quote and the next separator is no field.
-            const qsizetype zu = text.indexOf(u'"', anfang + 1);
-            feldende = suchab = zu < 0 ? text.size() : zu + 1;
+        qsizetype feldende = 0, weiter = 0;
+        if (text[pos] == u'"') {
+            // A quoted field ends with the next quote; the character after it, whatever it
+            // is, counts as the separator. An unclosed quote runs to the end.
+            const qsizetype zu = text.indexOf(u'"', pos + 1);
+            feldende = zu < 0 ? text.size() : zu + 1;
+            weiter = zu < 0 ? text.size() + 1 : zu + 2;
         } else {
-            suchab = anfang;
-            feldende = -1;
-        }
-        const auto [trenner, laenge] = naechsterTrenner(suchab);
-        if (feldende < 0)
+            const auto [trenner, laenge] = naechsterTrenner(pos);
             feldende = trenner < 0 ? text.size() : trenner;
-        QString feld = text.mid(anfang, feldende - anfang).trimmed();
+            weiter = trenner < 0 ? text.size() + 1 : trenner + laenge;
+        }
+        QString feld = text.mid(pos, feldende - pos).trimmed();
         if (feld.startsWith(u'\n'))
             feld.remove(0, 1);
         liste.Add(ModulTextZeile2CollectionArray::AnfuehrungszeichenEntfernen(feld));
-        if (trenner < 0)
+        if (weiter > text.size())
             break;
-        pos = trenner + laenge;
-        if (pos >= text.size()) {
-            liste.Add(QString());
+        pos = weiter;
+        if (pos == text.size()) {
+            liste.Add(QString());  // a separator at the end leaves a last, empty field
             break;
         }
     }
@@ -252,10 +249,8 @@ bool Ausfuehren(const QString& Kommandozeile)
         return false;
     }
     const QString zeichen = UngueltigesZeichenImNamen(a.addOn.AddOnName);
-    if (!zeichen.isEmpty() || a.addOn.AddOnName.isEmpty()) {
-        Plattform::MsgBox(a.addOn.AddOnName.isEmpty()
-                              ? QStringLiteral("Der AddOn-Name darf nicht leer sein.")
-                              : QStringLiteral("Das Zeichen (") + zeichen + QStringLiteral(") ist im AddOn-Namen nicht erlaubt."),
+    if (!zeichen.isEmpty()) {
+        Plattform::MsgBox(QStringLiteral("Das Zeichen (") + zeichen + QStringLiteral(") ist im AddOn-Namen nicht erlaubt."),
                           Box::Critical | Box::OKOnly, QStringLiteral("PlugWire.exe"));
         return false;
     }

@@ -33,9 +33,10 @@ struct Auftrag {
 };
 
 // Splits at the separator (and the second one, when given). A field that starts with a
-// double quote runs to the next double quote; blanks after that quote up to the separator
-// are skipped. Each field is trimmed and loses one leading line feed and one pair of
-// surrounding quotes. A text ending in a separator gives a last, empty field.
+// double quote runs to the next double quote, and the character after it counts as the
+// separator (so a blank there leaves an empty field before the next comma). Each field is
+// trimmed and loses one leading line feed and one pair of surrounding quotes. A text
+// ending in a separator gives a last, empty field.
 TextListe ListeAufteilen(const QString& Text, const QString& Trennzeichen, const QString& Trennzeichen2 = {});
 
 // The first character of the name that is not allowed, lower-cased; empty when all are.

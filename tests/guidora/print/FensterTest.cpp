@@ -92,12 +92,12 @@ TEST_F(FensterTest, ModeTwoTicksBrowserPageAndDisablesTheListingChoices)
     EXPECT_EQ(dokumente, 0);
 }
 
-TEST_F(FensterTest, FieldsReadTheirLeadingNumberWithCommaOrPoint)
+TEST_F(FensterTest, FieldsReadTheirLeadingNumberWithAPoint)
 {
     struct Fall {
         const char* text;
         double wert;
-    } faelle[] = {{"12abc", 12}, {"abc", 0}, {"12,5", 12.5}, {"12.5", 12.5}, {" 7 mm", 7}, {"", 0}, {"1.5,3", 1.5}};
+    } faelle[] = {{"12abc", 12}, {"abc", 0}, {"12,5", 12}, {"12.5", 12.5}, {" 7 mm", 7}, {"", 0}, {"1.5,3", 1.5}};
     for (const Fall& f : faelle)
         EXPECT_DOUBLE_EQ(FormDrucken::Zahlenwert(QString::fromUtf8(f.text)), f.wert) << f.text;
 
@@ -107,15 +107,35 @@ TEST_F(FensterTest, FieldsReadTheirLeadingNumberWithCommaOrPoint)
     d.TextSpaltenProSeite->setText(QStringLiteral("8.5"));
     d.TextSchriftgröße->setText(QStringLiteral("9.5"));
     d.TextRandLinks->setText(QStringLiteral("12,5"));
+    d.TextRandRechts->setText(QStringLiteral("7.5"));
     d.CheckSchattierungVerwenden->setChecked(false);
     d.cmdAbbrechen_Click();
     EXPECT_EQ(Einstellungen.DruckSpaltenProSeite, 8) << "halves to even";
     EXPECT_EQ(Einstellungen.DruckSchriftgröße, 10);
-    EXPECT_FLOAT_EQ(Einstellungen.DruckRandLinks, 12.5f);
+    EXPECT_FLOAT_EQ(Einstellungen.DruckRandLinks, 12);
+    EXPECT_FLOAT_EQ(Einstellungen.DruckRandRechts, 7.5f);
     EXPECT_FALSE(Einstellungen.DruckColorSchattierung);
     EXPECT_EQ(Einstellungen.DruckSenderBestimmte, u"ARD, ZDF");
+    // A stored half survives showing and closing the dialog again.
     d.DruckoptionenAnzeigen();
-    EXPECT_EQ(d.TextRandLinks->text(), u"12,5") << "shown as it is read back";
+    EXPECT_EQ(d.TextRandRechts->text(), u"7.5");
+    d.cmdAbbrechen_Click();
+    EXPECT_FLOAT_EQ(Einstellungen.DruckRandRechts, 7.5f);
+}
+
+TEST_F(FensterTest, TheDialogTakesTheProgramsDialogColour)
+{
+    const int32_t alt = ModulMain::DialogHintergrundFarbe;
+    ModulMain::DialogHintergrundFarbe = 10 + 256 * 20 + 65536 * 30;
+    FormDrucken& d = FormDrucken::Instanz();
+    for (QWidget* w : std::initializer_list<QWidget*>{&d, d.FrameSender, d.FrameZeitraum, d.FrameDruckoptionen, d.OptionSenderBestimmte,
+                                                      d.OptionZeitraumBestimmte, d.CheckImmerAn[2], d.CheckSchattierungVerwenden,
+                                                      d.CheckDruckAktuelleSeite}) {
+        EXPECT_TRUE(w->autoFillBackground()) << w->metaObject()->className();
+        EXPECT_EQ(w->palette().color(QPalette::Window), QColor(10, 20, 30)) << w->metaObject()->className();
+    }
+    EXPECT_EQ(d.PictureInfoBanner->palette().color(QPalette::Window), QColor(0, 132, 198));
+    ModulMain::DialogHintergrundFarbe = alt;
 }
 
 TEST_F(FensterTest, PrintRunsOneDocumentPerPageAndTellsAboutAMissingPeriod)

@@ -124,7 +124,7 @@ TEST_F(Launchgate, AFolderItCannotWriteRunsFromTheUsersCopy)
     ModulLaunchgate::Main({QStringLiteral("nudgebell"), QStringLiteral("pcstart")});
     EXPECT_EQ(gestartet, QStringList{Aufruf(U, "nudgebell", "/m /pcstart")});
 
-    // A later start keeps the user's data, and newer programs of the folder come over.
+    // The copy is made once: a later start leaves it as it is, newer programs included.
     Schreiben(U + QStringLiteral("tvdaten.mdb"), "eigene Daten");
     Plattform::ProgrammordnerSetzen(F);
     QFile g(F + QStringLiteral("guidora"));
@@ -133,9 +133,17 @@ TEST_F(Launchgate, AFolderItCannotWriteRunsFromTheUsersCopy)
     g.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
     g.close();
     Schreiben(F + QStringLiteral("tvdaten.mdb"), "neue Installation");
+    gestartet.clear();
     ModulLaunchgate::Main({});
+    EXPECT_EQ(gestartet, QStringList{Aufruf(U, "launchgate", "")});
     EXPECT_EQ(Lesen(U + QStringLiteral("tvdaten.mdb")), "eigene Daten");
+    EXPECT_EQ(Lesen(U + QStringLiteral("guidora")), "#!/bin/sh\n");
+
+    // A copy cut short before its launcher was written is made again.
+    QFile::remove(U + QStringLiteral("launchgate"));
+    ModulLaunchgate::Main({});
     EXPECT_EQ(Lesen(U + QStringLiteral("guidora")), "#!/bin/sh\n# neu\n");
+    EXPECT_EQ(Lesen(U + QStringLiteral("launchgate")), "#!/bin/sh\n");
 }
 
 }

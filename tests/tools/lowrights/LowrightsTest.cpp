@@ -1,4 +1,5 @@
-// The stored account: the older scrambled form, the encrypted password and the run.
+// The stored account: the older scrambled form, the encrypted password, the run and the
+// switch to another account.
 #include "TestHilfen.h"
 #include "platform/core/Programmordner.h"
 #include "platform/core/Prompter.h"
@@ -9,12 +10,22 @@
 #include "tools/lowrights/ModulLowrights.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ModulLowrights;
 using namespace ModulRegistrierung;
@@ -196,6 +207,114 @@ TEST(LowrightsDialog, ShowsTheAccountMaskedAndGivesItBack)
     EXPECT_EQ(w.Domaene, QStringLiteral("haus"));
     EXPECT_EQ(w.Programm, k.Programm);
     EXPECT_TRUE(w.Autologin);
+}
+
+}
+
+namespace {
+
+// Throw-away accounts for the switch; removed again at the end.
+struct Wegwerfkonten {
+    QStringList namen;
+    bool Anlegen(const QString& name, const QString& kennwort)
+    {
+        if (QProcess::execute(QStringLiteral("useradd"), {QStringLiteral("-M"), QStringLiteral("-s"), QStringLiteral("/bin/sh"), name}) != 0)
+            return false;
+        namen << name;
+        if (kennwort.isEmpty())
+            return true;
+        QProcess p;
+        p.start(QStringLiteral("chpasswd"));
+        p.write((name + QLatin1Char(':') + kennwort + QLatin1Char('\n')).toUtf8());
+        p.closeWriteChannel();
+        return p.waitForFinished(30000) && p.exitCode() == 0;
+    }
+    ~Wegwerfkonten()
+    {
+        for (const QString& n : namen)
+            QProcess::execute(QStringLiteral("userdel"), {n});
+    }
+};
+
+// A launcher stand-in in `ordner` that notes the account it runs under in `wer`; its path.
+QString Notierer(const QString& ordner, const QString& wer)
+{
+    QFile skript(QDir(ordner).filePath(QStringLiteral("launchgate")));
+    if (!skript.open(QIODevice::WriteOnly))
+        return {};
+    skript.write(QStringLiteral("#!/bin/sh\nid -un > '%1'\n").arg(wer).toUtf8());
+    skript.close();
+    skript.setPermissions(skript.permissions() | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    return skript.fileName();
+}
+
+// The account the stand-in noted, once it has run (empty after ten seconds without).
+QString Notiert(const QString& wer)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (QFileInfo(wer).size() == 0 && uhr.elapsed() < 10000)
+        QThread::msleep(20);
+    QFile f(wer);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+}
+
+TEST(LowrightsKonto, AnOrdinaryUserStartsUnderAnotherAccountWithItsPassword)
+{
+    for (const char* p : {"useradd", "userdel", "chpasswd", "runuser", "su", "setsid"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(p)).isEmpty())
+            GTEST_SKIP() << p << " missing";
+    if (geteuid() != 0)
+        GTEST_SKIP() << "creating accounts needs root";
+    const QString kennung = QString::number(getpid());
+    const QString ziel = QStringLiteral("qlrz") + kennung, quelle = QStringLiteral("qlrq") + kennung;
+    const QString kennwort = QStringLiteral("Kw-") + QString::number(QRandomGenerator::global()->generate(), 16) + QStringLiteral(" ä");
+    Wegwerfkonten konten;
+    ASSERT_TRUE(konten.Anlegen(ziel, kennwort));
+    ASSERT_TRUE(konten.Anlegen(quelle, {}));
+
+    // A launcher that notes who runs it, in a folder everybody may read.
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    QFile(tmp.path()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                     | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QDir(tmp.path()).mkdir(QStringLiteral("ergebnis"));
+    ::chmod(QFile::encodeName(tmp.filePath(QStringLiteral("ergebnis"))).constData(), 0777);
+    const QString wer = tmp.filePath(QStringLiteral("ergebnis/wer"));
+    const QString launcher = Notierer(tmp.path(), wer);
+    ASSERT_FALSE(launcher.isEmpty());
+
+    const auto starten = [&](const QString& mitKennwort) {
+        QProcess p;
+        p.start(QStringLiteral("runuser"), {QStringLiteral("-u"), quelle, QStringLiteral("--"), QStringLiteral(KONTOSTART), ziel,
+                                             launcher, tmp.path()});
+        p.write((mitKennwort + QLatin1Char('\n')).toUtf8());
+        p.closeWriteChannel();
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    };
+
+    // A wrong password: refused in German, nothing started.
+    const QString abgelehnt = starten(QStringLiteral("falsch"));
+    EXPECT_EQ(abgelehnt, QStringLiteral("Das Kennwort für das Benutzerkonto \"%1\" wurde nicht angenommen.\n1326").arg(ziel));
+    EXPECT_FALSE(QFile::exists(wer));
+
+    // The right one: the launcher runs under the other account and outlives the switch.
+    EXPECT_EQ(starten(kennwort), QStringLiteral("0"));
+    EXPECT_EQ(Notiert(wer), ziel);
+}
+
+TEST(LowrightsKonto, TheAdministratorIsRootHere)
+{
+    if (geteuid() != 0 || getpwnam("Administrator"))
+        GTEST_SKIP() << "needs root and no account named Administrator";
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString wer = tmp.filePath(QStringLiteral("wer"));
+    Konto k;
+    k.Programm = Notierer(tmp.path(), wer);
+    EXPECT_EQ(AlsBenutzerStarten(k, tmp.path()), 0);
+    EXPECT_EQ(Notiert(wer), QStringLiteral("root"));
 }
 
 }

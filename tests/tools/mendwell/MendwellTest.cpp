@@ -63,20 +63,44 @@ protected:
     std::shared_ptr<SkriptPrompter> prompter;
 };
 
-TEST_F(Mendwell, ASilentRunWithAQuotedPathCompactsTheFile)
+TEST_F(Mendwell, ASilentRunCompactsTheFile)
 {
     const qint64 vorher = QFileInfo(pfad).size() + QFileInfo(pfad + QStringLiteral("-wal")).size();
     QFile stale(pfad + QStringLiteral(".cmp"));
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.write("Rest eines abgebrochenen Laufs");
     stale.close();
-    Form1 form(u'"' + pfad + u'"');
+    Form1 form(pfad);
     form.Form_Load();
     EXPECT_TRUE(prompter->gezeigt.empty()) << "a silent run shows no success message";
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(QFile::exists(pfad + QStringLiteral(".cmp")));
     EXPECT_LT(QFileInfo(pfad).size(), vorher);
     EXPECT_EQ(Sender(), (QStringList{QStringLiteral("S0"), QStringLiteral("S1"), QStringLiteral("S2")}));
+}
+
+TEST_F(Mendwell, AQuotedPathIsTakenWithItsQuotes)
+{
+    const QByteArray vorher = [&] {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    Form1 form(u'"' + pfad + u'"');
+    form.Form_Load();
+    ASSERT_EQ(prompter->gezeigt.size(), 1u);
+    EXPECT_EQ(prompter->gezeigt[0].titel, QStringLiteral("Fehler"));
+    EXPECT_TRUE(prompter->gezeigt[0].text.contains(u'"' + pfad + u'"')) << prompter->gezeigt[0].text.toStdString();
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vorher) << "nothing was compacted";
+}
+
+TEST_F(Mendwell, WithoutASettingsFileTheWindowDoesNotOpen)
+{
+    QFile::remove(tmp.filePath(QStringLiteral("guidora.cfg")));
+    Form1 form;
+    EXPECT_NE(FehlernummerVon([&] { form.Form_Load(); }), 0);
+    EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(Mendwell, TheWindowFindsTheDatabaseAndReportsItsOutcome)

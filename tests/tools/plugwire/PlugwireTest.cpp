@@ -59,10 +59,14 @@ TEST(PlugwireListe, Splitting)
         {"   ", {}},
         {"a", {"a"}},
         {"\"a,b\",c", {"a,b", "c"}},
-        {" \"a\" , \"b, c\" ,d ", {"a", "b, c", "d"}},
+        {"\"a\",\"b, c\",d", {"a", "b, c", "d"}},
+        // The character after a closing quote is the separator.
+        {" \"a\" ,b", {"a", "", "b"}},
+        {"\"a\" , \"b, c\"", {"a", "", "\"b", "c\""}},
         {"a,", {"a", ""}},
         {"a,,b", {"a", "", "b"}},
-        {"\"a\"x,b", {"a", "b"}},
+        {"\"a\"x,b", {"a", "", "b"}},
+        {"\"a\",", {"a", ""}},
         {"\"offen,b", {"\"offen,b"}},
     };
     for (const auto& f : faelle) {
@@ -125,6 +129,22 @@ TEST_F(Plugwire, RegisterWithDefaultsTwiceThenWithAllFieldsThenRemove)
     EXPECT_EQ(Liste(), QStringLiteral("Alt,Neu"));
 }
 
+TEST_F(Plugwire, ABlankAfterAQuoteShiftsTheFieldsAndAnEmptyNamePasses)
+{
+    ASSERT_TRUE(ModulPlugwire::Ausfuehren(
+        QStringLiteral("-s \"Zweit\",\"Kurz\",\"/opt/x/zweit\",\"7\",\"-p\",\"3\",\"Lang\" ,\"bild\",\"tipp\"")));
+    EXPECT_EQ(Wert(QStringLiteral("Zweit"), QStringLiteral("LangBeschreibung")), QStringLiteral("Lang"));
+    EXPECT_EQ(Wert(QStringLiteral("Zweit"), QStringLiteral("SpezialButtonGrafikName")), QStringLiteral("AddOn"))
+        << "field 8 is the empty one after the blank";
+    EXPECT_EQ(Wert(QStringLiteral("Zweit"), QStringLiteral("SpezialButtonToolTiptext")), QStringLiteral("bild"));
+
+    ASSERT_TRUE(ModulPlugwire::Ausfuehren(QStringLiteral("-s \"\",a,b")));
+    EXPECT_TRUE(prompter->gezeigt.empty());
+    EXPECT_TRUE(Schluessel(QString()));
+    EXPECT_EQ(Wert(QString(), QStringLiteral("KurzBeschreibung")), QStringLiteral("a"));
+    EXPECT_EQ(Liste(), QStringLiteral("Zweit,"));
+}
+
 TEST_F(Plugwire, RefusedRunsWriteNothing)
 {
     RegSchluesselAnlegen(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Ornavel\\Guidora\\Gemeinsames"), {});
@@ -135,7 +155,6 @@ TEST_F(Plugwire, RefusedRunsWriteNothing)
     } faelle[] = {
         {"-s", "530", "PlugWire"},
         {"-s Eti.kettor,a,b", "530", "PlugWire.exe"},
-        {"-s \"\",a,b", "530", "PlugWire.exe"},
         {"-s Etikettor,a,b", "410", ""},
         {"-s Etikettor,a,b", "3.5", ""},
     };
