@@ -41,7 +41,9 @@ FormFehler::FormFehler()
     Picture1->setPixmap(symbol.pixmap(32, 32));
     FehlerLabel = new QLabel(this);
     FehlerLabel->setGeometry(Twips::Rechteck(810, 165, 3900, 1050, this));
-    FehlerLabel->setFont(QFont(QStringLiteral("Verdana"), 8));
+    QFont schrift(QStringLiteral("Verdana"));
+    schrift.setPointSizeF(8.25);
+    FehlerLabel->setFont(schrift);
     FehlerLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FehlerLabel->setTextFormat(Qt::PlainText);
     FehlerLabel->setWordWrap(true);  // longer texts grow down to the separator

@@ -1,6 +1,6 @@
 #pragma once
-// The automatic user agent, and the connected state of the Internet functions (which this
-// system has not: it is always online).
+// The automatic user agent, and the offline state of the Internet functions (NetworkManager's
+// networking switch, where NetworkManager is there).
 #include <QString>
 
 namespace ModulBrowserkennung {

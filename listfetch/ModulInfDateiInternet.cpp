@@ -215,19 +215,37 @@ bool Herunterladen(const QString& basis, const QString& wert, int32_t& sollgroes
     return !Abbrechen();
 }
 
-// A "start" line: only a program in the program folder, a downloaded one only with a valid
-// signature; errors are ignored.
+// A "start" line: a file in the program folder, opened with its associated program; a
+// program runs itself, a downloaded one only with a valid signature. What is refused is
+// reported; other errors are ignored.
 void ProgrammStarten(const QString& wert)
 {
-    if (!ErlaubterName(wert))
+    const auto verweigert = [&](const QString& grund) {
+        ModulZustand::ServiceLog(QStringLiteral("update.inf: start verweigert: ") + wert + QStringLiteral(": ") + grund);
+        ModulFehler::FehlerAnzeigen(QStringLiteral("Die Datei \"") + wert +
+                                    QStringLiteral("\" aus update.inf wird nicht gestartet: ") + grund);
+    };
+    if (!ErlaubterName(wert)) {
+        verweigert(QStringLiteral("Ihr Name ist kein einfacher Dateiname."));
         return;
+    }
     const QString pfad = ImProgrammordner(wert);
     const QFileInfo info(pfad);
-    if (!info.isFile() || info.isSymLink() || !ModulSignatur::IstProgrammdatei(pfad))
+    if (!info.isFile())
         return;
+    if (info.isSymLink()) {
+        verweigert(QStringLiteral("Sie ist ein Verweis."));
+        return;
+    }
+    if (!ModulSignatur::IstProgrammdatei(pfad)) {
+        MitVerknuepfungOeffnen(pfad);
+        return;
+    }
     if (wert.startsWith(kPraefix, Qt::CaseInsensitive)) {
-        if (!Signiert(pfad, pfad + kSig, wert.mid(kPraefix.size())))
+        if (!Signiert(pfad, pfad + kSig, wert.mid(kPraefix.size()))) {
+            verweigert(QStringLiteral("Sie trägt keine gültige Signatur."));
             return;
+        }
         AusfuehrbarMachen(pfad);
     }
     Starten({pfad});

@@ -95,8 +95,12 @@ bool SichererPfad(const QString& pfad)
     return !teile.isEmpty();
 }
 
+// A step that fails after the user pressed cancel ends the run as cancelled: the status
+// link never goes from "-99" back to "-98".
 void Fehlschlag(const QString& text)
 {
+    if (AbbruchPruefen())
+        return;
     Zustand.LaufFehlgeschlagen = true;
     ModulFehler::FehlerAnzeigen(text);
     ModulStatus::StatusCodeSetzen(QStringLiteral("-98"));

@@ -32,9 +32,10 @@ TextListe TextZeile2Collection(QString& text, const QString& a, const QString& b
         qsizetype laenge = 0, ende;
         if (anfuehrungszeichen && p < L && text[p] == QLatin1Char('"')) {
             qsizetype zu = text.indexOf(QLatin1Char('"'), p + 1);
+            // Without its closing quote the field runs to the end and keeps its opening quote.
             if (zu < 0)
                 zu = L;
-            stueck = text.mid(p + 1, zu - p - 1);
+            stueck = zu < L ? text.mid(p + 1, zu - p - 1) : text.mid(p);
             if (behalten)
                 stueck = QLatin1Char('"') + stueck + QLatin1Char('"');
             ende = trenner(std::min(zu + 1, L), laenge);

@@ -2,6 +2,7 @@
 #include "Testserver.h"
 #include "ZipTesthilfen.h"
 #include "listfetch/FormFehler.h"
+#include "listfetch/ModulBrowserkennung.h"
 #include "listfetch/ModulDFUEConnect.h"
 #include "listfetch/ModulFehler.h"
 #include "listfetch/ModulMain.h"
@@ -232,6 +233,25 @@ TEST_F(Start, FailuresGiveANonZeroExitCode)
     }
 }
 
+// A download that fails after the user pressed cancel ends the run as cancelled: the
+// status link stays at "-99" and no failure is reported.
+TEST_F(Start, AFailureAfterCancelEndsTheRunAsCancelled)
+{
+    Testserver server;
+    ModulInfDatei::Konfiguration.tvdatenseiteqrtv = server.Adresse("/fehlt/");
+    Zustand.ProgrammOrdner = tmp.path() + "/";
+    Zustand.AbbrechenBeendetProgramm = true;
+    int beendet = 0;
+    ModulStatus::ProgrammendeSetzen([&] { ++beendet; });
+    ModulStatus::StatusCodeSetzen("-99");
+    ModulStatus::Abbrechen = true;
+    ModulMasterTVDownload::TVDatenHerunterladen(1.0, {});
+    EXPECT_EQ(FormStatus::Instanz().StatusCodeText(), "-99");
+    EXPECT_EQ(beendet, 1);
+    EXPECT_FALSE(Zustand.LaufFehlgeschlagen);
+    ModulStatus::Abbrechen = false;
+}
+
 // Channels on the loopback server; the first import is where the user presses cancel.
 TEST_F(Start, CancelTakesEffectBetweenChannelImports)
 {
@@ -320,6 +340,32 @@ public:
     int CreatePhonebookEntry() override { return 0; }
     int EditPhonebookEntry(const QString&) override { return 0; }
 };
+
+// The offline state is NetworkManager's networking switch; leaving it switches networking
+// on. Without nmcli the machine counts as online.
+TEST(Offline, NetworkManagersSwitch)
+{
+    QTemporaryDir ordner;
+    const QByteArray pfadVorher = qgetenv("PATH");
+    ZipTest::Schreiben(ordner.filePath("nmcli"),
+                       "#!/bin/sh\nd=$(dirname \"$0\")\necho \"$@\" >> \"$d/aufrufe\"\n"
+                       "if [ \"$*\" = \"networking on\" ]; then echo enabled > \"$d/zustand\"; exit 0; fi\n"
+                       "cat \"$d/zustand\"\n");
+    QFile::setPermissions(ordner.filePath("nmcli"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ZipTest::Schreiben(ordner.filePath("zustand"), "disabled\n");
+    qputenv("PATH", QFile::encodeName(ordner.path()) + ":" + pfadVorher);
+    EXPECT_TRUE(ModulOfflineModus::IstOfflineModus());
+    ModulOfflineModus::SetOfflineModus(false);
+    EXPECT_FALSE(ModulOfflineModus::IstOfflineModus());
+    EXPECT_EQ(ZipTest::Lesen(ordner.filePath("aufrufe")), "networking\nnetworking\nnetworking on\nnetworking\n");
+    ModulOfflineModus::SetOfflineModus(false);
+    EXPECT_FALSE(ZipTest::Lesen(ordner.filePath("aufrufe")).contains("on\nnetworking\nnetworking on"))
+        << "an online machine is left alone";
+    QFile::remove(ordner.filePath("nmcli"));
+    qputenv("PATH", QFile::encodeName(ordner.path()));
+    EXPECT_FALSE(ModulOfflineModus::IstOfflineModus());
+    qputenv("PATH", pfadVorher);
+}
 
 TEST(DialUp, DialsByNameHangsUpAndReportsActive)
 {

@@ -3,6 +3,7 @@
 #include "listfetch/ModulInfDateiInternet.h"
 #include "listfetch/ModulMasterTVDownload.h"
 #include "listfetch/ModulSignatur.h"
+#include "listfetch/ModulTextZeile2Collection.h"
 #include "listfetch/ModulZustand.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Laufzeitfehler.h"
@@ -150,6 +151,28 @@ protected:
     std::vector<Fehler> fehler;
     int antwortFehler = 1;
 };
+
+TEST(Textzerlegung, FelderMitUndOhneAnfuehrungszeichen)
+{
+    struct Fall {
+        const char* text;
+        QStringList felder;
+    } const faelle[] = {
+        {"\"x,y\",z", {"x,y", "z"}},
+        {"a,b,", {"a", "b", ""}},
+        {"", {""}},
+        {"\"x\"junk,z", {"x", "z"}},
+        {"\"abc,d", {"\"abc,d"}},
+        {"a, \"b", {"a", "\"b"}},
+    };
+    for (const Fall& f : faelle) {
+        QString text = QString::fromUtf8(f.text);
+        QStringList ist;
+        for (const QString& t : ModulTextZeile2Collection::TextZeile2Collection(text, ",", {}, true, true, false))
+            ist << t;
+        EXPECT_EQ(ist, f.felder) << f.text;
+    }
+}
 
 TEST_F(UpdateInf, ReadsKeysValuesCommentsAndLineEnds)
 {
@@ -303,6 +326,42 @@ TEST_F(UpdateInf, SignedProgramsInstallAndStartOthersDoNot)
     Lauf("download=paket.gz\r\nstart=paket\r\n");
     EXPECT_FALSE(ModulStatus::Abbrechen);
     EXPECT_EQ(Lesen("paket"), kProgramm);
+}
+
+// "start" opens any file of the program folder with its program; what is refused is said.
+TEST_F(UpdateInf, StartOpensDocumentsAndReportsRefusals)
+{
+    ModulFehler::FehlerfensterVerstecken = true;
+    Schreiben("liesmich.txt", "text");
+    Schreiben("update_werkzeug", kProgramm);
+    struct Fall {
+        const char* zeile;
+        QStringList geoeffnet;
+        const char* meldung;   // the start of the result window's text; empty: none
+    } const faelle[] = {
+        {"start=liesmich.txt", {P("liesmich.txt")}, ""},
+        {"start=fehlt.txt", {}, ""},
+        {"start=../../etc/passwd", {}, "Die Datei \"../../etc/passwd\" aus update.inf wird nicht gestartet: Ihr Name"},
+        {"start=update_werkzeug", {}, "Die Datei \"update_werkzeug\" aus update.inf wird nicht gestartet: Sie trägt keine "
+                                      "gültige Signatur."},
+    };
+    for (const Fall& f : faelle) {
+        geoeffnet.clear();
+        gestartet.clear();
+        ModulFehler::FehlerLoeschen();
+        Schreiben("update.inf", QByteArray(f.zeile) + "\r\n");
+        QString basis = server.Adresse("/530");
+        Inf::InfDateiInternetAuslesen(P("update.inf"), basis, true);
+        EXPECT_EQ(geoeffnet, f.geoeffnet) << f.zeile;
+        EXPECT_TRUE(gestartet.isEmpty()) << f.zeile;
+        if (*f.meldung)
+            EXPECT_TRUE(ModulFehler::FehlerText().startsWith(QString::fromUtf8(f.meldung)))
+                << ModulFehler::FehlerText().toStdString();
+        else
+            EXPECT_TRUE(ModulFehler::FehlerText().isEmpty()) << ModulFehler::FehlerText().toStdString();
+        EXPECT_FALSE(ModulStatus::Abbrechen) << "a refused start stops nothing";
+    }
+    ModulFehler::FehlerLoeschen();
 }
 
 TEST_F(UpdateInf, ChannelsAreInsertedAndUpdated)

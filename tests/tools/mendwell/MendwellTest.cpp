@@ -111,9 +111,10 @@ TEST_F(Mendwell, TheWindowFindsTheDatabaseAndReportsItsOutcome)
     Form1 form;
     EXPECT_FALSE(form.cmdKomprimieren->isEnabled());
     form.Form_Load();
-    EXPECT_EQ(form.TextDatenbankdatei->text(), QStringLiteral("tvdaten.mdb"));
+    EXPECT_EQ(form.TextDatenbankdatei->text(), tmp.filePath(QStringLiteral("tvdaten.mdb")))
+        << "a stored bare name is the program folder's file";
     EXPECT_TRUE(form.cmdKomprimieren->isEnabled());
-    EXPECT_TRUE(form.cmdKomprimieren_Click()) << "a bare name lies in the program folder";
+    EXPECT_TRUE(form.cmdKomprimieren_Click());
     ASSERT_EQ(prompter->gezeigt.size(), 1u);
     EXPECT_EQ(prompter->gezeigt[0].titel, QStringLiteral("Vorgang abgeschlossen"));
 
