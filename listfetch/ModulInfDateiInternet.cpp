@@ -16,6 +16,7 @@
 #include "shared/ModulGrundbefehle.h"
 #include "shared/ModulInfDateiGrundbefehle.h"
 #include "shared/ModulJokerErsetzen.h"
+#include "shared/ModulRegistrierung.h"
 #include "shared/ModulStatus.h"
 #include "shared/ModulSystem.h"
 
@@ -595,10 +596,18 @@ void DateienRegistrieren()
                     throw Laufzeitfehler(52, QStringLiteral("Dateiname oder -nummer falsch"));
                 if (!QFileInfo(pfad).isFile())
                     throw Laufzeitfehler(53, QStringLiteral("Datei nicht gefunden"));
-                if (Registrierer())
+                if (Registrierer()) {
                     Registrierer()(pfad);
-                else
-                    ModulZustand::ServiceLog(QStringLiteral("Registrieren: ") + pfad);
+                    return;
+                }
+                // regsvr32's stand-in: the registration goes into the registry store, where a
+                // refused write is an error of this step, not a silent success.
+                const QString schluessel = QStringLiteral("Software\\Ornavel\\Quintaro\\Registrierungen");
+                ModulRegistrierung::RegSchluesselAnlegen(HKEY_LOCAL_MACHINE, schluessel, QString());
+                if (!ModulRegistrierung::RegWertSchreiben(HKEY_LOCAL_MACHINE, schluessel, e, pfad))
+                    throw Laufzeitfehler(70, QStringLiteral("Die Registrierung von \"%1\" kann nicht gespeichert werden.")
+                                                 .arg(e));
+                ModulZustand::ServiceLog(QStringLiteral("Registriert: ") + pfad);
             });
         if (!weiter)
             return;

@@ -11,7 +11,9 @@
 #include "platform/core/Prompter.h"
 #include "platform/dao/Dao.h"
 #include "shared/ModulDatenbankSchema.h"
+#include "platform/core/AtomareDatei.h"
 #include "shared/ModulInfDatei.h"
+#include "shared/ModulRegistrierung.h"
 #include "shared/ModulStatus.h"
 
 #include <QDir>
@@ -458,6 +460,29 @@ TEST_F(UpdateInf, NotesPagesOpenOnlyInsideTheProgramFolder)
     EXPECT_EQ(registriert, QStringList{P("plugin.so")});
     ASSERT_EQ(fehler.size(), 1u);
     EXPECT_EQ(fehler[0].text, "Ein Fehler ist beim Anzeigen von Hinweisdateien aufgetreten.");
+    EXPECT_TRUE(ModulStatus::Abbrechen);
+}
+
+// Without a registration hook the registration goes into the registry store; a store that
+// refuses the write is the step's error, never a silent success.
+TEST_F(UpdateInf, RegistrationIsRecordedOrReported)
+{
+    Inf::RegistriererSetzen({});
+    Schreiben("plugin.so", kProgramm);
+    Lauf("registrieren=plugin.so\r\n");
+    EXPECT_TRUE(fehler.empty());
+    Variant wert;
+    ASSERT_TRUE(ModulRegistrierung::RegWertLesen(HKEY_LOCAL_MACHINE, "Software\\Ornavel\\Quintaro\\Registrierungen",
+                                                 "plugin.so", wert));
+    EXPECT_EQ(wert.ToString(), P("plugin.so"));
+
+    Plattform::SchreibschutzSimulieren(P("registry"));
+    Lauf("registrieren=plugin.so\r\nregistrieren=fehlt.so\r\n");
+    Plattform::SchreibschutzSimulieren({});
+    ASSERT_EQ(fehler.size(), 1u);
+    EXPECT_EQ(fehler[0].text, "Ein Fehler ist beim Registrieren von Dateien aufgetreten.");
+    EXPECT_EQ(fehler[0].detail, "regsvr32 \"" + P("plugin.so") + "\" /s");
+    EXPECT_TRUE(fehler[0].beschreibung.contains("kann nicht gespeichert werden"));
     EXPECT_TRUE(ModulStatus::Abbrechen);
 }
 
