@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QFontMetrics>
+#include <QIcon>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,6 +123,32 @@ TEST(Dialoghilfen, LangeBeschreibungNimmtDieBreiteDesBanners)
     EXPECT_LE(text->x() + text->width(), d.width());
     EXPECT_LE(text->heightForWidth(text->width()), text->height());
     d.hide();
+}
+
+// The banner's pieces by look: the modern one shows the mascot's feet below the banner
+// and no line, the classic one the line; both take the main window's icon.
+TEST(Dialoghilfen, BannerteileJeLook)
+{
+    Testfenster* haupt = Testfenster::Einsetzen();
+    QPixmap symbol(16, 16);
+    symbol.fill(Qt::red);
+    haupt->fenster.setWindowIcon(QIcon(symbol));
+    const QString vorher = Einstellungen.GUIName;
+    for (const bool modern : {true, false}) {
+        Einstellungen.GUIName = modern ? QStringLiteral("quintaro5") : QStringLiteral("quintaro4");
+        FormSenderUmbenennen f;
+        const auto* fuss = f.findChild<QLabel*>(QStringLiteral("PictureTamselLinkerFuss"));
+        EXPECT_EQ(fuss != nullptr, modern);
+        if (fuss) {
+            EXPECT_EQ(fuss->pos(), QPoint(11, 46));
+        }
+        const auto* linie = f.findChild<QWidget*>(QStringLiteral("LinieInfo"));
+        ASSERT_NE(linie, nullptr);
+        EXPECT_EQ(linie->isVisibleTo(&f), !modern);
+        EXPECT_FALSE(f.windowIcon().isNull());
+    }
+    Einstellungen.GUIName = vorher;
+    FormOberflächeSetzen(nullptr);
 }
 
 TEST(FormSenderUmbenennen, OkUebernimmtAbbrechenNicht)
@@ -257,6 +285,23 @@ TEST(frmWizard, EscapeOhneAbbrechenKnopfWartetWeiter)
     frmWizard::Seitenbeobachter = nullptr;
     EXPECT_TRUE(w.blnBenutzerFertigstellenGedrückt);
     EXPECT_FALSE(w.blnBenutzerAbbrechenGedrückt);
+}
+
+// A prompt that grows with its text pushes the fields below it down.
+TEST(frmWizard, LangerTextSchiebtFelderNachUnten)
+{
+    frmWizard w;
+    const QString lang = QStringLiteral("Ein sehr langer Hinweis ").repeated(12);
+    frmWizard::Seitenbeobachter = [](frmWizard& z) { z.cmdWeiter->click(); };
+    w.ShowShapeDateiAuswählen(QStringLiteral("kurz"), {}, QStringLiteral("t"), {}, false);
+    const int kurzOben = w.ShapeDateinameAuswählenDateiname->y();
+    w.ShowShapeDateiAuswählen(lang, {}, QStringLiteral("t"), {}, false);
+    EXPECT_GT(w.ShapeDateinameAuswählenDateiname->y(), kurzOben + 20);
+    w.ShowShapeAusListeAuswählen(lang, QStringLiteral("a"), QStringLiteral("t"), {});
+    const QRect liste = w.ShapeAusListeauswählenListe->geometry();
+    EXPECT_GT(liste.top(), kurzOben);
+    EXPECT_EQ(liste.bottom() + 1 + 3, 231);  // down to 3 pixels above the page's bottom
+    frmWizard::Seitenbeobachter = nullptr;
 }
 
 // Cancelling the browse dialog, for a file or a folder, keeps the typed path.
