@@ -6,11 +6,14 @@
 #include "platform/core/Datum.h"
 #include "platform/core/Laufzeitfehler.h"
 
+#include <QCursor>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QResizeEvent>
 #include <cmath>
 
@@ -672,6 +675,41 @@ void PanelStrip::SubclassingAus()
     SubclassingAktiv = false;
 }
 
+// The control's own pointer: a 32 x 32 pointing hand whose fingertip, at (12, 5), is the
+// hot spot.
+QCursor PanelStrip::Handzeiger()
+{
+    static const QCursor zeiger = [] {
+        QPixmap bild(32, 32);
+        bild.fill(Qt::transparent);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath hand;
+        hand.moveTo(10.5, 4.5);              // the raised index finger
+        hand.arcTo(10.5, 3, 4, 3, 180, -180);
+        hand.lineTo(14.5, 13.5);
+        hand.lineTo(17.5, 13);                // the folded fingers
+        hand.lineTo(20.5, 13.5);
+        hand.lineTo(23.5, 14.5);
+        hand.lineTo(24.5, 16.5);
+        hand.lineTo(24.5, 22.5);
+        hand.lineTo(22.5, 27.5);
+        hand.lineTo(13.5, 27.5);
+        hand.lineTo(7.5, 20.5);               // the thumb
+        hand.lineTo(6.5, 17.5);
+        hand.lineTo(8, 16.5);
+        hand.lineTo(10.5, 18.5);
+        hand.closeSubpath();
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::white);
+        p.drawPath(hand);
+        p.drawLine(QPointF(17.5, 13), QPointF(17.5, 17));
+        p.drawLine(QPointF(20.5, 13.5), QPointF(20.5, 17));
+        return QCursor(bild, 12, 5);
+    }();
+    return zeiger;
+}
+
 void PanelStrip::ZeigerSetzen(int zeiger)
 {
     m_barPointer = zeiger;
@@ -679,7 +717,7 @@ void PanelStrip::ZeigerSetzen(int zeiger)
     case 3: m_bar->setCursor(Qt::IBeamCursor); break;
     case 7: m_bar->setCursor(Qt::SizeVerCursor); break;
     case 11: m_bar->setCursor(Qt::WaitCursor); break;
-    case 99: m_bar->setCursor(Qt::PointingHandCursor); break;
+    case 99: m_bar->setCursor(Handzeiger()); break;
     default: m_bar->unsetCursor(); break;
     }
 }

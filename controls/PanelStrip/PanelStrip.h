@@ -194,6 +194,7 @@ private:
     void ZeichneButtons(cElement& e, Bildkasten& k);
     void OptionsMarke(Bildkasten& k, int x0, int y0);
     void ZeigerSetzen(int zeiger);
+    static QCursor Handzeiger();
     void ScrollBild(bool hoch, const QString& zustand);
     Bildkasten& CacheKasten(int index);
     cElement& ElementAn(int index);

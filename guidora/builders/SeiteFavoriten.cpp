@@ -340,18 +340,23 @@ void cSeitenbauer5::ShowArchiv()
     rs.Close();
     db.Schliessen();
     f.Zeile(QStringLiteral("</table>"));
-    f.Schreiben(font + QStringLiteral("<br>"));
+    f.Zeile(font);
+    f.Zeile(QStringLiteral("<br>"));
+    // One line per command; the commands after the sorting write BORDER.
+    const auto befehl = [&](const QString& b, const QString& text, const char* border) {
+        f.Zeile(Optionslink(w, b, text, false, border, "ALT"));
+    };
     if (nachTitel)
-        f.Schreiben(Optionslink(w, QStringLiteral("SortArchivNachBeginn"), QStringLiteral("Nach&nbsp;Sendungsbeginn&nbsp;umsortieren")));
+        befehl(QStringLiteral("SortArchivNachBeginn"), QStringLiteral("Nach&nbsp;Sendungsbeginn&nbsp;umsortieren"), "border");
     else
-        f.Schreiben(Optionslink(w, QStringLiteral("SortArchivNachTitel"), QStringLiteral("Nach&nbsp;Sendungstitel&nbsp;umsortieren")));
+        befehl(QStringLiteral("SortArchivNachTitel"), QStringLiteral("Nach&nbsp;Sendungstitel&nbsp;umsortieren"), "border");
     if (w.MehrfachOptionen && w.SOErinnern)
-        f.Schreiben(Optionslink(w, QStringLiteral("Weckora:seite;ZurFavoritenliste"), QStringLiteral("An&nbsp;Sendungen&nbsp;erinnern")));
+        befehl(QStringLiteral("Weckora:seite;ZurFavoritenliste"), QStringLiteral("An&nbsp;Sendungen&nbsp;erinnern"), "BORDER");
     if (w.MehrfachOptionen && w.SOOutlook)
-        f.Schreiben(Optionslink(w, QStringLiteral("Outlook:seite"), QStringLiteral("Sendungen&nbsp;nach&nbsp;Outlook")));
+        befehl(QStringLiteral("Outlook:seite"), QStringLiteral("Sendungen&nbsp;nach&nbsp;Outlook"), "BORDER");
     if (w.MehrfachOptionen)
-        f.Schreiben(Optionslink(w, QStringLiteral("Find"), QStringLiteral("Diese&nbsp;Seite&nbsp;durchsuchen")));
-    f.Schreiben(Optionslink(w, QStringLiteral("ArchivEntfernen:seite"), QStringLiteral("Sendungen&nbsp;aus&nbsp;Archiv&nbsp;entfernen")));
+        befehl(QStringLiteral("Find"), QStringLiteral("Diese&nbsp;Seite&nbsp;durchsuchen"), "BORDER");
+    befehl(QStringLiteral("ArchivEntfernen:seite"), QStringLiteral("Sendungen&nbsp;aus&nbsp;Archiv&nbsp;entfernen"), "BORDER");
     Ende(f);
     f.Schliessen();
     m_r.StandardFrameZeigen();

@@ -3,6 +3,8 @@
 #include "PanelFixture.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -153,6 +155,14 @@ TEST_F(PanelTest, SanduhrBleibtBeiMausbewegungen)
     panel->SetMousecursorSanduhr(false);
     panel->PictureBar_MouseMove(0, 0, A(1, 3).x + 1, A(1, 3).y + 1);
     EXPECT_EQ(panel->PictureBarMousePointer(), 99);
+    // 99 is the control's own 32 x 32 hand with the fingertip as hot spot.
+    const QCursor hand = panel->PictureBar()->cursor();
+    EXPECT_EQ(hand.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(hand.hotSpot(), QPoint(12, 5));
+    const QImage bild = hand.pixmap().toImage();
+    EXPECT_EQ(bild.size(), QSize(32, 32));
+    EXPECT_GT(qAlpha(bild.pixel(12, 5)), 0);
+    EXPECT_EQ(qAlpha(bild.pixel(30, 1)), 0);
 }
 
 TEST_F(PanelTest, ElementZiehenAbVierPixelnUndAblegen)

@@ -8,6 +8,7 @@
 #include "shared/Einstellungen.h"
 #include "shared/GemeinsamesModulAktuell.h"
 #include "shared/GemeinsamesModulMarkierungspflege.h"
+#include "shared/ModulFinder.h"
 
 using Testdaten::Sender;
 
@@ -484,4 +485,137 @@ TEST_F(Ganzseite, StartseiteTippUndFavoriten)
              + QStringLiteral("><font face=Verdana size=1><b>mehr..</b></font></a></td></tr>")
       << QStringLiteral("</table>") << QStringLiteral("</font>") << QStringLiteral("</body>") << QStringLiteral("</html>");
     Vergleichen(QStringLiteral("startseite1.html"), Erwartet(f));
+}
+
+TEST_F(Ganzseite, Startseite)
+{
+    // Box 1 finds the film, box 2 nothing.
+    ModulMain::colFinder.Add(cFinder{QStringLiteral("Übersicht1-Finder"), QStringLiteral("Filme heute"),
+                                     QStringLiteral("Select * from Sendungen Where Pos=%1").arg(tatort)},
+                             QStringLiteral("Übersicht1-Finder"));
+    ModulMain::colFinder.Add(cFinder{QStringLiteral("Übersicht2-Finder"), QStringLiteral("Nichts"), QStringLiteral("Select * from Sendungen Where Pos=0")},
+                             QStringLiteral("Übersicht2-Finder"));
+    rahmen.browserBreite = 934;   // W = 300
+    bauer.ShowUebersicht(daten.Heute(), false);
+    ASSERT_TRUE(rahmen.fehlertexte.isEmpty()) << rahmen.fehlertexte.join(QLatin1Char('\n')).toStdString();
+
+    const QString B = QStringLiteral("<tr><td width=1 height=1 bgcolor=#A6CAF0></td><td bgcolor=#A6CAF0></td><td width=1 bgcolor=#A6CAF0></td></tr>");
+    const QString Bs = QStringLiteral("<tr><td width=1 height=1 bgcolor=#A6CAF0><img src='%P%gifs\\velmora_space.gif' height=1 width=1></td>"
+                                      "<td bgcolor=#A6CAF0></td><td width=1 bgcolor=#A6CAF0></td></tr>");
+    const QString V = QStringLiteral("<td width=9 align=left valign=top background='gifs/velmora5_vtrenner.gif'></td>");
+    const QString link = QStringLiteral("<a href=\"%P%sendung.html?'Sendungsoptionen:%POS%'\"") + U + QStringLiteral(">");
+    const QString sender = QStringLiteral("<a href=\"sendung.html?[ShowTagesprogramm:ard]\"") + U + QStringLiteral(">");
+    const QString jetzt = QStringLiteral("<img src='gifs\\velmora_symbol-mini-jetzt.gif' alt='Diese Sendung läuft im Moment.' border=0>");
+    const QString film = QStringLiteral("<img src='gifs\\velmora_symbol-mini-film.gif' alt='Film' border=0>");
+    const QString bew = QStringLiteral("<img src='gifs\\velmora_symbol-mini-bew4.gif' alt='Tagestipp, Spannend' border=0>");
+    const auto unten = [](QString s) { return s.replace(QLatin1String("<img "), QLatin1String("<img align=bottom ")); };
+
+    QStringList z{QStringLiteral("<!--"), QStringLiteral("Überblick - Sonntag 02.03.2014"), QStringLiteral(" 179199 "), QStringLiteral("02.03.2014"),
+                  QStringLiteral("//-->")};
+    z << Kopf({}).mid(2, 17);   // META line to "</style>"
+    QString handler = QString::fromLatin1(Handler);
+    handler.chop(1);
+    z << QStringLiteral("<script type=\"text/javascript\">") << QStringLiteral(" function einblenden(elementname)")
+      << QStringLiteral("  {document.getElementById(elementname).style.display='block';}") << QStringLiteral(" function ausblenden(elementname)")
+      << QStringLiteral("  {document.getElementById(elementname).style.display='none';}") << QStringLiteral("</script>") << QStringLiteral("</head>")
+      << QStringLiteral("<body style=\"background-image: url(gifs/velmora5_background-offset.jpg);background-attachment:fixed;\" "
+                        "bgcolor=#FFFEFF text=#000000 link=#0000FF vlink=#800080 topmargin=0 leftmargin=0 bottommargin=0 rightmargin=0 ")
+             + handler + QStringLiteral(" onload=\"javascript:einblenden('jetzt');ausblenden('gleich');ausblenden('2015');ausblenden('2200');\">")
+      << QStringLiteral("<font face=Verdana size=1>") << QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=100% height=100%>")
+      << QStringLiteral("<tr><td height=3></td></tr>") << QStringLiteral("<tr>") << QStringLiteral("<td width=3></td>")
+      << QStringLiteral("<td align=left valign=top colspan=3>") << QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=100%>") << B
+      << QStringLiteral("<tr><td width=1 bgcolor=#A6CAF0></td>")
+      << QStringLiteral("<td><iframe src='startseite0.html' height=99 width=100% frameborder=0 marginwidth=0 marginheight=10></iframe>")
+      << QStringLiteral("</td>") << QStringLiteral("<td width=1 bgcolor=#A6CAF0></td></tr>") << B << QStringLiteral("</table>") << QStringLiteral("</td>")
+      << V << QStringLiteral("<td align=left valign=top>") << QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=100%>") << B
+      << QStringLiteral("<tr><td width=1 height=20 bgcolor=#A6CAF0></td>") << QStringLiteral("<td bgcolor=#FFBB02>")
+      << QStringLiteral("<font face=Verdana size=2 color=#FFFFFF>") << QStringLiteral("<b>Favoritenliste heute</b>") << QStringLiteral("</font>")
+      << QStringLiteral("</td><td width=1 bgcolor=#A6CAF0></td>") << QStringLiteral("</tr>") << B << QStringLiteral("<tr><td width=1 bgcolor=#A6CAF0></td>")
+      << QStringLiteral("<td><iframe src='startseite1.html' height=78 width=100% frameborder=0 marginwidth=0 marginheight=10></iframe>")
+      << QStringLiteral("</td>") << QStringLiteral("<td width=1 bgcolor=#A6CAF0></td></tr>") << B << QStringLiteral("</table>") << QStringLiteral("</td>")
+      << QStringLiteral("<td width=3></td>") << QStringLiteral("</tr>")
+      << QStringLiteral("<tr>") << QStringLiteral("<td width=3></td>") << QStringLiteral("<td height=3 colspan=3></td>") << V << QStringLiteral("<td width=3></td>")
+      << QStringLiteral("</tr>") << QStringLiteral("<tr>") << QStringLiteral("<td width=3></td>") << QStringLiteral("<td align=left valign=top height=100% width=300>");
+
+    // Finder box 1: the film, featured and listed.
+    z << QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=100% height=100%>") << Bs << QStringLiteral("<tr><td width=1 height=20 bgcolor=#A6CAF0></td>")
+      << QStringLiteral("<td bgcolor=#FFBB02>")
+      << QStringLiteral("<nobr><font face=Verdana size=2 color=#FFFFFF><b>Filme heute</b></font><a HREF='sendung.html?[FinderDefinieren]' ") + U
+             + QStringLiteral("><font face=Verdana size=1 color=#FFFFFF><b>&nbsp;|&nbsp;ändern</b></font></a></nobr></td><td width=1 bgcolor=#A6CAF0></td>")
+      << QStringLiteral("</tr>") << B << QStringLiteral("<tr><td width=1 bgcolor=#A6CAF0></td>") << QStringLiteral("<td valign=top align=left>")
+      << QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=100%>")
+      << QStringLiteral("<tr><td valign=top align=left colspan=5>") << QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=100% height=70>")
+      << QStringLiteral("<tr>") << QStringLiteral("<td valign=top align=left>") << QStringLiteral("<table border=0 cellspacing=0 cellpadding=0>")
+      << QStringLiteral("<tr><td bgcolor=#ffffff width=60 height=40 align=center valign=center>")
+      << QStringLiteral("<img src='%P%gifs\\velmora_space.gif' width=60 height=0 border=0 alt=''><br>") + link
+             + QStringLiteral("<img src='%P%gifs\\ard.gif' alt='' border=0></a></td></tr>")
+      << QStringLiteral("</table>") << QStringLiteral("</td>")
+      << QStringLiteral("<td><font face=Verdana size=1>&nbsp;</font></td><td valign=top align=left width=100%><font face=Verdana size=1>20:15 Uhr | ")
+             + sender + QStringLiteral("<font color=#000000>ard</font></a><br>") + unten(jetzt) + unten(film) + unten(bew) + link
+             + QStringLiteral("<b>Tatort</b>")
+      << QStringLiteral("</a>") << QStringLiteral("<br>Krimi") << QStringLiteral("</font></td></tr>")
+      << QStringLiteral("<tr height=100%><td valign=top align=left colspan=3>") << QStringLiteral("<font face=Verdana size=1><br></font></td></tr>")
+      << QStringLiteral("<tr><td width=100% height=3 align=left valign=top colspan=3 background='gifs/velmora5_htrenner.gif'></td></tr>")
+      << QStringLiteral("</table>") << QStringLiteral("</td></tr>")
+      << QStringLiteral("<tr><td valign=top align=left>") << sender + QStringLiteral("<font face=Verdana size=1 color=#000000>ard</font></a></td>")
+      << QStringLiteral("<td><font face=Verdana size=1>&nbsp;</font></td>") << QStringLiteral("<td valign=top align=left>")
+      << QStringLiteral("<font face=Verdana size=1>20:15") << QStringLiteral("</font></td>")
+      << QStringLiteral("<td valign=top align=left><font face=Verdana size=1>") + jetzt + film + bew + QStringLiteral("</font></td>")
+      << QStringLiteral("<td valign=top align=left width=100%>") << link + QStringLiteral("<font face=Verdana size=1><b>Tatort</b></font></a></td>")
+      << QStringLiteral("</tr>")
+      << QStringLiteral("</table>") << QStringLiteral("</td>") << QStringLiteral("<td width=1 bgcolor=#A6CAF0></td></tr>") << B << QStringLiteral("</table>");
+    z << QStringLiteral("</td>") << V << QStringLiteral("<td align=left valign=top height=100% width=300>");
+
+    // Finder box 2: nothing found.
+    z << QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=100% height=100%>") << B << QStringLiteral("<tr><td width=1 height=20 bgcolor=#A6CAF0></td>")
+      << QStringLiteral("<td bgcolor=#FFBB02>") << QStringLiteral("<nobr><font face=Verdana size=2 color=#FFFFFF>")
+      << QStringLiteral("<b>Nichts</b></font><a HREF='sendung.html?[FinderDefinieren]' ") + U
+             + QStringLiteral("><font face=Verdana size=1 color=#FFFFFF><b>&nbsp;|&nbsp;ändern</b>")
+      << QStringLiteral("</font></a></nobr></td><td width=1 bgcolor=#A6CAF0></td>")
+      << QStringLiteral("</tr>") << Bs << QStringLiteral("<tr><td width=1 bgcolor=#A6CAF0></td>") << QStringLiteral("<td valign=top align=left>")
+      << QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=100%>") << QStringLiteral("<tr><td valign=top align=left>")
+      << QStringLiteral("<font face=Verdana size=1 color=#000000>") << QStringLiteral("Keine Sendungen gefunden.") << QStringLiteral("</font>")
+      << QStringLiteral("</td></tr>")
+      << QStringLiteral("</table>") << QStringLiteral("</td>") << QStringLiteral("<td width=1 bgcolor=#A6CAF0></td></tr>") << B << QStringLiteral("</table>");
+    z << QStringLiteral("</td>") << V << QStringLiteral("<td align=left valign=top height=100%>");
+
+    // "Was läuft?": the film now and at 20:15, nothing later.
+    const char* const starts[4] = {
+        "&nbsp;<a href=\"javascript:einblenden('jetzt');ausblenden('gleich');ausblenden('2015');ausblenden('2200');\" ",
+        "&nbsp;<a href=\"javascript:ausblenden('jetzt');einblenden('gleich');ausblenden('2015');ausblenden('2200');\" ",
+        "&nbsp;<a href=\"javascript:ausblenden('jetzt');ausblenden('gleich');einblenden('2015');ausblenden('2200');\" ",
+        "&nbsp;<a href=\"javascript:ausblenden('jetzt');ausblenden('gleich');ausblenden('2015');einblenden('2200');\" "};
+    const char* const aktiv[4] = {" color=#FFFFFF><b><i>jetzt</i>&nbsp;|</b></font></a>", " color=#FFFFFF><b><i>gleich</i>&nbsp;|</b></a>",
+                                  " color=#FFFFFF><b><i>20:15</i>&nbsp;|</b></a>", " color=#FFFFFF><b><i>22:00</i>&nbsp;</b></a>"};
+    const char* const passiv[4] = {" color=#0000FF><b>jetzt&nbsp;|</b></font></a>", " color=#0000FF><b>gleich&nbsp;|</b></a>",
+                                   " color=#0000FF><b>20:15&nbsp;|</b></a>", " color=#0000FF><b>22:00&nbsp;</b></a>"};
+    const char* const ids[4] = {"jetzt", "gleich", "2015", "2200"};
+    for (int l = 0; l < 4; ++l) {
+        QString tabs;
+        for (int t = 0; t < 4; ++t)
+            tabs += QString::fromLatin1(starts[t]) + U + QStringLiteral("><font face=Verdana size=1") + QString::fromLatin1(t == l ? aktiv[t] : passiv[t]);
+        z << QStringLiteral("<div id='%1'>").arg(QLatin1String(ids[l])) << QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=100% height=100%>")
+          << QStringLiteral("<tr><td width=1 height=1 bgcolor=#A6CAF0><img src='%P%gifs\\velmora_space.gif' height=1 width=1></td><td bgcolor=#A6CAF0></td>"
+                            "<td width=1 bgcolor=#A6CAF0><img src='%P%gifs\\velmora_space.gif' height=1 width=1></td></tr>")
+          << QStringLiteral("<tr><td width=1 height=20 bgcolor=#A6CAF0></td>") << QStringLiteral("<td bgcolor=#FFBB02>")
+          << QStringLiteral("<font face=Verdana size=2 color=#FFFFFF>") << QStringLiteral("<nobr><b>Was läuft?</b>&nbsp;&nbsp;") + tabs + QStringLiteral("</nobr></font>")
+          << QStringLiteral("</td><td width=1 bgcolor=#A6CAF0></td>") << QStringLiteral("</tr>") << B << QStringLiteral("<tr><td width=1 bgcolor=#A6CAF0></td>")
+          << QStringLiteral("<td align=left valign=top>") << QStringLiteral("<table border=0 cellspacing=1 cellpadding=0 width=100%>");
+        if (l == 0 || l == 2) {
+            // The name cell is closed once, and the time cell with "</td>".
+            z << QStringLiteral("<tr><td valign=top align=left>") << sender + QStringLiteral("<font face=Verdana size=1 color=#000000>ard")
+              << QStringLiteral("</font></a>") << QStringLiteral("</td>") << QStringLiteral("<td><font face=Verdana size=1>&nbsp;</font></td>")
+              << QStringLiteral("<td valign=top align=left>") << QStringLiteral("<font face=Verdana size=1>20:15") << QStringLiteral("</font></td>")
+              << QStringLiteral("<td valign=top align=left><font face=Verdana size=1>") + (l == 0 ? QString() : jetzt) + film + bew + QStringLiteral("</font></td>")
+              << QStringLiteral("<td valign=top align=left width=100%>")
+              << QStringLiteral("<font face=Verdana size=1>") + link + QStringLiteral("<font face=Verdana size=1><b>Tatort</b></font></a></td></tr>");
+        }
+        z << QStringLiteral("</table>") << QStringLiteral("</td>") << QStringLiteral("<td width=1 bgcolor=#A6CAF0></td></tr>") << B << QStringLiteral("</table>");
+        if (l < 3)
+            z << QStringLiteral("<table><tr><td height=3></td></tr></table>");
+        z << QStringLiteral("</div>");
+    }
+    z << QStringLiteral("</td>") << QStringLiteral("<td></td>") << QStringLiteral("</tr>") << QStringLiteral("<tr><td height=3></td></tr>")
+      << QStringLiteral("</table>") << QStringLiteral("</body>") << QStringLiteral("</html>");
+    Vergleichen(QStringLiteral("startseite.html"), Erwartet(z));
 }
