@@ -125,15 +125,13 @@ bool IstJa(const QString& wert)
     return FuehrendeZahl(wert) == 1.0 || wert.trimmed().compare(u"ja", Qt::CaseInsensitive) == 0;
 }
 
-// The file text as lines; a file with line feeds alone reads like one with CR LF.
+// The file text as lines, cut at CR LF only: a file with line feeds alone is one line.
 QStringList InfZeilen(const QString& datei)
 {
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly))
         return {};
     QString text = Plattform::AusCp1252(f.readAll());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     QStringList zeilen;
     for (const QString& z :
          ModulTextZeile2Collection::TextZeile2Collection(text, QStringLiteral("\r\n"), {}, true, true, false))
@@ -640,7 +638,7 @@ void SenderAktualisieren()
                          SQLText(bezeichnung) + u',' + SQLText(kurz) + u')';
                 db.Ausfuehren(detail, false);
             }
-            // A channel needs a data number: an empty one leaves the stored number (a new row's "000").
+            // DatenNr takes no empty text: an empty one leaves the stored number (a new row's "000").
             detail = QStringLiteral(" Update Sender  Set SenderKennung=") + SQLText(kennung) +
                      (datenNr.isEmpty() ? QString() : QStringLiteral(",     DatenNr=") + SQLText(datenNr)) +
                      QStringLiteral(",     Zeichen=") +

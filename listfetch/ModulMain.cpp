@@ -19,6 +19,7 @@
 #include "shared/ModulSteuertext.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -195,7 +196,10 @@ int Main(const QString& Kommandozeile)
             ModulZustand::Log(QStringLiteral("Einstellungen nicht gespeichert: ") + f.Beschreibung);
         }
 
-        if (ModulFehler::FehlerfensterSichtbar()) {
+        // Nobody can press OK on a platform without a display: the run ends as a hidden one.
+        const bool ohneAnzeige = QGuiApplication::platformName() == QLatin1String("offscreen") ||
+                                 QGuiApplication::platformName() == QLatin1String("minimal");
+        if (ModulFehler::FehlerfensterSichtbar() && !ohneAnzeige) {
             FormStatus::Instanz().hide();
             while (ModulFehler::FehlerfensterSichtbar()) {
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

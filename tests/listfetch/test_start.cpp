@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLockFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -231,6 +232,23 @@ TEST_F(Start, FailuresGiveANonZeroExitCode)
         EXPECT_EQ(Zustand.FehlgeschlageneSender, f.kanalFehlt ? 1 : 0);
         EXPECT_EQ(QFile::exists(tmp.filePath("seite_123.txt")), QString(f.schalter).contains("/service")) << f.schalter;
     }
+}
+
+// A run that is not hidden, on a platform without a display, does not wait for an OK on the
+// result window that nobody can press.
+TEST_F(Start, WithoutADisplayTheRunDoesNotWaitForTheResultWindow)
+{
+    EinstellungenAnlegen();
+    ModulMain::UpdatelaufSetzen([](bool) { ModulFehler::FehlerAnzeigen("Ergebnis"); });
+    // Should the run wait after all, OK is pressed after 5 s so the test still ends.
+    QTimer::singleShot(5000, [] {
+        if (FormFehler::Vorhanden())
+            FormFehler::Instanz().Fehlerok_Click();
+    });
+    QElapsedTimer uhr;
+    uhr.start();
+    EXPECT_EQ(ModulMain::Main("/normal"), 0);
+    EXPECT_LT(uhr.elapsed(), 4000);
 }
 
 // A download that fails after the user pressed cancel ends the run as cancelled: the

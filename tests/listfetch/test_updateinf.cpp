@@ -189,8 +189,8 @@ TEST_F(UpdateInf, ReadsKeysValuesCommentsAndLineEnds)
                            "show=hinweis.txt\r\n"
                            "registrieren=plugin.so\r\n"
                            "vorgangabbrechendanach= JA \r\n";
-    for (const QByteArray& text : {inf, QByteArray(inf).replace("\r\n", "\n")}) {
-        Schreiben("update.inf", text);
+    {
+        Schreiben("update.inf", inf);
         QString basis = "http://127.0.0.1:1/x";
         Inf::InfDateiInternetAuslesen(P("update.inf"), basis, false);
         const auto& s = Inf::Gesammelt();
@@ -202,6 +202,13 @@ TEST_F(UpdateInf, ReadsKeysValuesCommentsAndLineEnds)
         EXPECT_TRUE(s.VorgangAbbrechenDanach);
         EXPECT_FALSE(ModulStatus::Abbrechen);
     }
+    // Line feeds alone do not end a line: the whole file is the one "datum" line.
+    Schreiben("update.inf", QByteArray(inf).replace("\r\n", "\n"));
+    QString basis = "http://127.0.0.1:1/x";
+    Inf::InfDateiInternetAuslesen(P("update.inf"), basis, false);
+    const auto& s = Inf::Gesammelt();
+    EXPECT_TRUE(s.SQL.isEmpty() && s.Msgbox.isEmpty() && s.Sender.isEmpty() && s.Registrieren.isEmpty());
+    EXPECT_FALSE(s.VorgangAbbrechenDanach);
 }
 
 TEST_F(UpdateInf, NamesAndStatementsThatAreRefused)
@@ -498,7 +505,7 @@ TEST_F(UpdateInf, OnlyANewerFileRunsAndItsDateIsKept)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datum);
         server.antworten["/530/update.inf"] = {
-            200, QByteArray("datum=") + f.datum + "\nsql=\"Update Sender Set Webseite='" + f.datum + "'\"\n"};
+            200, QByteArray("datum=") + f.datum + "\r\nsql=\"Update Sender Set Webseite='" + f.datum + "'\"\r\n"};
         ModulMasterTVDownload::EinstellungsUpdateAusfuehren();
         EXPECT_EQ(Spalte("Select Webseite From Sender"), QStringList{f.laeuft ? f.datum : ""});
         EXPECT_EQ(Zustand.EinstellungenAktualisiert, f.laeuft);
