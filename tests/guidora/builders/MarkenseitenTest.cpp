@@ -141,6 +141,9 @@ TEST_F(Markenseite, SucheMitUngueltigerBedingungFragtNichtUndLaesstDieSeite)
     EXPECT_NE(FehlernummerVon([&] { bauer.ShowSuche(QString(), QStringLiteral("Gibtsnicht=1"), QStringLiteral("Kaputt")); }), 0);
     EXPECT_EQ(daten.Prompter().gezeigt.size(), boxen);
     EXPECT_EQ(Seite(QStringLiteral("suche.html")), vorher);
+    // An own condition is one read-only query: a second statement changes nothing.
+    EXPECT_NE(FehlernummerVon([&] { bauer.ShowSuche(QString(), QStringLiteral("1=1; Delete from Sendungen"), QStringLiteral("Kaputt")); }), 0);
+    EXPECT_EQ(daten.Wert(QStringLiteral("Select Count(*) from Sendungen")).ToLong(), 1);
     EXPECT_TRUE(rahmen.BrowserSichtbar());
 }
 

@@ -138,3 +138,16 @@ TEST_F(Tabelle4, EinstellungenDerRahmendateien)
     EXPECT_TRUE(Seite(QStringLiteral("tabelle-c.html")).contains(QLatin1String("<b>4</b><br>")));
     EXPECT_TRUE(Seite(QStringLiteral("tabelle-c.html")).contains(QLatin1String("<b>0</b><br>")));
 }
+
+TEST_F(Tabelle4, StundenspalteBeginntMitDemErstenGanzenAbschnitt)
+{
+    Sender({{"ard", true, 1}});
+    Sendung("ard", 7, 0, 30, QStringLiteral("Morgen"));
+    Einstellungen.DarstellungsStartzeit = 6.0 / 24;
+    Einstellungen.DarstellungsEndzeit = 6.0 / 24;
+    bauer.ShowTabelle(daten.Heute());
+    const QString c = Seite(QStringLiteral("tabelle-c.html"));
+    EXPECT_TRUE(c.contains(QLatin1String("<b>10</b><br>")));
+    EXPECT_FALSE(c.contains(QLatin1String("<b>6</b><br>")));
+    EXPECT_FALSE(Seite(QStringLiteral("tabelle-d.html")).contains(QLatin1String("Morgen")));
+}
