@@ -28,4 +28,13 @@ bool RegWertLoeschen(HKEY wurzel, const QString& schluessel, const QString& wert
 // value as stored, prefix included.
 bool RegWertLesen(HKEY wurzel, const QString& schluessel, const QString& wertname, Variant& wert, bool roh = false);
 
+// A text value under HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run is what
+// starts a program at log-on, so it is mirrored into the desktop's autostart folder: writing
+// it writes "$XDG_CONFIG_HOME/autostart/<value name in lower case>.desktop" with the same
+// command line (a write whose entry cannot be made is undone and fails), deleting it removes
+// that entry.
+QString AutostartDatei(const QString& wertname);
+// The entry's Exec line for a command line as the Run value holds it.
+QString AutostartBefehl(const QString& befehlszeile);
+
 }

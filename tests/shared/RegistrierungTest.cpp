@@ -183,4 +183,46 @@ TEST_F(Schreibrechte, BeschaedigterSpeicherZaehltAlsFehlschlag)
     EXPECT_EQ(Lesen(RegSpeicherPfad(HKEY_LOCAL_MACHINE)), "Unsinn");
 }
 
+// The Run value of the user is what the desktop starts at log-on.
+TEST_F(Registrierung, RunWertSpiegeltDenAutostartEintrag)
+{
+    const QString run = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+    const QString eintrag = Pfad("konfig/autostart/nudgebell.desktop");
+    EXPECT_EQ(AutostartDatei("Nudgebell"), eintrag);
+    RegSchluesselAnlegen(HKEY_CURRENT_USER, run, {});
+    Schreiben(Pfad("mein ordner/launchgate"), "#!/bin/sh\n");
+    QFile(Pfad("mein ordner/launchgate")).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString wert = QStringLiteral("\"") + Pfad("mein ordner/launchgate.exe") + QStringLiteral("\" nudgebell pcstart");
+    ASSERT_TRUE(RegWertSchreiben(HKEY_CURRENT_USER, run.toUpper(), "Nudgebell", Variant(wert)));
+    const QByteArray inhalt = Lesen(eintrag);
+    EXPECT_TRUE(inhalt.startsWith("[Desktop Entry]\nType=Application\n")) << inhalt.toStdString();
+    EXPECT_TRUE(inhalt.contains("\nExec=\"" + Pfad("mein ordner/launchgate").toUtf8() + "\" nudgebell pcstart\n"))
+        << inhalt.toStdString();
+
+    // Quoting: the characters the format reserves, and a backslash written twice over.
+    EXPECT_EQ(AutostartBefehl(QStringLiteral("/nirgends/prog.exe 50% \"a b\" x$y c\\d")),
+              QStringLiteral("/nirgends/prog 50%% \"a b\" \"x\\$y\" \"c\\\\d\""));
+
+    // Deleting the value removes the entry; a file the user made under that name stays.
+    EXPECT_TRUE(RegWertLoeschen(HKEY_CURRENT_USER, run, "Nudgebell"));
+    EXPECT_FALSE(QFile::exists(eintrag));
+    Schreiben(eintrag, "[Desktop Entry]\nExec=meins\n");
+    RegWertLoeschen(HKEY_CURRENT_USER, run, "Nudgebell");
+    EXPECT_TRUE(QFile::exists(eintrag));
+    QFile::remove(eintrag);
+
+    // The machine's root and other kinds of value are not mirrored.
+    RegSchluesselAnlegen(HKEY_LOCAL_MACHINE, run, {});
+    EXPECT_TRUE(RegWertSchreiben(HKEY_LOCAL_MACHINE, run, "Nudgebell", Variant(wert)));
+    EXPECT_TRUE(RegWertSchreiben(HKEY_CURRENT_USER, run, "Nudgebell", Variant(int32_t(1))));
+    EXPECT_FALSE(QFile::exists(eintrag));
+
+    // An entry that cannot be written leaves no Run value behind.
+    SchreibschutzSimulieren(Pfad("konfig/autostart"));
+    EXPECT_FALSE(RegWertSchreiben(HKEY_CURRENT_USER, run, "Nudgebell", Variant(wert)));
+    Variant gelesen(QStringLiteral("vorher"));
+    EXPECT_FALSE(RegWertLesen(HKEY_CURRENT_USER, run, "Nudgebell", gelesen));
+    EXPECT_FALSE(QFile::exists(eintrag));
+}
+
 }
