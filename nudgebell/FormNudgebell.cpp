@@ -27,6 +27,7 @@
 #include "shared/ModulForceFore.h"
 #include "shared/ModulGrundbefehle.h"
 #include "shared/ModulListviewZusatz.h"
+#include "shared/ModulNetworkManager.h"
 #include "shared/ModulMausCursorPosition.h"
 #include "shared/ModulProzessliste.h"
 #include "shared/ModulRAS_GLB.h"
@@ -210,6 +211,8 @@ QString FormNudgebell::GetAktiveDFUEVerbindung()
 {
     if (g_dfue)
         return g_dfue();
+    if (g_aktuell && g_aktuell->DFUEWaechter)
+        return g_aktuell->DFUEWaechter->AktiveWaehlverbindung();
     return ModulRAS_GLB::AktiveDFUEVerbindung();
 }
 
@@ -317,6 +320,10 @@ FormNudgebell::FormNudgebell() : QWidget(nullptr)
 
 FormNudgebell::~FormNudgebell()
 {
+    // The children go after this body; focus moving between them must not reach the handlers.
+    for (QObject* o : std::initializer_list<QObject*>{ListViewTermineListe, ListViewTermineListe->viewport(), PictureInfoBanner,
+                                                      LabelAnzLiveUpdateEinstellungenStartLink})
+        o->removeEventFilter(this);
     if (Tray)
         Tray->hide();
     ModulMenue::AktionenSetzen(nullptr);
@@ -352,6 +359,7 @@ bool FormNudgebell::Form_Load()
     if (!EinstellungenLaden())
         return false;
     m_termineGeladen = true;
+    DFUEWaechter = new ModulNetworkManager::Waechter(EinwahlDFUEVerbindung, this);
     AppNameLesen(ProgrammPath + KonfigDatei);
     try {
         GemeinsamesModul::FillAlleSenderUndFavoritenSender();
@@ -441,6 +449,8 @@ void FormNudgebell::SteuerzeileEmpfangen(const QString& Steuertext)
             WeckerBeenden(false);
             return;
         }
+        if (DFUEWaechter)
+            DFUEWaechter->GewaehltSetzen(EinwahlDFUEVerbindung);
         AppNameLesen(ProgrammPath + KonfigDatei);
         GemeinsamesModul::FillAlleSenderUndFavoritenSender();
         ModulTermine::TermineWeiterschalten();
@@ -889,7 +899,9 @@ bool FormNudgebell::eventFilter(QObject* o, QEvent* e)
 {
     if (!ListViewTermineListe || !LabelAnzLiveUpdateEinstellungenStartLink)
         return QWidget::eventFilter(o, e);
-    if (o == ListViewTermineListe && e->type() == QEvent::KeyPress) {
+    if (o == ListViewTermineListe && e->type() == QEvent::FocusIn) {
+        EnablingAktualisieren();
+    } else if (o == ListViewTermineListe && e->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(e)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
             Abgesichert([this] { TerminBearbeiten(); });

@@ -22,6 +22,9 @@ class QStatusBar;
 class QSystemTrayIcon;
 class QTimer;
 class QTreeWidget;
+namespace ModulNetworkManager {
+class Waechter;
+}
 namespace Ipc {
 class DdeLink;
 class OpenServer;
@@ -133,6 +136,8 @@ public:
     QSystemTrayIcon* Tray = nullptr;
     Ipc::DdeLink* ReceivedFreshKickStatuslabel = nullptr;
     Ipc::DdeLink* ReceivedFreshKickStatusCode = nullptr;
+    // The dial-up connections NetworkManager reports, for the live-update rules 0 and 1.
+    ModulNetworkManager::Waechter* DFUEWaechter = nullptr;
     QIcon IconPicture[2];
 
 protected:

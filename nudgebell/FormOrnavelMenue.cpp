@@ -218,36 +218,19 @@ void FormOrnavelMenue::PaintMenue(float, float)
         hoehe = s->geometry().height();
 
     int tippBreite = 0;
-    QImage tipp = m_tippBild;
+    QFont tippTitel(QStringLiteral("Verdana"));
+    tippTitel.setPointSizeF(10);
+    tippTitel.setBold(true);
+    QFont tippKlein(QStringLiteral("Verdana"));
+    tippKlein.setPointSizeF(8);
+    QFont tippFett = tippKlein;
+    tippFett.setBold(true);
     if (TagesTippAnzeigen) {
-        QFont f(QStringLiteral("Verdana"));
-        f.setPointSizeF(10);
-        f.setBold(true);
-        const int w1 = qRound(double(QFontMetrics(f).horizontalAdvance(TagesTippTitel + QLatin1Char(' '))) + 20);
-        QFont k(QStringLiteral("Verdana"));
-        k.setPointSizeF(8);
-        QFont kf = k;
-        kf.setBold(true);
-        int w2 = QFontMetrics(k).horizontalAdvance(TagesTippGenre) + 20;
-        w2 += QFontMetrics(kf).horizontalAdvance(QLatin1Char(' ') + TagesTippSender);
-        w2 += QFontMetrics(k).horizontalAdvance(QLatin1Char(' ') + TagesTippUhrzeit + QLatin1Char(' '));
+        const int w1 = qRound(double(QFontMetrics(tippTitel).horizontalAdvance(TagesTippTitel + QLatin1Char(' '))) + 20);
+        int w2 = QFontMetrics(tippKlein).horizontalAdvance(TagesTippGenre) + 20;
+        w2 += QFontMetrics(tippFett).horizontalAdvance(QLatin1Char(' ') + TagesTippSender);
+        w2 += QFontMetrics(tippKlein).horizontalAdvance(QLatin1Char(' ') + TagesTippUhrzeit + QLatin1Char(' '));
         tippBreite = std::max(w1, w2) + (TagesTippBilddatei.isEmpty() ? 0 : 101);
-        tipp = QImage(std::max(tippBreite, 153), 79, QImage::Format_ARGB32_Premultiplied);
-        tipp.fill(QColor(240, 248, 254));
-        QPainter p(&tipp);
-        p.drawImage(0, 0, m_tippBild);
-        p.setPen(Schrift(false));
-        p.setFont(f);
-        p.drawText(20, 35 + QFontMetrics(f).ascent(), TagesTippTitel);
-        int x = 20;
-        p.setFont(k);
-        p.drawText(x, 57 + QFontMetrics(k).ascent(), TagesTippGenre);
-        x += QFontMetrics(k).horizontalAdvance(TagesTippGenre);
-        p.setFont(kf);
-        p.drawText(x, 57 + QFontMetrics(kf).ascent(), QLatin1Char(' ') + TagesTippSender);
-        x += QFontMetrics(kf).horizontalAdvance(QLatin1Char(' ') + TagesTippSender);
-        p.setFont(k);
-        p.drawText(x, 57 + QFontMetrics(k).ascent(), QLatin1Char(' ') + TagesTippUhrzeit);
     }
     PictureTagestipp->setVisible(TagesTippAnzeigen);
 
@@ -285,20 +268,37 @@ void FormOrnavelMenue::PaintMenue(float, float)
         p.drawLine(0, 0, breite, 0);
         p.setPen(QColor(128, 128, 128));
         p.drawLine(0, band - 1, breite, band - 1);
+        // The panel is as wide as the surface; its background picture is cut where it ends.
+        QImage tipp(std::max(breite, 1), 79, QImage::Format_ARGB32_Premultiplied);
+        tipp.fill(QColor(240, 248, 254));
+        QPainter t(&tipp);
+        t.drawImage(0, 0, m_tippBild);
+        t.setPen(Schrift(false));
+        t.setFont(tippTitel);
+        t.drawText(20, 35 + QFontMetrics(tippTitel).ascent(), TagesTippTitel);
+        int x = 20;
+        t.setFont(tippKlein);
+        t.drawText(x, 57 + QFontMetrics(tippKlein).ascent(), TagesTippGenre);
+        x += QFontMetrics(tippKlein).horizontalAdvance(TagesTippGenre);
+        t.setFont(tippFett);
+        t.drawText(x, 57 + QFontMetrics(tippFett).ascent(), QLatin1Char(' ') + TagesTippSender);
+        x += QFontMetrics(tippFett).horizontalAdvance(QLatin1Char(' ') + TagesTippSender);
+        t.setFont(tippKlein);
+        t.drawText(x, 57 + QFontMetrics(tippKlein).ascent(), QLatin1Char(' ') + TagesTippUhrzeit);
         if (!TagesTippBilddatei.isEmpty()) {
             // Scaled in memory; a picture that cannot be read leaves the panel without one.
             const QImage bild(TagesTippBilddatei);
-            if (!bild.isNull()) {
-                QPainter t(&tipp);
+            if (!bild.isNull())
                 t.drawImage(QRect(tipp.width() - 101, 2, 99, 75), bild.scaledToHeight(75, Qt::SmoothTransformation));
-            }
         }
-        PictureTagestipp->setFixedSize(std::max(tipp.width(), breite), 79);
+        t.end();
+        PictureTagestipp->setFixedSize(tipp.size());
         PictureTagestipp->setPixmap(QPixmap::fromImage(tipp));
     }
     PicPaint->setFixedSize(PicPaint->Bild.size());
     PicPaint->Zeigen();
-    resize(breite + 2 * Rahmen, fensterHoehe + 2 * Rahmen);
+    // The frame takes 3 pixels a side of the window's height, which ends 8 below the last text.
+    resize(breite + 2 * Rahmen, fensterHoehe);
 
     // Into the work area.
     int32_t oben = 0, links = 0, rechts = 0, unten = 0;

@@ -11,6 +11,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,12 @@ FormTermin::FormTermin() : QWidget(nullptr, Qt::Dialog)
     verdana.setPointSizeF(8.25);
     setFont(verdana);
     auto r = [this](int l, int o, int b, int h) { return Twips::Rechteck(l, o, b, h, this); };
+    FrameTermin = new QFrame(this);
+    FrameTermin->setFrameShape(QFrame::StyledPanel);
+    FrameTermin->setGeometry(r(0, 0, 5925, 3585));
+    // The decorative picture comes with the program's picture set; the box stays empty without it.
+    PictureWizTermin = new QLabel(this);
+    PictureWizTermin->setGeometry(r(60, 75, 1815, 3435));
     TextDatum = new QLineEdit(this);
     TextDatum->setGeometry(r(2805, 75, 1125, 285));
     TextUhrzeit = new QLineEdit(this);

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <memory>
 
+class QFrame;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -25,6 +27,8 @@ public:
     void cmdOK_Click();
     void cmdCancel_Click();
 
+    QFrame* FrameTermin;
+    QLabel* PictureWizTermin;
     QLineEdit* TextDatum;
     QLineEdit* TextUhrzeit;
     QPlainTextEdit* TextInhalt;

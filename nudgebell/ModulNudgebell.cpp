@@ -40,6 +40,7 @@ bool WeckoraStartmitSystemstart = true;
 bool WeckoraBalkenAnzeigen = true;
 double LetztesFreshKick = 0;
 bool TVAufzeichnungenVerbinden = false;
+QString EinwahlDFUEVerbindung;
 
 QString ProgrammPath;
 QString Kommandozeile;
@@ -105,6 +106,7 @@ void StandardwerteSetzen()
     WeckoraBalkenAnzeigen = true;
     LetztesFreshKick = 0;
     TVAufzeichnungenVerbinden = false;
+    EinwahlDFUEVerbindung.clear();
     KonfigDatei = QStringLiteral("velmora.cfg");
 }
 
@@ -162,6 +164,7 @@ bool EinstellungenLaden()
     LiveUpdateIntervall = Feld(a, Slot::LiveUpdateIntervall).ToInteger();
     ShowFreshKick = Feld(a, Slot::ShowFreshKick).ToBool();
     EigeneWaveDatei = Text(Feld(a, Slot::EigeneWaveDatei));
+    EinwahlDFUEVerbindung = Text(Feld(a, Slot::EinwahlDFUEVerbindung));
     LiveUpdateStartZeiten = Text(Feld(a, Slot::LiveUpdateStartZeiten));
     MitDoppelklickZumQuintaro = Feld(a, Slot::MitDoppelklickZumQuintaro).ToBool();
     TagesTippAnzeigen = Feld(a, Slot::TagesTippAnzeigen).ToBool();
@@ -194,7 +197,9 @@ bool EinstellungenLaden()
 void AppNameLesen(const QString& dateipfad)
 {
     QFile datei(dateipfad);
-    if (!datei.open(QIODevice::ReadOnly))
+    // Opened for writing as well, so a missing file is created empty; a folder that cannot be
+    // written still lets an existing file be read.
+    if (!datei.open(QIODevice::ReadWrite) && !datei.open(QIODevice::ReadOnly))
         return;
     const QString text = Plattform::AusCp1252(datei.read(1024 * 1024));
     const TextListe zeilen =

@@ -34,6 +34,7 @@ extern bool WeckoraStartmitSystemstart;    // 106
 extern bool WeckoraBalkenAnzeigen;         // 107
 extern double LetztesFreshKick;            // 122
 extern bool TVAufzeichnungenVerbinden;     // 139
+extern QString EinwahlDFUEVerbindung;      // 89, the dial-up connection the user chose
 
 extern QString ProgrammPath;   // the program folder with its separator
 extern QString Kommandozeile;  // the arguments, joined by blanks
@@ -55,7 +56,7 @@ void StandardwerteSetzen();
 // appointments. False when the user answered No to a missing database or hyperlinks
 // folder: the program ends then.
 bool EinstellungenLaden();
-// Reads the key appname. A missing file stays missing (nothing is created).
+// Reads the key appname; a missing file is created empty.
 void AppNameLesen(const QString& dateipfad);
 
 // The Run value under HKEY_CURRENT_USER (and the one under HKEY_LOCAL_MACHINE removed).

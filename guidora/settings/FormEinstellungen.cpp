@@ -14,6 +14,7 @@
 #include "guidora/settings/ModulSpezialButtonEditor.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Prompter.h"
+#include "recwright/script/FormAufzeichnungsskript.h"
 #include "shared/Einstellungen.h"
 #include "shared/FormSysFehler.h"
 #include "shared/ModulDateiStarten.h"
@@ -235,8 +236,9 @@ void FormEinstellungen::Zeigen(int FrameIndex)
 {
     Sanduhr::Ein();
     FormEinstellungen& f = Instanz();
-    // Edits of a dialog that is open stay; a hidden one shows the stored settings again.
-    if (!f.isVisible())
+    // Every opener shows the stored settings again; only the reminder program's control line
+    // (the one opener of page 12) keeps the edits of a dialog that is open.
+    if (!(FrameIndex == 12 && f.isVisible()))
         f.Ausfüllen();
     if (FrameIndex > 0)
         f.ShowFrame(FrameIndex);
@@ -413,7 +415,7 @@ void FormEinstellungen::Form_Resize()
         }
         b->resize(breite, b->height());
     }
-    LinieInfo->setGeometry(0, b->height() + 1, breite, 1);
+    LinieInfo->setGeometry(0, b->height() + P(1, this), breite, 1);
     LabelBeschreibung->move(LabelBeschreibung->x(), nn((b->height() - LabelBeschreibung->height()) / 2));
 
     QWidget* wahl = FrameEinstellungsbereich;
@@ -467,14 +469,15 @@ void FormEinstellungen::cmdOK_Click()
         Sanduhr::Aus();
         return;
     }
-    // Confirmed settings are saved at once, so a crash cannot lose them.
-    try {
-        KonfigurationSchreiben();
-    } catch (const Laufzeitfehler& e) {
-        Fehlerfenster(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden."), e,
-                      QStringLiteral("FormEinstellungen.cmdOK_Click"));
-    }
+    // The other settings reach the file with the next save of the configuration (at the latest
+    // at the program's end); the reminder program reads only these two groups.
     if (ErinnerungseinstellungenGeändert || FavoritenGeändert) {
+        try {
+            KonfigurationSchreiben();
+        } catch (const Laufzeitfehler& e) {
+            Fehlerfenster(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden."), e,
+                          QStringLiteral("FormEinstellungen.cmdOK_Click"));
+        }
         const bool zugestellt = werkzeuge.NudgebellSenden ? werkzeuge.NudgebellSenden(QStringLiteral("refreshkonfig"))
                                                           : ModulSteuertext::SteuertextAnNudgebellSenden(QStringLiteral("refreshkonfig"));
         if (!zugestellt && Einstellungen.Liveupdate) {
@@ -532,6 +535,8 @@ void FormEinstellungen::cmdOK_Click()
     } else {
         Neustarten();
     }
+    // The test of a TV application may have opened the script's status window.
+    FormAufzeichnungsskript::Entladen();
     Sanduhr::Aus();
 }
 

@@ -243,6 +243,8 @@ public:
     std::array<QLabel*, 4> LabelLiveUpdateIntervall{};
     std::array<QCheckBox*, 7> CheckLiveUpdateWochentag{};
     QLabel *LabelLiveUpdateIntervallWochentag, *LabelLiveUpdateIntervallStartzeit, *LabelLiveUpdateIntervallStartzeitUhr;
+    // Shown where NetworkManager is missing: the two dial-up rules can never start then.
+    QLabel* LabelLiveUpdateNetworkManager = nullptr;
     QLineEdit* TextLiveUpdateUhrzeit;
 
     // --- page 4 "Datenbestand" ----------------------------------------------------------

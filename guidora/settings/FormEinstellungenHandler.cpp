@@ -207,7 +207,11 @@ void FormEinstellungen::HandlerVerbinden()
     connect(ListViewGUIs, &QListWidget::itemDoubleClicked, this, [this] { ListViewGUIs_DblClick(); });
 
     connect(cmdWeckoraEigeneWaveDurchsuchen, &QPushButton::clicked, this, [this] { cmdWeckoraEigeneWaveDurchsuchen_Click(); });
-    connect(TextWeckoraEigeneWave, &QLineEdit::textChanged, this, [this] { ErinnerungseinstellungenGeändert = true; });
+    connect(TextWeckoraEigeneWave, &QLineEdit::textChanged, this, [this] {
+        // The record takes the file at once; the browse button starts from it.
+        Einstellungen.EigeneWaveDatei = ModulEinstellungsregeln::WaveSpeichern(TextWeckoraEigeneWave->text(), ModulMain::ProgrammPath);
+        ErinnerungseinstellungenGeändert = true;
+    });
     for (QCheckBox* c : {CheckWeckoraMitDoppelklickZumQuintaro, CheckWeckoraBalkenAnzeigen, CheckWeckoraStartMitSystemstart,
                          CheckWeckoraTagesTippAnzeigen, CheckWeckoraTerminePassivAnzeigen})
         connect(c, &QCheckBox::toggled, this, [this] { ErinnerungseinstellungenGeändert = true; });
@@ -503,13 +507,26 @@ void FormEinstellungen::OutlookFeldEinfügen(const QString& Feldtext)
 
 void FormEinstellungen::TVAufzeichnungFreigeben(bool Aktiviert, bool SkriptGewählt)
 {
-    TextTVApplikation->setEnabled(Aktiviert);
-    QPalette p = TextTVApplikation->palette();
-    p.setColor(QPalette::Window, Aktiviert ? palette().color(QPalette::Base) : palette().color(QPalette::Button));
-    TextTVApplikation->setPalette(p);
+    // Fields show the window colours while usable, button face and grey text while not.
+    const auto feld = [](QWidget* w, bool an) {
+        const QPalette system = QApplication::palette();
+        const QColor grund = system.color(an ? QPalette::Base : QPalette::Button);
+        const QColor schrift = an ? system.color(QPalette::Text) : QColor(128, 128, 128);
+        QPalette p = w->palette();
+        for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            for (const QPalette::ColorRole r : {QPalette::Base, QPalette::Window})
+                p.setColor(g, r, grund);
+            for (const QPalette::ColorRole r : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+                p.setColor(g, r, schrift);
+        }
+        w->setPalette(p);
+        w->setEnabled(an);
+    };
+    feld(TextTVApplikation, Aktiviert);
     cmdTVApplikationHinzu->setEnabled(Aktiviert);
-    for (QWidget* w : std::initializer_list<QWidget*>{TextTVApplikationPfad, ComboTVAufzeichnungVorlauf, ComboTVAufzeichnungNachlauf,
-                                                      cmdTVAppPfadSuchen, CheckTVAufzeichnungStumm, CheckTVAufzeichnungHinweis,
+    for (QWidget* w : std::initializer_list<QWidget*>{TextTVApplikationPfad, ComboTVAufzeichnungVorlauf, ComboTVAufzeichnungNachlauf})
+        feld(w, SkriptGewählt);
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdTVAppPfadSuchen, CheckTVAufzeichnungStumm, CheckTVAufzeichnungHinweis,
                                                       CheckTVAufzeichnungUmschalten, CheckTVAufzeichnungDebugInfo,
                                                       CheckTVAufzeichnungenVerbinden})
         w->setEnabled(SkriptGewählt);
@@ -638,8 +655,7 @@ void FormEinstellungen::cmdWeckoraEigeneWaveDurchsuchen_Click()
         DateiDialogVerweigern();
         return;
     }
-    // The box's present text is the starting point; the record changes only on OK.
-    const QString bisher = ModulEinstellungsregeln::WaveSpeichern(TextWeckoraEigeneWave->text(), ModulMain::ProgrammPath);
+    const QString bisher = Einstellungen.EigeneWaveDatei;
     QString start = ModulGrundbefehle::GetPfad(bisher);
     if (start.isEmpty())
         start = ModulMain::ProgrammPath;

@@ -4,7 +4,6 @@
 
 #include "guidora/core/ModulMain.h"
 #include "guidora/core/ModulNachschlagen.h"
-#include "guidora/pages/ModulErsatzbilder.h"
 #include "guidora/settings/ModulSpezialButtonEditor.h"
 
 #include <QKeyEvent>
@@ -93,14 +92,14 @@ void FormEinstellungen::SpezialButtonListeAufbauen(int16_t AuswahlIndex)
             bild->move(bild->x(), y + 4);
             text->move(text->x(), y + 4);
         }
-        // A picture the installation lacks shows its stand-in, as on the window's own
-        // buttons; a missing picture set leaves the row without a picture.
+        // A missing picture set or file leaves the row's picture as it was.
         QPixmap pixmap;
-        if (grafik)
-            pixmap = QPixmap::fromImage(ModulErsatzbilder::Bild(ModulMain::ProgrammPath, grafik->GrafikDatei1));
+        if (grafik && !grafik->GrafikDatei1.isEmpty() && !grafik->GrafikDatei1.contains(QLatin1Char('/')))
+            pixmap.load(ModulMain::ProgrammPath + QStringLiteral("gifs/") + grafik->GrafikDatei1);
         if (!pixmap.isNull() && (pixmap.width() > bild->width() || pixmap.height() > bild->height()))
             pixmap = pixmap.scaled(bild->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        bild->setPixmap(pixmap);
+        if (!pixmap.isNull())
+            bild->setPixmap(pixmap);
         text->setText(knopf.Tooltiptext);
         text->move(bild->x() + bild->width() + 2, text->y());
         const int breite = std::max(0, PictureRahmenButtons->width() - text->x() - 5);

@@ -3,6 +3,7 @@
 #include "guidora/settings/FormEinstellungen.h"
 #include "guidora/settings/FormEinstellungenIntern.h"
 #include "guidora/settings/ModulEinstellungsregeln.h"
+#include "shared/ModulNetworkManager.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -260,6 +261,14 @@ void FormEinstellungen::Seite3()
         LabelLiveUpdateIntervall[size_t(i)] = Beschriftung(s, zweite[i], 720, y + 240, 6000);
         LabelLiveUpdateIntervall[size_t(i)]->setObjectName(QStringLiteral("LabelLiveUpdateIntervall"));
     }
+    LabelLiveUpdateNetworkManager =
+        Beschriftung(s, QStringLiteral("Diese beiden Regeln brauchen den NetworkManager; er läuft auf diesem Rechner nicht."), 4800,
+                     1890, 3900);
+    LabelLiveUpdateNetworkManager->setObjectName(QStringLiteral("LabelLiveUpdateNetworkManager"));
+    LabelLiveUpdateNetworkManager->setWordWrap(true);
+    LabelLiveUpdateNetworkManager->setStyleSheet(QStringLiteral("color: #a00000;"));
+    G(LabelLiveUpdateNetworkManager, 4800, 1890, 3900, 780);
+    LabelLiveUpdateNetworkManager->setVisible(!ModulNetworkManager::Vorhanden());
     LabelLiveUpdateIntervallWochentag = Beschriftung(s, QStringLiteral("Wochentag :"), 720, 4140, 1100);
     const char* tage[7] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
     for (int i = 0; i < 7; ++i)
@@ -389,6 +398,8 @@ void FormEinstellungen::Seite7()
     G(TextInhalt, 900, 1140, 7700, 1920);
     cmdOutlookFeldliste = Knopf(s, QStringLiteral("&Platzhalter einfügen .."), 900, 3150, 2700, 400, "cmdOutlookFeldliste");
     cmdOutlookFeldliste->setEnabled(false);
+    // Pressing it must leave the template field its selection, which the placeholder replaces.
+    cmdOutlookFeldliste->setFocusPolicy(Qt::NoFocus);
     Beschriftung(s, QStringLiteral("Status"), 150, 3720, 700);
     ComboStatus = Liste(s,
                         {QStringLiteral("0 - Frei"), QStringLiteral("1 - Mit Vorbehalt"), QStringLiteral("2 - Gebucht"),

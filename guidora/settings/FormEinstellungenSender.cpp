@@ -417,13 +417,10 @@ void FormEinstellungen::FavoritenZurueckschreiben(const QString& dbDatei)
         favoriten << s->Key;
     }
     if (zeilen == 0) {
-        // An empty list stores the free-to-air set.
+        // An empty list stores the free-to-air set, in the channels' present order.
         const QString liste = ModulSenderVoreinstellungen::GetStandardFavoritenSender();
         for (Neu& n : neu)
-            if (InKommaliste(n.sender->Key, liste)) {
-                n.favorit = true;
-                favoriten << n.sender->Key;
-            }
+            n.favorit = InKommaliste(n.sender->Key, liste);
     }
     // The new order: the favourites in list order, then the others as they were.
     QList<Neu> reihe;
@@ -434,7 +431,7 @@ void FormEinstellungen::FavoritenZurueckschreiben(const QString& dbDatei)
                 break;
             }
     for (const Neu& n : neu)
-        if (!n.favorit)
+        if (!n.favorit || zeilen == 0)
             reihe << n;
 
     Dao::Database db = ModulDatenbankzugriff::DatenbankOeffnen(dbDatei);

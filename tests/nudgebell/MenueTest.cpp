@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QImage>
 
 using namespace ModulNudgebell;
 
@@ -198,6 +200,44 @@ TEST_F(MenueTest, SubmenuOpensAfterThreeTicksOfRest)
     EXPECT_FALSE(Unter(2)->isVisible());
     ModulMenue::MenuesAusblenden();
     EXPECT_FALSE(h->isVisible());
+}
+
+// The window ends 8 pixels below the last text line, frame included; the daily-tip panel is
+// as wide as the surface, light blue to its end, with the picture at its right edge.
+TEST_F(MenueTest, WindowHeightAndTheWidenedTipPanel)
+{
+    auto* f = new FormOrnavelMenue();
+    for (const char* text : {"Weckora anzeigen", "Beenden .."}) {
+        auto p = std::make_shared<cMenuePunkt>();
+        p->Typ = cMenuePunkt::Befehl;
+        p->Text = QString::fromLatin1(text);
+        p->Visible = true;
+        f->MenuePunkte.Add(p);
+    }
+    f->PaintMenue(0, 0);
+    EXPECT_EQ(f->height(), Punkt(f, 2).Y1.ToLong() + 2 + QFontMetrics(f->font()).height() + 8);
+    EXPECT_EQ(f->width(), f->PicPaint->width() + 6);
+
+    QImage gruen(120, 90, QImage::Format_RGB32);
+    gruen.fill(Qt::green);
+    const QString bild = daten.Ordner() + QStringLiteral("/tipp.png");
+    ASSERT_TRUE(gruen.save(bild));
+    auto zeile = std::make_shared<cMenuePunkt>();
+    zeile->Typ = cMenuePunkt::Sendung;
+    zeile->Beschreibung = QString(60, QLatin1Char('W'));
+    zeile->Visible = true;
+    f->MenuePunkte.Add(zeile);
+    f->TagesTippAnzeigen = true;
+    f->TagesTippTitel = QStringLiteral("Tatort");
+    f->TagesTippBilddatei = bild;
+    f->PaintMenue(0, 0);
+    const int breite = f->PicPaint->width();
+    const QImage panel = f->PictureTagestipp->pixmap().toImage();
+    ASSERT_EQ(panel.width(), breite);
+    EXPECT_GT(breite, 400);
+    EXPECT_EQ(QColor(panel.pixel(breite - 110, 40)), QColor(240, 248, 254));
+    EXPECT_EQ(QColor(panel.pixel(breite - 50, 40)), QColor(Qt::green));
+    EXPECT_EQ(QColor(panel.pixel(breite / 2, 70)), QColor(240, 248, 254));
 }
 
 }

@@ -4,7 +4,10 @@
 #include "platform/core/Uhr.h"
 #include "shared/ModulRegistrierung.h"
 
+#include <QAction>
 #include <QFile>
+#include <QFileInfo>
+#include <QFocusEvent>
 #include <QTreeWidget>
 
 using namespace ModulNudgebell;
@@ -119,6 +122,14 @@ TEST_F(SteuerungTest, ListOrderRowsAndSelection)
     colTermine.Clear();
     f.Ausfüllen();
     EXPECT_EQ(f.MarkierterEintrag(), 2);
+
+    // The list taking the focus brings the menu's enabling up to date.
+    f.mnuEditieren->setEnabled(false);
+    f.mnuLöschen->setEnabled(false);
+    QFocusEvent fokus(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(f.ListViewTermineListe, &fokus);
+    EXPECT_TRUE(f.mnuEditieren->isEnabled());
+    EXPECT_TRUE(f.mnuLöschen->isEnabled());
 
     // Delete on a reminder row only offers the favourites list.
     f.ListViewTermineListe->setCurrentItem(f.ListViewTermineListe->topLevelItem(0));
@@ -242,6 +253,27 @@ TEST_F(SteuerungTest, AMissingDatabaseAsksAndNoEndsTheProgram)
     EXPECT_TRUE(EinstellungenLaden());
     EXPECT_TRUE(WeckoraStartmitSystemstart);
     EXPECT_EQ(daten.Prompter().gezeigt.size(), gefragt);
+}
+
+}
+
+namespace {
+
+TEST_F(SteuerungTest, AppNameFromTheConfigurationFileWhichIsCreatedWhenMissing)
+{
+    const QString pfad = daten.Ordner() + QStringLiteral("/velmora.cfg");
+    QFile::remove(pfad);
+    AppName.clear();
+    AppNameLesen(pfad);
+    EXPECT_TRUE(QFile::exists(pfad));
+    EXPECT_EQ(QFileInfo(pfad).size(), 0);
+    EXPECT_TRUE(AppName.isEmpty());
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\r\nanderes=x\r\nappname=Velmora Quintaro\r\nappname=zweiter\r\n");
+    f.close();
+    AppNameLesen(pfad);
+    EXPECT_EQ(AppName, QStringLiteral("Velmora Quintaro"));
 }
 
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Laufzeitfehler.h"
 #include "shared/ModulRAS_GLB.h"
 #include "shared/RASEngine.h"
+#include "shared/ModulNetworkManager.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -406,6 +407,40 @@ TEST_F(NmcliTest, OhneNmcliKeineEintraege)
     QComboBox box;
     DFUEVerbindungenEinlesen(&box);
     EXPECT_EQ(box.count(), 0);
+}
+
+// Which active NetworkManager connections count as dial-up: the ppp kinds and mobile
+// broadband, a connection marked metered, or the one chosen in the settings.
+TEST(NetworkManager, WaehlverbindungenNachArtMarkeUndWahl)
+{
+    using ModulNetworkManager::IstWaehlverbindung;
+    struct {
+        const char* typ;
+        uint32_t metered;
+        const char* name;
+        const char* gewaehlt;
+        bool waehl;
+    } const faelle[] = {
+        {"gsm", 0, "Handy", "", true},
+        {"cdma", 0, "Stick", "", true},
+        {"pppoe", 2, "DSL", "", true},
+        {"bluetooth", 0, "Telefon", "", true},
+        {"802-3-ethernet", 0, "Kabel", "", false},
+        {"802-11-wireless", ModulNetworkManager::MeteredJa, "Hotspot", "", true},
+        {"802-11-wireless", 3, "Hotspot", "", false},  // only guessed metered
+        {"802-3-ethernet", 0, "Tethering", "tethering", true},
+        {"vpn", 0, "Firma", "Andere", false},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(IstWaehlverbindung(QString::fromLatin1(f.typ), f.metered, QString::fromLatin1(f.name), QString::fromLatin1(f.gewaehlt)),
+                  f.waehl)
+            << f.typ << " " << f.name;
+    // Without NetworkManager on the bus the watcher is idle and reports no connection.
+    ModulNetworkManager::Waechter w(QStringLiteral("Handy"));
+    if (!ModulNetworkManager::Vorhanden()) {
+        EXPECT_FALSE(w.Aktiv());
+        EXPECT_EQ(w.AktiveWaehlverbindung(), QString());
+    }
 }
 
 }

@@ -1,9 +1,14 @@
 // The help balloon, the special-button list and the handlers that keep the pages
 // consistent while the user edits.
 #include "Einstellungsumgebung.h"
+#include "shared/ModulGrundbefehle.h"
+#include "shared/ModulNetworkManager.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -183,21 +188,33 @@ TEST(FormEinstellungenSchaltflaechen, ListeAuswahlUndBefehle)
     EXPECT_FALSE(f.VScroll->isVisibleTo(&f));
 }
 
-TEST(FormEinstellungenSchaltflaechen, BildOhneInstallierteDateiZeigtErsatzbild)
+TEST(FormEinstellungenSchaltflaechen, FehlendesBildLaesstDasBisherigeStehen)
 {
     Einstellungsumgebung u;
     FormEinstellungen& f = u.Geoeffnet();
-    cSpezialButtonGrafik g;
-    g.Name = QStringLiteral("download");
-    g.GrafikDatei1 = QStringLiteral("velmora4_spezial-download1.gif");  // not in the folder "gifs"
-    ModulMain::colSpezialButtonGrafiken.Add(g, g.Name);
+    QDir().mkpath(ModulMain::ProgrammPath + QStringLiteral("gifs"));
+    QImage rot(40, 40, QImage::Format_RGB32);
+    rot.fill(Qt::red);
+    ASSERT_TRUE(rot.save(ModulMain::ProgrammPath + QStringLiteral("gifs/rot.gif"), "PNG"));
+    for (const char* name : {"rot", "fehlt"}) {
+        cSpezialButtonGrafik g;
+        g.Name = QString::fromLatin1(name);
+        g.GrafikDatei1 = g.Name + QStringLiteral(".gif");
+        ModulMain::colSpezialButtonGrafiken.Add(g, g.Name);
+    }
     cSpezialButton k = Knopf(QStringLiteral("TV-Daten aktualisieren"), true);
-    k.Grafik = g.Name;
+    k.Grafik = QStringLiteral("rot");
     ModulMain::colSpezialButtons.Add(k);
     f.ShowFrame(8);
-    const QPixmap bild = f.PictureSpezialButton.first()->pixmap();
-    ASSERT_FALSE(bild.isNull());
-    EXPECT_LE(bild.width(), f.PictureSpezialButton.first()->width());
+    const QImage vorher = f.PictureSpezialButton.first()->pixmap().toImage();
+    ASSERT_FALSE(vorher.isNull());
+    EXPECT_LE(vorher.width(), f.PictureSpezialButton.first()->width());
+    // A set whose file is missing, then no set at all: the picture stays.
+    for (const char* grafik : {"fehlt", "keins"}) {
+        ModulMain::colSpezialButtons(1).Grafik = QString::fromLatin1(grafik);
+        f.SpezialButtonListeAufbauen(1);
+        EXPECT_EQ(f.PictureSpezialButton.first()->pixmap().toImage(), vorher) << grafik;
+    }
 }
 
 TEST(FormEinstellungenHandler, AbhaengigeSteuerelemente)
@@ -220,6 +237,9 @@ TEST(FormEinstellungenHandler, AbhaengigeSteuerelemente)
     EXPECT_FALSE(f.TextLiveUpdateUhrzeit->isEnabled());
     EXPECT_FALSE(f.LabelLiveUpdateIntervall[2]->isEnabled());
     EXPECT_TRUE(f.ErinnerungseinstellungenGeändert);
+    // Without NetworkManager the page says that the two dial-up rules need it.
+    EXPECT_EQ(f.LabelLiveUpdateNetworkManager->isVisibleTo(f.LabelLiveUpdateNetworkManager->parentWidget()),
+              !ModulNetworkManager::Vorhanden());
     f.CheckLiveUpdateAktiv->setChecked(true);
     f.LabelLiveUpdateIntervall_Click(3);
     EXPECT_TRUE(f.OptionLiveUpdateIntervall[3]->isChecked());
@@ -251,6 +271,20 @@ TEST(FormEinstellungenHandler, AbhaengigeSteuerelemente)
     EXPECT_FALSE(f.cmbDFUEVerbindung->isEnabled());
     f.chkTagesleisteMitHeuteBeginnen->toggle();
     EXPECT_TRUE(f.FavoritenGeändert);
+
+    // The recording page: greyed fields take the button face and grey text, usable ones the window colours.
+    f.TVAufzeichnungFreigeben(true, false);
+    const QPalette system = QApplication::palette();
+    EXPECT_EQ(f.TextTVApplikation->palette().color(QPalette::Window), system.color(QPalette::Base));
+    for (QWidget* w : std::initializer_list<QWidget*>{f.TextTVApplikationPfad, f.ComboTVAufzeichnungVorlauf}) {
+        EXPECT_FALSE(w->isEnabled());
+        EXPECT_EQ(w->palette().color(QPalette::Disabled, QPalette::Base), system.color(QPalette::Button));
+        EXPECT_EQ(w->palette().color(QPalette::Disabled, QPalette::Text), QColor(128, 128, 128));
+    }
+    f.TVAufzeichnungFreigeben(false, true);
+    EXPECT_EQ(f.TextTVApplikation->palette().color(QPalette::Window), system.color(QPalette::Button));
+    EXPECT_EQ(f.TextTVApplikationPfad->palette().color(QPalette::Base), system.color(QPalette::Base));
+    EXPECT_TRUE(f.cmdTVAppPfadSuchen->isEnabled());
 
     // The data page's number boxes follow their check boxes.
     f.CheckDatenAlterBegrenzen->setChecked(false);
@@ -345,6 +379,13 @@ TEST(FormEinstellungenHandler, PlatzhalterUndDateiwahl)
     EXPECT_EQ(f.TextBetreff->text(), QStringLiteral("Film [Sender]"));
     EXPECT_EQ(f.TextBetreff->cursorPosition(), 13);
     EXPECT_TRUE(f.cmdOutlookFeldliste->isEnabled());
+    // The placeholder button takes no focus, so the subject keeps the selected word it replaces.
+    EXPECT_EQ(f.cmdOutlookFeldliste->focusPolicy(), Qt::NoFocus);
+    f.TextBetreff->setText(QStringLiteral("Film ABC heute"));
+    f.TextBetreff->setSelection(5, 3);
+    f.cmdOutlookFeldliste->setFocus();
+    f.OutlookFeldEinfügen(QStringLiteral("[Sender]"));
+    EXPECT_EQ(f.TextBetreff->text(), QStringLiteral("Film [Sender] heute"));
 
     f.TextInhalt->setPlainText(QStringLiteral("Heute abc im TV"));
     f.TextInhalt_GotFocus();
@@ -373,8 +414,17 @@ TEST(FormEinstellungenHandler, PlatzhalterUndDateiwahl)
     f.cmdWeckoraEigeneWaveDurchsuchen_Click();
     EXPECT_EQ(f.TextWeckoraEigeneWave->text(), QStringLiteral("/anderswo/ton.wav"));
     EXPECT_EQ(gespielt.size(), 2);
-    // The record changes only on OK.
-    EXPECT_EQ(Einstellungen.EigeneWaveDatei, ModulMain::ProgrammPath + QStringLiteral("moviesound.wav"));
+    // The field goes into the record at once, and the next browse starts from there.
+    EXPECT_EQ(Einstellungen.EigeneWaveDatei, QStringLiteral("/anderswo/ton.wav"));
+    f.TextWeckoraEigeneWave->setText(QStringLiteral("glocke.wav"));
+    EXPECT_EQ(Einstellungen.EigeneWaveDatei, ModulMain::ProgrammPath + QStringLiteral("glocke.wav"));
+    FormEinstellungen::werkzeuge.DateiAuswaehlen = [&](const QString&, const QString& start, const QString& name) {
+        EXPECT_EQ(ModulGrundbefehle::BackslashAnhaengen(start), ModulMain::ProgrammPath);
+        EXPECT_EQ(name, QStringLiteral("glocke.wav"));
+        return QString();
+    };
+    f.cmdWeckoraEigeneWaveDurchsuchen_Click();
+    EXPECT_EQ(gespielt.size(), 2);
 
     // The TV application's folder: only with a script; the folder of the chosen file without its separator.
     FormEinstellungen::werkzeuge.DateiAuswaehlen = [&](const QString& filter, const QString&, const QString& name) {

@@ -54,11 +54,11 @@ TEST(FormEinstellungenRahmen, OkSpeichertUndBenachrichtigt)
     u.d.SenderAnlegen(QStringLiteral("ZDF"), false, 2);
     FormEinstellungen& f = u.Geoeffnet();
 
-    // No change: saved all the same (confirmed settings must not be lost), nothing sent.
+    // No change flag: taken into the record, not saved, nothing sent; the view is refreshed.
     f.CheckEndeZeitAnzeigen->setChecked(true);
     f.cmdOK_Click();
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(u.gespeichert, 1);
+    EXPECT_EQ(u.gespeichert, 0);
     EXPECT_TRUE(u.gesendet.isEmpty());
     EXPECT_TRUE(Einstellungen.EndeZeitAnzeigen);
     EXPECT_EQ(u.haupt->aufrufe, (QStringList{QStringLiteral("OberflächeOrdnen"), QStringLiteral("ShowVorschauseite"),
@@ -70,6 +70,7 @@ TEST(FormEinstellungenRahmen, OkSpeichertUndBenachrichtigt)
     f.ListViewAlleSender->setCurrentItem(f.ListViewAlleSender->topLevelItem(1));
     f.cmdFavoritHinzu_Click();
     f.cmdOK_Click();
+    EXPECT_EQ(u.gespeichert, 1);
     EXPECT_EQ(u.gesendet, QStringList{QStringLiteral("refreshkonfig")});
     EXPECT_TRUE(u.haupt->aufrufe.contains(QStringLiteral("FavoritenLeisteAktualisieren")));
     EXPECT_TRUE(u.haupt->aufrufe.contains(QStringLiteral("PanelStripAktualisieren")));
@@ -115,7 +116,11 @@ TEST(FormEinstellungenRahmen, AbbrechenSchliessenUndZuruecksetzen)
     FormEinstellungen::Zeigen(0);
     EXPECT_FALSE(f.CheckEndeZeitAnzeigen->isChecked());
     EXPECT_EQ(f.AktuelleSeite(), 7);
-    // Opened while visible: the edits stay.
+    // Opened again from a menu while visible: the stored settings again.
+    f.CheckEndeZeitAnzeigen->setChecked(true);
+    FormEinstellungen::Zeigen(0);
+    EXPECT_FALSE(f.CheckEndeZeitAnzeigen->isChecked());
+    // The reminder program's "showweckorakonfig" (page 12) while visible: the edits stay.
     f.CheckEndeZeitAnzeigen->setChecked(true);
     FormEinstellungen::Zeigen(12);
     EXPECT_TRUE(f.CheckEndeZeitAnzeigen->isChecked());

@@ -191,8 +191,11 @@ TEST(FormEinstellungenSender, EntfernenUndFreeSender)
     EXPECT_EQ(fav->topLevelItemCount(), 0);
     EXPECT_EQ(f.FavoritenSchlüsselliste(), QString());
 
-    // Confirmed empty: the free-to-air set becomes the favourites.
+    // Confirmed empty: the free-to-air set becomes the favourites, and no channel moves.
+    const QString reihenfolge = QStringLiteral("Select SenderKennung from Sender Order by SortNr");
+    const QStringList vorher = u.d.Spalte(reihenfolge);
     ASSERT_TRUE(f.Auslesen());
+    EXPECT_EQ(u.d.Spalte(reihenfolge), vorher);
     EXPECT_EQ(u.d.Spalte(QStringLiteral("Select SenderKennung from Sender where Favorit=true Order by SortNr")),
               (QStringList{"ARD", "ZDF", "RTL", "vox"}));
     EXPECT_EQ(GemeinsamesModul::colFavoritenSender.Count(), 4);
