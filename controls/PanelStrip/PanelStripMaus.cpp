@@ -640,9 +640,10 @@ bool PanelStrip::eventFilter(QObject* watched, QEvent* event)
             const bool hoch = watched == m_scrollUp;
             switch (event->type()) {
             case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick:
                 PictureScroll_MouseDown(hoch);
                 return true;
+            case QEvent::MouseButtonDblClick:
+                return true;   // the second press of a double click does not scroll
             case QEvent::MouseMove:
                 PictureScroll_MouseMove(hoch, Knopfmaske(static_cast<QMouseEvent*>(event)->buttons()));
                 return true;

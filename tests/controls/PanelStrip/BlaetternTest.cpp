@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QWheelEvent>
 
 namespace {
@@ -54,6 +55,19 @@ TEST_F(BlaetternTest, PfeileZeigenVerborgenenInhaltUndDerSchrittIstEinZwanzigste
     EXPECT_EQ(panel->PictureBarTop(), 0);
     EXPECT_TRUE(panel->TimerScrollTag().isEmpty());
     EXPECT_TRUE(panel->PictureScrollUp()->isHidden());
+}
+
+TEST_F(BlaetternTest, DoppelklickAufEinenPfeilScrolltNichtErneut)
+{
+    Fuellen();
+    panel->SetPictureBarTop(-100);
+    QLabel* hoch = panel->PictureScrollUp();
+    hoch->show();
+    QMouseEvent doppelt(QEvent::MouseButtonDblClick, QPointF(2, 2), hoch->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(hoch, &doppelt);
+    EXPECT_FALSE(panel->ScrollLaeuft());
+    EXPECT_EQ(panel->PictureBarTop(), -100);
 }
 
 TEST_F(BlaetternTest, ZusammengeklapptBleibtDieLeisteBisZumRahmenboden)
