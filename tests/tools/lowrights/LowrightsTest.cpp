@@ -284,10 +284,17 @@ TEST(LowrightsKonto, AnOrdinaryUserStartsUnderAnotherAccountWithItsPassword)
     const QString launcher = Notierer(tmp.path(), wer);
     ASSERT_FALSE(launcher.isEmpty());
 
+    // The helper runs from there too: the build folder may be closed to other accounts.
+    const QString helfer = tmp.filePath(QStringLiteral("kontostart"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KONTOSTART), helfer));
+    QFile(helfer).setPermissions(QFile(helfer).permissions() | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    if (QProcess::execute(QStringLiteral("runuser"), {QStringLiteral("-u"), quelle, QStringLiteral("--"), QStringLiteral("test"),
+                                                      QStringLiteral("-x"), helfer}) != 0)
+        GTEST_SKIP() << "the temporary folder is closed to other accounts";
+
     const auto starten = [&](const QString& mitKennwort) {
         QProcess p;
-        p.start(QStringLiteral("runuser"), {QStringLiteral("-u"), quelle, QStringLiteral("--"), QStringLiteral(KONTOSTART), ziel,
-                                             launcher, tmp.path()});
+        p.start(QStringLiteral("runuser"), {QStringLiteral("-u"), quelle, QStringLiteral("--"), helfer, ziel, launcher, tmp.path()});
         p.write((mitKennwort + QLatin1Char('\n')).toUtf8());
         p.closeWriteChannel();
         EXPECT_TRUE(p.waitForFinished(60000));
