@@ -35,7 +35,7 @@ TEST_F(BeendenTest, EveryWayOutKeepsAShortTimeAlarm)
         {"refreshkonfig refused at the missing database",
          "warten",
          [this](QProcess&) {
-             SetEinstellung(Slot::DBDatei, Variant(QStringLiteral("/nirgends/tvdaten.mdb")));
+             SetEinstellung(Slot::DBDatei, Variant(QStringLiteral("/nirgends/fehlt.mdb")));
              Ipc::DoThis(QStringLiteral("Nudgebell.Open"), QStringLiteral("refreshkonfig"));
              SetEinstellung(Slot::DBDatei, Variant(daten.Pfad()));
          }},

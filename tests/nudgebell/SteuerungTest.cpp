@@ -233,14 +233,14 @@ namespace {
 
 TEST_F(SteuerungTest, AMissingDatabaseAsksAndNoEndsTheProgram)
 {
-    ModulEinstellungsarray::SetEinstellung(Slot::DBDatei, Variant(QStringLiteral("/nirgends/tvdaten.mdb")));
+    ModulEinstellungsarray::SetEinstellung(Slot::DBDatei, Variant(QStringLiteral("/nirgends/fehlt.mdb")));
     ModulEinstellungsarray::SetEinstellung(Slot::ProgrammHyperlinksPath, Variant(daten.Ordner()));
     daten.Prompter().antworten.push_back(Box::No);
     EXPECT_FALSE(EinstellungenLaden());
     ASSERT_FALSE(daten.Prompter().gezeigt.empty());
     EXPECT_EQ(daten.Prompter().gezeigt.back().titel, QStringLiteral("Datenbankdatei"));
     EXPECT_EQ(daten.Prompter().gezeigt.back().text,
-              QStringLiteral("Die Datenbankdatei \"/nirgends/tvdaten.mdb\" kann nicht gefunden werden.\r\n"
+              QStringLiteral("Die Datenbankdatei \"/nirgends/fehlt.mdb\" kann nicht gefunden werden.\r\n"
                              "Möchten Sie stattdessen die lokale Datenbankdatei verwenden?"));
     daten.Prompter().antworten.push_back(Box::Yes);
     EXPECT_TRUE(EinstellungenLaden());
