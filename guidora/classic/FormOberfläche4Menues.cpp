@@ -525,13 +525,8 @@ void FormOberfläche4::PopupBrowserKopieren_Click()
             b->page()->triggerAction(QWebEnginePage::Copy);
         return;
     }
-    // Only an options link has a title to copy; anything else keeps the user's clipboard.
-    const QString L = ModulBrowserSteuerzentrale::LetzterLinkText;
-    if (ModulHTMLFragmente::SendungsoptionenPosAusLink(L) <= 0)
-        return;
-    const QString titel = ModulHTMLFragmente::GetSendungsoptionenPos(L)->Titel;
-    if (titel.isEmpty())
-        return;
+    // A link that is no options link has no title: the clipboard is left empty.
+    const QString titel = ModulHTMLFragmente::GetSendungsoptionenPos(ModulBrowserSteuerzentrale::LetzterLinkText)->Titel;
     QApplication::clipboard()->clear();
     QApplication::clipboard()->setText(titel);
 }

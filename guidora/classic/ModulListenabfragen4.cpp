@@ -55,8 +55,6 @@ QString FavoritenAbfrage(const QString& benutzer, bool nachTitel, bool alleZeige
               + QStringLiteral(" and Sender.Favorit=true") + QStringLiteral(" Order by ");
         return sql + (nachTitel ? QStringLiteral("Sendungen.Titel,") : QString()) + QStringLiteral("Sendungen.Beginn,Sender.SortNr;");
     }
-    // The next mark of each title counts from its end, so a broadcast that runs stays
-    // on the list until it is over.
     sql = QStringLiteral(" SELECT Markierungen.ID AS ID, Markierungen.Pos AS MPos, Markierungen.Datum AS MDatum, Markierungen.Uhrzeit AS MUhrzeit,")
           + QStringLiteral("        Markierungen.Dauer AS MDauer, Markierungen.Sendung AS MSendung, Markierungen.SenderKennung AS MSenderkennung,")
           + QStringLiteral("        Markierungen.Favorit AS MFavorit, Markierungen.Erinnerung AS MErinnerung, Markierungen.Aufzeichnung AS MAufzeichnung,")
@@ -69,7 +67,7 @@ QString FavoritenAbfrage(const QString& benutzer, bool nachTitel, bool alleZeige
           + QStringLiteral("                   INNER JOIN [")
           + QStringLiteral("                               SELECT Min(Markierungen.Datum+Markierungen.Uhrzeit) AS MDatumUhrzeit, Markierungen.Sendung")
           + QStringLiteral("                               FROM Markierungen") + QStringLiteral("                               WHERE Markierungen.User=") + user
-          + QStringLiteral("                               AND Markierungen.Datum+Markierungen.Uhrzeit+Val(Nz(Markierungen.Dauer,'0'))/1440>=date()+time()")
+          + QStringLiteral("                               AND Markierungen.Datum+Markierungen.Uhrzeit>=date()+time()")
           + QStringLiteral("                               GROUP BY Markierungen.Sendung]. as t1")
           + QStringLiteral("                   ON Markierungen.Datum+Markierungen.Uhrzeit=t1.MDatumUhrzeit")
           + QStringLiteral("                   AND Markierungen.Sendung=t1.Sendung)") + QStringLiteral(" ORDER BY ");
@@ -87,9 +85,9 @@ QSet<int32_t> Ueberschneidungen(Datenbankrahmen& db, const QString& markenAbfrag
     using ModulGrundbefehle::DatumZuZeitstempel;
     QSet<int32_t> menge;
     Dao::Recordset rs = db.Abfrage(markenAbfrage);
-    // Earlier marks as (end, Pos). The rows come in start order, so every mark still
-    // running at a start overlaps the mark that starts there.
-    std::vector<std::pair<QString, int32_t>> laufend;
+    // Each mark is compared with the one before it only, not with the latest end so far.
+    QString vorigesEnde = DatumZuZeitstempel(0);
+    int32_t vorigePos = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
         const int32_t pos = rs.Fields(QStringLiteral("Pos")).Value().ToLong();
         if (pos <= 0)
@@ -98,13 +96,12 @@ QSet<int32_t> Ueberschneidungen(Datenbankrahmen& db, const QString& markenAbfrag
                                                               rs.Fields(QStringLiteral("Uhrzeit")).Value().ToDatum());
         const Variant dauer = rs.Fields(QStringLiteral("Dauer")).Value();
         const double ende = Plattform::DatumAddieren(QStringLiteral("n"), Plattform::Val(dauer.IstNull() ? QString() : dauer.ToString()), beginn);
-        const QString beginnText = DatumZuZeitstempel(beginn);
-        std::erase_if(laufend, [&](const auto& m) { return !(beginnText < m.first); });
-        for (const auto& m : laufend) {
-            menge.insert(m.second);
+        if (DatumZuZeitstempel(beginn) < vorigesEnde) {
+            menge.insert(vorigePos);
             menge.insert(pos);
         }
-        laufend.emplace_back(DatumZuZeitstempel(ende), pos);
+        vorigesEnde = DatumZuZeitstempel(ende);
+        vorigePos = pos;
     }
     rs.Close();
     return menge;

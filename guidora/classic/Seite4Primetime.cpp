@@ -17,8 +17,8 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
     using namespace GemeinsamesModul;
     const Werte4 w = Werte4::Lesen();
     const QString zeit = Fmt(DatumUhrzeit, QStringLiteral("hh\\:nn"));
-    // The heading names the day of the listed broadcasts.
     const double tag = Plattform::NurTag(DatumUhrzeit);
+    const double gewaehlt = Plattform::NurTag(m_r.GewaehltesDatum());
 
     Seitendatei f(QStringLiteral("primetime.html"));
     KopfSchreiben(f, w, QStringLiteral("Sendungen zur Prime Time"));
@@ -26,10 +26,10 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
     f.Zeile(QStringLiteral("<FONT FACE=Verdana SIZE=") + Groesse(w, 2) + QStringLiteral("><B>"));
     if (Modus == 1)
         f.Zeile(QStringLiteral("<b>Laufende Sendungen um ") + zeit + QStringLiteral("</b><BR><BR>"));
-    else if (Modus == 2 && tag == Plattform::Heute())
+    else if (Modus == 2 && gewaehlt == Plattform::Heute())
         f.Zeile(QStringLiteral("<b>Sendungen heute ab ") + zeit + QStringLiteral("</b><BR><BR>"));
     else if (Modus == 2)
-        f.Zeile(QStringLiteral("<b>Sendungen am ") + Fmt(tag, QStringLiteral("dddd")) + QStringLiteral(" ab ") + zeit
+        f.Zeile(QStringLiteral("<b>Sendungen am ") + Fmt(gewaehlt, QStringLiteral("dddd")) + QStringLiteral(" ab ") + zeit
                 + QStringLiteral("</b><BR><BR>"));
     else if (Modus == 3)
         f.Zeile(QStringLiteral("<b>Sendungen die ab ") + zeit + QStringLiteral(" als nächstes beginnen</b><BR><BR>"));
@@ -60,8 +60,8 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
     for (const auto& kanal : colFavoritenSender) {
         const cSendung& s = *kanal->SendungTemp();
         QString hintergrund = schatten.Naechste();
-        // Only a real broadcast can be the one running now.
-        const bool laufend = s.Pos != 0 && s.Pos == kanal->SendungAktuell->Pos;
+        // A channel with neither a hit nor a running broadcast counts as running too.
+        const bool laufend = s.Pos == kanal->SendungAktuell->Pos;
         if (laufend)
             hintergrund = QStringLiteral("BGColor='") + QLatin1String(FarbeLaufend) + QStringLiteral("'");
 

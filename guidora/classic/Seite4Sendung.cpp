@@ -20,18 +20,6 @@ namespace {
 
 QString Schrift(const Werte4& w, int stufe) { return QStringLiteral("<FONT FACE=Verdana SIZE=") + Groesse(w, stufe); }
 
-// A page with only a notice, in place of an empty one.
-void HinweisseiteSchreiben(Seitendatei& f, const Werte4& w, const QString& hinweis)
-{
-    KopfSchreiben(f, w, QStringLiteral("Sendung"));
-    BodyZeileSchreiben(f, w);
-    f.Zeile(QStringLiteral("<BR>"));
-    f.Zeile(Schrift(w, 2) + QStringLiteral(">"));
-    f.Zeile(QStringLiteral("<B>") + hinweis + QStringLiteral("</B>"));
-    f.Zeile(QStringLiteral("</FONT>"));
-    SeiteAbschliessen(f);
-}
-
 QString Kategorietabelle(const Werte4& w, const QString& bewertungen)
 {
     using ModulTextZeile2CollectionArray::TextZeile2Collection;
@@ -74,8 +62,9 @@ void cSeitenbauer4::ShowSendungsDetails(int32_t pos, bool NavigationUnterdrücke
             SeiteZeigen(m_r, f, false, TiteltextBeiNeuemFenster, NeuesFensterErzwingen);
     };
 
+    // No broadcast gives an empty page, shown like any other.
     if (pos == 0) {
-        HinweisseiteSchreiben(f, w, QStringLiteral("Es wurde keine Sendung ausgewählt."));
+        f.Schliessen();
         zeigen();
         return;
     }
@@ -84,8 +73,7 @@ void cSeitenbauer4::ShowSendungsDetails(int32_t pos, bool NavigationUnterdrücke
     if (rs.Eof()) {
         rs.Close();
         db.Schliessen();
-        HinweisseiteSchreiben(f, w, QStringLiteral("Diese Sendung ist nicht mehr in der Datenbank vorhanden. "
-                                                   "Wahrscheinlich wurde sie mit neuen Fernsehdaten entfernt."));
+        f.Schliessen();
         zeigen();
         return;
     }

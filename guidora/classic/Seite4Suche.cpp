@@ -13,9 +13,9 @@ using namespace ModulSeitenrahmen4;
 namespace {
 
 // Writes and shows the page; true when something was listed. Throws on any failure
-// before the file is complete.
+// before the file is complete; zeilenGelesen tells then whether the query had returned rows.
 bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString& EigeneWhereBedingung,
-                        const QString& EigenerBeschriftungstext, const QString& Suchfelder)
+                        const QString& EigenerBeschriftungstext, const QString& Suchfelder, bool& zeilenGelesen)
 {
     using ModulTextZeile2CollectionArray::Collection2TextZeile;
     using ModulTextZeile2CollectionArray::TextZeile2Collection;
@@ -36,9 +36,8 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
         woerter = TextZeile2Collection(Suchtext, QStringLiteral(" "), QString(), true, true, false);
         bedingung = Seitentext::SuchausdruckZuSQL(Suchtext, Suchfelder);
     }
-    // One row beyond the limit tells whether the result was cut. The condition is
-    // bracketed so that an "or" in it cannot reach past the favourites test.
-    const QString sql = QStringLiteral(" Select Top ") + QString::number(qint64(grenze) + 1)
+    // The condition is bracketed so that an "or" in it cannot reach past the favourites test.
+    const QString sql = QStringLiteral(" Select Top ") + QString::number(grenze)
                         + QStringLiteral(" Sendungen.*,SendungenDetails.Darsteller,SendungenDetails.Beschreibung,SendungenDetails.HTMLSeite"
                                          " from (Sendungen Inner Join Sender On Sendungen.SenderKennung = Sender.SenderKennung)"
                                          " Inner Join SendungenDetails On Sendungen.Pos = SendungenDetails.Pos"
@@ -55,6 +54,7 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
         SeiteZeigen(r, f, true);
         return false;
     }
+    zeilenGelesen = true;
 
     f.Zeile(QStringLiteral("<table width=100% border=0 cellspacing=0 cellpadding=1>"));
     f.Zeile(QStringLiteral("<tr>"));
@@ -73,13 +73,8 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
     const QString g1 = Groesse(w, 1);
     const double jetzt = Plattform::Jetzt();
     int32_t zeilen = 0;
-    bool begrenzt = false;
     Schattierung schatten;
     for (; !rs.Eof(); rs.MoveNext()) {
-        if (zeilen >= grenze) {
-            begrenzt = true;
-            break;
-        }
         ++zeilen;
         const int32_t pos = FeldZahl(rs, "Pos");
         const double beginn = FeldDatum(rs, "Beginn");
@@ -126,7 +121,8 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
     f.Zeile(QStringLiteral("</table>"));
     f.Schreiben(QStringLiteral("<FONT COLOR='#000000' FACE=Verdana Size=") + g1 + QStringLiteral(">"));
     f.Zeile(QStringLiteral("<BR>"));
-    if (begrenzt)
+    // Exactly as many rows as the limit count as cut: the query cannot tell them apart.
+    if (zeilen >= grenze)
         f.Schreiben(QStringLiteral("Das Ergebnis wurde auf ") + QString::number(grenze) + QStringLiteral(" Einträge begrenzt.<br><br>"));
     f.Schreiben(Listenbefehlslinks(w));
     f.Zeile(QStringLiteral("<br></FONT>"));
@@ -140,11 +136,12 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
 bool cSeitenbauer4::ShowSuche(const QString& Suchtext, const QString& EigeneWhereBedingung, const QString& EigenerBeschriftungstext,
                               const QString& Suchfelder)
 {
+    bool zeilenGelesen = false;
     try {
-        return SuchseiteSchreiben(m_r, Suchtext, EigeneWhereBedingung, EigenerBeschriftungstext, Suchfelder);
+        return SuchseiteSchreiben(m_r, Suchtext, EigeneWhereBedingung, EigenerBeschriftungstext, Suchfelder, zeilenGelesen);
     } catch (const Laufzeitfehler&) {
-        // The database layer has shown its own dialogs; the previous page stays. A build
-        // that did not complete found nothing the user can see.
-        return false;
+        // The database layer has shown its own dialogs; the previous page stays. The result
+        // says whether the query had found anything.
+        return zeilenGelesen;
     }
 }

@@ -202,7 +202,7 @@ TEST_F(Fenster4Test, KopierenUndVerzoegerteOptionen)
     QApplication::clipboard()->setText(QStringLiteral("vom Benutzer"));
     ModulBrowserSteuerzentrale::LetzterLinkText = QStringLiteral("file:///p/favoriten.html");
     fenster->PopupBrowserKopieren_Click();
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("vom Benutzer"));
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
     ModulBrowserSteuerzentrale::LetzterLinkText = QStringLiteral("file:///p/sendung.html?'Sendungsoptionen:%1'").arg(pos);
     fenster->PopupBrowserKopieren_Click();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Wetten, dass?"));

@@ -46,9 +46,9 @@ TEST_F(Favoriten4, LeerOderNurVerborgeneOhneBefehlszeile)
     EXPECT_TRUE(rahmen.LeistenFreigegeben());
 }
 
-TEST_F(Favoriten4, UeberschneidungenMitJederFruherenSendung)
+TEST_F(Favoriten4, UeberschneidungenNurMitDerVorigenSendung)
 {
-    // 20:00-22:00 overlaps both later ones, though 20:30-20:40 ended before 21:00.
+    // 21:00 is compared with 20:30-20:40 only, not with 20:00-22:00.
     const int32_t lang = Sendung("ard", 20, 0, 120, QStringLiteral("Lang"), {}, 1);
     const int32_t kurz = Sendung("zdf", 20, 30, 10, QStringLiteral("Kurz"), {}, 1);
     const int32_t spaeter = Sendung("zdf", 21, 0, 30, QStringLiteral("Spaeter"), {}, 1);
@@ -62,8 +62,8 @@ TEST_F(Favoriten4, UeberschneidungenMitJederFruherenSendung)
     const QString s = Liste();
     EXPECT_TRUE(Ueberschneidet(Zeile(s, lang)));
     EXPECT_TRUE(Ueberschneidet(Zeile(s, kurz)));
-    EXPECT_TRUE(Ueberschneidet(Zeile(s, spaeter)));
-    EXPECT_FALSE(Ueberschneidet(Zeile(s, danach)));   // begins when the long one ends
+    EXPECT_FALSE(Ueberschneidet(Zeile(s, spaeter)));
+    EXPECT_FALSE(Ueberschneidet(Zeile(s, danach)));
     for (int32_t p : {k1, k2, k3})
         EXPECT_TRUE(Ueberschneidet(Zeile(s, p))) << p;
 }
@@ -94,7 +94,7 @@ TEST_F(Favoriten4, AufzeichnungskonflikteUndSchalter)
     EXPECT_FALSE(s.contains(QLatin1String("Aufzeichnen:")));
 }
 
-TEST_F(Favoriten4, NurDieNaechsteJeTitelUndLaufendeBleiben)
+TEST_F(Favoriten4, NurDieNaechsteJeTitelUndKeineBegonnene)
 {
     Einstellungen.DauererinnerungenAlleZeigen = false;
     const int32_t folge1 = Sendung("ard", 22, 0, 30, QStringLiteral("Serie"), {}, 1);
@@ -107,8 +107,8 @@ TEST_F(Favoriten4, NurDieNaechsteJeTitelUndLaufendeBleiben)
     const QString s = Liste();
     EXPECT_FALSE(Zeile(s, folge1).isEmpty());
     EXPECT_TRUE(Zeile(s, folge2).isEmpty());
-    EXPECT_FALSE(Zeile(s, laeuft).isEmpty());   // began a minute ago, still running
-    EXPECT_TRUE(Zeile(s, naechste).isEmpty());
+    EXPECT_TRUE(Zeile(s, laeuft).isEmpty());   // began a minute ago
+    EXPECT_FALSE(Zeile(s, naechste).isEmpty());
     EXPECT_TRUE(Zeile(s, vorbei).isEmpty());
 }
 

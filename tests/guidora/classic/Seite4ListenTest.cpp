@@ -1,8 +1,11 @@
 // The tips page and the time-window page of the classic look.
 #include "Seiten4Hilfen.h"
 
+#include "guidora/builders/ModulSeitenbilder.h"
 #include "guidora/classic/ModulSeitenrahmen4.h"
 #include "shared/Einstellungen.h"
+
+#include <QImage>
 
 using ModulSeitenrahmen4::Marke;
 using ModulSeitenrahmen4::Markensymbol;
@@ -155,4 +158,14 @@ TEST_F(Liste4, ZeitfensterUnbekannterSenderZaehltNicht)
     EXPECT_TRUE(zeile.contains(QStringLiteral("<TD valign=top ALIGN='Left'>")));
     EXPECT_TRUE(zeile.contains(QStringLiteral("<FONT FACE=Verdana SIZE=2 Color='#000000'><B>21:00 - 22:30</B></TD>")));
     EXPECT_TRUE(seite.contains(QLatin1String("<td Width=100><img src='")));
+}
+
+TEST_F(Liste4, BewertungssymboleSoHochWieDieAnderenZeilensymbole)
+{
+    // They stand inline beside the film symbol; a taller one would stretch every rated row.
+    ModulSeitenbilder::Bereitstellen(daten.Ordner());
+    const QSize film = QImage(Pfad(QStringLiteral("gifs/velmora_symbol-film.gif"))).size();
+    ASSERT_FALSE(film.isEmpty());
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(QImage(Pfad(QStringLiteral("gifs/velmora_symbol-bew%1.gif").arg(n))).size(), film) << n;
 }

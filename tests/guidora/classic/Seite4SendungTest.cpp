@@ -10,13 +10,18 @@ protected:
     QString Sendungsseite() const { return Seite(QStringLiteral("sendung.html")); }
 };
 
-TEST_F(Details4, OhneSendungEinHinweisStattEinerLeerenSeite)
+TEST_F(Details4, OhneSendungEineLeereSeite)
 {
     // Position 0 never touches the database.
     Einstellungen.DBDatei = Pfad(QStringLiteral("fehlt/tvdaten.mdb"));
+    {
+        QFile alt(Pfad(QStringLiteral("sendung.html")));
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("alt");
+    }
     bauer.ShowSendungsDetails(0, false);
-    EXPECT_TRUE(Sendungsseite().contains(QStringLiteral("<B>Es wurde keine Sendung ausgewählt.</B>")));
-    EXPECT_TRUE(Sendungsseite().endsWith(QStringLiteral("</body>\r\n</html>\r\n")));
+    ASSERT_TRUE(Vorhanden(QStringLiteral("sendung.html")));
+    EXPECT_TRUE(Sendungsseite().isEmpty());
     EXPECT_EQ(rahmen.ZuletztNavigiert(), Pfad(QStringLiteral("sendung.html")));
     EXPECT_FALSE(rahmen.LeistenFreigegeben());
 
@@ -24,7 +29,8 @@ TEST_F(Details4, OhneSendungEinHinweisStattEinerLeerenSeite)
     Klassikrahmen still;
     cSeitenbauer4 b2(still);
     b2.ShowSendungsDetails(999, true, nullptr, QStringLiteral("../neu.html"));
-    EXPECT_TRUE(Seite(QStringLiteral("neu.html")).contains(QStringLiteral("nicht mehr in der Datenbank vorhanden")));
+    ASSERT_TRUE(Vorhanden(QStringLiteral("neu.html")));
+    EXPECT_TRUE(Seite(QStringLiteral("neu.html")).isEmpty());
     EXPECT_TRUE(still.ZuletztNavigiert().isEmpty());
 }
 

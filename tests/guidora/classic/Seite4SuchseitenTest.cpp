@@ -65,14 +65,19 @@ TEST_F(Suche4, SuchwoerterImLinkUndMarkiert)
     EXPECT_FALSE(seite.contains(QLatin1String("#FFFF00")));
 }
 
-TEST_F(Suche4, GrenzhinweisNurWennMehrGefundenWurde)
+TEST_F(Suche4, GrenzhinweisAbGenauSovielenTreffern)
 {
     Einstellungen.MaximalAnzahlDatensätze = 3;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         Treffer("ard", 21, i * 10, 5, QStringLiteral("Serie %1").arg(i));
     EXPECT_TRUE(bauer.ShowSuche(QStringLiteral("Serie")));
-    EXPECT_EQ(Suche().count(QLatin1String("Sendungsoptionen:")), 3);
+    EXPECT_EQ(Suche().count(QLatin1String("Sendungsoptionen:")), 2);
     EXPECT_FALSE(Suche().contains(QLatin1String("begrenzt")));
+
+    Treffer("ard", 21, 20, 5, QStringLiteral("Serie 2"));
+    EXPECT_TRUE(bauer.ShowSuche(QStringLiteral("Serie")));
+    EXPECT_EQ(Suche().count(QLatin1String("Sendungsoptionen:")), 3);
+    EXPECT_TRUE(Suche().contains(QStringLiteral("auf 3 Einträge begrenzt")));
 
     Treffer("zdf", 22, 0, 5, QStringLiteral("Serie 3"));
     EXPECT_TRUE(bauer.ShowSuche(QStringLiteral("Serie")));
@@ -138,6 +143,12 @@ TEST_F(Suche4, OhneTrefferUndFehlerhafteBedingung)
     EXPECT_FALSE(bauer.ShowSuche(QString(), QStringLiteral("Titel= and")));
     EXPECT_EQ(rahmen.anzeigen, 1);
     EXPECT_TRUE(Suche().contains(QLatin1String("Keine passenden Sendungen")));
+
+    // A failure after rows were found reports them found, but shows nothing.
+    ASSERT_TRUE(QFile::remove(Pfad(QStringLiteral("suche.html"))));
+    ASSERT_TRUE(QDir().mkpath(Pfad(QStringLiteral("suche.html"))));
+    EXPECT_TRUE(bauer.ShowSuche(QStringLiteral("Etwas")));
+    EXPECT_EQ(rahmen.anzeigen, 1);
 }
 
 // ---- New-data search ---------------------------------------------------------

@@ -162,16 +162,17 @@ protected:
 TEST_F(Primetime4, UeberschriftJeModus)
 {
     Sender({{"ard", true, 1}});
-    ModulMain::GewähltesDatum = daten.Heute() + 3;
+    ModulMain::GewähltesDatum = daten.Heute();
     const double jetzt = daten.Jetzt();
     const double minute = 1.0 / 1440;
     bauer.ShowPrimetime(jetzt, 1);
     EXPECT_EQ(Ueberschrift(), QStringLiteral("<b>Laufende Sendungen um 20:30</b><BR><BR>"));
     bauer.ShowPrimetime(jetzt + minute, 2);
     EXPECT_EQ(Ueberschrift(), QStringLiteral("<b>Sendungen heute ab 20:31</b><BR><BR>"));
-    // The heading names the day whose broadcasts are listed.
-    bauer.ShowPrimetime(daten.Um(20, 15, 1), 2);
-    EXPECT_EQ(Ueberschrift(), QStringLiteral("<b>Sendungen am Montag ab 20:15</b><BR><BR>"));
+    // The heading names the chosen day, whatever day the broadcasts are on.
+    ModulMain::GewähltesDatum = daten.Heute() + 1;
+    bauer.ShowPrimetime(jetzt + minute, 2);
+    EXPECT_EQ(Ueberschrift(), QStringLiteral("<b>Sendungen am Montag ab 20:31</b><BR><BR>"));
     bauer.ShowPrimetime(daten.Um(9, 5), 3);
     EXPECT_EQ(Ueberschrift(), QStringLiteral("<b>Sendungen die ab 09:05 als nächstes beginnen</b><BR><BR>"));
     bauer.ShowPrimetime(jetzt, 7);
@@ -191,8 +192,8 @@ TEST_F(Primetime4, WechselZaehltAuchSenderOhneDaten)
     bauer.ShowPrimetime(daten.Jetzt(), 2);
     const QString seite = Primetime();
     EXPECT_EQ(OeffnungMit(seite, QStringLiteral("Erster")), QStringLiteral("<TR bgcolor='#EBEBEB'>"));
-    // A channel without data is plain, not shown as running.
-    EXPECT_EQ(OeffnungMit(seite, QStringLiteral("LEER Eins")), QStringLiteral("<TR >"));
+    // A channel without data has no running broadcast either, so both are 0: running.
+    EXPECT_EQ(OeffnungMit(seite, QStringLiteral("LEER Eins")), QStringLiteral("<TR BGColor='#C0C0FF'>"));
     EXPECT_TRUE(ZeileMit(seite, QStringLiteral("LEER Eins")).contains(QLatin1String("\r\n&lt; keine Daten &gt;\r\n")));
     EXPECT_EQ(OeffnungMit(seite, QStringLiteral("Dritter &amp; Co")), QStringLiteral("<TR bgcolor='#EBEBEB'>"));
     EXPECT_EQ(OeffnungMit(seite, QStringLiteral("Vierter danach")), QStringLiteral("<TR >"));
