@@ -414,6 +414,9 @@ bool DatenbankTesten()
         DBObjektSchliessen(db);
         return true;
     } catch (const Laufzeitfehler& e) {
+        // The set-up program's repair may come next: no kept connection of this program
+        // may hold the file then.
+        Dao::DBEngine::Idle();
         FormSysFehler::ShowFehler(QStringLiteral("Auf die Datenbankdatei kann nicht zugegriffen werden."), e.Nummer,
                                   e.Quelle, e.Beschreibung, QString(), QStringLiteral("Fehler"), false, false, false);
         return false;

@@ -505,6 +505,7 @@ TEST_P(Formatpruefung, SpaltenzahlGenau)
         EXPECT_TRUE(g.details.contains(QStringLiteral("(1) ") + f.beschreibung)) << g.details.toStdString();
         EXPECT_TRUE(g.details.contains(QStringLiteral("DatenbankTesten"))) << g.details.toStdString();
         EXPECT_FALSE(g.wiederholen);
+        EXPECT_TRUE(Dao::Alleinbesitz(datei).Erhalten()) << "the file is free for the repair that may follow";
     }
     EXPECT_TRUE(prompter->gezeigt.empty());
 }
