@@ -112,6 +112,24 @@ protected:
         }
     }
 
+    // The options box with only the repeat search offered.
+    static QStringList Optionsbox()
+    {
+        const QString wiederholung = QStringLiteral("<a href=\"sendung.html?[Wiederholungssuche:%POS%]\"") + U + QStringLiteral(">");
+        return {QStringLiteral("<table border=0 width=100% height=100% cellspacing=0 cellpadding=0>"),
+                QStringLiteral("<tr><td bgcolor=#DCDDE1 valign=center align=left>"),
+                wiederholung + QStringLiteral("<img src='gifs\\velmora4_so-wiederholung.gif' BORDER=0 ALT=''></a>"),
+                QStringLiteral("</td><td valign=center align=left>"),
+                QStringLiteral("<font face=Verdana size=1>"),
+                wiederholung + QStringLiteral("<nobr>Wiederholung suchen</nobr></a>"),
+                QStringLiteral("</font>"),
+                QStringLiteral("</td></tr>"),
+                QStringLiteral("<tr><td bgcolor=#DCDDE1 valign=center align=left height=100%>"),
+                QStringLiteral("</td><td valign=center align=left>"),
+                QStringLiteral("</td></tr>"),
+                QStringLiteral("</table>")};
+    }
+
     int32_t tatort = 0;
 };
 
@@ -283,7 +301,6 @@ TEST_F(Ganzseite, Details)
 {
     bool ohne = false;
     bauer.ShowSendungsDetails(tatort, ohne);
-    const QString wiederholung = QStringLiteral("<a href=\"sendung.html?[Wiederholungssuche:%POS%]\"") + U + QStringLiteral(">");
     QStringList z = Kopf({QStringLiteral("Das Erste | Tatort"), QStringLiteral(" 179199 "), QStringLiteral(" %POS% ")});
     z << QStringLiteral("<font face=Verdana size=1>")
       // Left column: the channel's large logo, then the options box.
@@ -297,18 +314,7 @@ TEST_F(Ganzseite, Details)
       << QStringLiteral("</table>")
       << QStringLiteral("</td></tr>")
       << QStringLiteral("<tr><td valign=top align=left>")
-      << QStringLiteral("<table border=0 width=100% height=100% cellspacing=0 cellpadding=0>")
-      << QStringLiteral("<tr><td bgcolor=#DCDDE1 valign=center align=left>")
-      << wiederholung + QStringLiteral("<img src='gifs\\velmora4_so-wiederholung.gif' BORDER=0 ALT=''></a>")
-      << QStringLiteral("</td><td valign=center align=left>")
-      << QStringLiteral("<font face=Verdana size=1>")
-      << wiederholung + QStringLiteral("<nobr>Wiederholung suchen</nobr></a>")
-      << QStringLiteral("</font>")
-      << QStringLiteral("</td></tr>")
-      << QStringLiteral("<tr><td bgcolor=#DCDDE1 valign=center align=left height=100%>")
-      << QStringLiteral("</td><td valign=center align=left>")
-      << QStringLiteral("</td></tr>")
-      << QStringLiteral("</table>")
+      << Optionsbox()
       << QStringLiteral("</td></tr>")
       << QStringLiteral("</table>")
       << QStringLiteral("</td>")
@@ -618,4 +624,34 @@ TEST_F(Ganzseite, Startseite)
     z << QStringLiteral("</td>") << QStringLiteral("<td></td>") << QStringLiteral("</tr>") << QStringLiteral("<tr><td height=3></td></tr>")
       << QStringLiteral("</table>") << QStringLiteral("</body>") << QStringLiteral("</html>");
     Vergleichen(QStringLiteral("startseite.html"), Erwartet(z));
+}
+
+TEST_F(Ganzseite, Vorschau)
+{
+    bauer.ShowVorschauseite(tatort);
+    QStringList z{QStringLiteral("<!--"), QStringLiteral(" %POS% "), QStringLiteral("//-->")};
+    z << Kopf({}).mid(2, 18)
+      << QStringLiteral("<body background='gifs\\velmora5_background-vorschau.jpg' bgcolor=#FFFEFF text=#000000 link=#0000FF vlink=#800080 "
+                        "topmargin=0 leftmargin=0 bottommargin=0 rightmargin=0 ") + QString::fromLatin1(Handler)
+      << QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=100% height=100%>") << QStringLiteral("<tr>")
+      << QStringLiteral("<td valign=top align=left>") << QStringLiteral("</td>")
+      << QStringLiteral("<td valign=top align=left width=100%><table border=0 cellspacing=0 cellpadding=0 width=100% height=100%>")
+      << QStringLiteral("<tr><td width=4 height=4></td><td></td><td width=4></td></tr>") << QStringLiteral("<tr><td></td><td align=left valign=top>")
+      << QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=100% height=100%>") << QStringLiteral("<tr>")
+      << QStringLiteral("<td align=left valign=top>") << QStringLiteral("<font face=Verdana size=1><b>Tatort</b></font>")
+      << QStringLiteral("<font face=Verdana size=1><br><nobr><font color=red><b>KRIMI</b></font> |</nobr>")
+      << QStringLiteral("<nobr>Das&nbsp;Erste |</nobr> <nobr>So 20:15 |</nobr> <nobr>02.03.2014 |</nobr> <nobr>D 2014 |</nobr> ")
+      << QStringLiteral("<nobr>90 Minuten |</nobr> <a href=\"%P%sendung.html?'Sendungsoptionen:%POS%'\"") + U
+             + QStringLiteral("><b>mehr..</b></a><br></font></td>")
+      // The older rating pictures come after the technical symbols, without the review.
+      << QStringLiteral("<td align=right valign=top><IMG src='gifs/velmora5_symbol-film.gif' Alt=\"Film\" align=top>"
+                        "<IMG src='gifs/velmora_symbol-bew3.gif' Alt=\"Empfehlenswert\" align=top>"
+                        "<IMG src='gifs/velmora_symbol-bew4.gif' Alt=\"Tagestipp\" align=top></td>")
+      << QStringLiteral("</tr>") << QStringLiteral("<tr>") << QStringLiteral("<td height=100% align=left valign=top colspan=2>")
+      << QStringLiteral("<font face=Verdana size=1><br>Ein Fall.") << QStringLiteral("<br></font>");
+    for (int i = 0; i < 2; ++i)
+        z << QStringLiteral("</td>") << QStringLiteral("</tr>") << QStringLiteral("</table>");
+    z << QStringLiteral("</td>") << QStringLiteral("<td bgcolor=#D1DAD9 valign=top align=left>") << Optionsbox() << QStringLiteral("</td>")
+      << QStringLiteral("</tr>") << QStringLiteral("</table></body>") << QStringLiteral("</html>");
+    Vergleichen(QStringLiteral("vorschau.html"), Erwartet(z));
 }
