@@ -83,9 +83,9 @@ double FormOberfläche4::ErsterTagFuerHeute(double heute, int16_t tage)
 void FormOberfläche4::TagesLeisteAktualisieren(bool)
 {
     Datestrip* t = TagesButtonLeiste;
-    // The bar holds 1 to 21 days; a count from elsewhere (an imported settings file) is
-    // shown within that range instead of stopping the window.
-    const int16_t tage = static_cast<int16_t>(std::clamp<int>(Einstellungen.TagesLeisteAnzeigeTage, 1, Datestrip::MaxTage));
+    // A count the bar cannot hold (above 21, from an imported settings file) fails with
+    // the bar's own error; the text below names the count.
+    const int16_t tage = static_cast<int16_t>(std::clamp<int>(Einstellungen.TagesLeisteAnzeigeTage, INT16_MIN, INT16_MAX));
     try {
         t->WochenBeschriftungZweizeilig = false;
         t->WochenBeschriftungNurKW = false;

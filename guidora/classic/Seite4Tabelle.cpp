@@ -123,20 +123,17 @@ void cSeitenbauer4::ShowTabelle(double AnzeigeDatum)
     const double tag = Plattform::NurTag(AnzeigeDatum);
 
     if (colFavoritenSender.IstLeer()) {
-        // Shown, so that choosing the grid without favourite channels says why it is empty.
+        // Written only: the browser keeps the page it shows.
         Seitendatei hinweis(QStringLiteral("tabelle.html"));
         hinweis.Zeile(META);
         hinweis.Zeile(QStringLiteral("<html><head><title>Das aktuelle Fernsehprogramm</title>"));
         hinweis.Zeile(Stilblock(w));
         hinweis.Zeile(QStringLiteral("</head>"));
         hinweis.Zeile(Bodyzeile(w, QStringLiteral("topmargin=5 leftmargin=5")));
-        hinweis.Zeile(QStringLiteral("<FONT FACE=Verdana SIZE=") + Groesse(w, 2)
-                      + QStringLiteral(">Es sind noch keine Favoriten-Sender ausgewählt. Die Tabelle zeigt die Sendungen Ihrer Favoriten-Sender.</FONT>"));
         if (w.SOTabellarischeUebersicht)
             hinweis.Schreiben(Befehlsreihe(w));
         hinweis.Zeile(QStringLiteral("</body></html>"));
         hinweis.Schliessen();
-        SeiteZeigen(m_r, hinweis, false);
         return;
     }
 

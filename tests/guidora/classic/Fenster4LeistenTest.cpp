@@ -92,13 +92,26 @@ TEST_F(Fenster4Test, TageswechselVerschiebtDieLeisteNicht)
     EXPECT_EQ(GewähltesDatum, DateSerial(2014, 3, 3));
 }
 
-TEST_F(Fenster4Test, ZuVieleTageAusEinerEinstellungsdatei)
+TEST_F(Fenster4Test, ZuVieleTageAusEinerEinstellungsdateiScheitern)
 {
-    // 30 days cannot be shown; the bar shows its most instead of failing the window.
+    // 30 days cannot be shown: the bar's own error, with the values written.
     Einstellungen.TagesLeisteAnzeigeTage = 30;
-    EXPECT_EQ(FehlernummerVon([&] { fenster->TagesLeisteAktualisieren(); }), 0);
-    EXPECT_EQ(fenster->TagesButtonLeiste->TagesLeisteAnzahlTage, 21);
+    try {
+        fenster->TagesLeisteAktualisieren();
+        ADD_FAILURE() << "no error";
+    } catch (const Laufzeitfehler& e) {
+        EXPECT_EQ(e.Nummer, 340);
+        EXPECT_TRUE(e.Beschreibung.contains(QLatin1String(",30,"))) << e.Beschreibung.toStdString();
+    }
     EXPECT_EQ(Einstellungen.TagesLeisteAnzeigeTage, 30);
+
+    // 0 days is no error and leaves the bar as wide as it was.
+    Einstellungen.TagesLeisteAnzeigeTage = 14;
+    fenster->TagesLeisteAktualisieren();
+    const int breite = fenster->TagesButtonLeiste->width();
+    Einstellungen.TagesLeisteAnzeigeTage = 0;
+    EXPECT_EQ(FehlernummerVon([&] { fenster->TagesLeisteAktualisieren(); }), 0);
+    EXPECT_EQ(fenster->TagesButtonLeiste->width(), breite);
 }
 
 TEST_F(Fenster4Test, FavoritenleisteAusDerSenderliste)

@@ -24,23 +24,27 @@ protected:
     }
 };
 
-TEST_F(Tabelle4, OhneFavoritenEinHinweis)
+TEST_F(Tabelle4, OhneFavoritenNurGeschriebenNichtGezeigt)
 {
     Sender({{"rtl", false, 1}});
     bauer.ShowTabelle(daten.Heute());
+    const QString body = QStringLiteral("<body BGCOLOR='#FFFEFF' TEXT='#000000' LINK='#000000' VLINK='#800080' topmargin=5 leftmargin=5 ");
     QString s = Seite(QStringLiteral("tabelle.html"));
     EXPECT_TRUE(s.startsWith(QStringLiteral("<META http-equiv=\"content-type\" content=\"text/html; charset=iso-8859-1\"> \r\n"
                                              "<html><head><title>Das aktuelle Fernsehprogramm</title>\r\n")));
-    EXPECT_TRUE(s.contains(QStringLiteral("Es sind noch keine Favoriten-Sender ausgewählt.")));
+    EXPECT_FALSE(s.contains(QStringLiteral("Favoriten-Sender ausgewählt")));
     EXPECT_TRUE(s.contains(QStringLiteral("<IMG SRC='gifs\\velmora_symbol-mini-dreieck.gif' BORDER=0 Align='absbottom' ALT=''>"
                                           "<A HREF='sendung.html?[SenderHinzufuegen]'><FONT COLOR='#000000'>Sender&nbsp;hinzufügen&nbsp;/&nbsp;entfernen</FONT></A> "
                                           "</FONT><br><br></body></html>\r\n")));
     EXPECT_FALSE(Vorhanden(QStringLiteral("tabelle-b.html")));
-    EXPECT_EQ(rahmen.ZuletztNavigiert(), Pfad(QStringLiteral("tabelle.html")));
+    EXPECT_TRUE(rahmen.ZuletztNavigiert().isEmpty());
 
     Einstellungen.ShowSOTabellarischeUebersicht = false;
     bauer.ShowTabelle(daten.Heute());
-    EXPECT_FALSE(Seite(QStringLiteral("tabelle.html")).contains(QLatin1String("<A HREF")));
+    s = Seite(QStringLiteral("tabelle.html"));
+    EXPECT_TRUE(s.contains(QStringLiteral("</head>\r\n") + body));
+    EXPECT_TRUE(s.endsWith(QStringLiteral("return true\">\r\n</body></html>\r\n")));
+    EXPECT_FALSE(s.contains(QLatin1String("<A HREF")));
 }
 
 TEST_F(Tabelle4, RahmenZellenUndMarken)
