@@ -71,6 +71,10 @@ QByteArray GZDatenDekomprimieren(const QByteArray& gz)
     const uint32_t groesse = Le32(gz, gz.size() - 4);
     if (groesse > MaximaleGroesse)
         Fehler(QStringLiteral("GZ-Datei ist zu groß (mehr als 256 MB entpackt)."));
+    // Deflate expands at most about 1032:1: a length beyond that is damage, and nothing is
+    // reserved for it (a few bytes from a server would otherwise cost up to 256 MB).
+    if (qint64(groesse) > qint64(gz.size() - 8 - start) * 1032 + 1024)
+        Fehler(QStringLiteral("GZ-Datei ist beschädigt."));
 
     // One byte more than the trailer says shows a stream that is longer than announced.
     QByteArray aus(qsizetype(groesse) + 1, Qt::Uninitialized);

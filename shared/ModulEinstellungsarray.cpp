@@ -222,6 +222,11 @@ struct Dekodierer {
                 grund = QStringLiteral("ungültige Feldgrenzen bei Byte %1").arg(anfang);
                 return false;
             }
+            // Each dimension on its own too: an empty other one would hide any size.
+            if (n > (daten.size() - pos) / 2) {
+                grund = QStringLiteral("Feldgröße bei Byte %1 zu groß").arg(anfang);
+                return false;
+            }
             anzahl *= n;
         }
         // Every element takes at least its 2-byte tag.
@@ -231,14 +236,14 @@ struct Dekodierer {
         }
         if (dim == 1) {
             v = Variant::Array1(lb[0], ub[0]);
-            for (int i = lb[0]; i <= ub[0]; ++i)
-                if (!Wert(v(i), tiefe + 1))
+            for (qint64 i = lb[0]; i <= ub[0]; ++i)  // 64 bits: an upper bound of 2^31-1 ends the loop
+                if (!Wert(v(int(i)), tiefe + 1))
                     return false;
         } else {
             v = Variant::Array2(lb[0], ub[0], lb[1], ub[1]);
-            for (int j = lb[1]; j <= ub[1]; ++j)
-                for (int i = lb[0]; i <= ub[0]; ++i)
-                    if (!Wert(v(i, j), tiefe + 1))
+            for (qint64 j = lb[1]; j <= ub[1]; ++j)
+                for (qint64 i = lb[0]; i <= ub[0]; ++i)
+                    if (!Wert(v(int(i), int(j)), tiefe + 1))
                         return false;
         }
         return true;
