@@ -46,9 +46,9 @@ bool Resizer::Skalieren(const QString& quelle, const QString& ziel, int32_t brei
             breite = int32_t(Plattform::RundeGerade(seiten * double(hoehe)));
         if (breite < 1 || hoehe < 1)
             return false;
-        // Unscaled only when neither side changes: a tall picture whose width stays
-        // the same still gets its new height.
-        if (breite != W || hoehe != H) {
+        // Only the width decides, in both variants: a picture whose width stays is
+        // written as loaded.
+        if (breite != W) {
             cDIBSection dib;
             dib.CreateFromPicture(m_pictureWork);
             const auto neu = dib.Resample(hoehe, breite);

@@ -1,4 +1,5 @@
 #include "controls/ImageResizer/cDIBSection.h"
+#include "platform/core/Prompter.h"
 #include "platform/core/Variant.h"
 #include <QClipboard>
 #include <QGuiApplication>
@@ -138,13 +139,17 @@ void cDIBSection::RandomiseBits(bool bGray)
 
 bool cDIBSection::CopyToClipboard(bool bAsDIB)
 {
-    if (bAsDIB || IstLeer())
+    if (bAsDIB) {
+        Plattform::MsgBox(QStringLiteral("I don't know how to put a DIB on the clipboard! Copy as bitmap instead!!!"), Box::OKOnly);
+        return false;
+    }
+    if (IstLeer())
         return false;
     QClipboard* ablage = QGuiApplication::clipboard();
     if (!ablage)
         return false;
     ablage->setImage(Bild());
-    return true;
+    return !ablage->image().isNull();
 }
 
 std::unique_ptr<cDIBSection> cDIBSection::Resample(int32_t lNewHeight, int32_t lNewWidth) const
@@ -174,14 +179,15 @@ void cDIBSection::InterpolateInto(cDIBSection& ziel) const
     auto rund = [](double v) { return std::nearbyint(v); };  // halves to even (default rounding mode)
     for (int32_t y = 0; y < tH; ++y) {
         const float fY = float(double(y) * yScale);
-        const int32_t iY = int32_t(std::floor(fY));
+        // float rounding can reach the last row on huge targets; its neighbour must stay inside.
+        const int32_t iY = std::min(int32_t(std::floor(fY)), sH - 2);
         const float dY = fY - float(iY);
         const uint8_t* r0 = q + std::size_t(iY) * sZeile;
         const uint8_t* r1 = q + std::size_t(iY + 1) * sZeile;
         uint8_t* z = t + std::size_t(y) * tZeile;
         for (int32_t x = 0; x < tW; ++x) {
             const float fX = float(double(x) * xScale);
-            const int32_t iX = int32_t(std::floor(fX));
+            const int32_t iX = std::min(int32_t(std::floor(fX)), sW - 2);
             const float dX = fX - float(iX);
             for (int b = 0; b < 3; ++b) {
                 const int32_t l = 3 * iX + b, r = 3 * (iX + 1) + b;

@@ -80,9 +80,15 @@ void Sidebar::Clear()
     m_imageListButtonsUpDown.clear();
     m_imageListButtonCache.clear();
     m_imageListSenderLogos.clear();
-    // The arrows and base faces keep their pictures; only drawing is wiped.
+    // Every surface is wiped and keeps its size.
     m_streifen = Leer(m_streifen.width(), m_streifen.height(), m_backColor);
     StreifenZeigen();
+    for (QLabel* pfeil : {m_pictureUp, m_pictureDown})
+        pfeil->setPixmap(QPixmap::fromImage(Leer(pfeil->width(), pfeil->height(), m_backColor)));
+    m_pfeilFace.clear();
+    for (Grundface* g : {&m_grundNormal, &m_grundMouseOver, &m_grundMouseDown})
+        if (!g->bild.isNull())
+            g->bild = Leer(g->bild.width(), g->bild.height(), m_backColor);
     MouseOverIndex = 0;
     ButtonSenderlogoAnzeigen = false;
     ButtonSenderLinksbündig = false;

@@ -2,6 +2,9 @@
 #include "controls/ImageResizer/cDIBSection.h"
 #include "TestHilfen.h"
 #include "controls/Maushilfen.h"
+#include "platform/core/Prompter.h"
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -125,12 +128,31 @@ TEST_F(ResizerTest, EnlargingAndTheHeightVariant)
     EXPECT_EQ(Lesen("h.bmp").size(), QSize(6, 3));  // 2 x 3
 }
 
-// A tall picture whose width rounds back to the same number still gets its new height.
-TEST_F(ResizerTest, HeightVariantScalesTallPictureWhoseWidthStays)
+// The height variant compares the widths only: a width that rounds back to the same
+// number leaves the picture as loaded.
+TEST_F(ResizerTest, HeightVariantLeavesPictureWhoseWidthStays)
 {
     const QString q = Speichern(Einfarbig(50, 200, Qt::green), QStringLiteral("q.png"));
     ASSERT_TRUE(r.ResizeBikubischH(q, Pfad("z.bmp"), 198));  // 49.5 rounds to 50
-    EXPECT_EQ(Lesen("z.bmp").size(), QSize(50, 198));
+    EXPECT_EQ(Lesen("z.bmp").size(), QSize(50, 200));
+    ASSERT_TRUE(r.ResizeBikubischH(q, Pfad("z.bmp"), 100));
+    EXPECT_EQ(Lesen("z.bmp").size(), QSize(25, 100));
+}
+
+TEST_F(ResizerTest, ClipboardTakesABitmapAndRefusesADib)
+{
+    auto p = std::make_shared<SkriptPrompter>();
+    Plattform::PrompterSetzen(p);
+    cDIBSection d;
+    ASSERT_TRUE(d.Create(4, 3));
+    EXPECT_FALSE(d.CopyToClipboard(true));
+    ASSERT_EQ(p->gezeigt.size(), 1u);
+    EXPECT_EQ(p->gezeigt[0].text, QStringLiteral("I don't know how to put a DIB on the clipboard! Copy as bitmap instead!!!"));
+    EXPECT_EQ(p->gezeigt[0].stil, Box::OKOnly);
+    EXPECT_TRUE(d.CopyToClipboard(false));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(4, 3));
+    EXPECT_EQ(p->gezeigt.size(), 1u);
+    Plattform::PrompterSetzen(nullptr);
 }
 
 TEST_F(ResizerTest, FailuresAnswerFalseAndLeaveTheTarget)

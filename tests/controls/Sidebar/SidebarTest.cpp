@@ -116,6 +116,20 @@ TEST_F(SidebarTest, AddButton2bPlacesHiddenButtonsAtTheNextSlotAndRemembersVisib
     EXPECT_EQ(Reihe(), QStringLiteral("c (d)"));
 }
 
+TEST_F(SidebarTest, ClearWipesStripAndArrowsUntilTheyAreSetAgain)
+{
+    Modus0(5);  // 150 high in a 100-high control: the down arrow shows
+    ASSERT_TRUE(s.PfeilUntenSichtbar());
+    auto farbe = [](const QLabel* l) { return l->pixmap().toImage().pixel(2, 2) & 0xFFFFFF; };
+    ASSERT_EQ(farbe(runter), QColor(Qt::white).rgb() & 0xFFFFFF);
+    s.Clear();
+    EXPECT_EQ(farbe(runter), 0x006300u);
+    EXPECT_EQ(Pixel(35), 0x006300u);
+    s.SetUpDownButtons(Einfarbig(B, 12, Qt::white), Einfarbig(B, 12, Qt::yellow), Einfarbig(B, 12, Qt::cyan), 0);
+    Modus0(5);
+    EXPECT_EQ(farbe(runter), QColor(Qt::white).rgb() & 0xFFFFFF);
+}
+
 TEST_F(SidebarTest, GroupsLayTheColumnOutAtOnce)
 {
     s.ButtonPaintMode = 2;  // no painting, but layout and scrolling
