@@ -1,5 +1,6 @@
 #include "FormVistatest.h"
 #include "platform/core/Laufzeitfehler.h"
+#include "platform/core/OhneBenutzer.h"
 #include "platform/core/Programmordner.h"
 #include "shared/ModulGrundbefehle.h"
 #include <QApplication>
@@ -74,6 +75,8 @@ FormVistatest::FormVistatest(QWidget* parent) : QDialog(parent)
     LabelBeschreibung->setText(Schrift(QStringLiteral("Ihre Autorisation ist zum Fortsetzen erforderlich."), QStringLiteral("white")));
     LabelBeschreibung->move(12, 14);
     LabelHinweis = new QLabel(this);
+    LabelHinweis->setFont(QFont(QStringLiteral("Verdana")));
+    LabelHinweis->setTextFormat(Qt::PlainText);
     LabelHinweis->setWordWrap(true);
     LabelHinweis->setMinimumWidth(420);
     cmdOk = new QPushButton(QStringLiteral("&OK"), this);
@@ -117,7 +120,12 @@ void FormVistatest::cmdAbbrechen_Click()
 
 void FormVistatest::closeEvent(QCloseEvent* e)
 {
-    // The close button only hides the dialog; the test loop decides what follows.
+    // The user's close button only hides the dialog and the test loop decides what
+    // follows; a close for any other reason (the program, the session) goes ahead.
+    if (!e->spontaneous()) {
+        QDialog::closeEvent(e);
+        return;
+    }
     e->ignore();
     hide();
 }
@@ -143,7 +151,13 @@ bool OrdnerzugriffPruefen()
         if (bestanden)
             return true;
         if (!dialog.isVisible()) {
-            dialog.LabelHinweis->setText(Hinweistext(ordner, QString::fromLocal8Bit(qgetenv("USER"))));
+            const QString hinweis = Hinweistext(ordner, QString::fromLocal8Bit(qgetenv("USER")));
+            if (Plattform::OhneBenutzer()) {
+                // Nobody can make the folder writable now: the run ends as after a cancel.
+                Plattform::OhneBenutzerProtokollieren(dialog.windowTitle(), hinweis, QStringLiteral("Abbrechen"));
+                return false;
+            }
+            dialog.LabelHinweis->setText(hinweis);
             dialog.OrdnerTag = ordner;
             dialog.show();
         }

@@ -1,4 +1,5 @@
 #include "guidora/core/ModulMain.h"
+#include "platform/core/OhneBenutzer.h"
 
 #include <QApplication>
 #include <cstdlib>
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     if (geteuid() == 0)
         setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
     return ModulMain::Programmlauf(app.arguments().mid(1));
 }

@@ -2,6 +2,7 @@
 
 #include "listfetch/ModulFehler.h"
 #include "listfetch/ModulZustand.h"
+#include "platform/core/OhneBenutzer.h"
 #include "shared/Twips.h"
 
 #include <QApplication>
@@ -77,12 +78,25 @@ namespace ModulFehler {
 
 bool FehlerfensterVerstecken = false;
 
+namespace {
+// The run ends waiting for this window to close: without a user it is never shown, and
+// its text goes to the log.
+bool Verborgen(const QString& Text)
+{
+    if (Plattform::OhneBenutzer()) {
+        Plattform::OhneBenutzerProtokollieren(FormFehler::Instanz().windowTitle(), Text, QStringLiteral("OK"));
+        return true;
+    }
+    return FehlerfensterVerstecken;
+}
+}
+
 void FehlerAnzeigen(const QString& Text)
 {
     ModulZustand::ServiceLog(QStringLiteral("Fehler:") + Text);
     FormFehler& f = FormFehler::Instanz();
     f.FehlerLabel->setText(Text);
-    if (FehlerfensterVerstecken)
+    if (Verborgen(Text))
         f.hide();
     else if (!f.isVisible())
         FensterZeigen(f);
@@ -92,7 +106,7 @@ void FehlerAnhaengen(const QString& Text)
 {
     FormFehler& f = FormFehler::Instanz();
     f.FehlerLabel->setText(f.FehlerLabel->text() + Text);
-    if (FehlerfensterVerstecken)
+    if (Verborgen(Text))
         f.hide();
     else
         FensterZeigen(f);

@@ -8,6 +8,7 @@
 #include "platform/core/Datum.h"
 #include "platform/core/DeutschesFormat.h"
 #include "platform/core/Laufzeitfehler.h"
+#include "platform/core/OhneBenutzer.h"
 #include "platform/core/Programmordner.h"
 #include "platform/core/Prompter.h"
 #include "platform/core/Uhr.h"
@@ -105,6 +106,8 @@ void KommandozeileAuswerten(const QString& Kommandozeile)
     if (Enthaelt(Kommandozeile, "/hidden"))
         versteckt = true;
     Zustand.Versteckt = versteckt;
+    Plattform::VersteckterLaufSetzen(versteckt);
+    Plattform::ProgrammlogSetzen(ModulZustand::Logdatei);
     ModulStatus::StatusfensterVerstecken = versteckt;
     ModulFehler::FehlerfensterVerstecken = versteckt;
     Zustand.FehlerfensterVerstecken = versteckt;

@@ -1,6 +1,7 @@
 // listfetch: the listings update program.
 #include "listfetch/ModulMain.h"
 #include "platform/core/Programmordner.h"
+#include "platform/core/OhneBenutzer.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
 {
     if (geteuid() == 0)
         setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+    Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     Plattform::ProgrammDateinameSetzen(QStringLiteral("listfetch"));

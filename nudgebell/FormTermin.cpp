@@ -2,6 +2,7 @@
 
 #include "platform/core/Datum.h"
 #include "platform/core/DeutschesFormat.h"
+#include "platform/core/OhneBenutzer.h"
 #include "platform/core/Prompter.h"
 #include "platform/core/Uhr.h"
 #include "shared/ModulForceFore.h"
@@ -109,6 +110,8 @@ std::shared_ptr<cTermin> FormTermin::ShowAndGetTermin(const cTermin* termin)
 {
     Fuellen(termin);
     Tag.clear();
+    if (Plattform::FensterOhneBenutzerAbbrechen(windowTitle()))
+        return nullptr;
     show();
     ModulForceFore::ForceForeground(this);
     while (isVisible()) {

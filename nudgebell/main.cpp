@@ -1,11 +1,13 @@
 // The reminder tray program.
 #include "nudgebell/FormNudgebell.h"
 #include "shared/ModulSystem.h"
+#include "platform/core/OhneBenutzer.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     ModulSystem::DeutscheQtTexteLaden();

@@ -2,11 +2,13 @@
 // it to end); OK stores the choice in guidora.cfg.
 #include "recwright/FormSkriptassistent.h"
 #include "shared/ModulSystem.h"
+#include "platform/core/OhneBenutzer.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
     ModulSystem::DeutscheQtTexteLaden();
     FormSkriptassistent form;

@@ -1,11 +1,13 @@
 // selfrenew: the program self-update.
 #include "selfrenew/ModulSelfrenew.h"
 #include "shared/ModulSystem.h"
+#include "platform/core/OhneBenutzer.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
     ModulSystem::DeutscheQtTexteLaden();
     if (!ModulSelfrenew::Main(app.arguments().mid(1)))

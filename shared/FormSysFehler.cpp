@@ -1,6 +1,7 @@
 #include "shared/FormSysFehler.h"
 
 #include "platform/core/Laufzeitfehler.h"
+#include "platform/core/OhneBenutzer.h"
 #include "shared/ModulFenstertitelHoehe.h"
 #include "shared/Twips.h"
 
@@ -246,6 +247,17 @@ int FormSysFehler::ShowFehler(const QString& Fehlertext, const Variant& ErrNumbe
                               const QString& FensterCaption, bool ButtonWiederholen, bool DetailsAufklappen,
                               bool NurAnzeigenUndStehenLassen)
 {
+    if (Plattform::OhneBenutzer()) {
+        // Nobody can answer: the error goes to the log and counts as answered with OK,
+        // the choice that stops (Retry would repeat the failure for ever).
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        const QString details = DetailsBilden(ErrNumber, ErrSource, ErrDescription, DetailText);
+        Plattform::OhneBenutzerProtokollieren(FensterCaption,
+                                              Fehlertext.trimmed() + (details.isEmpty() ? QString() : QStringLiteral(" ") + details),
+                                              QStringLiteral("OK"));
+        return NurAnzeigenUndStehenLassen ? KeineAntwort : Ok;
+    }
     FormSysFehler* fenster = &Instanz();
     if (fenster->m_wartet) {
         // The shared window waits for an answer further up (an error raised while it is

@@ -23,6 +23,8 @@ public:
 
     // Shows the error and, unless NurAnzeigenUndStehenLassen is set, waits for the answer:
     // 1 for OK (also Enter, Escape and the close box), 2 for Retry, 0 when only shown.
+    // In a run without a user nothing is shown: the error goes to the program's log and
+    // the answer is OK (0 when only shown).
     static int ShowFehler(const QString& Fehlertext, const Variant& ErrNumber, const QString& ErrSource,
                           const QString& ErrDescription, const QString& DetailText,
                           const QString& FensterCaption, bool ButtonWiederholen, bool DetailsAufklappen,

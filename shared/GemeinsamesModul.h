@@ -13,8 +13,8 @@ void LogZeileSchreiben(const QString& datei, const QString& text, bool mitDatumZ
 QString LogZeile(const QString& text, bool mitDatumZeit, bool mitSpeicher);
 // Programs that keep no trace (the database set-up, the self-update) turn writing off.
 void LogZeilenAbschalten(bool aus);
-// Free physical memory in bytes (what the system can hand out without swapping),
-// capped to the 32-bit range.
-int32_t GetFreierSpeicher();
+// Free physical memory in bytes (what the system can hand out without swapping), as a
+// 64-bit count: machines with more than 2 GiB free show their true figure.
+int64_t GetFreierSpeicher();
 
 }

@@ -208,19 +208,42 @@ void cSendung::SpeichernInDatensatzAlles(Dao::Recordset& rsSendungen, Dao::Recor
                              QStringLiteral("Ein Programmfehler ist aufgetreten. Die Detailsfelder sollen gespeichert "
                                             "werden sind jedoch noch nicht initialisiert."),
                              QString());
-    rsSendungen.AddNew();
-    Pos = rsSendungen.Fields(QStringLiteral("Pos")).Value().ToLong();
-    const auto& spalten = Spalten();
-    for (std::size_t i = 1; i < spalten.size(); ++i)
-        rsSendungen.Fields(QLatin1String(spalten[i].name)).SetValue(Wert(*this, spalten[i]));
-    ModulDatenbankzugriff::RecordsetAktualisieren(rsSendungen);
+    // Both rows in one transaction (the recordsets share their database): a failed details
+    // row takes the broadcast row back with it.
+    Dao::Database db = rsSendungen.Parent();
+    db.BeginTrans();
+    const int32_t altePos = Pos;
+    try {
+        rsSendungen.AddNew();
+        Pos = rsSendungen.Fields(QStringLiteral("Pos")).Value().ToLong();
+        const auto& spalten = Spalten();
+        for (std::size_t i = 1; i < spalten.size(); ++i)
+            rsSendungen.Fields(QLatin1String(spalten[i].name)).SetValue(Wert(*this, spalten[i]));
+        ModulDatenbankzugriff::RecordsetAktualisieren(rsSendungen);
 
-    rsSendungenDetails.AddNew();
-    rsSendungenDetails.Fields(QStringLiteral("Pos")).SetValue(Variant(Pos));
-    rsSendungenDetails.Fields(QStringLiteral("Beschreibung")).SetValue(Variant(Temp_Beschreibung));
-    rsSendungenDetails.Fields(QStringLiteral("Darsteller")).SetValue(Variant(Temp_Darsteller));
-    rsSendungenDetails.Fields(QStringLiteral("HTMLSeite")).SetValue(Variant(Temp_HTMLSeite.left(255)));
-    ModulDatenbankzugriff::RecordsetAktualisieren(rsSendungenDetails);
+        rsSendungenDetails.AddNew();
+        rsSendungenDetails.Fields(QStringLiteral("Pos")).SetValue(Variant(Pos));
+        rsSendungenDetails.Fields(QStringLiteral("Beschreibung")).SetValue(Variant(Temp_Beschreibung));
+        rsSendungenDetails.Fields(QStringLiteral("Darsteller")).SetValue(Variant(Temp_Darsteller));
+        rsSendungenDetails.Fields(QStringLiteral("HTMLSeite")).SetValue(Variant(Temp_HTMLSeite.left(255)));
+        ModulDatenbankzugriff::RecordsetAktualisieren(rsSendungenDetails);
+        db.CommitTrans();
+    } catch (...) {
+        Pos = altePos;
+        for (Dao::Recordset* rs : {&rsSendungen, &rsSendungenDetails}) {
+            try {
+                if (rs->EditMode() != Dao::dbEditNone)
+                    rs->CancelUpdate();
+            } catch (const Laufzeitfehler&) {
+            }
+        }
+        try {
+            if (db.IstOffen() && db.TransaktionOffen())
+                db.Rollback();
+        } catch (const Laufzeitfehler&) {
+        }
+        throw;
+    }
 }
 
 void cSendung::FillAusDatenbank1(int32_t pos)

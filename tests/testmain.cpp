@@ -28,5 +28,7 @@ int main(int argc, char** argv)
         setenv("QUINTARO_KANALRAUM", std::to_string(getpid()).c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The tests answer the offscreen windows themselves; programs they start do not.
+    app.setProperty("quintaroFenstertreiber", true);
     return RUN_ALL_TESTS();
 }

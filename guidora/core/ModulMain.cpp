@@ -86,6 +86,7 @@ QString AppName()
 namespace {
 
 QString g_schritt;
+bool g_startAbgebrochen = false;  // a start-up error ended the start
 std::unique_ptr<Ipc::OpenServer> g_server;
 
 const QString kCRLF = QStringLiteral("\r\n");
@@ -271,6 +272,7 @@ void StartseiteDarstellen(Hauptfenster& f)
 Startergebnis Startfehler(long nummer, const QString& beschreibung)
 {
     Sanduhr::Aus();
+    g_startAbgebrochen = true;
     FormSysFehler::ShowFehler(beschreibung, nummer, g_schritt, beschreibung, QString(), QStringLiteral("Fehler"), false,
                               true, false);
     const QString frage = QStringLiteral("Wie möchten Sie vorgehen ?") + kCRLF + kCRLF + Auswahlzeilen();
@@ -293,6 +295,7 @@ Startergebnis Startfehler(long nummer, const QString& beschreibung)
         return Startergebnis::Beenden;
     }
     if (antwort == QStringLiteral("3")) {
+        g_startAbgebrochen = false;
         ModulKonfiguration::Voreinstellungen();
         Einstellungen.NochUnbenutzt = false;
         return Startergebnis::Zurueckgesetzt;
@@ -402,8 +405,10 @@ Startergebnis Ablauf(const QStringList& argumente)
 
     Schritt(QStringLiteral("Quelldateien prüfen"));
     Log(QStringLiteral("Nächster Befehl: Quelldateien prüfen"));
-    if (!ModulDatenbankzugriff::DatenbankTesten() && !DatenbankAuswahl())
+    if (!ModulDatenbankzugriff::DatenbankTesten() && !DatenbankAuswahl()) {
+        g_startAbgebrochen = true;
         return Startergebnis::Beenden;
+    }
 
     Schritt(QStringLiteral("Quelldateien auslesen"));
     Log(QStringLiteral("Nächster Befehl: Call InfDateiAuslesen(ProgrammPath & KonfigINFDatei)"));
@@ -593,6 +598,7 @@ Startergebnis Main(const QStringList& argumente)
 int Programmlauf(const QStringList& argumente)
 {
     ModulSystem::DeutscheQtTexteLaden();
+    g_startAbgebrochen = false;
     Startergebnis e = Main(argumente);
     while (e == Startergebnis::Zurueckgesetzt) {
         try {
@@ -602,7 +608,7 @@ int Programmlauf(const QStringList& argumente)
         FormOberflächeSetzen(nullptr);
         e = Main(argumente);
     }
-    int rc = 0;
+    int rc = g_startAbgebrochen ? 1 : 0;
     if (e == Startergebnis::Laeuft) {
         if (qEnvironmentVariableIsSet("QUINTARO_NACH_START_BEENDEN"))
             QTimer::singleShot(0, [] { ProgrammBeenden(); });

@@ -100,7 +100,8 @@ enum class Startergebnis {
 Startergebnis Main(const QStringList& argumente);
 
 // The whole run of the program: Main, then the event loop until the last window has
-// closed; the process's exit code. After the start-up error's reset choice the settings
+// closed; the process's exit code (1 when a start-up error or an unusable database
+// ended the start). After the start-up error's reset choice the settings
 // are saved and the start is taken up again. With the environment variable
 // QUINTARO_NACH_START_BEENDEN set, the program ends in order right after its start
 // (smoke tests on machines without a display).

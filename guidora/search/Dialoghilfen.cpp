@@ -2,6 +2,7 @@
 
 #include "guidora/core/Hauptfenster.h"
 #include "guidora/core/ModulMain.h"
+#include "platform/core/OhneBenutzer.h"
 #include "platform/core/Programmordner.h"
 #include "shared/Einstellungen.h"
 #include "shared/ModulSystem.h"
@@ -224,6 +225,10 @@ void HilfeOeffnen()
 
 bool DialogAbwarten(QWidget* dialog, int ms)
 {
+    if (Plattform::FensterOhneBenutzerAbbrechen(dialog->windowTitle())) {
+        dialog->hide();
+        return false;
+    }
     do {
         QCoreApplication::processEvents();
         if (!dialog->isVisible())

@@ -29,7 +29,8 @@ QToolButton* JetztSuchenKnopf(QWidget* eltern);
 // Opens "guidorahelp.html" of the program folder in the default browser.
 void HilfeOeffnen();
 // Lets events run, sleeping ms per pass, until the dialog hides itself or the program's
-// cancel flag is set. True when it ended by hiding.
+// cancel flag is set. True when it ended by hiding. In a run without a user the dialog
+// is hidden at once and the answer is false (cancelled).
 bool DialogAbwarten(QWidget* dialog, int ms);
 
 }

@@ -3,6 +3,7 @@
 #include "guidora/core/ModulMain.h"
 #include "guidora/search/Dialoghilfen.h"
 #include "guidora/search/ModulFinderLauf.h"
+#include "platform/core/OhneBenutzer.h"
 #include "platform/core/Prompter.h"
 #include "guidora/core/Hauptfenster.h"
 #include "guidora/search/FormFinderDefinieren.h"
@@ -230,6 +231,11 @@ void frmWizard::SeiteBeginnen(int seite, const QString& caption)
 
 void frmWizard::Warten()
 {
+    if (Plattform::FensterOhneBenutzerAbbrechen(windowTitle())) {
+        blnBenutzerAbbrechenGedrückt = true;
+        blnBenutzerZurückGedrückt = false;
+        return;
+    }
     show();
     if (Seitenbeobachter)
         Seitenbeobachter(*this);

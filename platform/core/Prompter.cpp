@@ -1,6 +1,6 @@
 #include "Prompter.h"
+#include "OhneBenutzer.h"
 #include <QApplication>
-#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,16 +38,22 @@ QString Beschriftung(int ergebnis)
     return {};
 }
 
-// Runs without a window cannot ask anyone: every box is answered with the choice that
-// stops (Cancel, Abort, No), so a retry box never loops for ever.
+// Runs without a user cannot ask anyone: every box is answered with the choice that
+// stops (Cancel, Abort, No), so a retry box never loops for ever; an input box is
+// cancelled. The text goes to the program's log.
 class StillerPrompter : public Prompter {
 public:
     int Nachricht(const QString& text, int stil, const QString& titel) override
     {
-        qWarning("%s: %s", qPrintable(titel), qPrintable(text));
-        return Plattform::FensterloseAntwort(stil);
+        const int antwort = Plattform::FensterloseAntwort(stil);
+        Plattform::OhneBenutzerProtokollieren(titel, text, Beschriftung(antwort).remove(u'&'));
+        return antwort;
     }
-    QString Eingabe(const QString&, const QString&, const QString& vorgabe) override { return vorgabe; }
+    QString Eingabe(const QString& frage, const QString& titel, const QString&) override
+    {
+        Plattform::OhneBenutzerProtokollieren(titel, frage, QStringLiteral("Abbrechen"));
+        return {};
+    }
 };
 
 class QtPrompter : public Prompter {
@@ -97,15 +103,30 @@ public:
     }
 };
 
-std::shared_ptr<Prompter> Standard()
-{
-    const bool fensterMoeglich = qobject_cast<QApplication*>(QCoreApplication::instance()) &&
-                                 QGuiApplication::platformName() != QLatin1String("offscreen") &&
-                                 QGuiApplication::platformName() != QLatin1String("minimal");
-    if (fensterMoeglich)
-        return std::make_shared<QtPrompter>();
-    return std::make_shared<StillerPrompter>();
-}
+// Qt dialogs while a user can see them; the hidden-run flag can change during the run,
+// so each box decides anew.
+class StandardPrompter : public Prompter {
+public:
+    int Nachricht(const QString& text, int stil, const QString& titel) override
+    {
+        return Waehlen().Nachricht(text, stil, titel);
+    }
+    QString Eingabe(const QString& frage, const QString& titel, const QString& vorgabe) override
+    {
+        return Waehlen().Eingabe(frage, titel, vorgabe);
+    }
+
+private:
+    Prompter& Waehlen()
+    {
+        // Message boxes have no test driver: tests install their own prompter.
+        if (Plattform::VersteckterLauf() || Plattform::OhneBildschirm())
+            return m_still;
+        return m_qt;
+    }
+    StillerPrompter m_still;
+    QtPrompter m_qt;
+};
 }
 
 int SkriptPrompter::Nachricht(const QString& text, int stil, const QString& titel)
@@ -150,7 +171,7 @@ Prompter& AktuellerPrompter()
 {
     std::lock_guard lock(g_mutex);
     if (!g_prompter)
-        g_prompter = Standard();
+        g_prompter = std::make_shared<StandardPrompter>();
     return *g_prompter;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Message and input boxes. Programs show Qt dialogs; tests and hidden runs answer
-// from a script, so library code can ask the user without a window.
+// Message and input boxes. Programs show Qt dialogs; tests answer from a script and runs
+// without a user answer with the choice that stops, so library code can ask the user
+// without a window.
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -49,8 +50,8 @@ int StandardAntwort(int stil);
 int FensterloseAntwort(int stil);
 int MsgBox(const QString& text, int stil = Box::OKOnly, const QString& titel = {});
 QString InputBox(const QString& frage, const QString& titel = {}, const QString& vorgabe = {});
-// Installs a prompter (tests); nullptr returns to the default (Qt dialogs when a
-// widget application with a display runs, else the default answers).
+// Installs a prompter (tests); nullptr returns to the default (Qt dialogs while a user
+// can see them, else the windowless answers of OhneBenutzer.h, written to the log).
 void PrompterSetzen(std::shared_ptr<Prompter> p);
 Prompter& AktuellerPrompter();
 }

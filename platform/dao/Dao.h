@@ -260,6 +260,8 @@ public:
     explicit operator bool() const { return bool(m_k); }
 
     QString Name() const;   // the SQL text it was opened with
+    // The database it was opened on, for a transaction around its writes.
+    Database Parent() const;
     int Type() const;
     bool Updatable() const;
     int EditMode() const;
@@ -341,6 +343,7 @@ public:
 
 private:
     friend class DBEngine;
+    friend class Recordset;
     explicit Database(std::shared_ptr<DatenbankKern> k) : m_k(std::move(k)) {}
     std::shared_ptr<DatenbankKern> m_k;
 };

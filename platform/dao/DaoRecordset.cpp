@@ -612,6 +612,7 @@ Recordset Database::OpenRecordset(const QString& sql, int typ, int optionen)
     k.Pruefen()
 
 QString Recordset::Name() const { RS_KERN(); return k.sql; }
+Database Recordset::Parent() const { RS_KERN(); return Database(k.db); }
 int Recordset::Type() const { RS_KERN(); return k.typ; }
 bool Recordset::Updatable() const { RS_KERN(); return k.aktualisierbar; }
 int Recordset::EditMode() const { RS_KERN(); return k.editMode; }

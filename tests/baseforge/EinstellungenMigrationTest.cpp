@@ -1,8 +1,10 @@
 #include "shared/TestOrdner.h"
+#include "shared/Fensterhilfe.h"
 #include "baseforge/FormVistatest.h"
 #include "baseforge/ModulEinstellungenMigration.h"
 #include "baseforge/ModulRegistrierschluessel.h"
 #include "platform/core/Datum.h"
+#include "platform/core/OhneBenutzer.h"
 #include "platform/core/Prompter.h"
 #include "shared/ModulEinstellungsarray.h"
 #include "shared/ModulRegistrierung.h"
@@ -140,9 +142,30 @@ TEST_F(Migration, OrdnertestDialogBisZurFreigabeOderZumAbbruch)
     Baseforge::OrdnertestSetzen([](const QString&) { return false; });
     Baseforge::WarteschleifeBeobachten([](Baseforge::FormVistatest& d) { d.cmdAbbrechen_Click(); });
     EXPECT_FALSE(Baseforge::OrdnerzugriffPruefen()) << "hidden while not writable";
+
+    // Nobody to make the folder writable: the run ends at once, the hint is in the log.
+    Plattform::VersteckterLaufSetzen(true);
+    Baseforge::WarteschleifeBeobachten([&](Baseforge::FormVistatest&) { ADD_FAILURE() << "the dialog waited"; });
+    EXPECT_FALSE(Baseforge::OrdnerzugriffPruefen());
+    Plattform::VersteckterLaufSetzen(false);
+    EXPECT_TRUE(QString::fromUtf8(Lesen(Pfad(Plattform::Programmlog()))).contains("launchgate"));
     Baseforge::OrdnertestSetzen({});
     Baseforge::OrdnerOeffnerSetzen({});
     Baseforge::WarteschleifeBeobachten({});
+}
+
+// The explanation in Verdana; the close button only hides the dialog, any other close
+// goes ahead.
+TEST_F(Migration, OrdnerdialogSchriftUndSchliessen)
+{
+    Baseforge::FormVistatest d;
+    EXPECT_EQ(d.LabelHinweis->font().family(), QStringLiteral("Verdana"));
+    d.show();
+    Fensterhilfe::Schliessfeld(&d);
+    EXPECT_FALSE(d.isVisible());
+    d.show();
+    EXPECT_TRUE(d.close());
+    EXPECT_FALSE(d.isVisible());
 }
 
 }

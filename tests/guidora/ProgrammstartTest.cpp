@@ -7,9 +7,9 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
-TEST(Programmstart, StartetUndEndetOhneBildschirm)
+namespace {
+void Programmordner(Testdaten::Fernsehdaten& daten)
 {
-    Testdaten::Fernsehdaten daten;
     daten.SenderAnlegen(QStringLiteral("ZDF"), true, 1);
     daten.SendungAnlegen(QStringLiteral("ZDF"), daten.Um(20, 15), daten.Um(21, 45), QStringLiteral("Krimi"));
     QFile cfg(daten.Ordner() + QStringLiteral("/velmora.cfg"));
@@ -17,6 +17,13 @@ TEST(Programmstart, StartetUndEndetOhneBildschirm)
     cfg.write("appname=Velmora Quintaro\r\n");
     cfg.close();
     QDir().mkpath(daten.Ordner() + QStringLiteral("/Hyperlinks"));
+}
+}
+
+TEST(Programmstart, StartetUndEndetOhneBildschirm)
+{
+    Testdaten::Fernsehdaten daten;
+    Programmordner(daten);
 
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -36,4 +43,33 @@ TEST(Programmstart, StartetUndEndetOhneBildschirm)
     const Variant feld = ModulEinstellungsarray::EinstellungsarrayLesen(daten.Ordner() + QStringLiteral("/guidora.cfg"));
     EXPECT_EQ(feld(5).ToString(), QStringLiteral("5.3"));
     EXPECT_EQ(feld(8).ToString(), QStringLiteral("quintaro5"));
+}
+
+// A start-up error with nobody to answer it: no window waits, the error is in the log and
+// the exit code says the start failed. No display at all, not even a chosen platform.
+TEST(Programmstart, StartfehlerOhneBildschirmEndetMitFehlercode)
+{
+    Testdaten::Fernsehdaten daten;
+    Programmordner(daten);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(GUIDORA_PROGRAMM),
+            {QStringLiteral("/noinitwindow"), QStringLiteral("/commandtext=\"OpenSendungDBPos=abc\"")});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    const bool beendet = p.waitForFinished(30000);
+    if (!beendet)
+        p.kill();
+    ASSERT_TRUE(beendet) << "wartet auf ein Fenster";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(p.exitCode(), 0);
+    QFile log(daten.Ordner() + QStringLiteral("/guidora.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Fehler: Typen unverträglich"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Fehler beim Programmstart: Wie möchten Sie vorgehen ?"))) << text.toStdString();
+    EXPECT_FALSE(QFile::exists(daten.Ordner() + QStringLiteral("/guidora.cfg")));  // nothing reset or saved
 }

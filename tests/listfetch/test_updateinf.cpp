@@ -1,6 +1,7 @@
 #include "Testserver.h"
 #include "listfetch/ModulFehler.h"
 #include "listfetch/ModulInfDateiInternet.h"
+#include "listfetch/ModulMain.h"
 #include "listfetch/ModulMasterTVDownload.h"
 #include "listfetch/ModulSignatur.h"
 #include "listfetch/ModulTextZeile2Collection.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Programmordner.h"
 #include "platform/core/Prompter.h"
 #include "platform/dao/Dao.h"
+#include "shared/FormSysFehler.h"
 #include "shared/ModulDatenbankSchema.h"
 #include "platform/core/AtomareDatei.h"
 #include "shared/ModulInfDatei.h"
@@ -18,6 +20,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -436,6 +440,31 @@ TEST_F(UpdateInf, OverlongAndTooDeeplyNestedLinesAreRefusedAndReported)
     EXPECT_TRUE(ModulStatus::Abbrechen);
     ModulZustand::Zustand.EinstellungsUpdateFehlgeschlagen = false;
     ModulFehler::FehlerLoeschen();
+}
+
+// A hidden run has nobody to answer the error window: the refused statement is in the
+// log, the update stops as after OK, and nothing waits.
+TEST_F(UpdateInf, RefusedStatementInAHiddenRunIsLoggedAndStops)
+{
+    Inf::FehleranzeigeSetzen({});
+    ModulMain::KommandozeileAuswerten("/hidden");
+    bool gewartet = false;
+    QTimer wache;
+    wache.setSingleShot(true);
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        gewartet = true;
+        FormSysFehler::Instanz().cmdOK->click();
+    });
+    wache.start(3000);
+    Lauf("sql=PRAGMA journal_mode=OFF\r\nsql=\"Insert Into Keywords (Keyword) Values ('danach')\"\r\n");
+    wache.stop();
+    ModulMain::KommandozeileAuswerten("");
+    EXPECT_FALSE(gewartet);
+    EXPECT_TRUE(ModulStatus::Abbrechen);
+    EXPECT_TRUE(Spalte("Select Keyword From Keywords").isEmpty());
+    const QString log = QString::fromUtf8(Lesen("freshkick.log"));
+    EXPECT_TRUE(log.contains("Fehler: Ein Fehler ist beim Ausführen von Datenbankveränderungen aufgetreten.")) << log.toStdString();
+    EXPECT_TRUE(log.contains("PRAGMA journal_mode=OFF [ohne Benutzer: OK]")) << log.toStdString();
 }
 
 TEST_F(UpdateInf, StopKeys)

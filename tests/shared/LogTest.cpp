@@ -2,7 +2,9 @@
 #include "platform/core/Datum.h"
 #include "platform/core/Uhr.h"
 #include "shared/GemeinsamesModul.h"
+#include <QFile>
 #include <QRegularExpression>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace GemeinsamesModul;
@@ -33,6 +35,21 @@ TEST_F(Tracelog, Zeilenform)
     EXPECT_EQ(LogZeile("", true, false), "14.12.2013 21:05:03 | ");
     EXPECT_TRUE(QRegularExpression(R"(^\d+ Bytes frei \| x$)").match(LogZeile("x", false, true)).hasMatch());
     EXPECT_GT(GetFreierSpeicher(), 0);
+}
+
+TEST_F(Tracelog, FreierSpeicherIstDieEchteZahl)
+{
+    // What the system reports as available, not a figure capped to 32 bits.
+    QFile f("/proc/meminfo");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    int64_t erwartet = -1;
+    for (const QByteArray& z : f.readAll().split('\n'))
+        if (z.startsWith("MemAvailable:"))
+            erwartet = z.mid(13).trimmed().split(' ').value(0).toLongLong() * 1024;
+    ASSERT_GT(erwartet, 0);
+    const int64_t imText = LogZeile("x", false, true).section(' ', 0, 0).toLongLong();
+    EXPECT_LT(std::llabs(imText - erwartet), int64_t(256) << 20) << imText << " / " << erwartet;
+    EXPECT_LT(std::llabs(GetFreierSpeicher() - erwartet), int64_t(256) << 20);
 }
 
 TEST_F(Tracelog, AnhaengenImProgrammordner)

@@ -119,6 +119,32 @@ TEST_F(SendungTest, SavingWithoutDetailsFailsBeforeStoringAnything)
     EXPECT_EQ(daten.Anzahl(QStringLiteral("SendungenDetails")), 0);
 }
 
+// The details row cannot be written (here: its recordset is read-only): the broadcast row
+// written before it goes too, and the key stays as it was.
+TEST_F(SendungTest, AFailedDetailsRowLeavesNeitherRow)
+{
+    cSendung s;
+    s.Pos = 7;
+    s.SenderKennung = QStringLiteral("ARD");
+    s.Titel = QStringLiteral("Ohne Halt");
+    s.Temp_DetailsGeladen = true;
+    s.Temp_Beschreibung = QStringLiteral("Beschreibung");
+    Dao::Recordset rs = daten.Db().OpenRecordset(QStringLiteral("Sendungen"), Dao::dbOpenDynaset);
+    Dao::Recordset details =
+        daten.Db().OpenRecordset(QStringLiteral("Select * From SendungenDetails"), Dao::dbOpenSnapshot);
+    EXPECT_THROW(s.SpeichernInDatensatzAlles(rs, details), Laufzeitfehler);
+    rs.Close();
+    details.Close();
+    EXPECT_EQ(s.Pos, 7);
+    EXPECT_FALSE(daten.Db().TransaktionOffen());
+    EXPECT_EQ(daten.Anzahl(QStringLiteral("Sendungen")), 0);
+    EXPECT_EQ(daten.Anzahl(QStringLiteral("SendungenDetails")), 0);
+    // The connection goes on as before: the next pair is stored whole.
+    Speichern(s);
+    EXPECT_EQ(daten.Anzahl(QStringLiteral("Sendungen")), 1);
+    EXPECT_EQ(daten.Anzahl(QStringLiteral("SendungenDetails"), QStringLiteral("Pos=%1").arg(s.Pos)), 1);
+}
+
 TEST_F(SendungTest, NullColumnsReadAsDefaults)
 {
     daten.Ausfuehren(QStringLiteral("Insert Into Sendungen (SenderKennung) Values ('ARD')"));

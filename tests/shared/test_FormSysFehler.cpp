@@ -1,11 +1,15 @@
 #include "Fensterhilfe.h"
 
 #include "platform/core/Laufzeitfehler.h"
+#include "platform/core/OhneBenutzer.h"
+#include "platform/core/Programmordner.h"
 #include "shared/FormSysFehler.h"
 #include "shared/ModulFenstertitelHoehe.h"
 #include "shared/Twips.h"
 
+#include <QFile>
 #include <QFrame>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -178,6 +182,38 @@ TEST_F(FehlerFenster, FehlerWaehrendDasFensterWartet)
     });
     EXPECT_EQ(innen, 2);
     EXPECT_EQ(aussen, 1);
+}
+
+// Nobody to answer: the window never shows, the error with its details is in the log
+// and the answer is OK, the one that stops (0 when only shown).
+TEST_F(FehlerFenster, OhneBenutzerInsLogStattInsFenster)
+{
+    QTemporaryDir ordner;
+    Plattform::ProgrammordnerSetzen(ordner.path());
+    Plattform::ProgrammlogSetzen("lauf.log");
+    Plattform::VersteckterLaufSetzen(true);
+    bool gezeigt = false;
+    Fensterhilfe::Gleich([&] {
+        gezeigt = F().isVisible();
+        F().cmdWiederholen_Click();
+    });
+    const int modal = FormSysFehler::ShowFehler(" Update fehlgeschlagen. ", 3260, "Main", " Gesperrt ", "sql=x", "Fehler",
+                                                true, false, false);
+    const int stehend = FormSysFehler::ShowFehler("Nur gezeigt", 0, "", "", "", "Fehler", false, false, true);
+    QApplication::processEvents();
+    Plattform::VersteckterLaufSetzen(false);
+    Plattform::ProgrammlogSetzen({});
+    Plattform::ProgrammordnerSetzen({});
+    EXPECT_EQ(modal, FormSysFehler::Ok);
+    EXPECT_EQ(stehend, FormSysFehler::KeineAntwort);
+    EXPECT_FALSE(gezeigt);
+    EXPECT_FALSE(F().isVisible());
+    QFile log(ordner.filePath("lauf.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains("| Fehler: Update fehlgeschlagen. (3260) Gesperrt Fehlerort: Main sql=x [ohne Benutzer: OK]\r\n"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("| Fehler: Nur gezeigt [ohne Benutzer: OK]\r\n"));
 }
 
 TEST_F(FehlerFenster, LaufzeitfehlerUnmittelbar)

@@ -2,11 +2,13 @@
 #include "tools/launchgate/ModulLaunchgate.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Prompter.h"
+#include "platform/core/OhneBenutzer.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
     try {
         ModulLaunchgate::Main(app.arguments().mid(1));

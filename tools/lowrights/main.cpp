@@ -3,11 +3,13 @@
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Prompter.h"
 #include "shared/ModulSystem.h"
+#include "platform/core/OhneBenutzer.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
     ModulSystem::DeutscheQtTexteLaden();
     try {

@@ -4,11 +4,13 @@
 #include "platform/core/Programmordner.h"
 #include "platform/core/Prompter.h"
 #include "shared/ModulSystem.h"
+#include "platform/core/OhneBenutzer.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
     Plattform::ProgrammDateinameSetzen(QStringLiteral("mendwell"));
     ModulSystem::DeutscheQtTexteLaden();

@@ -2,11 +2,13 @@
 #include "tools/plugwire/ModulPlugwire.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Prompter.h"
+#include "platform/core/OhneBenutzer.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
     try {
         return ModulPlugwire::Ausfuehren(app.arguments().mid(1).join(u' ')) ? 0 : 1;

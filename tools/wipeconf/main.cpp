@@ -2,11 +2,13 @@
 #include "tools/wipeconf/ModulWipeconf.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Prompter.h"
+#include "platform/core/OhneBenutzer.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
     try {
         ModulWipeconf::Main(app.arguments().mid(1));

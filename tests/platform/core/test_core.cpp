@@ -3,10 +3,15 @@
 #include "platform/core/Datum.h"
 #include "platform/core/DeutschesFormat.h"
 #include "platform/core/Laufzeitfehler.h"
+#include "platform/core/OhneBenutzer.h"
+#include "platform/core/Programmordner.h"
 #include "platform/core/Prompter.h"
 #include "platform/core/Uhr.h"
 #include "platform/core/Variant.h"
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -184,6 +189,54 @@ TEST(Prompter, ScriptAnswersAndDefaults)
     EXPECT_EQ(FensterloseAntwort(Box::AbortRetryIgnore), Box::Abort);
     EXPECT_EQ(FensterloseAntwort(Box::YesNo), Box::No);
     EXPECT_EQ(FensterloseAntwort(Box::OKOnly), Box::OK);
+}
+
+// A hidden run and a run without a display: every box and modal dialog gets the answer
+// that stops at once, and what it would have shown is in the program's log.
+TEST(OhneBenutzer, BoxenUndModaleFensterEndenSofortUndStehenImLog)
+{
+    QTemporaryDir ordner;
+    ProgrammordnerSetzen(ordner.path());
+    ProgrammlogSetzen("lauf.log");
+    struct Fall {
+        const char* name;
+        std::function<void()> einrichten, zuruecksetzen;
+    };
+    const std::vector<Fall> faelle = {
+        {"versteckt", [] { VersteckterLaufSetzen(true); }, [] { VersteckterLaufSetzen(false); }},
+        {"ohne Bildschirm", [] { qApp->setProperty("quintaroFenstertreiber", false); },
+         [] { qApp->setProperty("quintaroFenstertreiber", true); }},
+    };
+    EXPECT_FALSE(OhneBenutzer()) << "tests drive their offscreen windows";
+    for (const auto& f : faelle) {
+        f.einrichten();
+        EXPECT_TRUE(OhneBenutzer()) << f.name;
+        EXPECT_EQ(MsgBox("Weiter versuchen?", Box::RetryCancel, "Zugriff"), Box::Cancel) << f.name;
+        EXPECT_EQ(InputBox("Wie weiter?", "Start", "1"), "") << f.name;
+        QDialog dialog;
+        dialog.setWindowTitle("Assistent");
+        bool gewartet = false;
+        QTimer wache;
+        wache.setSingleShot(true);
+        QObject::connect(&wache, &QTimer::timeout, [&] {
+            gewartet = true;
+            dialog.accept();
+        });
+        wache.start(3000);
+        EXPECT_EQ(dialog.exec(), QDialog::Rejected) << f.name;
+        EXPECT_FALSE(gewartet) << f.name;
+        f.zuruecksetzen();
+    }
+    EXPECT_FALSE(OhneBenutzer());
+    QFile log(ordner.filePath("lauf.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList zeilen = QString::fromUtf8(log.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 6);
+    EXPECT_TRUE(zeilen[0].endsWith(" Bytes frei | Zugriff: Weiter versuchen? [ohne Benutzer: Abbrechen]")) << zeilen[0].toStdString();
+    EXPECT_TRUE(zeilen[1].endsWith("| Start: Wie weiter? [ohne Benutzer: Abbrechen]"));
+    EXPECT_TRUE(zeilen[2].endsWith("| Assistent: Fenster ohne Benutzer geschlossen [ohne Benutzer: Abbrechen]"));
+    ProgrammlogSetzen({});
+    ProgrammordnerSetzen({});
 }
 
 TEST(AtomareDatei, WritesWholeAndRefusesSimulatedReadOnlyFolder)
