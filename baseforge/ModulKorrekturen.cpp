@@ -2,6 +2,7 @@
 #include "ModulFehlerbox.h"
 #include "ModulRegistrierschluessel.h"
 #include "platform/core/Programmordner.h"
+#include "platform/core/Variant.h"
 #include "shared/ModulEinstellungsarray.h"
 #include "shared/ModulFinder.h"
 #include "shared/ModulGrundbefehle.h"
@@ -99,8 +100,10 @@ void RegistryKorrigieren(const QString& version)
     });
     Anweisung([&] {
         Variant art;
-        if (RegWertLesen(HKEY_LOCAL_MACHINE, Schluessel::FreshKick, QStringLiteral("EinwahlArt"), art) && art.IstZahl()
-            && art.ToLong() == 1)
+        // Older versions stored it as a number or as text; either "1" is corrected.
+        double wert = 0;
+        if (RegWertLesen(HKEY_LOCAL_MACHINE, Schluessel::FreshKick, QStringLiteral("EinwahlArt"), art)
+            && (art.IstZahl() ? art.ToDouble() == 1 : Plattform::TextZuZahl(art.ToString().trimmed(), wert) && wert == 1))
             Schreiben(Schluessel::FreshKick, QStringLiteral("EinwahlArt"), Variant::Long(0));
     });
     const int anzahl = Zahl(Schluessel::Finder, QStringLiteral("Finder"));

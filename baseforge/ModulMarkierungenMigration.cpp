@@ -4,10 +4,10 @@
 #include "ModulSchema.h"
 #include "platform/core/Datum.h"
 #include "platform/core/DeutschesFormat.h"
+#include "shared/GemeinsamesModulMarkierungen.h"
 #include "shared/ModulDatenbankzugriff.h"
 #include "shared/ModulGrundbefehle.h"
 #include "shared/ModulRegistrierung.h"
-#include <QSysInfo>
 
 using namespace ModulGrundbefehle;
 using namespace ModulRegistrierung;
@@ -42,8 +42,8 @@ T Lesen(int i, const char* wort, T vorgabe)
 
 QString Benutzername()
 {
-    QString name = QSysInfo::machineHostName().section(QLatin1Char('.'), 0, 0).toUpper();
-    return name.left(15);
+    // Every mark is keyed by this name: the one rule of the shared foundation.
+    return GemeinsamesModul::GetBenutzername();
 }
 
 bool ErinnerungZerlegen(const QString& text, QString& zeitwort, QString& titel, QString& kanal)

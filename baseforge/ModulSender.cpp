@@ -96,7 +96,6 @@ void SenderHinzufuegen(Dao::Database& db, int stufe)
     // they sort after the favourites with a group of their own.
     const bool gruppe = ModulSchema::FeldVorhanden(db, QStringLiteral("Sender"), QStringLiteral("Gruppe"));
     const bool sortNr = ModulSchema::FeldVorhanden(db, QStringLiteral("Sender"), QStringLiteral("SortNrVelmora"));
-    const bool schutz = ModulSchema::FeldVorhanden(db, QStringLiteral("Sender"), QStringLiteral("KzBezeichnungSchützen"));
     for (const Senderzeile& s : ModulSenderdaten::Zusatzzeilen(stufe)) {
         if (Vorhanden(db, s.kennung))
             continue;
@@ -110,10 +109,6 @@ void SenderHinzufuegen(Dao::Database& db, int stufe)
             int nr = ModulSenderdaten::StandardSortNr(s.kennung);
             spalten += QStringLiteral(",SortNrVelmora");
             werte += "," + QString::number(nr ? nr : NaechsteSortNr(db));
-        }
-        if (schutz) {
-            spalten += QStringLiteral(",KzBezeichnungSchützen");
-            werte += QStringLiteral(",0");
         }
         Sql(db, QStringLiteral(" Insert into Sender (") + spalten + QStringLiteral(") Values (") + werte + ")");
     }

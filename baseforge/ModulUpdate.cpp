@@ -18,8 +18,11 @@
 #include "shared/ModulRegistrierung.h"
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QWidget>
+#include <dlfcn.h>
 #include <QStandardPaths>
 
 using namespace ModulFehlerbox;
@@ -34,10 +37,13 @@ namespace {
 const QString CrLf = QStringLiteral("\r\n");
 
 const Komponente KomponentenListe[] = {
-    {"comctl32.ocx", "ComctlLib.Steuerelemente"},  {"mscomctl.ocx", "MSComctlLib.Steuerelemente"},
-    {"resizer.ocx", "ImageResizer.Resizer"},        {"datestrip.ocx", "ControlDatestrip.Datestrip"},
-    {"sidebar.ocx", "ControlSidebar.Sidebar"},      {"glossknob.ocx", "ControlGlossKnob.GlossKnob"},
-    {"panelstrip.ocx", "PanelStripControl.PanelStrip"},
+    {"comctl32.ocx", "ComctlLib.Steuerelemente", Anbieter::Widgetbibliothek},
+    {"mscomctl.ocx", "MSComctlLib.Steuerelemente", Anbieter::Widgetbibliothek},
+    {"resizer.ocx", "ImageResizer.Resizer", Anbieter::Guidora},
+    {"datestrip.ocx", "ControlDatestrip.Datestrip", Anbieter::Guidora},
+    {"sidebar.ocx", "ControlSidebar.Sidebar", Anbieter::Guidora},
+    {"glossknob.ocx", "ControlGlossKnob.GlossKnob", Anbieter::Guidora},
+    {"panelstrip.ocx", "PanelStripControl.PanelStrip", Anbieter::Guidora},
 };
 
 QString RegText(const QString& name)
@@ -157,9 +163,6 @@ int Lauf_(bool ersteReparatur)
     // 18
     Baseforge::StatusZeileSetzen(QStringLiteral("Komponenten werden registriert."));
     Lauf.Registrierfehler = KomponentenRegistrieren();
-    if (!Lauf.Registrierfehler.isEmpty())
-        Baseforge::StatusZeileSetzen(QStringLiteral("Komponenten werden registriert. Nicht registriert: ")
-                                     + Lauf.Registrierfehler.join(QStringLiteral(", ")));
     // 19
     if (!Lauf.Version.isEmpty()) {
         Baseforge::StatusZeileSetzen(QStringLiteral("Informationen werden aktualisiert.."));
@@ -207,14 +210,25 @@ const Komponente* Komponenten(int& anzahl)
     return KomponentenListe;
 }
 
+QString Anbieterdatei(Anbieter anbieter)
+{
+    if (anbieter == Anbieter::Widgetbibliothek) {
+        Dl_info info{};
+        if (dladdr(static_cast<const void*>(&QWidget::staticMetaObject), &info) == 0 || !info.dli_fname)
+            return {};
+        const QFileInfo datei(QFile::decodeName(info.dli_fname));
+        return datei.isFile() ? datei.canonicalFilePath() : QString();
+    }
+    const QString programm = QDir(Plattform::Programmordner()).filePath(QStringLiteral("guidora"));
+    return QFileInfo(programm).isFile() ? programm : QString();
+}
+
 QStringList KomponentenRegistrieren()
 {
     QStringList fehler;
-    const QString ordner = ModulGrundbefehle::BackslashAnhaengen(Plattform::Programmordner());
     for (const Komponente& k : KomponentenListe) {
-        const QString datei = QString::fromLatin1(k.datei);
-        const QString pfad = ordner + datei;
-        bool ok = QFileInfo(pfad).isFile();
+        const QString pfad = Anbieterdatei(k.anbieter);
+        bool ok = !pfad.isEmpty();
         if (ok) {
             const QString schluessel = QStringLiteral("Software\\Classes\\") + QString::fromLatin1(k.progId);
             ModulRegistrierung::RegSchluesselAnlegen(HKEY_LOCAL_MACHINE, schluessel, QString());
@@ -222,7 +236,7 @@ QStringList KomponentenRegistrieren()
                                                       QDir::toNativeSeparators(pfad));
         }
         if (!ok)
-            fehler << datei;
+            fehler << QString::fromLatin1(k.datei);
     }
     return fehler;
 }
@@ -232,7 +246,8 @@ int Main(const QStringList& argumente)
     // 1, 2
     Lauf = Laufzustand();
     Lauf.Befehlszeile = argumente.mid(1).join(QLatin1Char(' '));
-    ModulDatenbankzugriff::FehlermeldungUnterdruecken = true;
+    // The access layer keeps its own collision and repair boxes; its repair offer runs
+    // the reorganisation.
     ModulDatenbankzugriff::ReparaturSetzen([](const QString& pfad) { ModulDatenbankReorganisation::DatenbankReorganisieren(pfad); });
     Plattform::ServiceModusSetzen(false);
     NachDerWahlSetzen([] { Baseforge::StatusNeuZeichnen(); });

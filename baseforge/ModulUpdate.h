@@ -25,14 +25,20 @@ bool ErsteReparaturVerlangt(const QString& befehlszeile);
 int Schwellenwert(qint64 anzahl);
 QString Schwellenmeldung(int schwelle);
 
-// The control files, their ProgIDs and the registration of each.
+// The controls, their ProgIDs and what provides them here: the controls are built into
+// the program that hosts them, the common controls are the widget library's own.
+enum class Anbieter { Widgetbibliothek, Guidora };
 struct Komponente {
     const char* datei;
     const char* progId;
+    Anbieter anbieter;
 };
 const Komponente* Komponenten(int& anzahl);
-// Records the ProgID and path of every control file in the registry; the files that are
-// missing or could not be recorded are returned.
+// The file that provides the control: the running widget library, or the hosting
+// program in the program folder; empty when it is not there.
+QString Anbieterdatei(Anbieter anbieter);
+// Records each ProgID with the path of what provides it (HKLM\Software\Classes\<ProgID>,
+// value "Pfad"). Failures are silent for the run; the controls not recorded are returned.
 QStringList KomponentenRegistrieren();
 
 // The whole run; 0 when it ran to its end, 1 after abort, 2 when another run was active.

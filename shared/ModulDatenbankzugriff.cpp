@@ -319,8 +319,8 @@ void RecordsetAktualisieren(Dao::Recordset& rs)
         const Ergebnis e = Versuchen([&] { rs.Update(); });
         if (!e.Fehlgeschlagen())
             return;
-        // Only a collision can go away by waiting; a refused value would fail again.
-        if (IstZugriffskollision(e.nummer) && AutomatischWiederholen(versuche))
+        // Every failure is retried without a message first, whatever its number.
+        if (AutomatischWiederholen(versuche))
             continue;
         const int antwort = Plattform::MsgBox(
             QStringLiteral("Ein Update kann nicht durchgeführt werden. Möglicherweise verhindert eine andere Funktion "

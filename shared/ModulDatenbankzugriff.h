@@ -36,8 +36,8 @@ Dao::Database DatenbankOeffnen(const QString& pfad);
 // attempt it may be closed and a freshly opened one put in its place.
 Dao::Recordset RecordsetOeffnen(Dao::Database& db, const QString& sql, int16_t typ = 0, int16_t optionen = 0);
 
-// Stores the edited current record. Lock collisions are retried; any other failure goes
-// to the Retry/Cancel box at once.
+// Stores the edited current record. Every failure is retried automatically first, then
+// the Retry/Cancel box asks; a Retry there that fails again asks at once.
 void RecordsetAktualisieren(Dao::Recordset& rs);
 
 // Runs an action statement that succeeds or fails as a whole. With FehlerIgnorieren a

@@ -11,7 +11,8 @@ bool Prozessliste::Enthaelt(const QString& schluessel) const
 
 QString Prozessliste::Item(const QString& schluessel) const
 {
-    const QString s = schluessel.toLower();
+    // Keys are kept without ".exe"; callers name programs with it ("nudgebell.exe").
+    const QString s = ModulProzessliste::Schluessel(schluessel);
     for (const ProzesslistenEintrag& e : Eintraege) {
         if (e.Schluessel == s)
             return e.Text;
@@ -21,7 +22,7 @@ QString Prozessliste::Item(const QString& schluessel) const
 
 void Prozessliste::Hinzufuegen(const QString& text, const QString& schluessel)
 {
-    const QString s = schluessel.toLower();
+    const QString s = ModulProzessliste::Schluessel(schluessel);
     for (const ProzesslistenEintrag& e : Eintraege) {
         if (e.Schluessel == s)
             return;

@@ -16,7 +16,8 @@ public:
 
     int Count() const { return int(Eintraege.size()); }
     bool Enthaelt(const QString& schluessel) const;
-    // The entry's text; empty when there is none.
+    // The entry's text; empty when there is none. Keys compare without regard to case and
+    // with or without ".exe".
     QString Item(const QString& schluessel) const;
     // A key already present keeps its first entry.
     void Hinzufuegen(const QString& text, const QString& schluessel);

@@ -395,9 +395,17 @@ RASEngine::RASEngine()
     Zustand& z = Gemeinsam();
     z.Fehler = std::make_shared<::RASError>();
     z.Telefonbuch = std::make_shared<::PhoneEntries>();
-    z.Telefonbuch->Count();
-    z.Verbindungen = std::make_shared<::Connections>();
-    z.Verbindungen->Count();
+    try {
+        z.Telefonbuch->Count();
+        z.Verbindungen = std::make_shared<::Connections>();
+        z.Verbindungen->Count();
+    } catch (...) {
+        // A failed start creates no engine and leaves none of its shared objects behind.
+        z.Telefonbuch.reset();
+        z.Verbindungen.reset();
+        z.Fehler.reset();
+        throw;
+    }
     // The version record: Linux counts as the newest family; its numbers are the kernel's.
     static const QRegularExpression version(QStringLiteral("^(\\d+)\\.(\\d+)(?:\\.(\\d+))?"));
     const QRegularExpressionMatch m = version.match(Plattform::Kernelversion());

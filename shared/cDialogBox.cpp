@@ -54,8 +54,10 @@ QString cDialogBox::Zeigen(bool speichern, const QString& Dateiname, const QStri
     dialog.setNameFilters(filter);
     dialog.selectNameFilter(filter.first());
     if (speichern) {
+        // Neither the folder is checked nor an existing file questioned: the caller decides.
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);

@@ -8,7 +8,7 @@ class cDialogBox {
 public:
     // The chosen path, or an empty text when the user cancels. File and folder must exist.
     QString OpenFile(const QString& Filter = {}, const QString& StartOrdner = {});
-    // The chosen path, or an empty text; an existing file is replaced only after asking.
+    // The chosen path, or an empty text; an existing file is taken without asking.
     QString SaveFile(const QString& Dateiname = {}, const QString& Filter = {}, const QString& StartOrdner = {});
     void Sogehts() {}
 

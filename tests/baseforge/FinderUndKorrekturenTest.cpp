@@ -159,6 +159,13 @@ TEST_F(Korrekturen, RegistryWerte)
     EXPECT_EQ(Lesen(Schluessel::Gemeinsames, "SenderSortierreihenfolge").ToString(), QStringLiteral("ARD;RTL II;ZDF"));
     EXPECT_TRUE(Lesen(Schluessel::FreshKick, "DownloadAlleFilme").IstEmpty()) << "530 writes no legacy values";
 
+    // A "1" stored as text by an older version is corrected too; other values stay.
+    for (const auto& [alt, neu] : std::vector<std::pair<Variant, long>>{{QStringLiteral("1"), 0}, {QStringLiteral("2"), 2}}) {
+        RegWertSchreiben(HKEY_LOCAL_MACHINE, Schluessel::FreshKick, "EinwahlArt", alt);
+        RegistryKorrigieren(QStringLiteral("530"));
+        EXPECT_EQ(Lesen(Schluessel::FreshKick, "EinwahlArt").ToLong(), neu) << alt.ToString().toStdString();
+    }
+
     RegWertSchreiben(HKEY_LOCAL_MACHINE, Schluessel::Gemeinsames, "DownloadVerfahren", QStringLiteral("msinet"));
     RegistryKorrigieren(QString());
     EXPECT_EQ(Lesen(Schluessel::Gemeinsames, "DownloadVerfahren").ToString(), QStringLiteral("direkt"));

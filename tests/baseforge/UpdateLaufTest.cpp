@@ -142,7 +142,11 @@ TEST_F(UpdateLauf, FrischerProgrammordner)
     EXPECT_EQ(feld(7).ToLong(), 5);
     EXPECT_EQ(RegLesen(Schluessel::Finder, "Finder").ToLong(), 6);
     EXPECT_EQ(RegLesen(Schluessel::Finder, "SQLCode5").ToString(), ModulFinder::UebersichtSQL(1));
-    EXPECT_EQ(ModulUpdate::Lauf.Registrierfehler.size(), 7) << "no control file in the folder";
+    // The controls of the main program are not recorded while it is missing from the
+    // folder; the common controls are the widget library's.
+    EXPECT_EQ(ModulUpdate::Lauf.Registrierfehler,
+              QStringList({"resizer.ocx", "datestrip.ocx", "sidebar.ocx", "glossknob.ocx", "panelstrip.ocx"}));
+    EXPECT_TRUE(RegLesen("Software\\Classes\\MSComctlLib.Steuerelemente", "Pfad").ToString().contains("Qt6Widgets"));
     EXPECT_EQ(Zeile("Select Wert from Informationen Where Name='Version'"), (QVariantList{"5"}));
 
     const QString vorher = Inhalt();
@@ -248,10 +252,18 @@ TEST_F(UpdateLauf, FehlschlagendeAnweisungenUndReparatur)
         d.Close();
     }
     Schreiben(db + ".cmp", "alt");
+    // The count query fails without either table: the access layer's own box and its
+    // repair offer come first, then the run's error box.
     prompter->antworten = std::deque<int>(50, Box::Ignore);
+    prompter->antworten.push_front(Box::No);
+    prompter->antworten.push_front(Box::Cancel);
     ASSERT_EQ(Lauf("/FIRSTREPAIRx"), 0) << "Ignore goes on to the end";
-    ASSERT_FALSE(prompter->gezeigt.empty());
-    EXPECT_EQ(prompter->gezeigt[0].titel, QStringLiteral("Fehler")) << "the count query fails without either table";
+    ASSERT_GE(prompter->gezeigt.size(), 3u);
+    EXPECT_TRUE(prompter->gezeigt[0].text.startsWith(QStringLiteral("Es kann nicht auf die TV-Datenbank zugegriffen werden.")))
+        << prompter->gezeigt[0].text.toStdString();
+    EXPECT_EQ(prompter->gezeigt[1].text, QStringLiteral("Die Datenbank scheint defekt zu sein.\r\nMöchten Sie versuchen sie zu reparieren?"));
+    EXPECT_EQ(prompter->gezeigt[2].titel, QStringLiteral("Fehler"));
+    EXPECT_TRUE(prompter->gezeigt[2].text.startsWith(QStringLiteral("(")));
     EXPECT_FALSE(QFile::exists(db + ".cmp")) << "the repair at the start ran";
     EXPECT_EQ(Zahl("Select count(*) from Sender"), 141);
 
@@ -262,6 +274,21 @@ TEST_F(UpdateLauf, FehlschlagendeAnweisungenUndReparatur)
     EXPECT_EQ(Lauf(), 1);
     ASSERT_EQ(prompter->gezeigt.size(), 1u);
     EXPECT_EQ(prompter->gezeigt[0].text, QStringLiteral("(1) Datenbankdatei kann nicht gefunden werden."));
+}
+
+TEST_F(UpdateLauf, KomponentenMitIhremAnbieter)
+{
+    Schreiben(Pfad("guidora"), "programm");
+    EXPECT_TRUE(ModulUpdate::KomponentenRegistrieren().isEmpty());
+    int anzahl = 0;
+    const ModulUpdate::Komponente* k = ModulUpdate::Komponenten(anzahl);
+    ASSERT_EQ(anzahl, 7);
+    for (int i = 0; i < anzahl; ++i) {
+        const QString pfad = RegLesen(QStringLiteral("Software\\Classes\\") + QString::fromLatin1(k[i].progId), "Pfad").ToString();
+        EXPECT_TRUE(QFileInfo(pfad).isFile()) << k[i].progId;
+        if (k[i].anbieter == ModulUpdate::Anbieter::Guidora)
+            EXPECT_EQ(pfad, Pfad("guidora")) << k[i].progId;
+    }
 }
 
 TEST(Laufteile, SchalterUndSchwelle)

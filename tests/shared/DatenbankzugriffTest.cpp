@@ -281,8 +281,9 @@ TEST_F(Datenbankzugriff, WiederholungInEinerTransaktionBleibtDarin)
     EXPECT_EQ(Zeilen(), QStringList{QStringLiteral("1:eins")});
 }
 
-// A refused value is no collision: the update box comes at once, without waiting.
-TEST_F(Datenbankzugriff, AktualisierenOhneKollisionZeigtBoxSofort)
+// Writing back a record retries any failure, a refused value too, before the box asks;
+// Retry in the box tries once more and asks again at once.
+TEST_F(Datenbankzugriff, AktualisierenWiederholtJedenFehler)
 {
     Dao::Database db = DatenbankOeffnen(pfad);
     Dao::Recordset rs = RecordsetOeffnen(db, QStringLiteral("Select * from Liste"), Dao::dbOpenDynaset);
@@ -292,7 +293,7 @@ TEST_F(Datenbankzugriff, AktualisierenOhneKollisionZeigtBoxSofort)
     const Laufzeitfehler e = FehlerVon([&] { RecordsetAktualisieren(rs); });
     EXPECT_EQ(e.Nummer, Dao::Fehler::FeldZuKlein);
     EXPECT_EQ(e.Quelle, QStringLiteral("guidora"));
-    EXPECT_TRUE(wartezeiten.empty());
+    EXPECT_EQ(wartezeiten.size(), 10u);
     ASSERT_EQ(prompter->gezeigt.size(), 2u);
     EXPECT_EQ(prompter->gezeigt[0].text, Updatetext + Fehlerteil(e));
     EXPECT_EQ(prompter->gezeigt[0].titel, QStringLiteral("Velmora Quintaro"));

@@ -88,9 +88,13 @@ TEST(Prozessliste, ListeBehaeltErstenEintragJeSchluessel)
 {
     Prozessliste liste;
     liste.Hinzufuegen(QStringLiteral("C:\\Tools\\Nudgebell.exe|1234"), QStringLiteral("Nudgebell"));
-    liste.Hinzufuegen(QStringLiteral("C:\\Andere\\nudgebell.exe|99"), QStringLiteral("nudgebell"));
+    liste.Hinzufuegen(QStringLiteral("C:\\Andere\\nudgebell.exe|99"), QStringLiteral("nudgebell.exe"));
     ASSERT_EQ(liste.Count(), 1);
-    EXPECT_EQ(liste.Item(QStringLiteral("NUDGEBELL")), QStringLiteral("C:\\Tools\\Nudgebell.exe|1234"));
+    // Looked up with or without ".exe", in any case.
+    for (const char* name : {"NUDGEBELL", "nudgebell.exe", "Nudgebell.EXE"}) {
+        EXPECT_EQ(liste.Item(QString::fromLatin1(name)), QStringLiteral("C:\\Tools\\Nudgebell.exe|1234")) << name;
+        EXPECT_TRUE(liste.Enthaelt(QString::fromLatin1(name))) << name;
+    }
     EXPECT_EQ(liste.Item(QStringLiteral("weckora")), QString());
     EXPECT_EQ(Schluessel(QStringLiteral("Nudgebell.exe")), QStringLiteral("nudgebell"));
 }

@@ -286,6 +286,10 @@ TEST_F(RasTest, FehlendeEintragsdatenBrechenDasEinlesenAb)
     EXPECT_EQ(e.Nummer, Basis + 651);
     EXPECT_EQ(e.Beschreibung, QStringLiteral("EntryName Set Failed"));
     EXPECT_FALSE(Gemeinsam().FuellFlag);
+    // The engine was not created: none of its shared objects stays behind.
+    EXPECT_FALSE(Gemeinsam().Telefonbuch);
+    EXPECT_FALSE(Gemeinsam().Verbindungen);
+    EXPECT_FALSE(Gemeinsam().Fehler);
 }
 
 // ---- The nmcli stand-in, with a script in nmcli's place on PATH.

@@ -246,33 +246,27 @@ TEST_F(Dateidialoge, OeffnenImStartordnerMitErstemFilter)
     EXPECT_TRUE(mussExistieren);
 }
 
-TEST_F(Dateidialoge, SpeichernFragtVorDemUeberschreiben)
+// The save dialog leaves an existing file to its caller: it is taken without a question.
+TEST_F(Dateidialoge, SpeichernNimmtVorhandeneDateiOhneFrage)
 {
-    QString frage;
-    bool bliebOffen = false;
-    ImDialog([&](QFileDialog& d) {
-        Fensterhilfe::Gleich([&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            frage = box->text();
-            box->button(QMessageBox::No)->click();
-        });
-        d.selectFile(ordner.path() + "/alt.cfg");
-        static_cast<QDialog&>(d).accept();
-        bliebOffen = d.isVisible();
-        d.reject();
-    });
     cDialogBox box;
-    EXPECT_EQ(box.SaveFile("", "", ordner.path()), "");
-    EXPECT_TRUE(frage.contains("alt.cfg")) << frage.toStdString();
-    EXPECT_TRUE(bliebOffen);
-
-    // A new name is taken without asking.
-    ImDialog([&](QFileDialog& d) {
-        d.selectFile(ordner.path() + "/neu.cfg");
-        static_cast<QDialog&>(d).accept();
-    });
-    EXPECT_EQ(box.SaveFile("", "", ordner.path()), ordner.path() + "/neu.cfg");
+    for (const char* name : {"/alt.cfg", "/neu.cfg"}) {
+        bool gefragt = false;
+        ImDialog([&](QFileDialog& d) {
+            Fensterhilfe::Gleich([&] {
+                if (auto* frage = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    gefragt = true;
+                    frage->button(QMessageBox::No)->click();
+                }
+            });
+            d.selectFile(ordner.path() + name);
+            static_cast<QDialog&>(d).accept();
+            if (d.isVisible())
+                d.reject();
+        });
+        EXPECT_EQ(box.SaveFile("", "", ordner.path()), ordner.path() + name);
+        EXPECT_FALSE(gefragt) << name;
+    }
 }
 
 TEST(Fenstertitel, HoeheInTwips)
