@@ -394,8 +394,8 @@ RASEngine::RASEngine()
 {
     Zustand& z = Gemeinsam();
     z.Fehler = std::make_shared<::RASError>();
-    z.Telefonbuch = std::make_shared<::PhoneEntries>();
     try {
+        z.Telefonbuch = std::make_shared<::PhoneEntries>();
         z.Telefonbuch->Count();
         z.Verbindungen = std::make_shared<::Connections>();
         z.Verbindungen->Count();

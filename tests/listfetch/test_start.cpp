@@ -9,6 +9,7 @@
 #include "listfetch/ModulMasterTVDownload.h"
 #include "listfetch/ModulZustand.h"
 #include "platform/core/Datum.h"
+#include "platform/core/OhneBenutzer.h"
 #include "platform/core/Programmordner.h"
 #include "platform/core/Prompter.h"
 #include "platform/ipc/Dde.h"
@@ -53,6 +54,9 @@ protected:
         ModulMain::EinzigeInstanzFreigeben();
         Plattform::PrompterSetzen(nullptr);
         Plattform::ServiceModusSetzen(false);
+        // A "/hidden" run marks the whole process; the next test starts with a user again.
+        Plattform::VersteckterLaufSetzen(false);
+        Plattform::ProgrammlogSetzen({});
         Plattform::ProgrammordnerSetzen({});
         ModulStatus::ProgrammendeSetzen({});
         ModulMasterTVDownload::ImportSetzen({});
