@@ -16,7 +16,7 @@ public:
         m_server.start(QStringLiteral(QUINTARO_SOURCE_DIR "/scripts/listings-server"),
                        {QStringLiteral("--ordner"), ordner, QStringLiteral("--port"), QStringLiteral("0"),
                         QStringLiteral("--dauer"), QStringLiteral("120"), QStringLiteral("--url-datei"), urlDatei});
-        for (int i = 0; i < 400 && m_adresse.isEmpty(); ++i) {
+        for (int i = 0; i < 1200 && m_adresse.isEmpty(); ++i) {  // up to 30 s on a loaded machine
             QFile f(urlDatei);
             if (f.open(QIODevice::ReadOnly))
                 m_adresse = QString::fromUtf8(f.readAll()).trimmed();

@@ -40,14 +40,6 @@ protected:
         demo = tmp.filePath(QStringLiteral("demo"));
         programmordner = tmp.filePath(QStringLiteral("programm"));
     }
-    void TearDown() override
-    {
-        if (server.state() != QProcess::NotRunning) {
-            server.terminate();
-            server.waitForFinished(5000);
-        }
-    }
-
     Ergebnis Demo(const QStringList& argumente)
     {
         return Starten(Bin + QStringLiteral("/demogen"), QStringList{QStringLiteral("-o"), demo} + argumente);
@@ -55,25 +47,13 @@ protected:
 
     QString ServerStarten()
     {
-        const QString urlDatei = tmp.filePath(QStringLiteral("url"));
-        server.start(QStringLiteral(QUINTARO_SOURCE_DIR "/scripts/listings-server"),
-                     {QStringLiteral("--ordner"), demo, QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--dauer"),
-                      QStringLiteral("120"), QStringLiteral("--url-datei"), urlDatei});
-        for (int i = 0; i < 200; ++i) {
-            QFile f(urlDatei);
-            if (f.open(QIODevice::ReadOnly)) {
-                const QString url = QString::fromUtf8(f.readAll()).trimmed();
-                if (!url.isEmpty())
-                    return url;
-            }
-            QThread::msleep(25);
-        }
-        return {};
+        server = std::make_unique<Listingsserver>(demo);
+        return server->Adresse();
     }
 
     QTemporaryDir tmp;
     QString demo, programmordner;
-    QProcess server;
+    std::unique_ptr<Listingsserver> server;
 };
 
 TEST_F(Aktualisierung, EveryChannelArrivesAndANewDataRangeReplacesOnlyItsDays)
