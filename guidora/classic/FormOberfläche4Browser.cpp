@@ -204,6 +204,9 @@ void FormOberfläche4::TimerWebbrowserFocus_Timer()
 {
     TimerWebbrowserFocus.stop();
     // A page without a document simply ignores the call.
-    if (auto* b = dynamic_cast<Seitenbrowser*>(Arbeitsbrowser()); b && !b->url().isEmpty())
+    if (auto* b = dynamic_cast<Seitenbrowser*>(Arbeitsbrowser()); b && !b->url().isEmpty()) {
+        // Keys go to the page, as a focused document receives them.
+        b->setFocus(Qt::OtherFocusReason);
         b->page()->runJavaScript(QStringLiteral("try{window.focus();}catch(e){}"));
+    }
 }

@@ -486,7 +486,8 @@ void FormOberfläche4::PrimeTimeLeisteAktualisieren()
                 p.setFont(schrift);
                 p.setPen(Qt::black);
                 const QFontMetrics fm(schrift, &work);
-                const int y = (work.height() - fm.boundingRect(QLatin1Char('W')).height()) / 2;
+                // The text height of "W" is the font's line height.
+                const int y = (work.height() - fm.height()) / 2;
                 p.drawText(QPoint(2 + icon.width() + 1, y + fm.ascent()), QString::fromUtf8(k.text));
             }
             gesicht[z] = work;

@@ -344,3 +344,14 @@ TEST_F(Fenster4Test, FehlerEinesHandlersWirdGezeigt)
     EXPECT_EQ(GewählteSenderNr, 2);
     FormSysFehler::Entladen();
 }
+
+TEST_F(Fenster4Test, NachDemLadenBekommtDieSeiteDieTasten)
+{
+    auto* browser = fenster->Hauptbrowser;
+    fenster->BackButton->setFocusPolicy(Qt::StrongFocus);
+    fenster->BackButton->setFocus();
+    browser->setUrl(QUrl(QStringLiteral("about:blank")));
+    fenster->TimerWebbrowserFocus_Timer();
+    const QWidget* w = fenster->focusWidget();
+    EXPECT_TRUE(w == browser || browser->isAncestorOf(w));
+}
