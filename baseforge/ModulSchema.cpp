@@ -361,6 +361,8 @@ void DatenbankErgaenzen(Dao::Database& db)
         ModulSender::StandardSortNrSetzen(db);
     }
     ModulMarkierungenMigration::KennungenErgaenzen(db);
+    if (TabelleVorhanden(db, QStringLiteral("Sendungen")) && TabelleVorhanden(db, QStringLiteral("SendungenDetails")))
+        Anweisung([&] { ModulDatenbankSchema::SuchindizesAnlegen(db); });
 }
 
 void KeywordsFuellen(Dao::Database& db)

@@ -250,6 +250,19 @@ std::vector<DemoSender> Aufbauen()
         s.HD = s.Kennung.contains(u" HD");
         liste.push_back(s);
     }
+    // Local channels beyond the table, so that the benchmarks reach 200 channels.
+    for (int i = 1; i <= 60; ++i) {
+        DemoSender s;
+        s.Kennung = s.Bezeichnung = s.BezeichnungKurz = QStringLiteral("Lokal %1").arg(i);
+        s.DatenNr = QString::number(700 + i);
+        s.Zeichen = QStringLiteral("velmora_sender32x32_%1.gif").arg(Logowort(s.Kennung));
+        s.Gruppe = QStringLiteral("Regionalsender");
+        s.SortNrVelmora = 2000 + 10 * i;
+        s.GueltigAb = Datum("2000-01-01");
+        s.GueltigBis = Plattform::DateSerial(2999, 12, 31);
+        s.Art = Senderart::Regional;
+        liste.push_back(s);
+    }
     std::stable_sort(liste.begin(), liste.end(),
                      [](const DemoSender& a, const DemoSender& b) { return a.SortNrVelmora < b.SortNrVelmora; });
     return liste;

@@ -1,5 +1,11 @@
 #include "ModulDatenbankSchema.h"
 
+#include "platform/jet/JetSql.h"
+
+#include <QFile>
+#include <QStringList>
+#include <sqlite3.h>
+
 namespace ModulDatenbankSchema {
 
 namespace {
@@ -353,6 +359,85 @@ void LeereDatenbankErzeugen(const QString& pfad)
         throw;
     }
     db.Close();
+}
+
+namespace {
+// Jet SQL has no words for virtual tables and triggers: they go in through a connection
+// of their own, in one transaction.
+void SqliteSkript(const QString& pfad, const QString& skript)
+{
+    sqlite3* roh = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(pfad).constData(), &roh, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(roh, 5000);
+        Jet::FunktionenRegistrieren(roh);
+        rc = sqlite3_exec(roh, (QStringLiteral("BEGIN IMMEDIATE;") + skript + QStringLiteral("COMMIT;")).toUtf8().constData(),
+                          nullptr, nullptr, nullptr);
+    }
+    const QString meldung = roh ? QString::fromUtf8(sqlite3_errmsg(roh)) : QString();
+    if (rc != SQLITE_OK && roh)
+        sqlite3_exec(roh, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(roh);
+    if (rc != SQLITE_OK)
+        throw Laufzeitfehler(3000, QStringLiteral("Der Suchindex konnte nicht angelegt werden: %1").arg(meldung),
+                             QStringLiteral("SuchindizesAnlegen"));
+}
+}  // namespace
+
+void SuchindizesAnlegen(Database& db)
+{
+    bool senderBeginn = true;
+    try {
+        db.TableDefs().Item(QStringLiteral("Sendungen")).Indexes().Item(QStringLiteral("IdxSenderBeginn"));
+    } catch (const Laufzeitfehler&) {
+        senderBeginn = false;
+    }
+    if (!senderBeginn)
+        db.Execute(QStringLiteral("Create Index IdxSenderBeginn On Sendungen (SenderKennung, Beginn)"), dbFailOnError);
+    if (TabelleDa(db, QStringLiteral("SendungenSuche")))
+        return;
+    // Null columns as empty, joined by blanks: a word without a blank then lies within one column.
+    auto kopf = [](const char* z) {
+        QStringList teile;
+        for (const char* f : {"Titel", "Originaltitel", "Kategorietext", "Genre", "KurzBeschreibung", "Regie"})
+            teile << QStringLiteral("coalesce(%1.%2,'')").arg(QLatin1String(z), QLatin1String(f));
+        return teile.join(QLatin1String("||' '||"));
+    };
+    auto details = [](const char* z) {
+        return QStringLiteral("coalesce(%1.Darsteller,'')||' '||coalesce(%1.Beschreibung,'')").arg(QLatin1String(z));
+    };
+    // Every channel row the listings join would meet.
+    auto sender = [](const QString& kennung) {
+        return QStringLiteral("(SELECT group_concat(coalesce(b.Bezeichnung,''),' ') FROM Sender b WHERE b.SenderKennung=%1)").arg(kennung);
+    };
+    const QString einfuegen = QStringLiteral("INSERT INTO SendungenSuche(rowid,Kopf,Details,Sender) VALUES(new.Pos,%1,"
+                                             "(SELECT %2 FROM SendungenDetails d WHERE d.Pos=new.Pos),%3);")
+                                  .arg(kopf("new"), details("d"), sender(QStringLiteral("new.SenderKennung")));
+    const QString detailsNeu = QStringLiteral("UPDATE SendungenSuche SET Details=%1 WHERE rowid=new.Pos;").arg(details("new"));
+    const QString detailsWeg = QStringLiteral("UPDATE SendungenSuche SET Details=NULL WHERE rowid=old.Pos;");
+    const QString zeileWeg = QStringLiteral("DELETE FROM SendungenSuche WHERE rowid=old.Pos;");
+    auto senderNeu = [&](const char* z) {
+        return QStringLiteral("UPDATE SendungenSuche SET Sender=%1 WHERE rowid IN (SELECT Pos FROM Sendungen WHERE SenderKennung=%2.SenderKennung);")
+            .arg(sender(QStringLiteral("(SELECT s.SenderKennung FROM Sendungen s WHERE s.Pos=SendungenSuche.rowid)")), QLatin1String(z));
+    };
+    SqliteSkript(db.Name(),
+                 QStringLiteral("CREATE VIRTUAL TABLE SendungenSuche USING fts5(Kopf, Details, Sender, tokenize='trigram case_sensitive 0');"
+                                "CREATE TRIGGER SendungenSucheNeu AFTER INSERT ON Sendungen BEGIN %1 END;"
+                                "CREATE TRIGGER SendungenSucheWeg AFTER DELETE ON Sendungen BEGIN %2 END;"
+                                "CREATE TRIGGER SendungenSucheGeaendert AFTER UPDATE OF Pos,SenderKennung,Titel,Originaltitel,"
+                                "Kategorietext,Genre,KurzBeschreibung,Regie ON Sendungen BEGIN %2 %1 END;"
+                                "CREATE TRIGGER SendungenSucheDetailsNeu AFTER INSERT ON SendungenDetails BEGIN %3 END;"
+                                "CREATE TRIGGER SendungenSucheDetailsWeg AFTER DELETE ON SendungenDetails BEGIN %4 END;"
+                                "CREATE TRIGGER SendungenSucheDetailsGeaendert AFTER UPDATE OF Pos,Darsteller,Beschreibung"
+                                " ON SendungenDetails BEGIN %4 %3 END;"
+                                "CREATE TRIGGER SendungenSucheSenderNeu AFTER INSERT ON Sender BEGIN %5 END;"
+                                "CREATE TRIGGER SendungenSucheSenderWeg AFTER DELETE ON Sender BEGIN %6 END;"
+                                "CREATE TRIGGER SendungenSucheSenderGeaendert AFTER UPDATE OF SenderKennung,Bezeichnung ON Sender"
+                                " BEGIN %6 %5 END;")
+                     .arg(einfuegen, zeileWeg, detailsNeu, detailsWeg, senderNeu("new"), senderNeu("old"))
+                     + QStringLiteral("INSERT INTO SendungenSuche(rowid,Kopf,Details,Sender) SELECT s.Pos,%1,%2,%3 FROM Sendungen s"
+                                      " LEFT JOIN SendungenDetails d ON d.Pos=s.Pos;")
+                           .arg(kopf("s"), details("d"), sender(QStringLiteral("s.SenderKennung"))));
 }
 
 }

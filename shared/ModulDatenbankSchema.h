@@ -34,6 +34,11 @@ void AbfrageAnlegen(Dao::Database& db, const QString& name);
 
 // Creates what is missing of the current schema (tables, columns, indexes, queries).
 void SchemaAnlegen(Dao::Database& db);
+// The index over channel and start, and the text index SendungenSuche over the searched
+// columns of Sendungen and SendungenDetails, which triggers keep in step with every
+// insert, change and delete in the same transaction. Creates and fills what is missing.
+void SuchindizesAnlegen(Dao::Database& db);
+
 // Creates a new database file with the current schema (3204 when it exists).
 void LeereDatenbankErzeugen(const QString& pfad);
 

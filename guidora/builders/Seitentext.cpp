@@ -5,6 +5,8 @@
 #include "guidora/pages/ModulHTMLFragmente.h"
 #include "guidora/pages/ModulSuchausdruck.h"
 #include "platform/core/Programmordner.h"
+#include "shared/Einstellungen.h"
+#include "shared/ModulDatenbankzugriff.h"
 
 #include <QDir>
 #include <QImage>
@@ -34,11 +36,36 @@ QString GetEmpfehlungsMailto(const QString& titel, const QString& sendungID)
     return ModulHTMLFragmente::GetEmpfehlungsMailto(titel, sendungID);
 }
 
+namespace {
+bool SuchindexVorhanden()
+{
+    try {
+        Dao::Database db = ModulDatenbankzugriff::DatenbankOeffnen(Einstellungen.DBDatei);
+        bool da = true;
+        try {
+            db.TableDefs().Item(QStringLiteral("SendungenSuche"));
+        } catch (const Laufzeitfehler&) {
+            da = false;
+        }
+        db.Close();
+        return da;
+    } catch (const Laufzeitfehler&) {
+        return false;
+    }
+}
+}  // namespace
+
 QString SuchausdruckZuSQL(const QString& ausdruck, const QString& felder)
 {
     // No word matches nothing.
     const QString bedingung = ModulSuchausdruck::SuchausdruckZuSQL(ausdruck, felder);
-    return bedingung.trimmed().isEmpty() ? QStringLiteral("1=2") : bedingung;
+    if (bedingung.trimmed().isEmpty())
+        return QStringLiteral("1=2");
+    // The text index finds the candidates; the condition decides.
+    const QString vorauswahl = ModulSuchausdruck::SuchausdruckVorauswahl(ausdruck, felder);
+    if (vorauswahl.isEmpty() || !SuchindexVorhanden())
+        return bedingung;
+    return vorauswahl + QStringLiteral(" and (") + bedingung + u')';
 }
 
 QString BildVerkleinern(const QString& quelle, int breite, int hoehe)

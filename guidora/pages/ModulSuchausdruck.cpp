@@ -44,7 +44,55 @@ QString SQLQuotiert(QString wort)
     return wort;
 }
 
+// The columns SendungenSuche holds.
+bool ImIndex(QString name)
+{
+    name = name.mid(name.lastIndexOf(u'.') + 1);
+    for (const char* f : {"Sendung", "Titel", "Originaltitel", "Kategorietext", "Genre", "KurzBeschreibung", "Regie",
+                          "Darsteller", "Beschreibung", "Bezeichnung"})
+        if (name.compare(QLatin1String(f), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 }  // namespace
+
+QString SuchausdruckVorauswahl(const QString& suchausdruck, const QString& felder)
+{
+    const TextListe liste = TextZeile2Collection(felder, QStringLiteral(","), QString(), true, true, false);
+    bool einFeld = false;
+    for (const QString& roh : liste) {
+        const QString name = ModulTextZeile2CollectionArray::LeerzeichenTrimmen(roh);
+        if (!IstSpaltenname(name))
+            continue;
+        if (!ImIndex(name))
+            return {};
+        einFeld = true;
+    }
+    if (!einFeld)
+        return {};
+    // Each word without blank lies within one column of the blank-joined text, so the
+    // index's substring match on it holds wherever the condition holds. Negated words
+    // and patterns narrow nothing; trigrams need three characters.
+    QStringList teile;
+    const TextListe woerter = TextZeile2Collection(suchausdruck, QStringLiteral(" "), QString(), true, true, true);
+    for (QString wort : woerter) {
+        if (wort.isEmpty() || (wort.startsWith(u'-') && wort.size() > 1))
+            continue;
+        if (wort.size() >= 2 && wort.startsWith(u'"') && wort.endsWith(u'"'))
+            wort = AnfuehrungszeichenEntfernen(wort);
+        static const QString ausgenommen = QStringLiteral(" \"'|*?#[");
+        bool brauchbar = wort.toUcs4().size() >= 3;
+        for (const QChar c : wort)
+            brauchbar = brauchbar && !ausgenommen.contains(c) && !c.isSpace();
+        if (brauchbar)
+            teile << u'"' + wort + u'"';
+    }
+    if (teile.isEmpty())
+        return {};
+    return QStringLiteral("Sendungen.Pos In (Select rowid From SendungenSuche Where SendungenSuche='") +
+           teile.join(QLatin1String(" AND ")) + QStringLiteral("')");
+}
 
 QString SuchausdruckZuSQL(const QString& suchausdruck, const QString& felder)
 {

@@ -13,4 +13,10 @@ namespace ModulSuchausdruck {
 // are no plain column names are left out. Never raises.
 QString SuchausdruckZuSQL(const QString& suchausdruck, const QString& felder);
 
+// A narrowing of the same search through the text index SendungenSuche: a condition on
+// Sendungen.Pos that every broadcast the condition above finds also meets, to be joined
+// to it with "and". The empty text when the index cannot narrow it (a column outside
+// the index, or no word of three characters or more without patterns or blanks).
+QString SuchausdruckVorauswahl(const QString& suchausdruck, const QString& felder);
+
 }

@@ -1,0 +1,187 @@
+// The full-text search over 28 days of 150 channels, as the search page reads it: through
+// the text index, against the same condition without it and against a plain LIKE over the
+// same columns in raw SQLite. The three alternate, round by round.
+#include "bench/Demodaten.h"
+#include "guidora/builders/Seitentext.h"
+#include "guidora/pages/ModulSuchausdruck.h"
+#include "listfetch/DatenfeldDatei.h"
+#include "listfetch/ModulDatenImport.h"
+#include "platform/core/Datum.h"
+#include "platform/dao/Dao.h"
+#include "platform/jet/JetSql.h"
+#include "shared/Einstellungen.h"
+#include "shared/ModulDatenbankSchema.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace {
+
+const QString kFelder = QStringLiteral("Sendung,Originaltitel,Kategorietext,Kurzbeschreibung,Beschreibung,Regie,Darsteller,Bezeichnung");
+constexpr int kGrenze = 300;
+
+QString Seitenabfrage(const QString& bedingung)
+{
+    return QStringLiteral(" Select Top %1 Sendungen.*,SendungenDetails.Darsteller,SendungenDetails.Beschreibung,"
+                          "SendungenDetails.HTMLSeite,Sender.Bezeichnung from (Sendungen Inner Join Sender on "
+                          "Sendungen.SenderKennung = Sender.SenderKennung) Left Join SendungenDetails on Sendungen.Pos = "
+                          "SendungenDetails.Pos Where (")
+               .arg(kGrenze)
+           + bedingung + QStringLiteral(") and Sender.Favorit=true  Order by Sendungen.Beginn,Sender.SortNr;");
+}
+
+// Every field of every row, as the page reads them.
+long Lesen(Dao::Database& db, const QString& sql)
+{
+    Dao::Recordset rs = db.OpenRecordset(sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
+    long n = 0;
+    const int felder = rs.Fields().Count();
+    for (; !rs.Eof(); rs.MoveNext()) {
+        for (int i = 0; i < felder; ++i)
+            (void)rs.Fields(i).Value();
+        ++n;
+    }
+    rs.Close();
+    return n;
+}
+
+long RohLesen(sqlite3* db, const QByteArray& sql)
+{
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+        std::exit(1);
+    }
+    long n = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        for (int i = 0; i < sqlite3_column_count(s); ++i)
+            if (sqlite3_column_type(s, i) == SQLITE_TEXT)
+                (void)QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
+        ++n;
+    }
+    sqlite3_finalize(s);
+    return n;
+}
+
+struct Reihe {
+    std::vector<double> ms;
+    void Dazu(double t) { ms.push_back(t); }
+    double Wert(int wo) const
+    {
+        std::vector<double> v = ms;
+        std::sort(v.begin(), v.end());
+        return wo < 0 ? v.front() : wo > 0 ? v.back() : v[v.size() / 2];
+    }
+};
+
+template <class F> double Messen(F f)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    f();
+    return uhr.nsecsElapsed() / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString wort = args.size() > 1 ? args[1] : QStringLiteral("Krimi");
+    const int runden = args.size() > 2 ? std::max(5, args[2].toInt()) : 7;
+    QTemporaryDir tmp;
+    DemoOptionen o;
+    o.Start = QDate(2024, 3, 4);
+    o.Sender = std::min(150, DemoSenderVerfuegbar(o.Start));
+    o.Tage = 28;
+    o.Ausgabe = tmp.filePath("server");
+    o.Bilder = false;
+    QString fehler;
+    DemoErgebnis erg;
+    if (!DemodatenErzeugen(o, &fehler, &erg)) {
+        std::fprintf(stderr, "%s\n", qPrintable(fehler));
+        return 1;
+    }
+    const QString pfad = tmp.filePath("tvdaten.mdb");
+    Dao::Database db = Dao::DBEngine().CreateDatabase(pfad);
+    ModulDatenbankSchema::SchemaAnlegen(db);
+    {
+        DatenfeldDatei liste;
+        liste.Lesen(o.Ausgabe + "/daten/sender.lst", "sender.lst", "bench");
+        ImportEinstellungen e;
+        e.Passwort = DemoPasswort();
+        e.Programmordner = tmp.path();
+        Collection<QString> keywords;
+        Importstapel stapel(db, keywords, e);
+        for (int r = 1; r <= liste.Datensaetze(); ++r) {
+            const QString nr = liste.Zelle(2, r).ToString();
+            const QStringList z = QDir(o.Ausgabe + "/daten/tv").entryList({nr + "_*.zip"});
+            if (!z.isEmpty())
+                stapel.Hinzufuegen(o.Ausgabe + "/daten/tv/" + z.first(), Plattform::AusQDate(o.Start),
+                                   ImportSender{liste.Zelle(1, r).ToString(), nr, liste.Zelle(3, r).ToString()}, false);
+        }
+        stapel.Ausfuehren();
+    }
+    db.Execute(QStringLiteral("Update Sender Set Favorit=true"));
+    const double aufbau = Messen([&] { ModulDatenbankSchema::SuchindizesAnlegen(db); });
+    Einstellungen.DBDatei = pfad;
+
+    const QString mitIndex = Seitenabfrage(Seitentext::SuchausdruckZuSQL(wort, kFelder));
+    const QString ohneIndex = Seitenabfrage(ModulSuchausdruck::SuchausdruckZuSQL(wort, kFelder));
+    // The plain LIKE: each column by itself, SQLite's own LIKE, the same joins, order and limit.
+    QStringList oder;
+    for (const char* f : {"Sendungen.Titel", "Sendungen.Originaltitel", "Sendungen.Kategorietext", "Sendungen.Genre",
+                          "Sendungen.KurzBeschreibung", "SendungenDetails.Beschreibung", "Sendungen.Regie",
+                          "SendungenDetails.Darsteller", "Sender.Bezeichnung"})
+        oder << QStringLiteral("%1 LIKE '%%2%'").arg(QLatin1String(f), wort);
+    const QByteArray like =
+        QStringLiteral("SELECT Sendungen.*,SendungenDetails.Darsteller,SendungenDetails.Beschreibung,SendungenDetails.HTMLSeite,"
+                       "Sender.Bezeichnung FROM (Sendungen JOIN Sender ON Sendungen.SenderKennung=Sender.SenderKennung) LEFT "
+                       "JOIN SendungenDetails ON Sendungen.Pos=SendungenDetails.Pos WHERE (%1) AND Sender.Favorit<>0 ORDER BY "
+                       "Sendungen.Beginn,Sender.SortNr LIMIT %2")
+            .arg(oder.join(QLatin1String(" OR "))).arg(kGrenze).toUtf8();
+    sqlite3* roh = nullptr;
+    sqlite3_open_v2(QFile::encodeName(pfad).constData(), &roh, SQLITE_OPEN_READONLY, nullptr);
+    Jet::FunktionenRegistrieren(roh);
+
+    long nA = Lesen(db, mitIndex), nB = Lesen(db, ohneIndex), nC = RohLesen(roh, like);   // warm-up
+    Reihe a, b, c;
+    for (int i = 0; i < runden; ++i) {
+        a.Dazu(Messen([&] { nA = Lesen(db, mitIndex); }));
+        b.Dazu(Messen([&] { nB = Lesen(db, ohneIndex); }));
+        c.Dazu(Messen([&] { nC = RohLesen(roh, like); }));
+    }
+    sqlite3_close_v2(roh);
+    db.Close();
+
+    std::printf("%d channels x %d days, %d broadcasts; search \"%s\" over %s, %d rounds\n", o.Sender, o.Tage, erg.Sendungen,
+                qPrintable(wort), qPrintable(kFelder), runden);
+    std::printf("text index built in %.0f ms\n", aufbau);
+    auto zeile = [](const char* name, const Reihe& r, long n) {
+        std::printf("%-44s %8.1f / %8.1f / %8.1f ms  (%ld rows)\n", name, r.Wert(-1), r.Wert(0), r.Wert(1), n);
+    };
+    zeile("A search with the text index", a, nA);
+    zeile("B the same condition without the index", b, nB);
+    zeile("C plain LIKE over the same fields (raw)", c, nC);
+    auto quote = [&](const char* name, const Reihe& x, const Reihe& y) {
+        std::vector<double> q;
+        for (size_t i = 0; i < x.ms.size(); ++i)
+            q.push_back(x.ms[i] / y.ms[i]);
+        std::sort(q.begin(), q.end());
+        std::printf("%-44s %8.3f / %8.3f / %8.3f\n", name, q.front(), q[q.size() / 2], q.back());
+    };
+    quote("A / C (goal <= 0.3, and A <= 20 ms)", a, c);
+    quote("A / B", a, b);
+    if (nA != nB) {
+        std::printf("MISMATCH: %ld rows with the index, %ld without\n", nA, nB);
+        return 1;
+    }
+    return 0;
+}
