@@ -11,6 +11,7 @@
 #include "platform/jet/JetSql.h"
 #include "shared/Einstellungen.h"
 #include "shared/ModulDatenbankSchema.h"
+#include "shared/ModulGrundbefehle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -112,14 +113,15 @@ int main(int argc, char** argv)
     const QString pfad = tmp.filePath("tvdaten.mdb");
     Dao::Database db = Dao::DBEngine().CreateDatabase(pfad);
     ModulDatenbankSchema::SchemaAnlegen(db);
-    {
-        DatenfeldDatei liste;
-        liste.Lesen(o.Ausgabe + "/daten/sender.lst", "sender.lst", "bench");
+    DatenfeldDatei liste;
+    liste.Lesen(o.Ausgabe + "/daten/sender.lst", "sender.lst", "bench");
+    Collection<QString> keywords;
+    // As the update run imports: in groups of channels.
+    auto importieren = [&](Dao::Database& ziel) {
         ImportEinstellungen e;
         e.Passwort = DemoPasswort();
         e.Programmordner = tmp.path();
-        Collection<QString> keywords;
-        Importstapel stapel(db, keywords, e);
+        Importstapel stapel(ziel, keywords, e);
         for (int r = 1; r <= liste.Datensaetze(); ++r) {
             const QString nr = liste.Zelle(2, r).ToString();
             const QStringList z = QDir(o.Ausgabe + "/daten/tv").entryList({nr + "_*.zip"});
@@ -128,8 +130,15 @@ int main(int argc, char** argv)
                                    ImportSender{liste.Zelle(1, r).ToString(), nr, liste.Zelle(3, r).ToString()}, false);
         }
         stapel.Ausfuehren();
-    }
+    };
+    importieren(db);
     db.Execute(QStringLiteral("Update Sender Set Favorit=true"));
+    // The same file without the new indexes, for the grid and day queries' baseline.
+    const QString ohnePfad = tmp.filePath("ohne.mdb");
+    db.Close();
+    QFile::copy(pfad, ohnePfad);
+    db = Dao::DBEngine().OpenDatabase(pfad);
+    Dao::Database dbOhne = Dao::DBEngine().OpenDatabase(ohnePfad);
     const double aufbau = Messen([&] { ModulDatenbankSchema::SuchindizesAnlegen(db); });
     Einstellungen.DBDatei = pfad;
 
@@ -147,9 +156,51 @@ int main(int argc, char** argv)
                        "JOIN SendungenDetails ON Sendungen.Pos=SendungenDetails.Pos WHERE (%1) AND Sender.Favorit<>0 ORDER BY "
                        "Sendungen.Beginn,Sender.SortNr LIMIT %2")
             .arg(oder.join(QLatin1String(" OR "))).arg(kGrenze).toUtf8();
+
     sqlite3* roh = nullptr;
     sqlite3_open_v2(QFile::encodeName(pfad).constData(), &roh, SQLITE_OPEN_READONLY, nullptr);
     Jet::FunktionenRegistrieren(roh);
+
+    // The grid of all channels for one day and one channel's day, as the pages ask for them.
+    QStringList schluessel;
+    {
+        Dao::Recordset rs = db.OpenRecordset(QStringLiteral("Select SenderKennung from Sender"), Dao::dbOpenSnapshot);
+        for (; !rs.Eof(); rs.MoveNext())
+            schluessel << ModulGrundbefehle::SQLText(rs.Fields(0).Value().ToString());
+    }
+    const double tag = Plattform::AusQDate(o.Start) + 1;
+    const QString von = ModulGrundbefehle::SQLDatumUhrzeit(tag + 5 / 24.0), bis = ModulGrundbefehle::SQLDatumUhrzeit(tag + 29 / 24.0 - 1 / 86400.0);
+    const QString raster = QStringLiteral(" Select * from Sendungen Where SenderKennung in(") + schluessel.join(QLatin1Char(','))
+                           + QStringLiteral(") and Beginn>=") + von + QStringLiteral(" and Beginn<=") + bis
+                           + QStringLiteral(" Order by SenderKennung asc, Beginn asc;");
+    const QString tagesprogramm = QStringLiteral("Select * from Sendungen Where SenderKennung=") + schluessel.value(0)
+                                  + QStringLiteral(" and Beginn>=") + von + QStringLiteral(" and Beginn<=") + bis
+                                  + QStringLiteral(" Order by Beginn asc");
+    for (const QString& q : {raster, tagesprogramm}) {
+        const QByteArray plan = (QStringLiteral("EXPLAIN QUERY PLAN ") + Jet::Uebersetzen(q)).toUtf8();
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(roh, plan.constData(), -1, &s, nullptr);
+        std::printf("plan:");
+        while (s && sqlite3_step(s) == SQLITE_ROW)
+            std::printf(" [%s]", reinterpret_cast<const char*>(sqlite3_column_text(s, 3)));
+        std::printf("\n");
+        sqlite3_finalize(s);
+    }
+    long nR = Lesen(db, raster), nR0 = Lesen(dbOhne, raster), nT = Lesen(db, tagesprogramm), nT0 = Lesen(dbOhne, tagesprogramm);
+    Reihe r1, r0, t1, t0;
+    for (int i = 0; i < runden; ++i) {
+        r1.Dazu(Messen([&] { nR = Lesen(db, raster); }));
+        r0.Dazu(Messen([&] { nR0 = Lesen(dbOhne, raster); }));
+        t1.Dazu(Messen([&] { nT = Lesen(db, tagesprogramm); }));
+        t0.Dazu(Messen([&] { nT0 = Lesen(dbOhne, tagesprogramm); }));
+    }
+    // The update over stored data, with the text index kept by it and without.
+    double updateMit = 0, updateOhne = 0;
+    for (int i = 0; i < 2; ++i) {
+        updateMit += Messen([&] { importieren(db); }) / 2;
+        updateOhne += Messen([&] { importieren(dbOhne); }) / 2;
+    }
+    dbOhne.Close();
 
     long nA = Lesen(db, mitIndex), nB = Lesen(db, ohneIndex), nC = RohLesen(roh, like);   // warm-up
     Reihe a, b, c;
@@ -179,8 +230,16 @@ int main(int argc, char** argv)
     };
     quote("A / C (goal <= 0.3, and A <= 20 ms)", a, c);
     quote("A / B", a, b);
-    if (nA != nB) {
-        std::printf("MISMATCH: %ld rows with the index, %ld without\n", nA, nB);
+    zeile("grid query, index on channel and start", r1, nR);
+    zeile("grid query, without it", r0, nR0);
+    quote("grid with / without", r1, r0);
+    zeile("one channel's day, index on channel and start", t1, nT);
+    zeile("one channel's day, without it", t0, nT0);
+    quote("day with / without", t1, t0);
+    std::printf("update over stored data (mean of 2, alternating): with the text index %.0f ms, without %.0f ms, ratio %.2f\n",
+                updateMit, updateOhne, updateMit / updateOhne);
+    if (nA != nB || nR != nR0 || nT != nT0) {
+        std::printf("MISMATCH: %ld/%ld/%ld rows with the indexes, %ld/%ld/%ld without\n", nA, nR, nT, nB, nR0, nT0);
         return 1;
     }
     return 0;

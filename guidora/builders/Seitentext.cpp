@@ -6,7 +6,7 @@
 #include "guidora/pages/ModulSuchausdruck.h"
 #include "platform/core/Programmordner.h"
 #include "shared/Einstellungen.h"
-#include "shared/ModulDatenbankzugriff.h"
+#include "platform/dao/Dao.h"
 
 #include <QDir>
 #include <QImage>
@@ -40,7 +40,8 @@ namespace {
 bool SuchindexVorhanden()
 {
     try {
-        Dao::Database db = ModulDatenbankzugriff::DatenbankOeffnen(Einstellungen.DBDatei);
+        // No retry question here: the page's own opening asks it.
+        Dao::Database db = Dao::DBEngine().OpenDatabase(Einstellungen.DBDatei, false, true);
         bool da = true;
         try {
             db.TableDefs().Item(QStringLiteral("SendungenSuche"));
