@@ -131,8 +131,13 @@ int main(int argc, char** argv)
         }
         stapel.Ausfuehren();
     };
+    // The channels, all of them favourites.
+    for (int r = 1; r <= liste.Datensaetze(); ++r)
+        db.Execute(QStringLiteral("Insert Into Sender (SenderKennung, Bezeichnung, Favorit, SortNr) Values (%1, %2, true, %3)")
+                       .arg(ModulGrundbefehle::SQLText(liste.Zelle(1, r).ToString()),
+                            ModulGrundbefehle::SQLText(liste.Zelle(3, r).ToString()))
+                       .arg(r));
     importieren(db);
-    db.Execute(QStringLiteral("Update Sender Set Favorit=true"));
     // The same file without the new indexes, for the grid and day queries' baseline.
     const QString ohnePfad = tmp.filePath("ohne.mdb");
     db.Close();
