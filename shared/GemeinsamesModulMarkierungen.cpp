@@ -200,7 +200,7 @@ QString GetBenutzername()
 
 QString Zeitstempel12(double datum) { return ModulGrundbefehle::DatumZuZeitstempel(datum).left(12); }
 
-QString TitelBedingung(const QString& titel, bool doppelpunktRegel)
+QString TitelBedingung(const QString& titel, bool doppelpunktRegel, const QString& spalte)
 {
     qsizetype p = titel.indexOf(QLatin1Char(':')) + 1;
     if (p > 0) {
@@ -209,9 +209,9 @@ QString TitelBedingung(const QString& titel, bool doppelpunktRegel)
             p = schraeg + 1;
     }
     if (p != 0 && doppelpunktRegel)
-        return QStringLiteral(" and Titel like '") + ModulGrundbefehle::LikeMaskieren(titel.left(p)).replace(u'\'', QStringLiteral("''"))
-               + QStringLiteral("*'");
-    return QStringLiteral(" and Titel=") + SQLText(titel);
+        return QStringLiteral(" and ") + spalte + QStringLiteral(" like '")
+               + ModulGrundbefehle::LikeMaskieren(titel.left(p)).replace(u'\'', QStringLiteral("''")) + QStringLiteral("*'");
+    return QStringLiteral(" and ") + spalte + u'=' + SQLText(titel);
 }
 
 QString MarkierungEinfuegenSQL(const QString& benutzer, const cSendung& s, bool erinnerung, const QString& optionen,

@@ -39,8 +39,8 @@ bool FinderPlatzhalterErsetzen(QString& sql);
 // Shared with the marks upkeep.
 // " and Titel like '<title up to its first ':' (or a '/' before it)>*'" with the title
 // rule on and such a separator present (wildcards of the title escaped), otherwise
-// " and Titel=<title>".
-QString TitelBedingung(const QString& titel, bool doppelpunktRegel);
+// " and Titel=<title>"; with another column in place of Titel when one is given.
+QString TitelBedingung(const QString& titel, bool doppelpunktRegel, const QString& spalte = QStringLiteral("Titel"));
 // The insert of a favourites-list mark of the user for the broadcast.
 QString MarkierungEinfuegenSQL(const QString& benutzer, const cSendung& sendung, bool erinnerung,
                                const QString& optionen, bool aufzeichnung);

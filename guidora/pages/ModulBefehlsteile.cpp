@@ -8,34 +8,64 @@
 #include "shared/ModulGrundbefehle.h"
 
 #include <QStringList>
+#include <QUrl>
 
 namespace ModulBefehlsteile {
 
-QString Befehlstext(const QString& url, const QString& schluessel)
+std::vector<Befehl> Befehle(const QString& url)
 {
-    const qsizetype p = url.indexOf(schluessel, 0, Qt::CaseInsensitive);
-    return p < 0 ? QString() : url.mid(p);
+    const qsizetype frage = url.indexOf(u'?');
+    const QString text = frage < 0 ? url : url.mid(frage + 1);
+    std::vector<Befehl> liste;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar zeichen = text[i];
+        if (zeichen != u'[' && zeichen != u'\'')
+            break;
+        // A bracket command ends at its first "]", a quoted one at its closing quote; the
+        // page encodes both in every argument.
+        const qsizetype ende = text.indexOf(zeichen == u'[' ? u']' : u'\'', i + 1);
+        const qsizetype weiter = ende < 0 ? text.size() : ende + 1;
+        liste.push_back({text.mid(i, weiter - i), frage >= 0});
+        i = weiter;
+    }
+    return liste;
 }
 
-bool EinArgument(const QString& befehl, QString& argument)
+const Befehl* Finden(const std::vector<Befehl>& befehle, const char* schluessel)
 {
-    const qsizetype c = befehl.indexOf(u':');
-    const qsizetype e = befehl.indexOf(u']');
+    for (const Befehl& b : befehle)
+        if (b.text.startsWith(QLatin1String(schluessel), Qt::CaseInsensitive))
+            return &b;
+    return nullptr;
+}
+
+QString Argument(const Befehl& befehl, const QString& roh)
+{
+    return befehl.kodiert ? QUrl::fromPercentEncoding(roh.toUtf8()) : roh;
+}
+
+bool EinArgument(const Befehl& befehl, QString& argument)
+{
+    const QString& t = befehl.text;
+    const qsizetype c = t.indexOf(u':');
+    const qsizetype e = t.indexOf(u']');
     if (c < 0 || e < 0 || e < c)
         return false;
-    argument = befehl.mid(c + 1, e - c - 1);
+    argument = Argument(befehl, t.mid(c + 1, e - c - 1));
     return true;
 }
 
-bool ZweiArgumente(const QString& befehl, QString& erstes, QString& zweites)
+bool ZweiArgumente(const Befehl& befehl, QString& erstes, QString& zweites)
 {
-    const qsizetype c = befehl.indexOf(u':');
-    const qsizetype s = befehl.indexOf(u';');
+    const QString& t = befehl.text;
+    const qsizetype c = t.indexOf(u':');
+    const qsizetype s = t.indexOf(u';');
     if (c < 0 || s < 0 || s < c)
         return false;
-    const qsizetype e = befehl.indexOf(u']');
-    erstes = befehl.mid(c + 1, s - c - 1);
-    zweites = e > s ? befehl.mid(s + 1, e - s - 1) : QString();
+    const qsizetype e = t.indexOf(u']');
+    erstes = Argument(befehl, t.mid(c + 1, s - c - 1));
+    zweites = e > s ? Argument(befehl, t.mid(s + 1, e - s - 1)) : QString();
     return true;
 }
 

@@ -11,15 +11,28 @@ class Recordset;
 
 namespace ModulBefehlsteile {
 
-// The address from the first occurrence of the keyword (without regard to case) to its
-// end; a null text when the keyword is missing.
-QString Befehlstext(const QString& url, const QString& schluessel);
+// One command of a link, as the page wrote it: from its "[" to its "]" (or from the
+// quote of the quoted form to the closing quote). The arguments of an address from a
+// page are percent-encoded and decoded only once they are cut out; a bare command text
+// of the program itself stands as it is.
+struct Befehl {
+    QString text;
+    bool kodiert = false;
+};
+// The commands of an address, in the order written: the text after its first "?" (the
+// whole text when there is none), read from its start one command after the other.
+// Nothing inside a command's arguments is ever read as a command.
+std::vector<Befehl> Befehle(const QString& url);
+// The first of them that begins with the keyword (without regard to case), or null.
+const Befehl* Finden(const std::vector<Befehl>& befehle, const char* schluessel);
+// An argument cut from the command's text, decoded when the command is encoded.
+QString Argument(const Befehl& befehl, const QString& roh);
 // The text between the first ":" and the first "]" (case-sensitive delimiters); false
 // when either is missing.
-bool EinArgument(const QString& befehl, QString& argument);
+bool EinArgument(const Befehl& befehl, QString& argument);
 // First argument between ":" and ";", second between ";" and "]" (empty when "]" is
 // missing); false when ":" or ";" is missing.
-bool ZweiArgumente(const QString& befehl, QString& erstes, QString& zweites);
+bool ZweiArgumente(const Befehl& befehl, QString& erstes, QString& zweites);
 // Leading decimal digits (at most a 32-bit number); 0 without them.
 int32_t FuehrendeZahl(const QString& text);
 // The broadcasts linked on the browser's current page, in page order.

@@ -46,8 +46,6 @@ Dialoge Dialogdienste;
 
 namespace {
 
-bool g_laeuft = false;
-
 void Starten(const QString& programm, const QStringList& argumente)
 {
     if (Dialogdienste.ProgrammStarten) {
@@ -71,16 +69,9 @@ bool IstWebadresse(const QString& adresse)
     return a.startsWith(u"http://") || a.startsWith(u"https://");
 }
 
-bool Enthaelt(const QString& url, const char* schluessel)
+void Vorschaulink(const Befehl& b)
 {
-    return url.contains(QLatin1String(schluessel), Qt::CaseInsensitive);
-}
-
-void Vorschaulink(const QString& url)
-{
-    const QString befehl = Befehlstext(url, QStringLiteral("'Sendungsvorschau:"));
-    if (befehl.isNull())
-        return;
+    const QString& befehl = b.text;
     const qsizetype c = befehl.indexOf(u':');
     qsizetype q = befehl.indexOf(u'\'', c + 1);
     const qsizetype s = befehl.indexOf(u';', c + 1);
@@ -93,7 +84,7 @@ void Vorschaulink(const QString& url)
         FormOberfläche()->ShowVorschauseite(pos);
 }
 
-void Detaillink(Browser* browser, const QString& url, bool& cancel)
+void Detaillink(Browser* browser, const Befehl& b, bool& cancel)
 {
     Hauptfenster* fenster = FormOberfläche();
     const QString seite = browser ? ModulHTMLFragmente::GetSeitenname(browser->LocationURL()) : QString();
@@ -106,9 +97,7 @@ void Detaillink(Browser* browser, const QString& url, bool& cancel)
             fenster->PopupBrowserNeuesFenster_Click();
         return;
     }
-    const QString befehl = Befehlstext(url, QStringLiteral("'Sendungsoptionen:"));
-    if (befehl.isNull())
-        return;
+    const QString& befehl = b.text;
     const qsizetype c = befehl.indexOf(u':');
     qsizetype q = befehl.indexOf(u'\'', c + 1);
     const qsizetype s = befehl.indexOf(u';', c + 1);
@@ -140,41 +129,47 @@ void Detaillink(Browser* browser, const QString& url, bool& cancel)
     fenster->ShowSendungsDetails(pos, true, &begriffe);
 }
 
-void Navigationsbefehle(const QString& url)
+// A name argument: a page's link has it decoded already; the program's own command
+// texts write a blank as "%20".
+QString Name(const Befehl& b, const QString& arg)
+{
+    return b.kodiert ? arg : ModulJokerErsetzen::JokerErsetzen(arg, QStringLiteral("%20"), QStringLiteral(" "));
+}
+
+void Navigationsbefehle(const std::vector<Befehl>& befehle)
 {
     Hauptfenster* f = FormOberfläche();
     if (!f)
         return;
-    if (Enthaelt(url, "[ZurFavoritenliste]"))
+    if (Finden(befehle, "[ZurFavoritenliste]"))
         f->MenueFavoritenliste_Click();
-    if (Enthaelt(url, "[ZurDownloadsuche]"))
+    if (Finden(befehle, "[ZurDownloadsuche]"))
         f->MenueDownloadSuche_Click();
-    if (Enthaelt(url, "[FinderDefinieren]"))
+    if (Finden(befehle, "[FinderDefinieren]"))
         f->MenueFinderDefinieren_Click();
 }
 
-void WeitereBefehle(const QString& url)
+void WeitereBefehle(const std::vector<Befehl>& befehle)
 {
     Hauptfenster* f = FormOberfläche();
     QString arg;
-    if (Enthaelt(url, "[Sendungsoptionenkonfig]"))
+    if (Finden(befehle, "[Sendungsoptionenkonfig]"))
         Aufrufe::Rufen(Aufrufe::EinstellungenZeigen, 10);
     if (!f)
         return;
-    if (Enthaelt(url, "[ZurTabellarischenUebersicht]"))
+    if (Finden(befehle, "[ZurTabellarischenUebersicht]"))
         f->MenueSichtTabellarisch_Click();
-    if (Enthaelt(url, "[ZurEinzelsicht]")) {
+    if (Finden(befehle, "[ZurEinzelsicht]")) {
         Einstellungen.ModusTabellarischeSicht = !Einstellungen.ModusTabellarischeSicht;
         ModulMain::AnsichtsModus = 0;
         f->ShowAktuell(ModulMain::AnsichtSenderNr, ModulMain::AnzeigeDatum);
         f->OberflächeOrdnen();
     }
-    if (Enthaelt(url, "[SenderHinzufuegen]")) {
+    if (Finden(befehle, "[SenderHinzufuegen]")) {
         f->PopupFavoritenLeisteEinstellungen_Click();
         f->FavoritenLeisteZurücksetzen();
     }
-    if (Enthaelt(url, "[GotoSenderWebseite:") &&
-        EinArgument(Befehlstext(url, QStringLiteral("[GotoSenderWebseite:")), arg)) {
+    if (const Befehl* b = Finden(befehle, "[GotoSenderWebseite:"); b && EinArgument(*b, arg)) {
         const int32_t n = ModulHTMLFragmente::PositiveZahl(arg.trimmed());
         auto& alle = GemeinsamesModul::colAlleSender;
         if (n >= 1 && n <= alle.Count()) {
@@ -188,87 +183,88 @@ void WeitereBefehle(const QString& url)
                 WebseiteOeffnen(s.SenderWebseite.trimmed());
         }
     }
-    if (Enthaelt(url, "[GotoBildergalerie:") &&
-        EinArgument(Befehlstext(url, QStringLiteral("[GotoBildergalerie:")), arg)) {
+    if (const Befehl* b = Finden(befehle, "[GotoBildergalerie:"); b && EinArgument(*b, arg)) {
         const QString teil = arg.trimmed();
         const QString adresse = ModulInfDatei::Konfiguration.wwwbilderdetails + teil;
         // The argument only extends the configured address: no second address, no blanks.
         if (!teil.isEmpty() && IstWebadresse(adresse) && !teil.contains(u' ') && !teil.contains(u"://"))
             WebseiteOeffnen(adresse);
     }
-    if (Enthaelt(url, "[StartFreshKick]"))
+    if (Finden(befehle, "[StartFreshKick]"))
         f->MenueUpdate_Click();
-    if (Enthaelt(url, "[ShowTagesprogramm:") &&
-        EinArgument(Befehlstext(url, QStringLiteral("[ShowTagesprogramm:")), arg)) {
+    if (const Befehl* b = Finden(befehle, "[ShowTagesprogramm:"); b && EinArgument(*b, arg)) {
         const int32_t n =
-            ModulNachschlagen::SenderIndexErmitteln(ModulJokerErsetzen::JokerErsetzen(arg, QStringLiteral("%20"), QStringLiteral(" ")));
+            ModulNachschlagen::SenderIndexErmitteln(Name(*b, arg));
         if (n >= 1) {
             ModulMain::GewählteSenderNr = static_cast<int16_t>(n);
             f->ShowAktuell(ModulMain::GewählteSenderNr, Plattform::Heute());
         }
     }
     for (const auto& [schluessel, feld] : {std::pair{"[SucheRegie:", "Regie"}, std::pair{"[SucheDarsteller:", "Darsteller"}}) {
-        if (Enthaelt(url, schluessel) && EinArgument(Befehlstext(url, QLatin1String(schluessel)), arg))
-            f->ShowSuche(ModulJokerErsetzen::JokerErsetzen(arg, QStringLiteral("%20"), QStringLiteral(" ")), QString(),
-                         QString(), QLatin1String(feld));
+        if (const Befehl* b = Finden(befehle, schluessel); b && EinArgument(*b, arg))
+            f->ShowSuche(Name(*b, arg), QString(), QString(), QLatin1String(feld));
     }
-    if (Enthaelt(url, "[Find]")) {
+    if (Finden(befehle, "[Find]")) {
         const QString name = f->Fenster() ? f->Fenster()->objectName().toLower() : QString();
         if ((name == u"formoberfläche5" || name == u"formoberfläche4") && Hauptfensteranbindung.NavJobSetzen)
             Hauptfensteranbindung.NavJobSetzen(QStringLiteral("find"), true);
     }
 }
 
-// Every keyword in test order; each match runs its branch.
+// The keywords in test order, each compared with the start of every command of the
+// address; a keyword inside an argument is never seen.
 void Ausfuehren(Browser* browser, const QString& url, bool& cancel)
 {
-    if (Enthaelt(url, "Sendungsvorschau:"))
-        Vorschaulink(url);
-    if (Enthaelt(url, "Sendungsoptionen:"))
-        Detaillink(browser, url, cancel);
-    if (Enthaelt(url, "[Wiederholungssuche:")) {
+    const std::vector<Befehl> befehle = Befehle(url);
+    if (befehle.empty())
+        return;
+    if (const Befehl* b = Finden(befehle, "'Sendungsvorschau:"))
+        Vorschaulink(*b);
+    if (const Befehl* b = Finden(befehle, "'Sendungsoptionen:"))
+        Detaillink(browser, *b, cancel);
+    if (const Befehl* b = Finden(befehle, "[Wiederholungssuche:")) {
         cancel = true;
-        ModulLinkbefehle::Wiederholungssuche(url);
+        ModulLinkbefehle::Wiederholungssuche(*b);
     }
-    if (Enthaelt(url, "[Weckora:")) {
+    if (const Befehl* b = Finden(befehle, "[Weckora:")) {
         cancel = true;
-        ModulLinkbefehle::ErinnerungOderAufzeichnung(browser, url, false);
+        ModulLinkbefehle::ErinnerungOderAufzeichnung(browser, *b, false);
     }
-    if (Enthaelt(url, "[AufzeichnungHinzu:")) {
+    if (const Befehl* b = Finden(befehle, "[AufzeichnungHinzu:")) {
         cancel = true;
-        ModulLinkbefehle::ErinnerungOderAufzeichnung(browser, url, true);
+        ModulLinkbefehle::ErinnerungOderAufzeichnung(browser, *b, true);
     }
-    if (Enthaelt(url, "[Weckora:CreateTermin]")) {
+    if (Finden(befehle, "[Weckora:CreateTermin]")) {
         cancel = true;
         ModulLinkbefehle::TerminAnlegen();
     }
-    if (Enthaelt(url, "[Outlook:")) {
+    if (const Befehl* b = Finden(befehle, "[Outlook:")) {
         cancel = true;
-        ModulLinkbefehle::Kalenderexport(browser, url);
+        ModulLinkbefehle::Kalenderexport(browser, *b);
     }
-    ModulLinkbefehle::Favoritenbefehle(browser, url, cancel);
+    ModulLinkbefehle::Favoritenbefehle(browser, befehle, cancel);
     for (const char* k : {"[ZurFavoritenliste]", "[ZurDownloadsuche]", "[FinderDefinieren]"})
-        if (Enthaelt(url, k))
+        if (Finden(befehle, k))
             cancel = true;
-    Navigationsbefehle(url);
-    if (Enthaelt(url, "[ArchivHinzu:")) {
+    Navigationsbefehle(befehle);
+    if (const Befehl* b = Finden(befehle, "[ArchivHinzu:")) {
         cancel = true;
-        ModulLinkbefehle::ArchivHinzu(browser, url);
+        ModulLinkbefehle::ArchivHinzu(browser, *b);
     }
-    if (Enthaelt(url, "[ArchivEntfernen:")) {
+    if (const Befehl* b = Finden(befehle, "[ArchivEntfernen:")) {
         cancel = true;
-        ModulLinkbefehle::ArchivEntfernen(browser, url);
+        ModulLinkbefehle::ArchivEntfernen(browser, *b);
     }
-    if (Enthaelt(url, "[Addon")) {
+    if (const Befehl* b = Finden(befehle, "[Addon")) {
         cancel = true;
-        ModulLinkbefehle::AddOnBefehl(url);
+        ModulLinkbefehle::AddOnBefehl(*b);
     }
     for (const char* k : {"[Sendungsoptionenkonfig]", "[ZurTabellarischenUebersicht]", "[ZurEinzelsicht]",
                           "[SenderHinzufuegen]", "[GotoSenderWebseite:", "[GotoBildergalerie:", "[StartFreshKick]",
                           "[ShowTagesprogramm:", "[SucheRegie:", "[SucheDarsteller:", "[Find]"})
-        if (Enthaelt(url, k))
+        if (Finden(befehle, k))
             cancel = true;
-    WeitereBefehle(url);
+    WeitereBefehle(befehle);
 }
 
 // A scheme of two or more letters ("file:", "http:"); "C:\…" and bare commands have none.
@@ -316,13 +312,8 @@ void BrowserNavigationSteuern(Browser* browser, const QString& url, bool& cancel
     }
     if (!BefehlsquelleErlaubt(url))
         return;
-    if (g_laeuft) {
-        // A command already waits for a dialog: a further command is dropped, not run inside it.
-        if (url.contains(u'['))
-            cancel = true;
-        return;
-    }
-    g_laeuft = true;
+    // A command that waits for a dialog lets the event loop run; a click or a control line
+    // that arrives meanwhile runs here too, as on the original platform.
     try {
         Ausfuehren(browser, url, cancel);
     } catch (const Laufzeitfehler& e) {
@@ -334,14 +325,23 @@ void BrowserNavigationSteuern(Browser* browser, const QString& url, bool& cancel
         Plattform::MsgBox(QStringLiteral("Der Befehl konnte nicht ausgeführt werden.\n\n") + QString::fromLocal8Bit(e.what()),
                           Box::Critical, ModulMain::AppName());
     }
-    g_laeuft = false;
+}
+
+QString Befehlsabfrage(const QUrl& url)
+{
+    QString abfrage = url.query(QUrl::FullyEncoded);
+    // A command whose own opening is encoded (its "[", or the quote that the browser
+    // encodes by itself) carries one level of encoding more: that level comes off first.
+    if (abfrage.startsWith(QLatin1String("%5B"), Qt::CaseInsensitive) || abfrage.startsWith(QLatin1String("%27")))
+        abfrage = QUrl::fromPercentEncoding(abfrage.toUtf8());
+    return abfrage;
 }
 
 QString Befehlsadresse(const QUrl& url)
 {
     if (!url.isLocalFile() || !url.hasQuery() || !IstProgrammSeite(url.toLocalFile()))
         return {};
-    return QUrl::fromLocalFile(url.toLocalFile()).toString() + u'?' + url.query(QUrl::FullyDecoded);
+    return QUrl::fromLocalFile(url.toLocalFile()).toString() + u'?' + Befehlsabfrage(url);
 }
 
 bool NavigationPruefen(Browser* browser, const QUrl& url, bool klick)
@@ -424,7 +424,7 @@ void WebbrowserFokusTimerStarten()
 
 void NeuesFensterAbfangen(bool& cancel)
 {
-    if (!LetzterLinkText.contains(QLatin1String("Sendungsoptionen:"), Qt::CaseInsensitive))
+    if (!Finden(Befehle(LetzterLinkText), "'Sendungsoptionen:"))
         return;
     if (FormOberfläche())
         FormOberfläche()->PopupBrowserNeuesFenster_Click();

@@ -33,12 +33,15 @@ extern int32_t LeereStatustexte;
 void BrowserNavigationSteuern(Browser* browser, const QString& url, bool& cancel);
 
 // For the browsers' before-navigation hook: true when the navigation may go on. A
-// "sendung.html?…" address of the program folder runs its command, read with the query
-// fully decoded, but only when klick is true; other addresses are no commands.
+// "sendung.html?…" address of the program folder runs its command, but only when klick
+// is true; other addresses are no commands.
 bool NavigationPruefen(Browser* browser, const QUrl& url, bool klick);
-// The dispatcher's text for such an address ("<path>?<decoded query>"), or empty when
-// the address is no command link of the program folder.
+// The dispatcher's text for such an address ("<path>?<query as the page wrote it>"), or
+// empty when the address is no command link of the program folder.
 QString Befehlsadresse(const QUrl& url);
+// The query of a link as the page wrote it: its arguments still percent-encoded, so that
+// no text inside them can pass for a command.
+QString Befehlsabfrage(const QUrl& url);
 
 // A page's status text (Form: the main window holding the browser, nullptr for the
 // second browser window).

@@ -1,5 +1,6 @@
 #include "ModulHTMLFragmente.h"
 
+#include "ModulBefehlsteile.h"
 #include "ModulHTML.h"
 #include "platform/core/Cp1252.h"
 #include "shared/Einstellungen.h"
@@ -67,7 +68,7 @@ bool ZahlUnterdrueckt(const QString& wort, int anzahl)
 
 }  // namespace
 
-QString SendungKurztextHTML(const QString& g, const QString& k, bool kzFilm, const QString& o, bool w)
+QString SendungKurztext(const QString& g, const QString& k, bool kzFilm, const QString& o, bool w)
 {
     QString r;
     if (k == g || k.startsWith(g + u',')) {
@@ -83,6 +84,12 @@ QString SendungKurztextHTML(const QString& g, const QString& k, bool kzFilm, con
     } else {
         r = (w ? QStringLiteral("Wiederholung, ") : QString()) + k;
     }
+    return r;
+}
+
+QString SendungKurztextHTML(const QString& g, const QString& k, bool kzFilm, const QString& o, bool w)
+{
+    const QString r = SendungKurztext(g, k, kzFilm, o, w);
     if (r.size() <= 200)
         return ModulHTML::HTMLTextMitFormat(r);
 
@@ -169,7 +176,9 @@ std::vector<int32_t> GetSendungPositionenDerSeite(const QString& pfad)
     if (!f.open(QIODevice::ReadOnly))
         return liste;
     const QString text = Plattform::AusCp1252(f.readAll()).toLower();
-    const QString marke = QStringLiteral("sendungsoptionen:");
+    // Only the links' own quoted form counts: the page's text has its quotes escaped, so a
+    // title or a name can add no broadcast.
+    const QString marke = QStringLiteral("'sendungsoptionen:");
     qsizetype p = text.indexOf(marke);
     while (p >= 0) {
         const qsizetype anfang = p + marke.size();
@@ -188,12 +197,12 @@ std::vector<int32_t> GetSendungPositionenDerSeite(const QString& pfad)
 
 int32_t SendungsoptionenPosAusLink(const QString& linktext)
 {
-    if (!linktext.contains(QLatin1String("Sendungsoptionen:"), Qt::CaseInsensitive))
+    // The link's own command, never a text inside another command's arguments.
+    const auto befehle = ModulBefehlsteile::Befehle(linktext);
+    const ModulBefehlsteile::Befehl* b = ModulBefehlsteile::Finden(befehle, "'Sendungsoptionen:");
+    if (!b)
         return 0;
-    const qsizetype a = linktext.indexOf(QLatin1String("'Sendungsoptionen:"), 0, Qt::CaseInsensitive);
-    if (a < 0)
-        return 0;
-    const QString teil = linktext.mid(a);
+    const QString& teil = b->text;
     const qsizetype c = teil.indexOf(u':');
     qsizetype ende = teil.indexOf(u'\'', c + 1);
     if (ende < 0)

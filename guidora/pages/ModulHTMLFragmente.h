@@ -17,6 +17,9 @@ namespace ModulHTMLFragmente {
 // and ends in a three-dots picture whose tooltip holds the rest.
 QString SendungKurztextHTML(const QString& genre, const QString& kurzbeschreibung, bool kzFilm,
                             const QString& originaltitel, bool kzWiederholung);
+// The same text whole and as plain text, for targets that are no page (the calendar).
+QString SendungKurztext(const QString& genre, const QString& kurzbeschreibung, bool kzFilm, const QString& originaltitel,
+                        bool kzWiederholung);
 
 // Every occurrence of each word outside tags and entities, without regard to case,
 // enclosed in a yellow span. The text is HTML (listing texts already escaped); the words

@@ -38,8 +38,8 @@ QString VorlageFuellen(const QString& vorlage, const Dao::Recordset& rs, bool mi
         {"[Sender]", ModulNachschlagen::GetSenderBezeichnung(t("SenderKennung")).trimmed()},
         {"[Datum]", Plattform::FormatDatum(beginn, QStringLiteral("dd.mm.yyyy"))},
         {"[Uhrzeit]", Plattform::FormatDatum(beginn, QStringLiteral("hh:nn"))},
-        {"[Kurzbeschreibung]", ModulHTMLFragmente::SendungKurztextHTML(t("Genre"), t("KurzBeschreibung"), flag("KzFilm"),
-                                                                       t("Originaltitel"), flag("KzWiederholung"))},
+        {"[Kurzbeschreibung]", ModulHTMLFragmente::SendungKurztext(t("Genre"), t("KurzBeschreibung"), flag("KzFilm"),
+                                                                   t("Originaltitel"), flag("KzWiederholung"))},
         {"[Langbeschreibung]", beschreibung},
         {"[Hyperlink]", t("HTMLSeite").trimmed()},
         {"[Originaltitel]", t("Originaltitel").trimmed()},
@@ -78,10 +78,10 @@ ModulOutlooktermin::Termin TerminAus(const Dao::Recordset& rs)
 }
 }  // namespace
 
-void Kalenderexport(Browser* browser, const QString& url)
+void Kalenderexport(Browser* browser, const ModulBefehlsteile::Befehl& befehl)
 {
     QString arg;
-    if (!EinArgument(Befehlstext(url, QStringLiteral("[Outlook:")), arg))
+    if (!EinArgument(befehl, arg))
         return;
     Sanduhr::Ein();
     const auto& e = Einstellungen;

@@ -43,11 +43,6 @@ void Favoriten()
         Fenster()->ShowFavoriten();
 }
 
-bool Enthaelt(const QString& url, const char* schluessel)
-{
-    return url.contains(QLatin1String(schluessel), Qt::CaseInsensitive);
-}
-
 void Starten(const QString& programm, const QStringList& argumente)
 {
     if (Dialogdienste.ProgrammStarten)
@@ -119,10 +114,10 @@ void WiederholungsBedingung(const QString& titelRoh, QString& bedingung, QString
     }
 }
 
-void Wiederholungssuche(const QString& url)
+void Wiederholungssuche(const Befehl& befehl)
 {
     QString arg;
-    if (!EinArgument(Befehlstext(url, QStringLiteral("[Wiederholungssuche:")), arg))
+    if (!EinArgument(befehl, arg))
         return;
     const int32_t pos = ModulHTMLFragmente::PositiveZahl(arg);
     if (pos < 1)
@@ -138,11 +133,10 @@ void Wiederholungssuche(const QString& url)
     Sanduhr::Aus();
 }
 
-void ErinnerungOderAufzeichnung(Browser* browser, const QString& url, bool aufzeichnung)
+void ErinnerungOderAufzeichnung(Browser* browser, const Befehl& befehl, bool aufzeichnung)
 {
     QString erstes, dann;
-    if (!ZweiArgumente(Befehlstext(url, aufzeichnung ? QStringLiteral("[AufzeichnungHinzu:") : QStringLiteral("[Weckora:")),
-                       erstes, dann))
+    if (!ZweiArgumente(befehl, erstes, dann))
         return;
     if (aufzeichnung && (Einstellungen.SkriptDateiname.isEmpty() || !Einstellungen.TVAnwendungNutzen)) {
         const QString text = QStringLiteral("Der ") + ModulInfDatei::Konfiguration.appname +
@@ -247,33 +241,33 @@ void TerminAnlegen()
     Sanduhr::Aus();
 }
 
-void Favoritenbefehle(Browser* browser, const QString& url, bool& cancel)
+void Favoritenbefehle(Browser* browser, const std::vector<Befehl>& befehle, bool& cancel)
 {
     QString arg;
-    if (Enthaelt(url, "[ShowFavoritenliste]"))
+    if (Finden(befehle, "[ShowFavoritenliste]"))
         Favoriten();
-    if (Enthaelt(url, "[SortFavoritenListeNachTitel]")) {
+    if (Finden(befehle, "[SortFavoritenListeNachTitel]")) {
         cancel = true;
         Einstellungen.FavoritenlisteNachTitelSortiert = true;
         Favoriten();
     }
-    if (Enthaelt(url, "[SortFavoritenListeNachBeginn]")) {
+    if (Finden(befehle, "[SortFavoritenListeNachBeginn]")) {
         cancel = true;
         Einstellungen.FavoritenlisteNachTitelSortiert = false;
         Favoriten();
     }
-    if (Enthaelt(url, "[SortArchivNachTitel]")) {
+    if (Finden(befehle, "[SortArchivNachTitel]")) {
         cancel = true;
         ArchivSortieren(true);
     }
-    if (Enthaelt(url, "[SortArchivNachBeginn]")) {
+    if (Finden(befehle, "[SortArchivNachBeginn]")) {
         cancel = true;
         ArchivSortieren(false);
     }
-    if (Enthaelt(url, "[Favoritenliste:")) {
+    if (Finden(befehle, "[Favoritenliste:")) {
         cancel = true;
         QString erstes, dann;
-        if (ZweiArgumente(Befehlstext(url, QStringLiteral("[Favoritenliste:")), erstes, dann)) {
+        if (ZweiArgumente(*Finden(befehle, "[Favoritenliste:"), erstes, dann)) {
             QString bedingung;
             bool wiederkehrend = false, mitWiederholung = false, senderEgal = false;
             if (erstes.compare(QLatin1String("seite"), Qt::CaseInsensitive) == 0) {
@@ -307,7 +301,7 @@ void Favoritenbefehle(Browser* browser, const QString& url, bool& cancel)
             }
         }
     }
-    if (Enthaelt(url, "[NeuerSuchEintragInFavoritenListe]")) {
+    if (Finden(befehle, "[NeuerSuchEintragInFavoritenListe]")) {
         cancel = true;
         const ModulBrowserSteuerzentrale::SuchEintragAuswahl wahl =
             Dialogdienste.FavoritenlisteHinzu ? Dialogdienste.FavoritenlisteHinzu() : ModulBrowserSteuerzentrale::SuchEintragAuswahl{};
@@ -350,10 +344,10 @@ void Favoritenbefehle(Browser* browser, const QString& url, bool& cancel)
                                 Schalter{"[AusFavoritenListeNichtErinnern:", "Erinnerung=false", false},
                                 Schalter{"[AusFavoritenListeAufzeichnen:", "Aufzeichnung=true", true},
                                 Schalter{"[AusFavoritenListeNichtAufzeichnen:", "Aufzeichnung=false", false}}) {
-        if (!Enthaelt(url, sch.schluessel))
+        if (!Finden(befehle, sch.schluessel))
             continue;
         cancel = true;
-        if (!EinArgument(Befehlstext(url, QLatin1String(sch.schluessel)), arg))
+        if (!EinArgument(*Finden(befehle, sch.schluessel), arg))
             continue;
         const int32_t id = ModulHTMLFragmente::PositiveZahl(arg);
         if (id < 1)
@@ -392,10 +386,10 @@ void Favoritenbefehle(Browser* browser, const QString& url, bool& cancel)
         ModulBrowserSteuerzentrale::TerminUpdate(sch.mitFallback);
         Sanduhr::Aus();
     }
-    if (Enthaelt(url, "[AusFavoritenListeEntfernen:")) {
+    if (Finden(befehle, "[AusFavoritenListeEntfernen:")) {
         cancel = true;
         int32_t id = 0;
-        if (EinArgument(Befehlstext(url, QStringLiteral("[AusFavoritenListeEntfernen:")), arg))
+        if (EinArgument(*Finden(befehle, "[AusFavoritenListeEntfernen:"), arg))
             id = ModulHTMLFragmente::PositiveZahl(arg);
         if (id >= 1) {
             Sanduhr::Ein();
@@ -421,10 +415,10 @@ void Favoritenbefehle(Browser* browser, const QString& url, bool& cancel)
                         const QString titel = Spaltentext(rs, QStringLiteral("Sendung"));
                         Zugriff::DBObjektSchliessen(rs);
                         // The title rule of the marks; only the running user's marks go.
-                        QString bedingung = GemeinsamesModul::TitelBedingung(titel, Einstellungen.DoppelPunktimTitelRegelAnwenden);
-                        bedingung.replace(0, QStringLiteral(" and Titel").size(), QStringLiteral("Sendung"));
                         Zugriff::SQLAusfuehren(db, QStringLiteral("Delete from Markierungen Where User=") + Benutzer() +
-                                                       QStringLiteral(" and ") + bedingung + u';');
+                                                       GemeinsamesModul::TitelBedingung(
+                                                           titel, Einstellungen.DoppelPunktimTitelRegelAnwenden, QStringLiteral("Sendung")) +
+                                                       u';');
                         GemeinsamesModul::MarkierungenAktualisieren(true, false);
                         Favoriten();
                         ModulBrowserSteuerzentrale::TerminUpdate(false);
@@ -464,7 +458,7 @@ void Favoritenbefehle(Browser* browser, const QString& url, bool& cancel)
                  " and Favorit=true and Datum<Date();"},
           Leeren{"[AlleAusFavoritenListeEntfernen]", "Möchten Sie alle Einträge aus der\nindividuellen Favoritenliste entfernen ?",
                  " and Favorit=true;"}}) {
-        if (!Enthaelt(url, l.schluessel))
+        if (!Finden(befehle, l.schluessel))
             continue;
         cancel = true;
         if (!Frage(QString::fromUtf8(l.frage), QStringLiteral("Favoritenliste")))
@@ -503,17 +497,17 @@ QString Archivbedingung(Browser* browser, const QString& erstes, const QString& 
 }
 }  // namespace
 
-void ArchivHinzu(Browser* browser, const QString& url)
+void ArchivHinzu(Browser* browser, const Befehl& b)
 {
-    const QString befehl = Befehlstext(url, QStringLiteral("[ArchivHinzu:"));
+    const QString& befehl = b.text;
     const qsizetype c = befehl.indexOf(u':');
     const qsizetype s = befehl.indexOf(u';');
     const qsizetype e = befehl.indexOf(u']');
     const qsizetype ende = s >= 0 ? s : e;
     if (c < 0 || ende < c)
         return;
-    const QString erstes = befehl.mid(c + 1, ende - c - 1);
-    const QString dann = s >= 0 && e > s ? befehl.mid(s + 1, e - s - 1) : QString();
+    const QString erstes = Argument(b, befehl.mid(c + 1, ende - c - 1));
+    const QString dann = s >= 0 && e > s ? Argument(b, befehl.mid(s + 1, e - s - 1)) : QString();
     const QString bedingung = Archivbedingung(browser, erstes, QStringLiteral("Möchten Sie "),
                                               QStringLiteral("ins Archiv übertragen ?"), QStringLiteral("Sendungen archivieren"));
     if (bedingung.isEmpty())
@@ -525,10 +519,10 @@ void ArchivHinzu(Browser* browser, const QString& url)
     Sanduhr::Aus();
 }
 
-void ArchivEntfernen(Browser* browser, const QString& url)
+void ArchivEntfernen(Browser* browser, const Befehl& befehl)
 {
     QString arg;
-    if (!EinArgument(Befehlstext(url, QStringLiteral("[ArchivEntfernen:")), arg))
+    if (!EinArgument(befehl, arg))
         return;
     const QString bedingung = Archivbedingung(browser, arg, QStringLiteral("Möchten Sie "),
                                               QStringLiteral("aus dem Archiv entfernen ?"),
@@ -542,15 +536,15 @@ void ArchivEntfernen(Browser* browser, const QString& url)
     Sanduhr::Aus();
 }
 
-void AddOnBefehl(const QString& url)
+void AddOnBefehl(const Befehl& b)
 {
-    const QString befehl = Befehlstext(url, QStringLiteral("[Addon"));
+    const QString& befehl = b.text;
     const qsizetype c = befehl.indexOf(u':');
     const qsizetype e = befehl.indexOf(u']');
     if (c < 0 || e < c)
         return;
     const int32_t nummer = ModulHTMLFragmente::PositiveZahl(befehl.mid(6, 3));
-    const int32_t pos = ModulHTMLFragmente::PositiveZahl(befehl.mid(c + 1, e - c - 1));
+    const int32_t pos = ModulHTMLFragmente::PositiveZahl(Argument(b, befehl.mid(c + 1, e - c - 1)));
     auto& liste = ModulMain::colAddOns;
     if (nummer < 1 || pos < 1 || nummer > liste.Count())
         return;
@@ -585,13 +579,11 @@ void AddOnBefehl(const QString& url)
     case 0: {
         const QString zeile = (QStringList{a.ExeDateiname} + (a.ParameterFest.isEmpty() ? QStringList{} : QStringList{a.ParameterFest})).join(u' ');
         if (zeile.contains(QLatin1String("http://"), Qt::CaseInsensitive)) {
-            const QString adresse = a.ExeDateiname.trimmed();
-            if (adresse.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)) {
-                if (Dialogdienste.WebseiteOeffnen)
-                    Dialogdienste.WebseiteOeffnen(zeile);
-                else
-                    ModulSystem::URLImStandardbrowserOeffnen(zeile);
-            }
+            // The web browser gets the text as one address, from an argument list.
+            if (Dialogdienste.WebseiteOeffnen)
+                Dialogdienste.WebseiteOeffnen(zeile);
+            else
+                ModulSystem::URLImStandardbrowserOeffnen(zeile);
         } else {
             start({});
         }

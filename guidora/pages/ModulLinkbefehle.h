@@ -1,22 +1,28 @@
 #pragma once
-// The command branches of the dispatcher, one function per keyword group. Each gets the
-// whole address and the browser; the dispatcher has already cancelled the navigation.
+// The command branches of the dispatcher, one function per keyword group. Each gets its
+// own command of the address and the browser; the dispatcher has already cancelled the
+// navigation.
+#include "ModulBefehlsteile.h"
+
 #include <QString>
+#include <vector>
 
 class Browser;
 
 namespace ModulLinkbefehle {
 
-void Wiederholungssuche(const QString& url);
-void ErinnerungOderAufzeichnung(Browser* browser, const QString& url, bool aufzeichnung);
+using ModulBefehlsteile::Befehl;
+
+void Wiederholungssuche(const Befehl& befehl);
+void ErinnerungOderAufzeichnung(Browser* browser, const Befehl& befehl, bool aufzeichnung);
 void TerminAnlegen();
-void Kalenderexport(Browser* browser, const QString& url);
-// The favourites-list commands (keywords 8 to 21); false when the address holds none.
-void Favoritenbefehle(Browser* browser, const QString& url, bool& cancel);
-void ArchivHinzu(Browser* browser, const QString& url);
-void ArchivEntfernen(Browser* browser, const QString& url);
+void Kalenderexport(Browser* browser, const Befehl& befehl);
+// The favourites-list commands among the address's commands.
+void Favoritenbefehle(Browser* browser, const std::vector<Befehl>& befehle, bool& cancel);
+void ArchivHinzu(Browser* browser, const Befehl& befehl);
+void ArchivEntfernen(Browser* browser, const Befehl& befehl);
 void ArchivSortieren(bool nachTitel);
-void AddOnBefehl(const QString& url);
+void AddOnBefehl(const Befehl& befehl);
 
 // The "[Wiederholungssuche:" condition and caption for a title (exposed for tests).
 void WiederholungsBedingung(const QString& titel, QString& bedingung, QString& beschriftung);

@@ -1,5 +1,6 @@
 #include "guidora/pages/Seitenbrowser.h"
 #include "guidora/pages/FormNeuesFenster.h"
+#include "guidora/pages/ModulBrowserSteuerzentrale.h"
 #include "guidora/pages/Suchleiste.h"
 #include <QApplication>
 #include <QDir>
@@ -45,7 +46,7 @@ Browserseite::Browserseite(Seitenbrowser* browser) : QWebEnginePage(browser), m_
     scripts().insert(skript);
     connect(this, &QWebEnginePage::linkHovered, this, [this](const QString& link) {
         if (m_browser->StatusTextChange && Seitenbrowser::IstEigeneSeite(url(), m_browser->m_ordner))
-            m_browser->StatusTextChange(link.isEmpty() ? QString() : Seitenbrowser::Klartext(QUrl(link)));
+            m_browser->StatusTextChange(link.isEmpty() ? QString() : Seitenbrowser::Linktext(QUrl(link)));
     });
 }
 
@@ -128,7 +129,9 @@ Seitenbrowser::Entscheid Seitenbrowser::NavigationPruefen(const QUrl& quelle, co
     return IstBefehlsziel(ziel) ? Entscheid::Abgelehnt : Entscheid::Laden;
 }
 
-QString Seitenbrowser::Klartext(const QUrl& url)
+namespace {
+// The address up to its query; then the query and the fragment, each in its form.
+QString Adresstext(const QUrl& url, const QString& abfrage, QUrl::ComponentFormattingOptions form)
 {
     if (url.isEmpty())
         return {};
@@ -137,10 +140,21 @@ QString Seitenbrowser::Klartext(const QUrl& url)
         text += QStringLiteral("//") + url.authority(QUrl::PrettyDecoded);
     text += url.path(QUrl::FullyDecoded);
     if (url.hasQuery())
-        text += QLatin1Char('?') + url.query(QUrl::FullyDecoded);
+        text += QLatin1Char('?') + abfrage;
     if (url.hasFragment())
-        text += QLatin1Char('#') + url.fragment(QUrl::FullyDecoded);
+        text += QLatin1Char('#') + url.fragment(form);
     return text;
+}
+}  // namespace
+
+QString Seitenbrowser::Klartext(const QUrl& url)
+{
+    return Adresstext(url, url.query(QUrl::FullyDecoded), QUrl::FullyDecoded);
+}
+
+QString Seitenbrowser::Linktext(const QUrl& url)
+{
+    return Adresstext(url, ModulBrowserSteuerzentrale::Befehlsabfrage(url), QUrl::FullyEncoded);
 }
 
 QString Seitenbrowser::Befehlstext(const QUrl& url)
@@ -149,9 +163,9 @@ QString Seitenbrowser::Befehlstext(const QUrl& url)
         return Klartext(url);
     QString text = url.toLocalFile();
     if (url.hasQuery())
-        text += QLatin1Char('?') + url.query(QUrl::FullyDecoded);
+        text += QLatin1Char('?') + ModulBrowserSteuerzentrale::Befehlsabfrage(url);
     if (url.hasFragment())
-        text += QLatin1Char('#') + url.fragment(QUrl::FullyDecoded);
+        text += QLatin1Char('#') + url.fragment(QUrl::FullyEncoded);
     return text;
 }
 

@@ -39,11 +39,14 @@ public:
     static Entscheid NavigationPruefen(const QUrl& quelle, const QUrl& ziel, QWebEnginePage::NavigationType typ,
                                        const QString& programmordner);
     static bool IstEigeneSeite(const QUrl& url, const QString& programmordner);
-    // The text handed to the dispatcher: the local path (or the address) with the
-    // decoded query, so that the command reads as the page wrote it.
+    // The text handed to the dispatcher: the local path (or the address) with the query
+    // as the page wrote it, its arguments still encoded.
     static QString Befehlstext(const QUrl& url);
     // The address with every part decoded ("file:///…/sendung.html?'Sendungsoptionen:12'").
     static QString Klartext(const QUrl& url);
+    // A link under the mouse: the address with its path decoded and its query as the page
+    // wrote it.
+    static QString Linktext(const QUrl& url);
 
     // Current address as text ("" before the first page).
     QString LocationURL() const override;

@@ -1,6 +1,7 @@
 #include "TestHilfen.h"
 #include "Testfenster.h"
 #include "guidora/core/ModulTextfunktionen.h"
+#include "guidora/core/cAddOn.h"
 #include "guidora/pages/ModulLinkbefehle.h"
 #include "shared/Einstellungen.h"
 #include "shared/GemeinsamesModulSender.h"
@@ -179,6 +180,41 @@ TEST_F(Dispatcher, NeuerTerminStartetNudgebell)
     EXPECT_TRUE(u.Link("sendung.html?[Weckora:CreateTermin]"));
     EXPECT_EQ(u.gestartet, QStringList{"nudgebell.exe /CreateTermin"});
     EXPECT_EQ(u.d.Anzahl("Markierungen"), 0);
+}
+
+TEST_F(Dispatcher, BefehlWaehrendEinDialogWartet)
+{
+    // The reminder dialog lets the event loop run; a command that arrives then runs too.
+    const int32_t pos = u.d.SendungAnlegen("ARD", u.d.Um(22, 0), u.d.Um(23, 0), QStringLiteral("Spät"));
+    bool innen = false;
+    ModulBrowserSteuerzentrale::Dialogdienste.Erinnerung = [&](const ModulBrowserSteuerzentrale::ErinnerungsVorgabe&, int16_t) {
+        innen = u.Link("[ZurFavoritenliste]");
+        return ModulBrowserSteuerzentrale::ErinnerungsAuswahl{};
+    };
+    EXPECT_TRUE(u.Link(QStringLiteral("[Weckora:%1;]").arg(pos)));
+    EXPECT_TRUE(innen);
+    EXPECT_EQ(u.aufrufe, QStringList{"MenueFavoritenliste"});
+}
+
+TEST_F(Dispatcher, AddOnMitWebadresse)
+{
+    const int32_t pos = u.d.SendungAnlegen("ARD", u.d.Um(22, 0), u.d.Um(23, 0), QStringLiteral("Spät"));
+    cAddOn a;
+    a.AddOnName = QStringLiteral("Netz");
+    a.ExeDateiname = QStringLiteral("netzaddon");
+    a.ParameterFest = QStringLiteral("http://addon.example/?q=1");
+    ModulMain::colAddOns.Add(a);
+    a.AddOnName = QStringLiteral("Zahl");
+    a.ParameterFest.clear();
+    a.ParameterZusatz = 1;
+    ModulMain::colAddOns.Add(a);
+    // A command line holding a web address goes to the web browser as it is.
+    EXPECT_TRUE(u.Link(QStringLiteral("[Addon001:%1]").arg(pos)));
+    EXPECT_EQ(u.geoeffnet, QStringList{"netzaddon http://addon.example/?q=1"});
+    EXPECT_TRUE(u.gestartet.isEmpty());
+    EXPECT_TRUE(u.Link(QStringLiteral("[Addon002:%1]").arg(pos)));
+    EXPECT_EQ(u.gestartet, QStringList{QStringLiteral("netzaddon %1").arg(pos)});
+    ModulMain::colAddOns.Clear();
 }
 
 TEST_F(Dispatcher, SenderWebseiteNachHinweis)
