@@ -186,6 +186,12 @@ QStringList VerknuepfterAufruf(const QString& mimeTyp)
     return AufrufFuerTyp(typ);
 }
 
+QStringList AufrufMitDatei(const QString& mimeTyp, const QString& datei)
+{
+    const QStringList aufruf = VerknuepfterAufruf(mimeTyp);
+    return aufruf.isEmpty() ? QStringList{} : FeldcodesErsetzen(aufruf, datei);
+}
+
 QString GetVerknuepftesProgramm(const QString& datei)
 {
     const QFileInfo info(datei);

@@ -19,6 +19,8 @@ QString GetVerknuepftesProgramm(const QString& datei);
 // The command of the program associated with a MIME type, split into its arguments as the
 // desktop entry gives them (field codes left in place); empty when there is none.
 QStringList VerknuepfterAufruf(const QString& mimeTyp);
+// That command with the file put in for its field codes; empty when there is none.
+QStringList AufrufMitDatei(const QString& mimeTyp, const QString& datei);
 
 // Starts the program (first entry) with its arguments, without a shell and without waiting;
 // its output is discarded. True when it was started.

@@ -17,6 +17,8 @@
 namespace {
 // The maker's address when velmora.cfg names none.
 const char* const kWebadresse = "https://www.ornavel.de";
+const char* const kHersteller = "Ornavel Software GmbH";
+const char* const kAnschrift = "Am Sendeturm 12\n10115 Berlin";
 
 QFrame* Linie(QWidget* eltern)
 {
@@ -64,7 +66,8 @@ FormInfo::FormInfo(QWidget* parent) : QDialog(parent)
     layout->addWidget(hinweis);
     layout->addWidget(Linie(this));
     layout->addWidget(new QLabel(QStringLiteral("Diese Software wurde entwickelt von :"), this));
-    layout->addWidget(new QLabel(QStringLiteral("Ornavel"), this));
+    layout->addWidget(new QLabel(QString::fromUtf8(kHersteller), this));
+    layout->addWidget(new QLabel(QString::fromUtf8(kAnschrift), this));
     layout->addWidget(LabelWebadresse);
     layout->addWidget(cmdOk, 0, Qt::AlignRight);
     Form_Load();

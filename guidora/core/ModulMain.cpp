@@ -18,6 +18,7 @@
 #include "platform/core/Programmordner.h"
 #include "platform/core/Prompter.h"
 #include "platform/core/Uhr.h"
+#include "platform/ipc/LokalerKanal.h"
 #include "platform/ipc/Open.h"
 #include "shared/Einstellungen.h"
 #include "shared/FormSysFehler.h"
@@ -38,6 +39,7 @@
 #include "shared/Twips.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QThread>
 #include <QTimer>
@@ -88,6 +90,7 @@ namespace {
 QString g_schritt;
 bool g_startAbgebrochen = false;  // a start-up error ended the start
 std::unique_ptr<Ipc::OpenServer> g_server;
+std::unique_ptr<Ipc::KanalServer> g_instanz;
 
 const QString kCRLF = QStringLiteral("\r\n");
 
@@ -154,28 +157,23 @@ bool DatenbankAuswahl()
 {
     const QString frage = QStringLiteral("Die Datenbankdatei kann nicht geöffnet werden.") + kCRLF +
                           QStringLiteral("Wie möchten Sie vorgehen ?") + kCRLF + kCRLF + Auswahlzeilen();
-    // A repair or reset that still leaves no usable database asks again, rather than
-    // starting on with a database that cannot be opened.
-    for (;;) {
-        const QString antwort = Plattform::InputBox(frage, QStringLiteral("Datenbankzugriff"), QStringLiteral("1")).trimmed();
-        if (antwort == QStringLiteral("1")) {
-            try {
-                ModulShellWait::ProzessendeAbwarten(ProgrammPath + QStringLiteral("baseforge.exe /firstrepair"), 1);
-            } catch (const Laufzeitfehler& e) {
-                Plattform::MsgBox(e.Beschreibung, Box::Exclamation, AppName());
-            }
-        } else if (antwort == QStringLiteral("2")) {
-            ProgrammUpdateAusStart();
-            return false;
-        } else if (antwort == QStringLiteral("3")) {
-            ModulKonfiguration::Voreinstellungen();
-            Einstellungen.NochUnbenutzt = false;
-        } else {
-            return false;
-        }
-        if (ModulDatenbankzugriff::DatenbankTesten())
-            return true;
+    const QString antwort = Plattform::InputBox(frage, QStringLiteral("Datenbankzugriff"), QStringLiteral("1")).trimmed();
+    // After a repair or a reset the start goes on; a database that still cannot be used
+    // fails in a later step, whose error offers the same choices.
+    if (antwort == QStringLiteral("1")) {
+        ModulShellWait::ProzessendeAbwarten(ProgrammPath + QStringLiteral("baseforge.exe /firstrepair"), 1);
+        return true;
     }
+    if (antwort == QStringLiteral("2")) {
+        ProgrammUpdateAusStart();
+        return false;
+    }
+    if (antwort == QStringLiteral("3")) {
+        ModulKonfiguration::Voreinstellungen();
+        Einstellungen.NochUnbenutzt = false;
+        return true;
+    }
+    return false;
 }
 
 void FensterZustandSetzen(Hauptfenster& f)
@@ -625,19 +623,29 @@ QString Schrittname()
     return g_schritt;
 }
 
+QString InstanzKanal()
+{
+    const QString ordner = QDir(Plattform::Programmordner()).canonicalPath();
+    return QStringLiteral("Guidora.Instanz-")
+        + QString::fromLatin1(QCryptographicHash::hash(ordner.toUtf8(), QCryptographicHash::Sha1).toHex().left(20));
+}
+
 bool EinzigeInstanzSichern()
 {
-    if (g_server && g_server->Aktiv())
-        return true;
-    g_server = std::make_unique<Ipc::OpenServer>(QStringLiteral("Guidora.Open"), [](const QString& steuertext) {
-        ModulSteuertextAuswerten::SteuertextAuswerten(steuertext);
-    });
-    return g_server->Aktiv();
+    if (!g_instanz || !g_instanz->Aktiv())
+        g_instanz = std::make_unique<Ipc::KanalServer>(InstanzKanal(), [](QLocalSocket*, const QStringList&) {});
+    // The control lines of this user go to the first guidora that serves them.
+    if (!g_server || !g_server->Aktiv())
+        g_server = std::make_unique<Ipc::OpenServer>(QStringLiteral("Guidora.Open"), [](const QString& steuertext) {
+            ModulSteuertextAuswerten::SteuertextAuswerten(steuertext);
+        });
+    return g_instanz->Aktiv();
 }
 
 void EinzigeInstanzFreigeben()
 {
     g_server.reset();
+    g_instanz.reset();
 }
 
 namespace {

@@ -135,9 +135,12 @@ QString NeustartParameter(const QString& kommandozeile);
 // True when an open window's name equals the name (both trimmed, lower case).
 bool FormGeladen(const QString& name);
 
-// The single-instance guard: the class Open server of this program. False when another
-// instance of this user already runs.
+// The single-instance guard: one guidora per program folder, as the original platform
+// checks the program file. It also starts the class Open server when no other guidora of
+// this user serves it. False when another instance of this program folder runs.
 bool EinzigeInstanzSichern();
+// The guard's channel name for the program folder.
+QString InstanzKanal();
 // Ends the guard (tests, restart).
 void EinzigeInstanzFreigeben();
 

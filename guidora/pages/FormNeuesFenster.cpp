@@ -1,6 +1,8 @@
 #include "FormNeuesFenster.h"
 
 #include "ModulBrowserSteuerzentrale.h"
+#include "ModulErsatzbilder.h"
+#include "controls/Steuerhilfen/Steuerhilfen.h"
 #include "ModulHTMLFragmente.h"
 #include "guidora/core/Aufrufe.h"
 #include "guidora/core/Browser.h"
@@ -22,7 +24,7 @@
 std::function<Browser*(QWidget*, FormNeuesFenster*)> FormNeuesFenster::BrowserErzeugen;
 
 namespace {
-QPixmap Bild(const QString& name) { return QPixmap(ModulMain::ProgrammPath + name); }
+QPixmap Bild(const QString& name) { return QPixmap::fromImage(ModulErsatzbilder::Bild(ModulMain::ProgrammPath, name)); }
 }  // namespace
 
 FormNeuesFenster::FormNeuesFenster(QWidget* eltern) : QWidget(eltern, Qt::Window)
@@ -31,6 +33,9 @@ FormNeuesFenster::FormNeuesFenster(QWidget* eltern) : QWidget(eltern, Qt::Window
     setAttribute(Qt::WA_DeleteOnClose);
     resize(569, 549);
     setAutoFillBackground(true);
+    QPalette hintergrund = palette();
+    hintergrund.setColor(QPalette::Window, Steuerhilfen::Farbe(ModulMain::DialogHintergrundFarbe));
+    setPalette(hintergrund);
     m_banner = new QLabel(this);
     m_banner->setGeometry(5, 1, 157, 47);
     m_kachel = new QLabel(this);
@@ -51,13 +56,13 @@ FormNeuesFenster::FormNeuesFenster(QWidget* eltern) : QWidget(eltern, Qt::Window
 
     const QString look = Einstellungen.GUIName.toLower();
     if (look == u"quintaro4") {
-        m_banner->setPixmap(Bild(QStringLiteral("gifs/velmora4_topgrafik-nw.gif")));
-        m_kachel->setPixmap(Bild(QStringLiteral("gifs/velmora4_topgrafikrepeat-nw.gif")));
+        m_banner->setPixmap(Bild(QStringLiteral("velmora4_topgrafik-nw.gif")));
+        m_kachel->setPixmap(Bild(QStringLiteral("velmora4_topgrafikrepeat-nw.gif")));
         m_fussLinks->hide();
         m_fussRechts->hide();
     } else if (look == u"quintaro5") {
-        m_banner->setPixmap(Bild(QStringLiteral("gifs/velmora5_topgrafik-nw.jpg")));
-        m_kachel->setPixmap(Bild(QStringLiteral("gifs/velmora5_topgrafikrepeat.jpg")));
+        m_banner->setPixmap(Bild(QStringLiteral("velmora5_topgrafik-nw.jpg")));
+        m_kachel->setPixmap(Bild(QStringLiteral("velmora5_topgrafikrepeat.jpg")));
         m_fussLinks->show();
         m_fussRechts->show();
     }
@@ -112,10 +117,17 @@ bool FormNeuesFenster::ZurueckZeigen(const QString& p, int h, bool zurueckMoegli
 
 void FormNeuesFenster::NavigateAndShow(const QString& HTMLSeite, const QString& Fenstertitel)
 {
+    // The back button's faces (up and pressed), as the main windows' back button has them.
+    m_backNormal = Bild(QStringLiteral("velmora4_back-normal.gif"));
+    m_backGedrueckt = Bild(QStringLiteral("velmora4_back-gedrueckt.gif"));
+    m_back->setPixmap(m_backNormal);
     setWindowTitle(Fenstertitel);
     m_kachelStart = m_banner->width();
     Hauptfenster* haupt = FormOberfläche();
     QWidget* hw = haupt ? haupt->Fenster() : nullptr;
+    // The banner is as high as the main window's.
+    if (const QWidget* band = hw ? hw->findChild<QWidget*>(QStringLiteral("PictureTopbanner")) : nullptr)
+        m_banner->resize(m_banner->width(), band->height());
     if (m_browser) {
         m_browser->SetSilent(true);
         m_browser->Navigate(HTMLSeite);
@@ -129,7 +141,7 @@ void FormNeuesFenster::NavigateAndShow(const QString& HTMLSeite, const QString& 
     const Platz p = Platzieren(hw && hw->isMinimized(), hw ? hw->frameGeometry() : QRect(0, 0, groesse.width(), groesse.height()),
                                groesse, width(), andere);
     move(p.links, p.oben);
-    resize(width(), std::max(p.hoehe, 100));
+    resize(width(), p.hoehe);
     show();
     QCoreApplication::processEvents();
     if (m_browser)
@@ -182,10 +194,23 @@ void FormNeuesFenster::Zurueck()
     BackButtonPruefen(m_browser->LocationURL());
 }
 
+void FormNeuesFenster::BackDruecken()
+{
+    m_back->setPixmap(m_backGedrueckt);
+}
+
+void FormNeuesFenster::BackLoslassen()
+{
+    m_back->setPixmap(m_backNormal);
+    Zurueck();
+}
+
 bool FormNeuesFenster::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == m_back && e->type() == QEvent::MouseButtonRelease)
-        Zurueck();
+    if (o == m_back && e->type() == QEvent::MouseButtonPress)
+        BackDruecken();
+    else if (o == m_back && e->type() == QEvent::MouseButtonRelease)
+        BackLoslassen();
     return QWidget::eventFilter(o, e);
 }
 
@@ -193,14 +218,18 @@ void FormNeuesFenster::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() != Qt::Key_Escape)
         QWidget::keyPressEvent(e);
+    else if (m_back->isVisible() && !e->isAutoRepeat())
+        BackDruecken();
 }
 
 void FormNeuesFenster::keyReleaseEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape && m_back->isVisible())
-        Zurueck();
-    else
+    if (e->key() == Qt::Key_Escape && m_back->isVisible()) {
+        if (!e->isAutoRepeat())
+            BackLoslassen();
+    } else {
         QWidget::keyReleaseEvent(e);
+    }
 }
 
 void FormNeuesFenster::closeEvent(QCloseEvent* e)
@@ -245,6 +274,10 @@ void FormNeuesFenster::BackButtonPruefen(const QString& url)
 }
 
 bool FormNeuesFenster::BackButtonSichtbar() const { return m_back->isVisible(); }
+
+QPixmap FormNeuesFenster::BackButtonBild() const { return m_back->pixmap(); }
+
+int FormNeuesFenster::BannerHoehe() const { return m_banner->height(); }
 
 namespace {
 void Eintragen()

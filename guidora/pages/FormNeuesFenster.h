@@ -2,6 +2,7 @@
 // The second browser window: a generated page under a banner, with a back button and a
 // close button, placed at the right-hand side of the main window. Its links and status
 // texts go to the same dispatcher and status reader as the main browser's.
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -41,6 +42,8 @@ public:
     void BrowserFokus();
     void BackButtonPruefen(const QString& url);
     bool BackButtonSichtbar() const;
+    QPixmap BackButtonBild() const;
+    int BannerHoehe() const;
 
     // Makes the window's browser (the main window's library sets this; without it the
     // window has no browser and shows nothing).
@@ -55,6 +58,8 @@ protected:
 
 private:
     void Zurueck();
+    void BackDruecken();
+    void BackLoslassen();
     void BannerKacheln();
 
     Browser* m_browser = nullptr;
@@ -64,6 +69,7 @@ private:
     QLabel* m_fussLinks = nullptr;
     QLabel* m_fussRechts = nullptr;
     QLabel* m_back = nullptr;
+    QPixmap m_backNormal, m_backGedrueckt;
     QPushButton* m_schliessen = nullptr;
     int m_kachelStart = 0;
     bool m_zurueckMoeglich = false;

@@ -6,16 +6,20 @@
 #include "platform/core/Datum.h"
 #include "platform/core/DeutschesFormat.h"
 #include "platform/core/Uhr.h"
+#include "platform/core/Laufzeitfehler.h"
+#include "platform/core/Prompter.h"
+#include "shared/ModulDateiStarten.h"
 #include "shared/ModulSystem.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QTimeZone>
 
 namespace ModulOutlooktermin {
 namespace {
 
-std::function<QString(const QString&)> g_oeffner;
+std::function<QStringList(const QString&, bool)> g_suche;
 
 QString Utc(double lokal)
 {
@@ -33,31 +37,50 @@ QString Kodiert(QString s)
     return s;
 }
 
-QString RegistriertOeffnen(const QString& datei)
+QStringList Programm(const QString& datei, bool alsVCS)
 {
-    const QString programm = ModulSystem::GetVerknuepftesProgramm(datei);
-    if (programm.isEmpty())
-        return QStringLiteral("Für Kalenderdateien (.vcs) ist kein Programm eingerichtet.");
-    if (!ModulSystem::OhneWartenStarten({programm, datei}))
-        return QStringLiteral("Beim Starten der folgenden Datei ist ein Fehler aufgetreten:\n\n") + datei;
-    return {};
+    if (g_suche)
+        return g_suche(datei, alsVCS);
+    if (alsVCS) {
+        const QString programm = ModulSystem::GetVerknuepftesProgramm(datei);
+        return programm.isEmpty() ? QStringList{} : QStringList{programm, datei};
+    }
+    QStringList aufruf = ModulSystem::AufrufMitDatei(QStringLiteral("text/calendar"), datei);
+    if (aufruf.isEmpty())
+        aufruf = ModulSystem::AufrufMitDatei(QStringLiteral("text/x-vcalendar"), datei);
+    return aufruf;
 }
 
-QString Eintragen(const Termin& t, int nummer)
+QString Eintragen(const Termin& t, int nummer, bool alsVCS)
 {
-    const QString name = nummer <= 1 ? QStringLiteral("temp.vcs") : QStringLiteral("temp%1.vcs").arg(nummer);
-    const QString datei = ModulMain::ProgrammPath + name;
+    const QString ordner = nummer <= 1 ? ModulMain::ProgrammPath : ModulMain::TempPath + QStringLiteral("termin%1/").arg(nummer);
+    if (!QDir().mkpath(ordner))
+        return QStringLiteral("(76) Pfad nicht gefunden: ") + ordner;
+    const QString datei = ordner + QStringLiteral("temp.vcs");
     QFile f(datei);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QStringLiteral("(75) ") + f.errorString();
     f.write(Plattform::ZuCp1252(VCalendarText(t, nummer)));
     f.close();
-    return g_oeffner ? g_oeffner(datei) : RegistriertOeffnen(datei);
+    const QStringList befehl = Programm(datei, alsVCS);
+    if (befehl.isEmpty())
+        return alsVCS ? QString() : QStringLiteral("Es ist keine kompatible Version von MS Outlook installiert.");
+    QStringList argumente;
+    for (const QString& a : befehl.mid(1))
+        argumente << u'"' + a + u'"';
+    try {
+        ModulDateiStarten::DateiStarten(befehl.first(), argumente.join(u' '), 1);
+    } catch (const Laufzeitfehler& e) {
+        Plattform::MsgBox(QStringLiteral("Beim Starten der folgenden Datei ist ein Fehler aufgetreten:\r\n\r\n(") +
+                              QString::number(e.Nummer) + u')' + e.Beschreibung,
+                          Box::Critical, QStringLiteral("Fehler"));
+    }
+    return {};
 }
 
 }  // namespace
 
-void KalenderOeffnerSetzen(std::function<QString(const QString&)> oeffner) { g_oeffner = std::move(oeffner); }
+void KalenderprogrammSetzen(std::function<QStringList(const QString&, bool)> suche) { g_suche = std::move(suche); }
 
 QString VCalendarText(const Termin& t, int nummer)
 {
@@ -73,17 +96,17 @@ QString VCalendarText(const Termin& t, int nummer)
 }
 
 QString OutlookTerminEintragen(const QString& betreff, double beginn, const QString& inhalt, double ende, int32_t dauer,
-                               int32_t, const QString&, int32_t, bool, bool, bool, bool)
+                               int32_t, const QString&, int32_t, bool, bool, bool, bool alsVCS)
 {
-    return Eintragen(Termin{betreff, beginn, inhalt, ende, dauer}, 1);
+    return Eintragen(Termin{betreff, beginn, inhalt, ende, dauer}, 1, alsVCS);
 }
 
 QString OutlookTerminlisteEintragen(const std::vector<Termin>& termine, int32_t, const QString&, int32_t, bool, bool,
-                                    bool, bool)
+                                    bool, bool alsVCS)
 {
     int nummer = 0;
     for (const Termin& t : termine) {
-        const QString fehler = Eintragen(t, ++nummer);
+        const QString fehler = Eintragen(t, ++nummer, alsVCS);
         if (!fehler.isEmpty())
             return fehler;
     }

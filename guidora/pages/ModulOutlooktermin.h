@@ -20,18 +20,23 @@ struct Termin {
 // now and the entry's number from 1).
 QString VCalendarText(const Termin& t, int nummer = 1);
 
-// Writes the entry as "temp.vcs" (further entries of a list "temp2.vcs" …) in the
-// program folder and opens it. "" on success, otherwise the German error text, also when
-// no program is registered for calendar files.
+// Writes the entry as "temp.vcs" in the program folder and opens it: as a vCalendar file
+// (alsVCS) with the program registered for the file, nothing when there is none; in place
+// of the calendar automation the platform lacks, with the calendar application the
+// desktop has registered for calendar data. A program that fails to start is reported in
+// a message box. "" on success, otherwise the error text.
 QString OutlookTerminEintragen(const QString& betreff, double beginn, const QString& inhalt, double ende,
                                int32_t dauer, int32_t erinnerungMinuten, const QString& kategorie, int32_t status,
                                bool bearbeiten, bool privat, bool erinnerung, bool alsVCS);
+// The entries one after the other, each opened as one entry; each file is named
+// "temp.vcs", the first in the program folder, the others in folders of their own below
+// the temporary folder, so that none is overwritten before its program has read it.
 QString OutlookTerminlisteEintragen(const std::vector<Termin>& termine, int32_t erinnerungMinuten,
                                     const QString& kategorie, int32_t status, bool bearbeiten, bool privat,
                                     bool erinnerung, bool alsVCS);
 
-// Opens a written file; "" or an error text. Tests set a fake; empty restores the
-// registered program.
-void KalenderOeffnerSetzen(std::function<QString(const QString& datei)> oeffner);
+// The command that opens a written file (empty: no program registered). Tests set a
+// fake; empty restores the desktop's associations.
+void KalenderprogrammSetzen(std::function<QStringList(const QString& datei, bool alsVCS)> suche);
 
 }

@@ -411,6 +411,14 @@ void FormEinstellungen::Seite7()
                           2700, "ComboReminder");
     CheckTermineInsVCSFormat =
         Haken(s, QStringLiteral("Termine im VCS-Format erstellen"), 900, 4920, 5000, "CheckTermineInsVCSFormat");
+    // No calendar automation here: without the VCS choice the file goes to the desktop's calendar.
+    auto* kalender = Beschriftung(s,
+                                  QStringLiteral("Ohne VCS-Format wird der Termin als Datei an die Kalenderanwendung "
+                                                 "übergeben, die Ihr Desktop für Kalenderdaten eingerichtet hat."),
+                                  900, 5280, 7700);
+    kalender->setWordWrap(true);
+    kalender->setObjectName(QStringLiteral("LabelKalenderanwendung"));
+    G(kalender, 900, 5280, 7700, 450);
 
     popupOutlookFeldliste = new QMenu(this);
     popupOutlookFeldliste->setObjectName(QStringLiteral("popupOutlookFeldliste"));

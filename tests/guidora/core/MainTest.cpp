@@ -2,6 +2,8 @@
 
 #include "guidora/core/ModulMain.h"
 #include "platform/core/Datum.h"
+#include "platform/core/Programmordner.h"
+#include "platform/ipc/LokalerKanal.h"
 #include "platform/ipc/Open.h"
 #include "shared/FormSysFehler.h"
 #include "shared/ModulEinstellungsarray.h"
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace ModulMain;
@@ -118,11 +121,25 @@ TEST_F(MainTest, StartseitenWahlUndSteuerzeile)
 
 TEST_F(MainTest, EineZweiteInstanzEndetStill)
 {
-    Ipc::OpenServer andere(QStringLiteral("Guidora.Open"), [](const QString&) {});
+    Ipc::KanalServer andere(ModulMain::InstanzKanal(), [](QLocalSocket*, const QStringList&) {});
     ASSERT_TRUE(andere.Aktiv());
     EXPECT_EQ(Main({QStringLiteral("/?")}), Startergebnis::Beenden);
     EXPECT_TRUE(daten.Prompter().gezeigt.empty());  // not even the help
     EXPECT_EQ(g_letztes, nullptr);
+}
+
+TEST_F(MainTest, EineInstanzJeProgrammordner)
+{
+    // A guidora of another program folder serves the control lines: this one starts all the same.
+    Ipc::OpenServer andere(QStringLiteral("Guidora.Open"), [](const QString&) {});
+    ASSERT_TRUE(andere.Aktiv());
+    EXPECT_EQ(Main({QStringLiteral("/?")}), Startergebnis::Beenden);
+    EXPECT_EQ(daten.Prompter().gezeigt.size(), 1u);  // the help
+    const QString hier = ModulMain::InstanzKanal();
+    QTemporaryDir anderer;
+    Plattform::ProgrammordnerSetzen(anderer.path());
+    EXPECT_NE(ModulMain::InstanzKanal(), hier);
+    Plattform::ProgrammordnerSetzen(daten.Ordner());
 }
 
 TEST_F(MainTest, HilfeNachDerInstanzpruefung)
@@ -144,6 +161,22 @@ TEST_F(MainTest, DatenbankAuswahlBeiUnbrauchbarerDatenbank)
     EXPECT_EQ(daten.Prompter().gezeigt[0].titel, QStringLiteral("Datenbankzugriff"));
     EXPECT_TRUE(daten.Prompter().gezeigt[0].text.contains(QStringLiteral("9=Programmstart abbrechen\r\n")));
     EXPECT_FALSE(ModulEinstellungsarray::EinstellungsdateiVorhanden());  // nothing saved
+}
+
+TEST_F(MainTest, DatenbankAuswahlZuruecksetzenStartetWeiter)
+{
+    daten.Ausfuehren(QStringLiteral("Drop Table Sender"));
+    Fehlerfenster fehler;
+    // The reset goes on with the start; the table still missing fails there, with the same choices.
+    daten.Prompter().eingaben = {QStringLiteral("3"), QStringLiteral("9")};
+    EXPECT_EQ(Main({QStringLiteral("/noinitwindow")}), Startergebnis::Beenden);
+    // Between the two the database procedures report the failure in their own boxes.
+    const auto& boxen = daten.Prompter().gezeigt;
+    ASSERT_GE(boxen.size(), 2u);
+    EXPECT_EQ(boxen.front().titel, QStringLiteral("Datenbankzugriff"));
+    EXPECT_EQ(boxen.back().titel, QStringLiteral("Fehler beim Programmstart"));
+    EXPECT_EQ(Schrittname(), QStringLiteral("Quelldateien auslesen"));
+    EXPECT_FALSE(Einstellungen.NochUnbenutzt);
 }
 
 TEST_F(MainTest, StartfehlerMeldetDenSchrittUndBietetDenResetAn)

@@ -202,40 +202,66 @@ TEST_F(Befehle, Archiv)
 TEST_F(Befehle, KalenderexportUndDatei)
 {
     u.d.DetailsAnlegen(film, QStringLiteral("Zeile 1<br>a=b"), QStringLiteral("Anna;Ben"));
+    u.d.Ausfuehren(QStringLiteral("Update Sendungen Set Genre='Krimi & Co', KurzBeschreibung='Mit O''Neill' Where Pos=%1").arg(film));
     Einstellungen.OutlookTerminBetreff = QStringLiteral("[titel] ([Sender])");
-    Einstellungen.OutlookTerminInhalt = QStringLiteral("[Langbeschreibung]|[Darsteller]|[Uhrzeit] [Datum]");
-    QStringList dateien;
-    ModulOutlooktermin::KalenderOeffnerSetzen([&](const QString& datei) {
+    Einstellungen.OutlookTerminInhalt = QStringLiteral("[Langbeschreibung]|[Darsteller]|[Uhrzeit] [Datum]|[Kurzbeschreibung]");
+    Einstellungen.OutlookTermineInsVCSFormat = true;
+    QStringList dateien, texte;
+    std::vector<bool> alsVCS;
+    QStringList programm{QStringLiteral("/bin/true")};
+    ModulOutlooktermin::KalenderprogrammSetzen([&](const QString& datei, bool vcs) {
         QFile f(datei);
         f.open(QIODevice::ReadOnly);
-        dateien << Plattform::AusCp1252(f.readAll());
-        return QString();
+        dateien << datei;
+        texte << Plattform::AusCp1252(f.readAll());
+        alsVCS.push_back(vcs);
+        return programm.isEmpty() ? QStringList{} : programm + QStringList{datei};
     });
     u.Link(QStringLiteral("[Outlook:%1]").arg(film));
-    ASSERT_EQ(dateien.size(), 1);
-    const QStringList zeilen = dateien[0].split(QStringLiteral("\r\n"));
+    ASSERT_EQ(texte.size(), 1);
+    EXPECT_EQ(dateien[0], ModulMain::ProgrammPath + QStringLiteral("temp.vcs"));
+    const QStringList zeilen = texte[0].split(QStringLiteral("\r\n"));
     ASSERT_GE(zeilen.size(), 11);
     EXPECT_EQ(zeilen[0], QStringLiteral("BEGIN:VCALENDAR"));
     EXPECT_EQ(zeilen[3], QStringLiteral("DTSTART:20140302T213000Z"));  // 22:30 in winter is 21:30 UTC
     EXPECT_EQ(zeilen[4], QStringLiteral("DTEND:20140302T225000Z"));
     EXPECT_EQ(zeilen[5], QStringLiteral("UID:20140302203000001"));
-    EXPECT_EQ(zeilen[6], QStringLiteral("DESCRIPTION;ENCODING=QUOTED-PRINTABLE:Zeile 1=0D=0Aa=3Db|=0D=0AAnna=0D=0ABen|22:30 02.03.2014"));
+    // The calendar gets plain text, no page references.
+    EXPECT_EQ(zeilen[6], QStringLiteral("DESCRIPTION;ENCODING=QUOTED-PRINTABLE:Zeile 1=0D=0Aa=3Db|=0D=0AAnna=0D=0ABen|22:30 02.03.2014|"
+                                        "Krimi & Co, Mit O'Neill"));
     EXPECT_EQ(zeilen[7], QStringLiteral("SUMMARY;ENCODING=QUOTED-PRINTABLE:Der Film (ARD)"));
     EXPECT_EQ(u.Meldungen().back(), QStringLiteral("Termin übertragen: Der Termin wurde erfolgreich an\nIhr Kalenderprogramm übertragen."));
 
-    // A page whose broadcasts have partly begun hands over the coming ones only.
+    // A page whose broadcasts have partly begun hands over the coming ones only, each
+    // in a "temp.vcs" of its own.
     dateien.clear();
     u.Seite(QStringLiteral("aktuell.html"), {film, vorbei, bald});
     u.d.Prompter().antworten = {Box::Yes};
     u.Link("[Outlook:seite]");
-    EXPECT_EQ(dateien.size(), 2);
+    EXPECT_EQ(dateien, (QStringList{ModulMain::ProgrammPath + "temp.vcs", ModulMain::TempPath + "termin2/temp.vcs"}));
     EXPECT_EQ(u.Meldungen().back(), QStringLiteral("Termine übertragen: 2 Termine übertragen."));
 
-    // A failed opening is reported, not shown as success.
-    ModulOutlooktermin::KalenderOeffnerSetzen([](const QString&) { return QStringLiteral("kein Programm"); });
+    // No program registered for vCalendar files: the file stays, nothing is opened.
+    const std::size_t vorher = u.Meldungen().size();
+    programm.clear();
     u.Link(QStringLiteral("[Outlook:%1]").arg(film));
-    EXPECT_TRUE(u.Meldungen().back().startsWith(QStringLiteral("Fehler: Der Termin konnte nicht übertragen werden.")));
-    ModulOutlooktermin::KalenderOeffnerSetzen({});
+    EXPECT_EQ(u.Meldungen().size(), vorher + 1);
+    EXPECT_EQ(u.Meldungen().back(), QStringLiteral("Termin übertragen: Der Termin wurde erfolgreich an\nIhr Kalenderprogramm übertragen."));
+    // The calendar-program choice without a calendar application of the desktop fails.
+    Einstellungen.OutlookTermineInsVCSFormat = false;
+    u.Link(QStringLiteral("[Outlook:%1]").arg(film));
+    EXPECT_FALSE(alsVCS.back());
+    EXPECT_EQ(u.Meldungen().back(), QStringLiteral("Fehler: Der Termin konnte nicht übertragen werden.\nMöglicherweise ist Ihr "
+                                                   "Kalenderprogramm nicht korrekt installiert.\n\nEs ist keine kompatible "
+                                                   "Version von MS Outlook installiert."));
+    // A program that cannot be started is reported in a box of its own.
+    programm = {QStringLiteral("/gibt/es/nicht")};
+    u.Link(QStringLiteral("[Outlook:%1]").arg(film));
+    const auto m = u.Meldungen();
+    ASSERT_GE(m.size(), 2u);
+    EXPECT_TRUE(m[m.size() - 2].startsWith(QStringLiteral("Fehler: Beim Starten der folgenden Datei ist ein Fehler aufgetreten:\r\n\r\n(1)")))
+        << m[m.size() - 2].toStdString();
+    ModulOutlooktermin::KalenderprogrammSetzen({});
     Einstellungen.VorgabenSetzen();
 }
 

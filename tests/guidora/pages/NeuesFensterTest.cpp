@@ -1,5 +1,9 @@
 #include "TestHilfen.h"
+#include "Testfenster.h"
 #include "guidora/pages/FormNeuesFenster.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +57,29 @@ TEST(FormNeuesFenster, Zurueckknopf)
     fenster.BrowserZurueckMoeglich(true);
     fenster.BackButtonPruefen(QStringLiteral("file:///p/suche.html"));
     EXPECT_FALSE(fenster.isVisible());
+}
+
+TEST(FormNeuesFenster, BannerUndZurueckknopfbilder)
+{
+    Befehlsumgebung u;
+    auto* band = new QWidget(&u.fenster->widget);
+    band->setObjectName(QStringLiteral("PictureTopbanner"));
+    band->resize(400, 61);
+    FormNeuesFenster fenster;
+    fenster.NavigateAndShow(ModulMain::ProgrammPath + QStringLiteral("blank.html"), QStringLiteral("Titel"));
+    EXPECT_EQ(fenster.BannerHoehe(), 61);
+    const QImage normal = fenster.BackButtonBild().toImage();
+    EXPECT_FALSE(normal.isNull());
+    // Escape presses and releases the back button while it shows.
+    fenster.BrowserZurueckMoeglich(true);
+    fenster.BackButtonPruefen(QStringLiteral("file:///p/suche.html"));
+    ASSERT_TRUE(fenster.BackButtonSichtbar());
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&fenster, &druck);
+    EXPECT_NE(fenster.BackButtonBild().toImage(), normal);
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&fenster, &los);
+    EXPECT_EQ(fenster.BackButtonBild().toImage(), normal);
 }
 
 }
