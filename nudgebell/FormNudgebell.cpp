@@ -24,6 +24,7 @@
 #include "shared/GemeinsamesModulSender.h"
 #include "shared/ModulDateiStarten.h"
 #include "shared/ModulEinstellungsarray.h"
+#include "platform/core/Programmordner.h"
 #include "shared/ModulForceFore.h"
 #include "shared/ModulGrundbefehle.h"
 #include "shared/ModulListviewZusatz.h"
@@ -72,9 +73,12 @@ std::function<QString()> g_dfue;
 const QString Kopfzeile = QStringLiteral("Sie wollten sich erinnern lassen.");
 const QString CRLF = QStringLiteral("\r\n");
 
-// The bell in two phases, drawn rather than loaded.
+// The bell in two phases: the installed picture, else drawn here.
 QIcon Glocke(bool anders)
 {
+    const QPixmap datei(Plattform::Programmordner() + (anders ? QStringLiteral("/gifs/nudgebell-blinken.png") : QStringLiteral("/gifs/nudgebell-normal.png")));
+    if (!datei.isNull())
+        return QIcon(datei);
     QPixmap bild(16, 16);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
