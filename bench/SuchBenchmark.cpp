@@ -133,8 +133,10 @@ int main(int argc, char** argv)
     };
     // The channels, all of them favourites.
     for (int r = 1; r <= liste.Datensaetze(); ++r)
-        db.Execute(QStringLiteral("Insert Into Sender (SenderKennung, Bezeichnung, Favorit, SortNr) Values (%1, %2, true, %3)")
+        db.Execute(QStringLiteral("Insert Into Sender (SenderKennung, DatenNr, Bezeichnung, Zeichen, Webseite, GueltigAb, GueltigBis,"
+                                  " Favorit, SortNr) Values (%1, %2, %3, '', '', #1/1/2000#, #12/31/2999#, true, %4)")
                        .arg(ModulGrundbefehle::SQLText(liste.Zelle(1, r).ToString()),
+                            ModulGrundbefehle::SQLText(liste.Zelle(2, r).ToString()),
                             ModulGrundbefehle::SQLText(liste.Zelle(3, r).ToString()))
                        .arg(r));
     importieren(db);
