@@ -386,14 +386,16 @@ void SqliteSkript(const QString& pfad, const QString& skript)
 
 void SuchindizesAnlegen(Database& db)
 {
-    bool senderBeginn = true;
-    try {
-        db.TableDefs().Item(QStringLiteral("Sendungen")).Indexes().Item(QStringLiteral("IdxSenderBeginn"));
-    } catch (const Laufzeitfehler&) {
-        senderBeginn = false;
-    }
-    if (!senderBeginn)
-        db.Execute(QStringLiteral("Create Index IdxSenderBeginn On Sendungen (SenderKennung, Beginn)"), dbFailOnError);
+    auto index = [&](const QString& tabelle, const QString& name, const QString& felder) {
+        try {
+            db.TableDefs().Item(tabelle).Indexes().Item(name);
+        } catch (const Laufzeitfehler&) {
+            db.Execute(QStringLiteral("Create Index %1 On %2 (%3)").arg(name, tabelle, felder), dbFailOnError);
+        }
+    };
+    index(QStringLiteral("Sendungen"), QStringLiteral("IdxSenderBeginn"), QStringLiteral("SenderKennung, Beginn"));
+    // The text index looks up the channel's name for every broadcast it takes in.
+    index(QStringLiteral("Sender"), QStringLiteral("IdxKennung"), QStringLiteral("SenderKennung"));
     if (TabelleDa(db, QStringLiteral("SendungenSuche")))
         return;
     // Null columns as empty, joined by blanks: a word without a blank then lies within one column.
@@ -413,8 +415,9 @@ void SuchindizesAnlegen(Database& db)
     const QString einfuegen = QStringLiteral("INSERT INTO SendungenSuche(rowid,Kopf,Details,Sender) VALUES(new.Pos,%1,"
                                              "(SELECT %2 FROM SendungenDetails d WHERE d.Pos=new.Pos),%3);")
                                   .arg(kopf("new"), details("d"), sender(QStringLiteral("new.SenderKennung")));
+    // Details deleted on their own leave their text in the index: the search's condition still decides, and the
+    // import deletes them just before their broadcast, whose delete takes the whole index row.
     const QString detailsNeu = QStringLiteral("UPDATE SendungenSuche SET Details=%1 WHERE rowid=new.Pos;").arg(details("new"));
-    const QString detailsWeg = QStringLiteral("UPDATE SendungenSuche SET Details=NULL WHERE rowid=old.Pos;");
     const QString zeileWeg = QStringLiteral("DELETE FROM SendungenSuche WHERE rowid=old.Pos;");
     auto senderNeu = [&](const char* z) {
         return QStringLiteral("UPDATE SendungenSuche SET Sender=%1 WHERE rowid IN (SELECT Pos FROM Sendungen WHERE SenderKennung=%2.SenderKennung);")
@@ -427,14 +430,13 @@ void SuchindizesAnlegen(Database& db)
                                 "CREATE TRIGGER SendungenSucheGeaendert AFTER UPDATE OF Pos,SenderKennung,Titel,Originaltitel,"
                                 "Kategorietext,Genre,KurzBeschreibung,Regie ON Sendungen BEGIN %2 %1 END;"
                                 "CREATE TRIGGER SendungenSucheDetailsNeu AFTER INSERT ON SendungenDetails BEGIN %3 END;"
-                                "CREATE TRIGGER SendungenSucheDetailsWeg AFTER DELETE ON SendungenDetails BEGIN %4 END;"
                                 "CREATE TRIGGER SendungenSucheDetailsGeaendert AFTER UPDATE OF Pos,Darsteller,Beschreibung"
-                                " ON SendungenDetails BEGIN %4 %3 END;"
-                                "CREATE TRIGGER SendungenSucheSenderNeu AFTER INSERT ON Sender BEGIN %5 END;"
-                                "CREATE TRIGGER SendungenSucheSenderWeg AFTER DELETE ON Sender BEGIN %6 END;"
+                                " ON SendungenDetails BEGIN %3 END;"
+                                "CREATE TRIGGER SendungenSucheSenderNeu AFTER INSERT ON Sender BEGIN %4 END;"
+                                "CREATE TRIGGER SendungenSucheSenderWeg AFTER DELETE ON Sender BEGIN %5 END;"
                                 "CREATE TRIGGER SendungenSucheSenderGeaendert AFTER UPDATE OF SenderKennung,Bezeichnung ON Sender"
-                                " BEGIN %6 %5 END;")
-                     .arg(einfuegen, zeileWeg, detailsNeu, detailsWeg, senderNeu("new"), senderNeu("old"))
+                                " BEGIN %5 %4 END;")
+                     .arg(einfuegen, zeileWeg, detailsNeu, senderNeu("new"), senderNeu("old"))
                      + QStringLiteral("INSERT INTO SendungenSuche(rowid,Kopf,Details,Sender) SELECT s.Pos,%1,%2,%3 FROM Sendungen s"
                                       " LEFT JOIN SendungenDetails d ON d.Pos=s.Pos;")
                            .arg(kopf("s"), details("d"), sender(QStringLiteral("s.SenderKennung"))));
