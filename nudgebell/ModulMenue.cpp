@@ -103,11 +103,8 @@ void TippSetzen(FormOrnavelMenue* h)
     h->TagesTippGenre = Tagestipp->Genre;
     h->TagesTippSender = Tagestipp->SenderKennung;
     h->TagesTippUhrzeit = Plattform::FormatDatum(Tagestipp->Uhrzeit(), QStringLiteral("hh\\:nn")) + QStringLiteral(" Uhr");
-    // The picture name comes from downloaded listings: only a plain file name in the hyperlinks folder.
-    const QString bild = Tagestipp->Bilddateiname;
-    const bool sicher = !bild.contains(QLatin1Char('/')) && !bild.contains(QLatin1Char('\\')) && bild != QStringLiteral("..");
-    h->TagesTippBilddatei = (!bild.isEmpty() && Tagestipp->KzBilddateiHeruntergeladen && sicher)
-                                ? ModulNudgebell::ProgrammHyperlinksPath + bild
+    h->TagesTippBilddatei = (!Tagestipp->Bilddateiname.isEmpty() && Tagestipp->KzBilddateiHeruntergeladen)
+                                ? Tagestipp->Bildpfad(ModulNudgebell::ProgrammHyperlinksPath)
                                 : QString();
     h->TagesTippPos = Tagestipp->Pos;
 }

@@ -6,6 +6,7 @@
 #include "shared/ModulDatenbankzugriff.h"
 #include "shared/ModulGrundbefehle.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -350,4 +351,10 @@ void cSendung::SetHTMLSeite(const QString& wert)
 {
     Temp_DetailsGeladen = true;
     Temp_HTMLSeite = wert;
+}
+
+QString cSendung::Bildpfad(const QString& ordner, QString bilddateiname)
+{
+    bilddateiname.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return ordner + QFileInfo(bilddateiname).fileName();
 }

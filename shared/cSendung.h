@@ -152,6 +152,11 @@ public:
     void SetDarsteller(const QString& wert);
     void SetHTMLSeite(const QString& wert);
 
+    // The broadcast's picture in the given folder. The name comes from the listings,
+    // so only its plain file name counts: no path in it can reach outside the folder.
+    QString Bildpfad(const QString& ordner) const { return Bildpfad(ordner, Bilddateiname); }
+    static QString Bildpfad(const QString& ordner, QString bilddateiname);
+
 private:
     void DetailsBeiBedarf();
 };

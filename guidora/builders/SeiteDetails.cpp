@@ -86,7 +86,7 @@ void cSeitenbauer5::ShowSendungsDetails(int32_t pos, bool, const TextListe* Begr
     if (!s.Bilddateiname.isEmpty() && s.KzBilddateiHeruntergeladen) {
         f.Schreiben(galerie);
         f.Schreiben(QStringLiteral("<img src='")
-                    + H(Seitentext::BildVerkleinern(w.Bilderordner + s.Bilddateiname, 40 * w.SchriftKorrektur + 200, 0))
+                    + H(Seitentext::BildVerkleinern(s.Bildpfad(w.Bilderordner), 40 * w.SchriftKorrektur + 200, 0))
                     + QStringLiteral("' alt='' border=0>"));
         f.Zeile(QStringLiteral("</a>"));
     } else {

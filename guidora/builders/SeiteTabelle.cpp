@@ -202,7 +202,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         if (wahl.Pos != 0) {
             z += optionslink(wahl.Pos) + QStringLiteral("<font face=Verdana size=1 color=#000000>");
             if (!wahl.Bilddateiname.isEmpty() && wahl.KzBilddateiHeruntergeladen)
-                z += QStringLiteral("<img src='") + H(Seitentext::BildVerkleinern(w.Bilderordner + wahl.Bilddateiname, 0, 77))
+                z += QStringLiteral("<img src='") + H(Seitentext::BildVerkleinern(wahl.Bildpfad(w.Bilderordner), 0, 77))
                      + QStringLiteral("' alt='' border=0><br>");
             else
                 z += GrossesLogo(kanalC);

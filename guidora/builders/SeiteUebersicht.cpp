@@ -128,7 +128,7 @@ void FinderBoxSchreiben(Seitenrahmen& r, Seitendatei& f, const Startwerte& sw, D
                    QStringLiteral("<td valign=top align=left>")});
         if (MitBild(a)) {
             f.Schreiben(SendungsLink(w, a.Pos));
-            f.Schreiben(QStringLiteral("<img src='") + H(Seitentext::BildVerkleinern(w.Bilderordner + a.Bilddateiname, 0, 40))
+            f.Schreiben(QStringLiteral("<img src='") + H(Seitentext::BildVerkleinern(a.Bildpfad(w.Bilderordner), 0, 40))
                         + QStringLiteral("' alt='' border=0>"));
             f.Zeile(QStringLiteral("</a>"));
         } else {
@@ -337,7 +337,7 @@ int32_t TagestippSeiteSchreiben(const Startwerte& sw, Datenbankrahmen& db, doubl
                    QStringLiteral("<td valign=top align=left>")});
         f.Schreiben(SendungsLink(w, s.Pos));
         if (MitBild(s))
-            f.Schreiben(QStringLiteral("<img src='") + H(Seitentext::BildVerkleinern(w.Bilderordner + s.Bilddateiname, 0, 99))
+            f.Schreiben(QStringLiteral("<img src='") + H(Seitentext::BildVerkleinern(s.Bildpfad(w.Bilderordner), 0, 99))
                         + QStringLiteral("' alt='' border=0>"));
         else {
             const QString zeichen = Kanal(s.SenderKennung).SenderZeichen;

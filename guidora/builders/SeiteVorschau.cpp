@@ -38,7 +38,7 @@ void cSeitenbauer5::ShowVorschauseite(int32_t SendungPos)
             f.Zeile(QStringLiteral("<td valign=top align=left>"));
             if (!s.Bilddateiname.isEmpty() && s.KzBilddateiHeruntergeladen) {
                 f.Schreiben(SendungsLink(w, s.Pos));
-                f.Schreiben(QStringLiteral("<img src='") + H(Seitentext::BildVerkleinern(w.Bilderordner + s.Bilddateiname, 130, 0))
+                f.Schreiben(QStringLiteral("<img src='") + H(Seitentext::BildVerkleinern(s.Bildpfad(w.Bilderordner), 130, 0))
                             + QStringLiteral("' alt='' border=0>"));
                 f.Schreiben(QStringLiteral("</a>"));
             }

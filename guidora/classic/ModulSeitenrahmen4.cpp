@@ -450,9 +450,7 @@ QString Sendungsbildpfad(const QString& bilddateiname)
     ordner.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (!ordner.endsWith(QLatin1Char('/')))
         ordner += QLatin1Char('/');
-    QString name = bilddateiname;
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return ordner + QFileInfo(name).fileName();
+    return cSendung::Bildpfad(ordner, bilddateiname);
 }
 
 }  // namespace ModulSeitenrahmen4

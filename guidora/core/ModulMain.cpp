@@ -161,6 +161,8 @@ bool DatenbankAuswahl()
     // After a repair or a reset the start goes on; a database that still cannot be used
     // fails in a later step, whose error offers the same choices.
     if (antwort == QStringLiteral("1")) {
+        // The repair needs the database to itself: drop our idle connections first.
+        Dao::DBEngine::Idle();
         ModulShellWait::ProzessendeAbwarten(ProgrammPath + QStringLiteral("baseforge.exe /firstrepair"), 1);
         return true;
     }
@@ -278,6 +280,7 @@ Startergebnis Startfehler(long nummer, const QString& beschreibung)
         Plattform::InputBox(frage, QStringLiteral("Fehler beim Programmstart"), QStringLiteral("1")).trimmed();
     if (antwort == QStringLiteral("1")) {
         try {
+            Dao::DBEngine::Idle();
             ModulDateiStarten::DateiStarten(ProgrammPath + QStringLiteral("baseforge.exe"), QStringLiteral("/firstrepair"), 1);
         } catch (const Laufzeitfehler& e) {
             Plattform::MsgBox(e.Beschreibung, Box::Exclamation, AppName());

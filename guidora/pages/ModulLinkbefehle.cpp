@@ -570,7 +570,7 @@ void AddOnBefehl(const Befehl& b)
               << qMakePair(QStringLiteral("Beginn"), GemeinsamesModul::Zeitstempel12(s.Beginn))
               << qMakePair(QStringLiteral("Dauer"), QString::number(FuehrendeZahl(s.Dauer.trimmed())))
               << qMakePair(QStringLiteral("Sendung"), s.Titel) << qMakePair(QStringLiteral("Genre"), s.Genre)
-              << qMakePair(QStringLiteral("Bild"), bild ? Einstellungen.ProgrammHyperlinksPath + s.Bilddateiname
+              << qMakePair(QStringLiteral("Bild"), bild ? s.Bildpfad(Einstellungen.ProgrammHyperlinksPath)
                                                         : QStringLiteral("gifs\\velmora4_defaultbild.jpg"));
         return werte;
     };

@@ -55,12 +55,6 @@ int32_t SpaltenProSeite()
 
 QString Bildpfad(const QString& datei) { return ModulMain::ProgrammPath + QStringLiteral("gifs/") + datei; }
 
-// A picture name from the listings names a file in the pictures folder and nothing else.
-QString Sendungsbild(const QString& ordner, QString name)
-{
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return ordner + QFileInfo(name).fileName();
-}
 
 // The broadcasts of a channel in a time span, in the given order.
 template <typename Je>
@@ -325,7 +319,7 @@ PrintBefehlListe DruckseiteAufbauen(int32_t Seite, Druckziel& ziel)
         if (tipp.Pos == 0)
             continue;
         QString datei = !tipp.Bilddateiname.isEmpty() && tipp.KzBilddateiHeruntergeladen
-                            ? Sendungsbild(e.ProgrammHyperlinksPath, tipp.Bilddateiname)
+                            ? tipp.Bildpfad(e.ProgrammHyperlinksPath)
                             : standardbild;
         double p = Proportion(datei);
         if (p <= 0)

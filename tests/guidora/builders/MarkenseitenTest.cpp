@@ -1,5 +1,9 @@
 #include "Seitenhilfen.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
 #include "platform/core/Datum.h"
 #include "platform/core/Uhr.h"
 #include "shared/Einstellungen.h"
@@ -166,6 +170,29 @@ TEST_F(Markenseite, PrimetimeModiUmZwanzigUhrFuenfzehn)
     EXPECT_TRUE(seite.contains(QLatin1String("[ShowTagesprogramm:ard]")));
     bauer.ShowPrimetime(daten.Um(20, 15, 2), 2);
     EXPECT_EQ(Zeilen(QStringLiteral("primetime.html"))[1], QStringLiteral("Sendungen am Dienstag ab 20:15"));
+}
+
+TEST_F(Markenseite, DetailbildNurAusDemBilderordner)
+{
+    // The listings name a picture with a path that climbs out of the pictures folder.
+    const int32_t pos = Sendung("ard", 20, 15, 90, "Mit Bild",
+                                {{"Bilddateiname", QStringLiteral("../../geheim.jpg")}, {"KzBilddateiHeruntergeladen", Variant(true)}});
+    QImage bild(40, 30, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    QDir(daten.Ordner()).mkpath(QStringLiteral("Hyperlinks"));
+    ASSERT_TRUE(bild.save(QDir(daten.Ordner()).filePath(QStringLiteral("../geheim.jpg"))));
+    auto quelle = [&] {
+        const QString seite = Seite(QStringLiteral("sendung.html"));
+        const int i = seite.indexOf(QLatin1String("GotoBildergalerie"));
+        const int a = seite.indexOf(QLatin1String("<img src='"), i) + 10;
+        return seite.mid(a, seite.indexOf(QLatin1Char('\''), a) - a);
+    };
+    bauer.ShowSendungsDetails(pos, false);
+    EXPECT_TRUE(quelle().isEmpty());   // the file outside is never read
+    ASSERT_TRUE(bild.save(Pfad(QStringLiteral("Hyperlinks/geheim.jpg"))));
+    bauer.ShowSendungsDetails(pos, false);
+    EXPECT_FALSE(quelle().isEmpty());
+    QFile::remove(QDir(daten.Ordner()).filePath(QStringLiteral("../geheim.jpg")));
 }
 
 TEST_F(Markenseite, DetailsMitPersonenBewertungUndMaskierung)
