@@ -3,6 +3,7 @@
 #include "fixtures/Fernsehdaten.h"
 #include "guidora/core/ModulMain.h"
 #include "guidora/pages/ModulBrowserSteuerzentrale.h"
+#include "guidora/pages/ModulBefehlsteile.h"
 #include "guidora/pages/ModulLinkbefehle.h"
 #include "guidora/search/Suchdialoge.h"
 #include "shared/Fensterhilfe.h"
@@ -163,7 +164,8 @@ TEST(FormFavoritenlisteHinzu, EnterImSuchfeldSuchtNur)
     FormFavoritenlisteHinzu& f = FormFavoritenlisteHinzu::Instanz();
     const auto befehl = [] {
         bool cancel = false;
-        ModulLinkbefehle::Favoritenbefehle(nullptr, QStringLiteral("sendung.html?[NeuerSuchEintragInFavoritenListe]"), cancel);
+        ModulLinkbefehle::Favoritenbefehle(
+            nullptr, ModulBefehlsteile::Befehle(QStringLiteral("sendung.html?[NeuerSuchEintragInFavoritenListe]")), cancel);
     };
 
     bool offenNachEnter = false;
