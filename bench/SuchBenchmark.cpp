@@ -146,7 +146,10 @@ int main(int argc, char** argv)
     QFile::copy(pfad, ohnePfad);
     db = Dao::DBEngine().OpenDatabase(pfad);
     Dao::Database dbOhne = Dao::DBEngine().OpenDatabase(ohnePfad);
-    const double aufbau = Messen([&] { ModulDatenbankSchema::SuchindizesAnlegen(db); });
+    const double aufbau = Messen([&] {
+        ModulDatenbankSchema::SuchindizesAnlegen(db);
+        ModulDatenbankSchema::TextindexAnlegen(db);
+    });
     Einstellungen.DBDatei = pfad;
 
     const QString mitIndex = Seitenabfrage(Seitentext::SuchausdruckZuSQL(wort, kFelder));

@@ -396,6 +396,10 @@ void SuchindizesAnlegen(Database& db)
     index(QStringLiteral("Sendungen"), QStringLiteral("IdxSenderBeginn"), QStringLiteral("SenderKennung, Beginn"));
     // The text index looks up the channel's name for every broadcast it takes in.
     index(QStringLiteral("Sender"), QStringLiteral("IdxKennung"), QStringLiteral("SenderKennung"));
+}
+
+void TextindexAnlegen(Database& db)
+{
     if (TabelleDa(db, QStringLiteral("SendungenSuche")))
         return;
     // Null columns as empty, joined by blanks: a word without a blank then lies within one column.

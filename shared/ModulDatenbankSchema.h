@@ -34,10 +34,13 @@ void AbfrageAnlegen(Dao::Database& db, const QString& name);
 
 // Creates what is missing of the current schema (tables, columns, indexes, queries).
 void SchemaAnlegen(Dao::Database& db);
-// The index over channel and start, and the text index SendungenSuche over the searched
-// columns of Sendungen and SendungenDetails, which triggers keep in step with every
-// insert, change and delete in the same transaction. Creates and fills what is missing.
+// The indexes over channel and start and over the channel key. Creates what is missing.
 void SuchindizesAnlegen(Dao::Database& db);
+// The text index SendungenSuche over the searched columns of Sendungen and SendungenDetails,
+// which triggers keep in step with every insert, change and delete in the same transaction;
+// the search uses it where it exists. Not created by the upgrade yet: its per-row upkeep
+// makes an update about three times slower.
+void TextindexAnlegen(Dao::Database& db);
 
 // Creates a new database file with the current schema (3204 when it exists).
 void LeereDatenbankErzeugen(const QString& pfad);

@@ -36,6 +36,7 @@ protected:
         sendung("Tatort", {{"Regie", QStringLiteral("Regina groß")}}, "Der Große Krimi", "Uwe Straßner");
         sendung("Oper", {}, nullptr, nullptr);
         ModulDatenbankSchema::SuchindizesAnlegen(daten.Db());
+        ModulDatenbankSchema::TextindexAnlegen(daten.Db());
     }
 
     // The positions the search finds, with and without the index.
