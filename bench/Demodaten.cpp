@@ -12,6 +12,8 @@
 #include "platform/core/DeutschesFormat.h"
 #include "platform/core/Laufzeitfehler.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -404,4 +406,18 @@ bool DemodatenErzeugen(const DemoOptionen& o, QString* fehler, DemoErgebnis* erg
     if (ergebnis)
         *ergebnis = e;
     return true;
+}
+
+bool BenchDemodaten(DemoOptionen& o, int tage, const QString& ausgabe, DemoErgebnis& ergebnis)
+{
+    o.Start = QDate(2024, 3, 4);
+    o.Sender = std::min(150, DemoSenderVerfuegbar(o.Start));
+    o.Tage = tage;
+    o.Ausgabe = ausgabe;
+    o.Bilder = false;
+    QString fehler;
+    if (DemodatenErzeugen(o, &fehler, &ergebnis))
+        return true;
+    std::fprintf(stderr, "%s\n", qPrintable(fehler));
+    return false;
 }

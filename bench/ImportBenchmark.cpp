@@ -241,17 +241,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir tmp;
     DemoOptionen o;
-    o.Start = QDate(2024, 3, 4);
-    o.Sender = std::min(150, DemoSenderVerfuegbar(o.Start));
-    o.Tage = 14;
-    o.Ausgabe = tmp.filePath("server");
-    o.Bilder = false;
-    QString fehler;
     DemoErgebnis erg;
-    if (!DemodatenErzeugen(o, &fehler, &erg)) {
-        std::fprintf(stderr, "%s\n", qPrintable(fehler));
+    if (!BenchDemodaten(o, 14, tmp.filePath("server"), erg))
         return 1;
-    }
     const std::vector<Kanal> k = Kanaele(o.Ausgabe + "/daten");
     qint64 groessteZip = 0;
     for (const Kanal& c : k)

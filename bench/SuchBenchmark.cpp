@@ -99,17 +99,9 @@ int main(int argc, char** argv)
     const int runden = args.size() > 2 ? std::max(5, args[2].toInt()) : 7;
     QTemporaryDir tmp;
     DemoOptionen o;
-    o.Start = QDate(2024, 3, 4);
-    o.Sender = std::min(150, DemoSenderVerfuegbar(o.Start));
-    o.Tage = 28;
-    o.Ausgabe = tmp.filePath("server");
-    o.Bilder = false;
-    QString fehler;
     DemoErgebnis erg;
-    if (!DemodatenErzeugen(o, &fehler, &erg)) {
-        std::fprintf(stderr, "%s\n", qPrintable(fehler));
+    if (!BenchDemodaten(o, 28, tmp.filePath("server"), erg))
         return 1;
-    }
     const QString pfad = tmp.filePath("tvdaten.mdb");
     Dao::Database db = Dao::DBEngine().CreateDatabase(pfad);
     ModulDatenbankSchema::SchemaAnlegen(db);
