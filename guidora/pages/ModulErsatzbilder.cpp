@@ -267,6 +267,10 @@ QImage Zeichnen(const QString& name)
         p.drawText(QRect(60, 0, 600, 47), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Velmora Quintaro"));
         return bild;
     }
+    if (name == QLatin1String("velmora5_topgrafik-client.jpg"))
+        return Flaeche(120, 46, Blau, Dunkelblau);
+    if (name == QLatin1String("velmora5_topgrafik-client-repeat.jpg"))
+        return Flaeche(32, 46, Blau, Dunkelblau);
     if (name == QLatin1String("velmora5_topbanner2.jpg"))
         return Flaeche(250, 47, Blau, Dunkelblau);
     if (name == QLatin1String("velmora5_topbanner-repeat.jpg"))

@@ -6,6 +6,8 @@
 #include "guidora/core/Browser.h"
 #include "guidora/core/ModulMain.h"
 #include "guidora/core/Sanduhr.h"
+#include "guidora/pages/ModulErsatzbilder.h"
+#include "guidora/search/Dialoghilfen.h"
 #include "platform/core/DeutschesFormat.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Prompter.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -86,6 +89,15 @@ FormDrucken::FormDrucken(QWidget* parent) : QDialog(parent)
     LinieInfo = new QFrame(this);
     LinieInfo->setFrameShape(QFrame::HLine);
     LinieInfo->setGeometry(0, 40, 480, 2);
+    PictureInfoBannerRepeat = new QLabel(this);
+    PictureInfoBannerRepeat->hide();
+    PictureTamselLinkerFuss = new QLabel(this);
+    PictureTamselRechterFuss = new QLabel(this);
+    for (QLabel* fuss : {PictureTamselLinkerFuss, PictureTamselRechterFuss}) {
+        fuss->setPixmap(Dialoghilfen::Fussbild());
+        fuss->resize(fuss->pixmap().size());
+        fuss->hide();
+    }
 
     FrameSender = new QGroupBox(QStringLiteral("Sender"), this);
     FrameSender->setGeometry(8, 48, 340, 82);
@@ -206,18 +218,57 @@ void FormDrucken::Form_Load()
         flaechen << c;
     for (QWidget* w : flaechen)
         Hintergrund(w, dialogfarbe);
+    if (Einstellungen.GUIName.compare(QStringLiteral("quintaro5"), Qt::CaseInsensitive) == 0) {
+        const int links[] = {11, 26};
+        QLabel* fuesse[] = {PictureTamselLinkerFuss, PictureTamselRechterFuss};
+        for (int i = 0; i < 2; ++i) {
+            fuesse[i]->move(links[i], 46);
+            fuesse[i]->raise();
+            fuesse[i]->show();
+        }
+        m_bannerbild = QPixmap::fromImage(ModulErsatzbilder::Bild(ModulMain::ProgrammPath, QStringLiteral("velmora5_topgrafik-client.jpg")));
+        PictureInfoBannerRepeat->setPixmap(
+            QPixmap::fromImage(ModulErsatzbilder::Bild(ModulMain::ProgrammPath, QStringLiteral("velmora5_topgrafik-client-repeat.jpg"))));
+        // The banner takes its picture's width; the tile fills the rest.
+        PictureInfoBanner->setGeometry(0, 0, m_bannerbild.isNull() ? PictureInfoBanner->width() : m_bannerbild.width(), 46);
+        PictureInfoBanner->setPixmap(m_bannerbild);
+        PictureInfoBanner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // Beside the mascot, not over it.
+        LabelBeschreibung->setGeometry(51, 7, 420, 32);
+        LinieInfo->move(0, 46);
+    }
     Hintergrund(PictureInfoBanner, QColor(0, 132, 198));
     QPalette weiss = LabelBeschreibung->palette();
     weiss.setColor(QPalette::WindowText, Qt::white);
     LabelBeschreibung->setPalette(weiss);
+    Form_Resize();
 }
 
 void FormDrucken::resizeEvent(QResizeEvent* ereignis)
 {
     QDialog::resizeEvent(ereignis);
+    Form_Resize();
+}
+
+void FormDrucken::Form_Resize()
+{
     PictureInfoBanner->move(0, 0);
-    if (PictureInfoBanner->width() < width())
+    if (PictureInfoBanner->width() < width()) {
+        const QPixmap kachel = PictureInfoBannerRepeat->pixmap();
+        if (!m_bannerbild.isNull() && !kachel.isNull() && kachel.width() > 0) {
+            if (m_bannerEntwurfsbreite < 0)
+                m_bannerEntwurfsbreite = PictureInfoBanner->width();
+            QPixmap ganz(width(), PictureInfoBanner->height());
+            ganz.fill(QColor(0, 132, 198));
+            QPainter p(&ganz);
+            p.drawPixmap(0, 0, m_bannerbild);
+            for (int x = m_bannerEntwurfsbreite; x < width(); x += kachel.width())
+                p.drawPixmap(x, 0, kachel);
+            p.end();
+            PictureInfoBanner->setPixmap(ganz);
+        }
         PictureInfoBanner->resize(width(), PictureInfoBanner->height());
+    }
     LinieInfo->setGeometry(0, LinieInfo->y(), width(), LinieInfo->height());
 }
 

@@ -2,6 +2,7 @@
 // The print dialog: prints the listings for chosen channels and days, opens the preview,
 // or prints the page the main window's browser shows. It edits the print settings.
 #include <QDialog>
+#include <QPixmap>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -50,6 +51,10 @@ public:
     QLabel* PictureInfoBanner;
     QLabel* LabelBeschreibung;
     QFrame* LinieInfo;
+    // The modern look only: the tile that widens the banner, and the mascot's feet.
+    QLabel* PictureInfoBannerRepeat;
+    QLabel* PictureTamselLinkerFuss;
+    QLabel* PictureTamselRechterFuss;
     QGroupBox* FrameSender;
     QRadioButton* OptionSenderAlleSender;
     QRadioButton* OptionSenderBestimmte;
@@ -83,6 +88,11 @@ public slots:
 
 private:
     void Form_Load();
+    void Form_Resize();
     void SenderFestlegen(const QString& liste);
     void TageFestlegen();
+
+    QPixmap m_bannerbild;
+    // The banner's own width before it first widened; -1 until then.
+    int m_bannerEntwurfsbreite = -1;
 };

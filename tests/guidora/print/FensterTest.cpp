@@ -4,9 +4,11 @@
 #include "guidora/core/Browser.h"
 #include "guidora/print/FormDrucken.h"
 #include "guidora/print/FormVorschau.h"
+#include "shared/Einstellungen.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QImage>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,6 +138,50 @@ TEST_F(FensterTest, TheDialogTakesTheProgramsDialogColour)
     }
     EXPECT_EQ(d.PictureInfoBanner->palette().color(QPalette::Window), QColor(0, 132, 198));
     ModulMain::DialogHintergrundFarbe = alt;
+}
+
+TEST_F(FensterTest, TheModernLookShowsItsBannerTileAndFeetFromTheProgramFolder)
+{
+    // Pictures of colours no stand-in has, so the banner shows which file it took.
+    ASSERT_TRUE(QDir().mkpath(ModulMain::ProgrammPath + QStringLiteral("gifs")));
+    const auto datei = [](const char* name, int breite, QColor farbe) {
+        QImage bild(breite, 46, QImage::Format_RGB32);
+        bild.fill(farbe);
+        ASSERT_TRUE(bild.save(ModulMain::ProgrammPath + QStringLiteral("gifs/") + QLatin1String(name), "JPEG", 100));
+    };
+    datei("velmora5_topgrafik-client.jpg", 120, QColor(200, 0, 0));
+    datei("velmora5_topgrafik-client-repeat.jpg", 32, QColor(0, 200, 0));
+    const QString alt = Einstellungen.GUIName;
+    const auto nah = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 && std::abs(a.blue() - b.blue()) < 12;
+    };
+
+    Einstellungen.GUIName = QStringLiteral("quintaro5");
+    FormDrucken& d = FormDrucken::Instanz();
+    EXPECT_EQ(d.PictureInfoBanner->geometry(), QRect(0, 0, d.width(), 46));
+    const QImage banner = d.PictureInfoBanner->pixmap().toImage();
+    ASSERT_EQ(banner.width(), d.width());
+    EXPECT_TRUE(nah(banner.pixelColor(5, 20), QColor(200, 0, 0)));
+    EXPECT_TRUE(nah(banner.pixelColor(119, 20), QColor(200, 0, 0)));
+    // The tile repeats from the banner picture's end to the window's edge.
+    for (int x : {120, 151, 152, d.width() - 1})
+        EXPECT_TRUE(nah(banner.pixelColor(x, 20), QColor(0, 200, 0))) << x;
+    EXPECT_FALSE(d.PictureInfoBannerRepeat->isVisibleTo(&d));
+    EXPECT_EQ(d.PictureTamselLinkerFuss->pos(), QPoint(11, 46));
+    EXPECT_EQ(d.PictureTamselRechterFuss->pos(), QPoint(26, 46));
+    EXPECT_TRUE(d.PictureTamselLinkerFuss->isVisibleTo(&d));
+    EXPECT_TRUE(d.PictureTamselRechterFuss->isVisibleTo(&d));
+    EXPECT_FALSE(d.PictureTamselLinkerFuss->pixmap().isNull());
+
+    // The classic look keeps the plain blue banner without feet.
+    FormDrucken::Entladen();
+    Einstellungen.GUIName = QStringLiteral("quintaro4");
+    FormDrucken& k = FormDrucken::Instanz();
+    EXPECT_TRUE(k.PictureInfoBanner->pixmap().isNull());
+    EXPECT_EQ(k.PictureInfoBanner->height(), 40);
+    EXPECT_FALSE(k.PictureTamselLinkerFuss->isVisibleTo(&k));
+    EXPECT_FALSE(k.PictureTamselRechterFuss->isVisibleTo(&k));
+    Einstellungen.GUIName = alt;
 }
 
 TEST_F(FensterTest, PrintRunsOneDocumentPerPageAndTellsAboutAMissingPeriod)
