@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QScrollBar>
@@ -24,6 +25,34 @@ constexpr int StreifenHoehe = 28;
 
 void FehlerZeigen(const Laufzeitfehler& f) { ModulDrucken::FehlerAnzeigen(f); }
 
+// The print button's printer: a sheet in the feed, the body, the printed sheet coming out.
+QIcon Druckerbild()
+{
+    QPixmap bild(20, 20);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(110, 110, 110));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(5.5, 1.5, 9, 6));
+    p.setPen(QColor(60, 60, 70));
+    QLinearGradient verlauf(0, 7, 0, 15);
+    verlauf.setColorAt(0, QColor(170, 176, 190));
+    verlauf.setColorAt(1, QColor(96, 102, 118));
+    p.setBrush(verlauf);
+    p.drawRoundedRect(QRectF(1.5, 6.5, 17, 8), 2, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 200, 60));
+    p.drawEllipse(QRectF(14.5, 8.5, 2, 2));
+    p.setPen(QColor(110, 110, 110));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4.5, 12.5, 11, 6));
+    p.setPen(QColor(150, 150, 150));
+    p.drawLine(QPointF(6.5, 15), QPointF(13.5, 15));
+    p.drawLine(QPointF(6.5, 17), QPointF(11.5, 17));
+    return QIcon(bild);
+}
+
 }
 
 FormVorschau::FormVorschau(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -34,17 +63,17 @@ FormVorschau::FormVorschau(QWidget* parent) : QWidget(parent, Qt::Window)
 
     PictureButtons = new QWidget(this);
     PictureButtons->setGeometry(0, 0, 400, StreifenHoehe);
-    const auto knopf = [this](QStyle::StandardPixmap bild, const QString& tipp, int x) {
+    const auto knopf = [this](const QIcon& bild, const QString& tipp, int x) {
         auto* b = new QToolButton(PictureButtons);
-        b->setIcon(style()->standardIcon(bild));
+        b->setIcon(bild);
         b->setToolTip(tipp);
         b->setAutoRaise(true);
         b->setGeometry(x, 2, 24, 24);
         return b;
     };
-    cmdZurück = knopf(QStyle::SP_ArrowBack, QStringLiteral("Seite zurück"), 4);
-    cmdVor = knopf(QStyle::SP_ArrowForward, QStringLiteral("Nächste Seite"), 30);
-    cmdDrucken = knopf(QStyle::SP_DialogSaveButton, QStringLiteral("Diese Seite drucken"), 60);
+    cmdZurück = knopf(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Seite zurück"), 4);
+    cmdVor = knopf(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Nächste Seite"), 30);
+    cmdDrucken = knopf(Druckerbild(), QStringLiteral("Diese Seite drucken"), 60);
     LabelSeite = new QLabel(QStringLiteral("Seite :"), PictureButtons);
     LabelSeite->setGeometry(96, 6, 40, 16);
     TextSeite = new QLineEdit(QStringLiteral("1"), PictureButtons);
