@@ -20,7 +20,6 @@
 #include "shared/ModulSteuertext.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -200,9 +199,7 @@ int Main(const QString& Kommandozeile)
         }
 
         // Nobody can press OK on a platform without a display: the run ends as a hidden one.
-        const bool ohneAnzeige = QGuiApplication::platformName() == QLatin1String("offscreen") ||
-                                 QGuiApplication::platformName() == QLatin1String("minimal");
-        if (ModulFehler::FehlerfensterSichtbar() && !ohneAnzeige) {
+        if (ModulFehler::FehlerfensterSichtbar() && !Plattform::OhneBildschirm()) {
             FormStatus::Instanz().hide();
             while (ModulFehler::FehlerfensterSichtbar()) {
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
