@@ -49,13 +49,15 @@ TEST(Bilder, JedesBildHatNameGroesseUndFormat)
         const QImage bild = leser.read();
         ASSERT_FALSE(bild.isNull()) << e.name.toStdString();
         EXPECT_EQ(bild.size(), e.groesse) << e.name.toStdString();
-        // A rendered picture is never one flat colour.
+        // A rendered picture is never one flat colour, except a spacer, which is all clear.
         const QImage argb = bild.convertToFormat(QImage::Format_ARGB32);
-        bool verschieden = false;
-        for (int y = 0; y < argb.height() && !verschieden; ++y)
-            for (int x = 0; x < argb.width() && !verschieden; ++x)
-                verschieden = argb.pixel(x, y) != argb.pixel(0, 0);
-        EXPECT_TRUE(verschieden) << e.name.toStdString();
+        bool verschieden = false, klar = true;
+        for (int y = 0; y < argb.height(); ++y)
+            for (int x = 0; x < argb.width(); ++x) {
+                verschieden = verschieden || argb.pixel(x, y) != argb.pixel(0, 0);
+                klar = klar && qAlpha(argb.pixel(x, y)) == 0;
+            }
+        EXPECT_TRUE(verschieden || klar) << e.name.toStdString();
     }
 }
 
