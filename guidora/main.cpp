@@ -1,5 +1,6 @@
 #include "guidora/core/ModulMain.h"
 #include "platform/core/OhneBenutzer.h"
+#include "shared/ModulSystem.h"
 
 #include <QApplication>
 #include <cstdlib>
@@ -13,5 +14,6 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
+    ModulSystem::ProgrammsymbolSetzen(QStringLiteral("quintaro"));
     return ModulMain::Programmlauf(app.arguments().mid(1));
 }

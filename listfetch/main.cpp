@@ -2,6 +2,7 @@
 #include "listfetch/ModulMain.h"
 #include "platform/core/Programmordner.h"
 #include "platform/core/OhneBenutzer.h"
+#include "shared/ModulSystem.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
         setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
     Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
+    ModulSystem::ProgrammsymbolSetzen(QStringLiteral("listfetch"));
     app.setQuitOnLastWindowClosed(false);
     Plattform::ProgrammDateinameSetzen(QStringLiteral("listfetch"));
     QStringList teile = app.arguments();

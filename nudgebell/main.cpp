@@ -9,6 +9,7 @@ int main(int argc, char** argv)
 {
     Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
+    ModulSystem::ProgrammsymbolSetzen(QStringLiteral("nudgebell"));
     app.setQuitOnLastWindowClosed(false);
     ModulSystem::DeutscheQtTexteLaden();
     return FormNudgebell::Programm(app.arguments().mid(1));

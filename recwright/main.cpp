@@ -10,6 +10,7 @@ int main(int argc, char** argv)
 {
     Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
+    ModulSystem::ProgrammsymbolSetzen(QStringLiteral("recwright"));
     ModulSystem::DeutscheQtTexteLaden();
     FormSkriptassistent form;
     form.exec();

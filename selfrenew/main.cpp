@@ -9,6 +9,7 @@ int main(int argc, char** argv)
 {
     Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
+    ModulSystem::ProgrammsymbolSetzen(QStringLiteral("selfrenew"));
     ModulSystem::DeutscheQtTexteLaden();
     if (!ModulSelfrenew::Main(app.arguments().mid(1)))
         return 0;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMimeDatabase>
@@ -247,6 +248,27 @@ bool DeutscheQtTexteLaden()
     QCoreApplication::installTranslator(t);
     geladen = t;
     return true;
+}
+
+QIcon Programmsymbol(const QString& name, const QString& ordner)
+{
+    const QString datei = QStringLiteral("de.velmora.") + name;
+    const QDir thema((ordner.isEmpty() ? QCoreApplication::applicationDirPath() : ordner) +
+                     QStringLiteral("/share/icons/hicolor"));
+    QIcon symbol;
+    for (const int n : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString pfad = thema.filePath(QStringLiteral("%1x%1/apps/%2.png").arg(n).arg(datei));
+        if (QFileInfo::exists(pfad))
+            symbol.addFile(pfad, QSize(n, n));
+    }
+    return symbol.isNull() ? QIcon::fromTheme(datei) : symbol;
+}
+
+void ProgrammsymbolSetzen(const QString& name)
+{
+    const QIcon symbol = Programmsymbol(name);
+    if (!symbol.isNull())
+        QGuiApplication::setWindowIcon(symbol);
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Opening addresses in the user's web browser, the program associated with a file, and the
 // German texts of Qt's own dialogs.
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 
@@ -29,4 +30,11 @@ bool OhneWartenStarten(const QStringList& befehl);
 // Installs the German translation of Qt's own texts (file dialogs, message-box buttons).
 // True when it is installed; loading it twice installs it once.
 bool DeutscheQtTexteLaden();
+
+// The program's icon "de.velmora.<name>" in every size the build rendered below the
+// program file's folder (or ordner) in share/icons/hicolor/, else from the desktop's icon
+// theme (a system installation puts them there); null when there is none.
+QIcon Programmsymbol(const QString& name, const QString& ordner = {});
+// Sets it as the icon of every window of the application.
+void ProgrammsymbolSetzen(const QString& name);
 }

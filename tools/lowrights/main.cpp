@@ -11,6 +11,7 @@ int main(int argc, char** argv)
 {
     Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
+    ModulSystem::ProgrammsymbolSetzen(QStringLiteral("lowrights"));
     ModulSystem::DeutscheQtTexteLaden();
     try {
         ModulLowrights::Main();

@@ -12,6 +12,7 @@ int main(int argc, char** argv)
 {
     Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
+    ModulSystem::ProgrammsymbolSetzen(QStringLiteral("mendwell"));
     Plattform::ProgrammDateinameSetzen(QStringLiteral("mendwell"));
     ModulSystem::DeutscheQtTexteLaden();
     const QString kommandozeile = app.arguments().mid(1).join(u' ');
