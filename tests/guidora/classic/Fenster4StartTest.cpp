@@ -15,11 +15,14 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
-TEST(Fenster4Start, KlassischesFensterZeigtDenErstenFavoriten)
+namespace {
+
+// A classic installation in the fixture's folder, started as the program starts.
+FormOberfläche4* KlassischStarten(Testdaten::Fernsehdaten& daten)
 {
-    Testdaten::Fernsehdaten daten;
     ModulMain::ProgrammPath = daten.Ordner() + QLatin1Char('/');
     Einstellungen.GUIName = QStringLiteral("quintaro4");
     ModulKonfiguration::KonfigurationSpeichern();  // the settings file of a classic installation
@@ -27,13 +30,31 @@ TEST(Fenster4Start, KlassischesFensterZeigtDenErstenFavoriten)
     daten.SenderAnlegen(QStringLiteral("ARD"), true, 2);
     daten.SendungAnlegen(QStringLiteral("ZDF"), daten.Um(20, 15), daten.Um(21, 45), QStringLiteral("Der Alte"));
     QFile cfg(daten.Ordner() + QStringLiteral("/velmora.cfg"));
-    ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+    if (!cfg.open(QIODevice::WriteOnly))
+        return nullptr;
     cfg.write("appname=Velmora Quintaro\r\n");
     cfg.close();
     QDir().mkpath(daten.Ordner() + QStringLiteral("/Hyperlinks"));
+    if (ModulMain::Main({QStringLiteral("/noinitwindow")}) != ModulMain::Startergebnis::Laeuft)
+        return nullptr;
+    return dynamic_cast<FormOberfläche4*>(FormOberfläche());
+}
 
-    ASSERT_EQ(ModulMain::Main({QStringLiteral("/noinitwindow")}), ModulMain::Startergebnis::Laeuft);
-    auto* fenster = dynamic_cast<FormOberfläche4*>(FormOberfläche());
+void KlassischBeenden()
+{
+    ModulMain::ProgrammBeenden();
+    FormOberflächeSetzen(nullptr);
+    ModulMain::EinzigeInstanzFreigeben();
+    ModulMain::ProgrammPath.clear();
+    ModulMain::ProgrammWirdBeendet = false;
+}
+
+}
+
+TEST(Fenster4Start, KlassischesFensterZeigtDenErstenFavoriten)
+{
+    Testdaten::Fernsehdaten daten;
+    auto* fenster = KlassischStarten(daten);
     ASSERT_NE(fenster, nullptr);
     EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Velmora Quintaro"));
     EXPECT_FALSE(ModulMain::ProgrammBeschäftigt);
@@ -55,10 +76,35 @@ TEST(Fenster4Start, KlassischesFensterZeigtDenErstenFavoriten)
     EXPECT_TRUE(fenster->Hauptbrowser->LocationURL().endsWith(QStringLiteral("aktuell.html")))
         << fenster->Hauptbrowser->LocationURL().toStdString();
 
-    ModulMain::ProgrammBeenden();
+    KlassischBeenden();
     EXPECT_FALSE(fenster->isVisible());
-    FormOberflächeSetzen(nullptr);
-    ModulMain::EinzigeInstanzFreigeben();
-    ModulMain::ProgrammPath.clear();
-    ModulMain::ProgrammWirdBeendet = false;
+}
+
+TEST(Fenster4Start, InstalliertesFensterZeichnetKeinenErsatz)
+{
+    // The program folder carries the rendered pictures, as an installation does.
+    Testdaten::Fernsehdaten daten;
+    const QDir quelle(QStringLiteral(QUINTARO_BIN_DIR "/gifs"));
+    const QString gifs = daten.Ordner() + QStringLiteral("/gifs/");
+    QDir().mkpath(gifs);
+    const QStringList installiert = quelle.entryList(QDir::Files);
+    ASSERT_GT(installiert.size(), 100);
+    for (const QString& name : installiert)
+        ASSERT_TRUE(QFile::copy(quelle.filePath(name), gifs + name)) << name.toStdString();
+
+    ASSERT_NE(KlassischStarten(daten), nullptr);
+    // Banners, bars, day bar, special buttons and menus took files, none was drawn.
+    EXPECT_EQ(QDir(daten.Ordner() + QStringLiteral("/Temp/ersatzbilder")).entryList(QDir::Files), QStringList());
+    // The pages' own stand-ins of the classic look were not needed either.
+    QStringList neu;
+    for (const QString& name : QDir(gifs).entryList(QDir::Files))
+        if (name.startsWith(QLatin1String("velmora4_")) && !installiert.contains(name))
+            neu << name;
+    EXPECT_EQ(neu, QStringList());
+    // Every face of every special-button set, also those no default button uses.
+    ASSERT_EQ(ModulMain::colSpezialButtonGrafiken.Count(), 18);
+    for (const cSpezialButtonGrafik& satz : ModulMain::colSpezialButtonGrafiken)
+        for (const QString& datei : {satz.GrafikDatei1, satz.GrafikDatei2, satz.GrafikDatei3})
+            EXPECT_TRUE(installiert.contains(datei)) << datei.toStdString();
+    KlassischBeenden();
 }
