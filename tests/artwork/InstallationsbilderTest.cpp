@@ -193,6 +193,27 @@ protected:
     QStringList logos;
 };
 
+// The pages both looks build, each followed by a look at the pictures it names.
+template <class Bauer>
+void GemeinsameSeiten(Bauer& bauer, double heute, int32_t pos, const std::function<void(const std::function<void()>&)>& bauen)
+{
+    bauen([&] { bauer.ShowAktuell(1, heute); });
+    bauen([&] { bauer.ShowTabelle(heute); });
+    bauen([&] { bauer.ShowSendungsDetails(pos, false); });
+    for (int16_t modus : {1, 2, 3})
+        bauen([&] { bauer.ShowPrimetime(heute + Plattform::TimeSerial(20, 15, 0), modus); });
+    bauen([&] { bauer.ShowFavoriten(); });
+    bauen([&] { bauer.ShowSuche(QStringLiteral("Tatort")); });
+    bauen([&] { bauer.ShowArchiv(); });
+    bauen([&] { bauer.ShowTagestipps(heute); });
+    bauen([&] { bauer.ShowBereich(Plattform::TimeSerial(18, 0, 0), Plattform::TimeSerial(23, 0, 0), heute); });
+    bauen([&] { bauer.ShowDownloadsuche(); });
+    TextListe kategorie;
+    kategorie.Add(QStringLiteral("Krimi"));
+    bauen([&] { bauer.ShowFilter(kategorie); });
+    bauen([&] { bauer.ShowFinder(QStringLiteral("Finder"), QString(), QStringLiteral("Select * from Sendungen Where Titel='Tatort'")); });
+}
+
 TEST_F(Installationsbilder, JedeSeiteBeiderOberflaechenFindetIhreBilder)
 {
     QSet<QString> namen;
@@ -202,46 +223,19 @@ TEST_F(Installationsbilder, JedeSeiteBeiderOberflaechenFindetIhreBilder)
         SeitenbilderSammeln(ordner, namen);
     };
     const double heute = daten.Heute();
-    const QString finder = QStringLiteral("Select * from Sendungen Where Titel='Tatort'");
     {
         TestRahmen rahmen;
         cSeitenbauer5 bauer{rahmen};
         bauen([&] { bauer.ShowUebersicht(heute, true); });
         bauen([&] { bauer.ShowVorschauseite(tatort); });
-        bauen([&] { bauer.ShowAktuell(1, heute); });
-        bauen([&] { bauer.ShowTabelle(heute); });
-        bauen([&] { bauer.ShowSendungsDetails(tatort, false); });
-        for (int16_t modus : {1, 2, 3})
-            bauen([&] { bauer.ShowPrimetime(heute + Plattform::TimeSerial(20, 15, 0), modus); });
-        bauen([&] { bauer.ShowFavoriten(); });
-        bauen([&] { bauer.ShowSuche(QStringLiteral("Tatort")); });
-        bauen([&] { bauer.ShowArchiv(); });
-        bauen([&] { bauer.ShowTagestipps(heute); });
-        bauen([&] { bauer.ShowBereich(Plattform::TimeSerial(18, 0, 0), Plattform::TimeSerial(23, 0, 0), heute); });
-        bauen([&] { bauer.ShowDownloadsuche(); });
-        bauen([&] { bauer.ShowFilter(QStringList{QStringLiteral("Krimi")}); });
-        bauen([&] { bauer.ShowFinder(QStringLiteral("Finder"), QString(), finder); });
+        GemeinsameSeiten(bauer, heute, tatort, bauen);
         EXPECT_EQ(rahmen.fehlertexte, QStringList());
     }
     const qsizetype modern = namen.size();
     {
         Klassikrahmen rahmen;
         cSeitenbauer4 bauer{rahmen};
-        bauen([&] { bauer.ShowAktuell(1, heute); });
-        bauen([&] { bauer.ShowTabelle(heute); });
-        bauen([&] { bauer.ShowSendungsDetails(tatort, false); });
-        for (int16_t modus : {1, 2, 3})
-            bauen([&] { bauer.ShowPrimetime(heute + Plattform::TimeSerial(20, 15, 0), modus); });
-        bauen([&] { bauer.ShowFavoriten(); });
-        bauen([&] { bauer.ShowSuche(QStringLiteral("Tatort")); });
-        bauen([&] { bauer.ShowArchiv(); });
-        bauen([&] { bauer.ShowTagestipps(heute); });
-        bauen([&] { bauer.ShowBereich(Plattform::TimeSerial(18, 0, 0), Plattform::TimeSerial(23, 0, 0), heute); });
-        bauen([&] { bauer.ShowDownloadsuche(); });
-        TextListe kategorie;
-        kategorie.Add(QStringLiteral("Krimi"));
-        bauen([&] { bauer.ShowFilter(kategorie); });
-        bauen([&] { bauer.ShowFinder(QStringLiteral("Finder"), QString(), finder); });
+        GemeinsameSeiten(bauer, heute, tatort, bauen);
         EXPECT_EQ(rahmen.fehlertexte, QStringList());
     }
     // The fixture reaches the pages' symbols of both looks.
