@@ -193,6 +193,21 @@ void cSendung::LeseVonDatensatz1(const Dao::Recordset& rsSendungen)
     Temp_DetailsGeladen = false;
 }
 
+void cSendung::LeseVonDatensatz1(const SendungsSpalten& spalten)
+{
+    const auto& liste = Spalten();
+    if (spalten.m_nummern.empty()) {
+        std::vector<int> nummern;
+        nummern.reserve(liste.size());
+        for (const Spalte& sp : liste)
+            nummern.push_back(spalten.m_rs.Feldnummer(QLatin1String(sp.name)));
+        spalten.m_nummern = std::move(nummern);
+    }
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        Zuweisen(*this, liste[i], spalten.m_rs.Wert(spalten.m_nummern[i]));
+    Temp_DetailsGeladen = false;
+}
+
 void cSendung::LeseVonDatensatz2(const Dao::Recordset& rsSendungenDetails)
 {
     Temp_DetailsGeladen = true;

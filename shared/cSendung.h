@@ -5,6 +5,21 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+class cSendung;
+
+// The columns of Sendungen in one recordset, looked up by name at the first row read and
+// then read by position: for loops over many rows.
+class SendungsSpalten {
+public:
+    explicit SendungsSpalten(const Dao::Recordset& rs) : m_rs(rs) {}
+
+private:
+    friend class cSendung;
+    Dao::Recordset m_rs;
+    mutable std::vector<int> m_nummern;   // empty until the first read
+};
 
 class cSendung {
 public:
@@ -119,6 +134,8 @@ public:
     // The columns of the current row by name (null gives the member's default; a
     // 16-bit member out of range raises overflow); the details count as not loaded.
     void LeseVonDatensatz1(const Dao::Recordset& rsSendungen);
+    // The same, through columns bound once for the recordset.
+    void LeseVonDatensatz1(const SendungsSpalten& spalten);
     // The detail texts of the current SendungenDetails row; the details count as loaded.
     void LeseVonDatensatz2(const Dao::Recordset& rsSendungenDetails);
     // Adds the broadcast as a new row pair; Pos becomes the new row's key. Texts are cut

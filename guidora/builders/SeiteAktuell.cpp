@@ -54,9 +54,10 @@ void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
         f.Zeile(QStringLiteral("</tr>"));
     }
     const QString F = w.N;
+    const SendungsSpalten spalten(rs);
     for (; !rs.Eof(); rs.MoveNext()) {
         cSendung s;
-        s.LeseVonDatensatz1(rs);
+        s.LeseVonDatensatz1(spalten);
         const bool laufend = InListe(AktuellPosListe, s.Pos);
         f.Zeile(laufend ? QStringLiteral("<tr bgcolor=#D0E0FF>") : QStringLiteral("<tr>"));
         f.Schreiben(QStringLiteral("<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral("><B>"));

@@ -153,11 +153,12 @@ void cSeitenbauer5::ShowFavoriten()
     }
     const double jetzt = Plattform::Jetzt();
     QString letzterSchluessel;
+    const SendungsSpalten spalten(rs);
     for (; !rs.Eof(); rs.MoveNext()) {
         if (rs.Fields(QStringLiteral("MKzAusblenden")).Value().ToLong() != 0)
             continue;
         cSendung s;
-        s.LeseVonDatensatz1(rs);
+        s.LeseVonDatensatz1(spalten);
         const int32_t id = rs.Fields(QStringLiteral("ID")).Value().ToLong();
         const double mBeginn = rs.Fields(QStringLiteral("MDatum")).Value().ToDouble() + rs.Fields(QStringLiteral("MUhrzeit")).Value().ToDouble();
         const Variant mDauer = rs.Fields(QStringLiteral("MDauer")).Value();
@@ -302,9 +303,10 @@ void cSeitenbauer5::ShowArchiv()
         f.Zeile(QStringLiteral("</tr>"));
     }
     const QString font = QStringLiteral("<font face=Verdana size=") + w.N + QStringLiteral(">");
+    const SendungsSpalten spalten(rs);
     for (; !rs.Eof(); rs.MoveNext()) {
         cSendung s;
-        s.LeseVonDatensatz1(rs);
+        s.LeseVonDatensatz1(spalten);
         const bool laufend = InListe(AktuellPosListe, s.Pos);
         f.Zeile(QStringLiteral("<tr>"));
         f.Schreiben(QStringLiteral("<td valign=top align=left>") + font);

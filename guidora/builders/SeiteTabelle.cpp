@@ -161,9 +161,10 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     const double morgen5 = tag + 1 + Plattform::TimeSerial(5, 0, 0);
     QString letzterKey;
     std::shared_ptr<cSender> kanal;
+    const SendungsSpalten spalten(rs);
     for (; !rs.Eof(); rs.MoveNext()) {
         auto s = std::make_shared<cSendung>();
-        s->LeseVonDatensatz1(rs);
+        s->LeseVonDatensatz1(spalten);
         if (!kanal || s->SenderKennung != letzterKey) {
             kanal = colFavoritenSender(s->SenderKennung);
             letzterKey = s->SenderKennung;

@@ -79,9 +79,10 @@ void FinderBoxSchreiben(Seitenrahmen& r, Seitendatei& f, const Startwerte& sw, D
     cSendung aufmacher;
     {
         Dao::Recordset rs = db.Abfrage(sql);
+        const SendungsSpalten spalten(rs);
         for (; !rs.Eof(); rs.MoveNext()) {
             cSendung s;
-            s.LeseVonDatensatz1(rs);
+            s.LeseVonDatensatz1(spalten);
             if (MitBild(s)) {
                 aufmacher = s;
                 break;
@@ -90,8 +91,9 @@ void FinderBoxSchreiben(Seitenrahmen& r, Seitendatei& f, const Startwerte& sw, D
         rs.Close();
     }
     Dao::Recordset rs = db.Abfrage(sql);
+    const SendungsSpalten spalten(rs);
     if (!rs.Eof() && aufmacher.Pos == 0)
-        aufmacher.LeseVonDatensatz1(rs);
+        aufmacher.LeseVonDatensatz1(spalten);
 
     const bool eins = box == 1;
     f.Zeile(QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=100% height=100%>"));
@@ -171,7 +173,7 @@ void FinderBoxSchreiben(Seitenrahmen& r, Seitendatei& f, const Startwerte& sw, D
         // Every row of the finder, the featured one included.
         for (; !rs.Eof(); rs.MoveNext()) {
             cSendung s;
-            s.LeseVonDatensatz1(rs);
+            s.LeseVonDatensatz1(spalten);
             f.Zeile(QStringLiteral("<tr><td valign=top align=left>"));
             f.Schreiben(SenderLink(w, s.SenderKennung));
             f.Schreiben(QStringLiteral("<font face=Verdana size=") + w.N + QStringLiteral(" color=#000000>"));
@@ -424,9 +426,10 @@ void FavoritenHeuteSeiteSchreiben(const Startwerte& sw, Datenbankrahmen& db, dou
         f.Zeile(QStringLiteral("</font></a>"));
     } else {
         f.Zeile(QStringLiteral("<table border=0 cellspacing=1 cellpadding=0 width=100%>"));
+        const SendungsSpalten spalten(rs);
         for (; !rs.Eof(); rs.MoveNext()) {
             cSendung s;
-            s.LeseVonDatensatz1(rs);
+            s.LeseVonDatensatz1(spalten);
             f.Schreiben(QStringLiteral("<tr><td valign=top align=right>") + QStringLiteral("<font face=Verdana size=") + w.N + QStringLiteral(">"));
             if (Plattform::NurTag(s.Beginn) != datum)
                 f.Schreiben(Fmt(s.Beginn, QStringLiteral("ddd")) + QStringLiteral("&nbsp;"));

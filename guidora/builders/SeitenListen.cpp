@@ -34,9 +34,10 @@ bool ZeilenSchreiben(Seitendatei& f, const Seitenwerte& w, Dao::Recordset& rs, c
     }
     SpaltenbreitenzeileSchreiben(f, w);
     QString letzterTag;
+    const SendungsSpalten spalten(rs);
     for (; !rs.Eof(); rs.MoveNext()) {
         cSendung s;
-        s.LeseVonDatensatz1(rs);
+        s.LeseVonDatensatz1(spalten);
         SendungszeileSchreiben(f, w, s, form, letzterTag);
     }
     return true;
@@ -264,9 +265,10 @@ void cSeitenbauer5::ShowDownloadsuche()
                 f.Zeile(QStringLiteral("</td></tr>"));
                 SpaltenbreitenzeileSchreiben(f, w);
             }
+            const SendungsSpalten spalten(rs);
             for (; !rs.Eof(); rs.MoveNext()) {
                 cSendung s;
-                s.LeseVonDatensatz1(rs);
+                s.LeseVonDatensatz1(spalten);
                 if (b.Anzeigen)
                     SendungszeileSchreiben(f, w, s, form, letzterTag, &such);
                 if (b.Favoritenliste) {

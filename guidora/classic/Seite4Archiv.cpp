@@ -86,9 +86,10 @@ void cSeitenbauer4::ShowArchiv()
     } else {
         SpaltenkopfSchreiben(f, w, 80, 2);
         Schattierung schatten;
+        const SendungsSpalten spalten(rs);
         for (; !rs.Eof(); rs.MoveNext()) {
             cSendung s;
-            s.LeseVonDatensatz1(rs);
+            s.LeseVonDatensatz1(spalten);
             // Grey and white alternate; a running broadcast is marked without breaking that.
             QString hintergrund = schatten.Naechste();
             if (s.Pos >= 1 && LaeuftJetzt(s.SenderKennung, s.Pos))

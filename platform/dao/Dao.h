@@ -277,6 +277,10 @@ public:
     Dao::Fields Fields() const;
     Field Fields(const QString& name) const;
     Field Fields(int index) const;
+    // For loops over many rows: a column's position, looked up by name once (3265 when
+    // there is none), then the current row's value by that position, as Fields(i).Value().
+    int Feldnummer(const QString& name) const;
+    Variant Wert(int feldnummer) const;
 
     void Edit();
     void AddNew();

@@ -684,6 +684,20 @@ Field Recordset::Fields(int index) const
     return Field(k.Feld(index));
 }
 
+int Recordset::Feldnummer(const QString& name) const
+{
+    RS_KERN();
+    return k.FeldIndex(name);
+}
+
+Variant Recordset::Wert(int feldnummer) const
+{
+    RS_KERN();
+    if (feldnummer < 0 || feldnummer >= k.Spalten())
+        JetFehler(Fehler::NichtInAuflistung, QuelleRs);
+    return k.Wert(feldnummer);
+}
+
 void Recordset::Edit() { RS_KERN(); k.Bearbeiten(dbEditInProgress); }
 void Recordset::AddNew() { RS_KERN(); k.Bearbeiten(dbEditAdd); }
 void Recordset::Update() { RS_KERN(); k.Aktualisieren(); }

@@ -271,6 +271,36 @@ TEST_F(SendungTest, BoundFieldsFollowTheCurrentRow)
     details.Close();
 }
 
+TEST_F(SendungTest, ColumnsBoundOncePerRecordsetReadAsByName)
+{
+    daten.SendungAnlegen(QStringLiteral("ARD"), daten.Um(20, 0), daten.Um(21, 0), QStringLiteral("Erste"), {{"FSK", Variant(int16_t(12))}});
+    daten.SendungAnlegen(QStringLiteral("ZDF"), daten.Um(21, 0), daten.Um(22, 0), QStringLiteral("Zweite"), {{"KzLive", Variant(true)}});
+    // Columns in another order than the table's, behind a column of their own.
+    Dao::Recordset rs = daten.Db().OpenRecordset(QStringLiteral("Select 'x' as Vorne, Sendungen.* from Sendungen Order by Pos"),
+                                                 Dao::dbOpenSnapshot, Dao::dbForwardOnly);
+    const SendungsSpalten spalten(rs);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        cSendung gebunden, namentlich;
+        gebunden.Temp_DetailsGeladen = true;
+        gebunden.LeseVonDatensatz1(spalten);
+        namentlich.LeseVonDatensatz1(rs);
+        EXPECT_FALSE(gebunden.Temp_DetailsGeladen);
+        auto text = [](const cSendung& x) {
+            return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8").arg(x.Pos).arg(x.SenderKennung).arg(x.Beginn).arg(x.Ende)
+                .arg(x.Titel).arg(x.FSK).arg(int(x.KzLive)).arg(x.Dauer);
+        };
+        EXPECT_EQ(text(gebunden), text(namentlich));
+        EXPECT_GT(gebunden.Pos, 0);
+    }
+    rs.Close();
+    // A missing column fails the first read, as by name.
+    Dao::Recordset ohne = daten.Db().OpenRecordset(QStringLiteral("Select Pos, Titel from Sendungen"), Dao::dbOpenSnapshot);
+    const SendungsSpalten wenige(ohne);
+    cSendung s;
+    EXPECT_EQ(FehlernummerVon([&] { s.LeseVonDatensatz1(wenige); }), Dao::Fehler::NichtInAuflistung);
+    ohne.Close();
+}
+
 TEST_F(SendungTest, DayAndTimeOfTheStart)
 {
     cSendung s;

@@ -134,14 +134,22 @@ TEST_F(DaoTest, FieldsByNameWithoutCaseAndHandlesFollowTheRow)
     EXPECT_EQ(rs.Fields(QStringLiteral("KZBEZEICHNUNGSCHÜTZEN")).Name(), QStringLiteral("KzBezeichnungSchützen"));
     EXPECT_EQ(rs.Fields(QStringLiteral("Liste.name")).Name(), QStringLiteral("Name"));
     EXPECT_EQ(FehlernummerVon([&] { rs.Fields(QStringLiteral("Nom")); }), Fehler::NichtInAuflistung);
+    EXPECT_EQ(FehlernummerVon([&] { rs.Feldnummer(QStringLiteral("Nom")); }), Fehler::NichtInAuflistung);
     Field name = rs.Fields(QStringLiteral("name"));
+    const int nummer = rs.Feldnummer(QStringLiteral("LISTE.NAME"));
+    EXPECT_EQ(rs.Fields(nummer).Name(), QStringLiteral("Name"));
     EXPECT_EQ(name.Value().ToString(), QStringLiteral("a"));
+    EXPECT_EQ(rs.Wert(nummer).ToString(), QStringLiteral("a"));
     rs.MoveNext();
     EXPECT_EQ(name.Value().ToString(), QStringLiteral("b"));
+    EXPECT_EQ(rs.Wert(nummer).ToString(), QStringLiteral("b"));
+    EXPECT_EQ(FehlernummerVon([&] { (void)rs.Wert(rs.Fields().Count()); }), Fehler::NichtInAuflistung);
     rs.MoveNext();
     EXPECT_EQ(FehlernummerVon([&] { (void)name.Value(); }), Fehler::KeinAktuellerDatensatz);
+    EXPECT_EQ(FehlernummerVon([&] { (void)rs.Wert(nummer); }), Fehler::KeinAktuellerDatensatz);
     rs.Close();
     EXPECT_EQ(FehlernummerVon([&] { (void)name.Value(); }), Fehler::ObjektUngueltig);
+    EXPECT_EQ(FehlernummerVon([&] { (void)rs.Wert(nummer); }), Fehler::ObjektUngueltig);
 }
 
 TEST_F(DaoTest, ValuesKeepTheirKinds)

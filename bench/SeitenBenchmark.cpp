@@ -1,0 +1,264 @@
+// The page builds of both looks, each against the SQL it issues run raw in SQLite, the
+// two alternating round by round: the grid of 150 channels, one channel's day, the start
+// page and the now and soon pages. Demo listings of 150 channels with their pictures.
+// Run by hand: bench_seiten [rounds] [days] [part of a page's name]
+#include "bench/Demodaten.h"
+#include "guidora/builders/Seitenrahmen.h"
+#include "guidora/builders/cSeitenbauer5.h"
+#include "guidora/classic/Seitenrahmen4.h"
+#include "guidora/classic/cSeitenbauer4.h"
+#include "listfetch/DatenfeldDatei.h"
+#include "listfetch/ModulDatenImport.h"
+#include "platform/core/Datum.h"
+#include "platform/core/Programmordner.h"
+#include "platform/jet/JetSql.h"
+#include "shared/Einstellungen.h"
+#include "shared/GemeinsamesModulAktuell.h"
+#include "shared/GemeinsamesModulMarkierungspflege.h"
+#include "shared/GemeinsamesModulSender.h"
+#include "shared/ModulDatenbankSchema.h"
+#include "shared/ModulGrundbefehle.h"
+#include "tests/fixtures/Fernsehdaten.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+
+namespace {
+
+// The statements the access layer traced (service mode) since the log was last removed.
+QStringList Mitgeschrieben(const QString& log)
+{
+    // A statement's own line breaks continue its entry.
+    static const QRegularExpression anfang(QStringLiteral("^[^|]{0,40}\\| (?:[^|]*\\| )?SQL:"));
+    QFile f(log);
+    QStringList sql;
+    bool imEintrag = false;
+    if (f.open(QIODevice::ReadOnly))
+        for (const QString& zeile : QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"))) {
+            const QRegularExpressionMatch m = anfang.match(zeile);
+            if (m.hasMatch()) {
+                sql << zeile.mid(m.capturedLength());
+                imEintrag = true;
+            } else if (imEintrag && !zeile.isEmpty()) {
+                sql.last() += QStringLiteral("\r\n") + zeile;
+            }
+        }
+    f.remove();
+    return sql;
+}
+
+// The traced statements translated once and prepared once, as the engine keeps them; each
+// run steps through every row and reads every column, texts as QString.
+class Roh {
+public:
+    Roh(sqlite3* db, const QStringList& sql)
+    {
+        for (const QString& s : sql) {
+            const QByteArray t = Jet::Uebersetzen(s).toUtf8();
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v3(db, t.constData(), int(t.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+                std::fprintf(stderr, "%s\n%s\n", sqlite3_errmsg(db), t.constData());
+                std::exit(1);
+            }
+            m_s.push_back(st);
+        }
+    }
+    ~Roh()
+    {
+        for (sqlite3_stmt* s : m_s)
+            sqlite3_finalize(s);
+    }
+    long Lauf() const
+    {
+        long zeilen = 0;
+        for (sqlite3_stmt* s : m_s) {
+            const int n = sqlite3_column_count(s);
+            while (sqlite3_step(s) == SQLITE_ROW) {
+                for (int i = 0; i < n; ++i)
+                    if (sqlite3_column_type(s, i) == SQLITE_TEXT)
+                        (void)QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
+                    else
+                        (void)sqlite3_column_double(s, i);
+                ++zeilen;
+            }
+            sqlite3_reset(s);
+        }
+        return zeilen;
+    }
+
+private:
+    std::vector<sqlite3_stmt*> m_s;
+};
+
+struct Reihe {
+    std::vector<double> ms;
+    double Wert(int wo) const
+    {
+        std::vector<double> v = ms;
+        std::sort(v.begin(), v.end());
+        return wo < 0 ? v.front() : wo > 0 ? v.back() : v[v.size() / 2];
+    }
+};
+
+double Messen(const std::function<void()>& f)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    f();
+    return double(uhr.nsecsElapsed()) / 1e6;
+}
+
+QByteArray Last()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? f.readLine().trimmed() : QByteArray("?");
+}
+
+struct Seite {
+    const char* name;
+    const char* ziel;   // the goal, as printed
+    double grenzeMs;    // 0: none
+    std::function<void()> bauen;
+};
+
+// Pictures for the listings' picture names, as an update downloads them.
+int BilderSchreiben(Dao::Database& db, const QString& ordner)
+{
+    QDir().mkpath(ordner);
+    Dao::Recordset rs = db.OpenRecordset(QStringLiteral("Select Distinct Bilddateiname from Sendungen Where Bilddateiname<>''"),
+                                         Dao::dbOpenSnapshot);
+    int n = 0;
+    for (; !rs.Eof(); rs.MoveNext(), ++n) {
+        QImage bild(320, 240, QImage::Format_RGB32);
+        bild.fill(QColor::fromHsv((n * 37) % 360, 120, 200));
+        bild.save(QDir(ordner).filePath(rs.Fields(0).Value().ToString()), "JPEG", 85);
+    }
+    rs.Close();
+    return n;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int runden = args.size() > 1 ? std::max(5, args[1].toInt()) : 7;
+    const int tage = args.size() > 2 ? std::clamp(args[2].toInt(), 2, 28) : 14;
+    const QString nur = args.value(3);
+
+    // Now is the second day of the listings, 20:30.
+    const double jetzt = Plattform::AusQDate(QDate(2024, 3, 5)) + Plattform::TimeSerial(20, 30, 0);
+    Testdaten::Fernsehdaten daten(jetzt);
+    DemoOptionen o;
+    DemoErgebnis erg;
+    if (!BenchDemodaten(o, tage, QDir(daten.Ordner()).filePath(QStringLiteral("server")), erg))
+        return 1;
+    Dao::Database& db = daten.Db();
+    DatenfeldDatei liste;
+    liste.Lesen(o.Ausgabe + "/daten/sender.lst", "sender.lst", "bench");
+    for (int r = 1; r <= liste.Datensaetze(); ++r)
+        db.Execute(QStringLiteral("Insert Into Sender (SenderKennung, DatenNr, Bezeichnung, BezeichnungKurz, Zeichen, Webseite,"
+                                  " GueltigAb, GueltigBis, Favorit, SortNr) Values (%1, %2, %3, %4, %5, '', #1/1/2000#,"
+                                  " #12/31/2999#, true, %6)")
+                       .arg(ModulGrundbefehle::SQLText(liste.Wert(r, QStringLiteral("SenderKennung")).ToString()),
+                            ModulGrundbefehle::SQLText(liste.Wert(r, QStringLiteral("DatenNr")).ToString()),
+                            ModulGrundbefehle::SQLText(liste.Wert(r, QStringLiteral("Bezeichnung")).ToString()),
+                            ModulGrundbefehle::SQLText(liste.Wert(r, QStringLiteral("BezeichnungKurz")).ToString()),
+                            ModulGrundbefehle::SQLText(liste.Wert(r, QStringLiteral("Zeichen")).ToString()))
+                       .arg(r));
+    {
+        Collection<QString> keywords;
+        ImportEinstellungen e;
+        e.Passwort = DemoPasswort();
+        e.Programmordner = daten.Ordner();
+        Importstapel stapel(db, keywords, e);
+        for (int r = 1; r <= liste.Datensaetze(); ++r) {
+            const QString nr = liste.Wert(r, QStringLiteral("DatenNr")).ToString();
+            const QStringList z = QDir(o.Ausgabe + "/daten/tv").entryList({nr + "_*.zip"});
+            if (!z.isEmpty())
+                stapel.Hinzufuegen(o.Ausgabe + "/daten/tv/" + z.first(), Plattform::AusQDate(o.Start),
+                                   ImportSender{liste.Wert(r, QStringLiteral("SenderKennung")).ToString(), nr,
+                                                liste.Wert(r, QStringLiteral("Bezeichnung")).ToString()},
+                                   false);
+        }
+        stapel.Ausfuehren();
+    }
+    ModulDatenbankSchema::SuchindizesAnlegen(db);   // as the upgrade leaves the file
+    const int bilder = BilderSchreiben(db, QDir(daten.Ordner()).filePath(QStringLiteral("Hyperlinks")));
+
+    // The main program's start: channel lists, marks, what runs now.
+    using namespace GemeinsamesModul;
+    FillAlleSenderUndFavoritenSender();
+    MarkierungenAktualisieren(true, false);
+    AktuelleSendungenSetzen(Plattform::NurZeit(jetzt), daten.Heute(), 1);
+
+    Seitenrahmen rahmen5;
+    cSeitenbauer5 modern(rahmen5);
+    Seitenrahmen4 rahmen4;
+    cSeitenbauer4 klassisch(rahmen4);
+    const double heute = daten.Heute();
+    const std::vector<Seite> seiten = {
+        {"grid, modern", "<= 50 ms, <= 1.5x", 50, [&] { modern.ShowTabelle(heute); }},
+        {"grid, classic", "<= 50 ms, <= 1.5x", 50, [&] { klassisch.ShowTabelle(heute); }},
+        {"one channel's day, modern", "<= 1.5x", 0, [&] { modern.ShowAktuell(1, heute); }},
+        {"one channel's day, classic", "<= 1.5x", 0, [&] { klassisch.ShowAktuell(1, heute); }},
+        {"start page, modern", "<= 1.5x", 0, [&] { modern.ShowUebersicht(heute, false); }},
+        // The window's timer takes the running broadcasts anew each minute.
+        {"now, modern", "<= 1.5x", 0, [&] { AktuellZeitstempel.clear(); modern.ShowPrimetime(jetzt, 1); }},
+        {"now, classic", "<= 1.5x", 0, [&] { AktuellZeitstempel.clear(); klassisch.ShowPrimetime(jetzt, 1); }},
+        {"soon, modern", "<= 1.5x", 0, [&] { modern.ShowPrimetime(jetzt, 2); }},
+        {"soon, classic", "<= 1.5x", 0, [&] { klassisch.ShowPrimetime(jetzt, 2); }},
+    };
+
+    sqlite3* roh = nullptr;
+    sqlite3_open_v2(QFile::encodeName(daten.Pfad()).constData(), &roh, SQLITE_OPEN_READONLY, nullptr);
+    Jet::FunktionenRegistrieren(roh);
+    const QString log = QDir(daten.Ordner()).filePath(QStringLiteral("freshkick.log"));
+
+    std::printf("%d channels x %d days, %d broadcasts, %d pictures; %d rounds, page and its SQL alternating; load %s\n",
+                o.Sender, o.Tage, erg.Sendungen, bilder, runden, Last().constData());
+    bool allesErreicht = true;
+    for (const Seite& s : seiten) {
+        if (!QString::fromLatin1(s.name).contains(nur))
+            continue;
+        s.bauen();   // warm-up
+        Mitgeschrieben(log);
+        Plattform::ServiceModusSetzen(true);
+        s.bauen();
+        Plattform::ServiceModusSetzen(false);
+        const QStringList sql = Mitgeschrieben(log);
+        const Roh r(roh, sql);
+        if (qEnvironmentVariableIsSet("SEITEN_SQL"))
+            for (const QString& q : sql)
+                std::printf("  SQL %s\n", qPrintable(q));
+        long zeilen = r.Lauf();
+        Reihe seite, abfrage;
+        std::vector<double> quote;
+        for (int i = 0; i < runden; ++i) {
+            seite.ms.push_back(Messen(s.bauen));
+            abfrage.ms.push_back(Messen([&] { zeilen = r.Lauf(); }));
+            quote.push_back(seite.ms.back() / abfrage.ms.back());
+        }
+        std::sort(quote.begin(), quote.end());
+        const bool erreicht = quote[quote.size() / 2] <= 1.5 && (s.grenzeMs == 0 || seite.Wert(0) <= s.grenzeMs);
+        allesErreicht = allesErreicht && erreicht;
+        std::printf("%-28s page %7.1f / %7.1f / %7.1f ms   SQL raw %7.1f / %7.1f / %7.1f ms (%d statements, %ld rows)   "
+                    "ratio %.2f / %.2f / %.2f   goal %s: %s\n",
+                    s.name, seite.Wert(-1), seite.Wert(0), seite.Wert(1), abfrage.Wert(-1), abfrage.Wert(0), abfrage.Wert(1),
+                    int(sql.size()), zeilen, quote.front(), quote[quote.size() / 2], quote.back(), s.ziel,
+                    erreicht ? "met" : "MISSED");
+    }
+    std::printf("load %s\n", Last().constData());
+    sqlite3_close_v2(roh);
+    return allesErreicht ? 0 : 2;
+}
