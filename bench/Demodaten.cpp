@@ -13,10 +13,13 @@
 #include "platform/core/Laufzeitfehler.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -90,57 +93,98 @@ void Tv1Satz(DatenfeldDatei& d, int pos, const DemoSendung& s)
         d.Setzen(r, name, Variant(wert));
 }
 
-// GIF of a two-colour picture. The codes are written so that the code width never
-// grows (a clear code after every two pixels): larger than LZW, but simple and valid.
-QByteArray Gif(const QImage& bild, QRgb farbe0, QRgb farbe1)
+// GIF of a picture of few colours; pixels less than half opaque take the clear entry 0, and
+// once the table is full a further colour takes its nearest entry. The codes are written so
+// that the code width never grows (a clear code before the table would widen it): larger
+// than LZW, but simple and valid.
+QByteArray Gif(const QImage& bild)
 {
+    const QImage argb = bild.convertToFormat(QImage::Format_ARGB32);
+    QList<QRgb> farben{qRgb(0, 0, 0)};
+    std::map<QRgb, int> index;
+    QByteArray punkte;
+    punkte.reserve(argb.width() * argb.height());
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb p = argb.pixel(x, y);
+            if (qAlpha(p) < 128) {
+                punkte.append(char(0));
+                continue;
+            }
+            const QRgb rgb = p | 0xFF000000u;
+            auto it = index.find(rgb);
+            if (it == index.end()) {
+                int wahl = int(farben.size());
+                if (wahl == 256) {
+                    int abstand = INT_MAX;
+                    for (int i = 1; i < 256; ++i) {
+                        const int d = std::abs(qRed(farben[i]) - qRed(rgb)) + std::abs(qGreen(farben[i]) - qGreen(rgb))
+                                      + std::abs(qBlue(farben[i]) - qBlue(rgb));
+                        if (d < abstand) {
+                            abstand = d;
+                            wahl = i;
+                        }
+                    }
+                } else {
+                    farben << rgb;
+                }
+                it = index.emplace(rgb, wahl).first;
+            }
+            punkte.append(char(it->second));
+        }
+    int k = 2;
+    while ((1 << k) < farben.size())
+        ++k;
+
     QByteArray g("GIF89a");
     auto u16 = [&](int v) {
         g.append(char(v & 0xFF));
         g.append(char((v >> 8) & 0xFF));
     };
-    u16(bild.width());
-    u16(bild.height());
-    g.append(char(0x91));  // global table of 4 colours, colour resolution 2 bits
+    u16(argb.width());
+    u16(argb.height());
+    g.append(char(0x80 | ((k - 1) << 4) | (k - 1)));  // global table of 2^k colours
     g.append(char(0));
     g.append(char(0));
-    for (QRgb f : {farbe0, farbe1, farbe0, farbe0}) {
+    for (int i = 0; i < (1 << k); ++i) {
+        const QRgb f = i < farben.size() ? farben[i] : farben[0];
         g.append(char(qRed(f)));
         g.append(char(qGreen(f)));
         g.append(char(qBlue(f)));
     }
+    g.append("\x21\xF9\x04\x01\x00\x00\x00\x00", 8);  // entry 0 is clear
     g.append(char(0x2C));
     u16(0);
     u16(0);
-    u16(bild.width());
-    u16(bild.height());
+    u16(argb.width());
+    u16(argb.height());
     g.append(char(0));
-    g.append(char(2));  // minimum code size
+    g.append(char(k));  // minimum code size
 
     QByteArray daten;
     uint32_t puffer = 0;
     int bits = 0;
+    const int breite = k + 1;
     auto code = [&](int c) {
         puffer |= uint32_t(c) << bits;
-        bits += 3;
+        bits += breite;
         while (bits >= 8) {
             daten.append(char(puffer & 0xFF));
             puffer >>= 8;
             bits -= 8;
         }
     };
-    constexpr int Loeschen = 4, Ende = 5;
-    int inGruppe = 2;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x) {
-            if (inGruppe == 2) {
-                code(Loeschen);
-                inGruppe = 0;
-            }
-            code(bild.pixel(x, y) == farbe0 ? 0 : 1);
-            ++inGruppe;
+    const int loeschen = 1 << k, ende = loeschen + 1, gruppe = (1 << k) - 2;
+    int inGruppe = gruppe;
+    for (const char p : punkte) {
+        if (inGruppe == gruppe) {
+            code(loeschen);
+            inGruppe = 0;
         }
-    code(Ende);
+        code(uchar(p));
+        ++inGruppe;
+    }
+    code(ende);
     if (bits > 0)
         daten.append(char(puffer & 0xFF));
     for (qsizetype i = 0; i < daten.size(); i += 255) {
@@ -153,40 +197,58 @@ QByteArray Gif(const QImage& bild, QRgb farbe0, QRgb farbe1)
     return g;
 }
 
+// The same key gives the same colour in every run (qHash is seeded per process).
 QRgb Farbe(const QString& schluessel, int hell)
 {
-    const uint h = qHash(schluessel, 7);
+    uint h = 2166136261u;
+    for (const char c : schluessel.toUtf8())
+        h = (h ^ uchar(c)) * 16777619u;
     return QColor::fromHsv(int(h % 360), 160 + int(h / 360 % 80), hell).rgb();
 }
 
+// The logo in the program's own look: a screen in the channel's colour, top to bottom
+// light to dark with a darker rim and a gloss line, two antenna strokes above and the short
+// name on it. Only the writing is smoothed, so that the picture keeps few colours.
 QByteArray Logo(const DemoSender& s)
 {
-    const QRgb grund = Farbe(s.Kennung, 150), schrift = qRgb(255, 255, 255);
-    QImage bild(32, 32, QImage::Format_RGB32);
-    bild.fill(grund);
+    const QColor oben(Farbe(s.Kennung, 215)), unten(Farbe(s.Kennung, 120)), rand(Farbe(s.Kennung, 60));
+    QImage bild(32, 32, QImage::Format_ARGB32);
+    bild.fill(Qt::transparent);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setPen(QPen(QColor(0x8A, 0xA6, 0xDC), 1));
+    p.drawLine(11, 6, 16, 10);
+    p.drawLine(21, 6, 16, 10);
+    QLinearGradient verlauf(0, 11, 0, 28);
+    verlauf.setColorAt(0, oben);
+    verlauf.setColorAt(1, unten);
+    p.setBrush(verlauf);
+    p.setPen(rand);
+    p.drawRoundedRect(QRect(2, 10, 27, 18), 3, 3);
+    p.fillRect(QRect(5, 12, 22, 1), oben.lighter(130));
     // Short keys in one line, longer ones as their first word over the rest.
     const QStringList worte = s.BezeichnungKurz.split(u' ', Qt::SkipEmptyParts);
     const QString text = s.BezeichnungKurz.size() <= 4 || worte.size() < 2
                              ? s.BezeichnungKurz.left(5)
                              : worte.first().left(5) + u'\n' + worte.mid(1).join(u' ').left(5);
+    // The largest writing that fits on the screen.
+    const QRect flaeche(3, 11, 26, 17);
     QFont schriftart(QStringLiteral("DejaVu Sans"));
-    schriftart.setPixelSize(text.size() <= 3 ? 11 : 8);
     schriftart.setBold(true);
-    schriftart.setStyleStrategy(QFont::NoAntialias);
+    for (int pixel = 11; pixel >= 6; --pixel) {
+        schriftart.setPixelSize(pixel);
+        const QRect noetig = QFontMetrics(schriftart).boundingRect(flaeche, Qt::AlignCenter, text);
+        if (noetig.width() <= flaeche.width() && noetig.height() <= flaeche.height() + 2)
+            break;
+    }
+    p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setFont(schriftart);
-    p.setPen(schrift);
-    p.drawRect(0, 0, 31, 31);
-    p.drawText(QRect(1, 1, 30, 30), Qt::AlignCenter, text);
+    p.setPen(rand);
+    p.drawText(flaeche.translated(1, 1), Qt::AlignCenter, text);
+    p.setPen(Qt::white);
+    p.drawText(flaeche, Qt::AlignCenter, text);
     p.end();
-    // Anything not the background counts as writing.
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            if (bild.pixel(x, y) != grund)
-                bild.setPixel(x, y, schrift);
-    return Gif(bild, grund, schrift);
+    return Gif(bild);
 }
 
 QByteArray Bild(const DemoSendung& s)

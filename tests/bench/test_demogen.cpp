@@ -78,6 +78,13 @@ TEST_F(Demogen, IndexFilesAndChannelList)
     for (int r = 1; r <= 4; ++r) {
         const QImage logo(P("daten/logos/" + sender.Wert(r, "Zeichen").ToString()));
         EXPECT_EQ(logo.size(), QSize(32, 32)) << r;
+        // A screen in the channel's shades on a clear ground.
+        EXPECT_EQ(logo.pixelColor(0, 0).alpha(), 0) << r;
+        EXPECT_EQ(logo.pixelColor(16, 20).alpha(), 255) << r;
+        QSet<QRgb> farben;
+        for (int y = 13; y < 27; ++y)
+            farben.insert(logo.pixel(6, y));
+        EXPECT_GT(farben.size(), 3) << r;
     }
 
     const QStringList verzeichnis = Zeilen("daten/dirinfo.lst");
