@@ -258,6 +258,9 @@ int main(int argc, char** argv)
                     int(sql.size()), zeilen, quote.front(), quote[quote.size() / 2], quote.back(), s.ziel,
                     erreicht ? "met" : "MISSED");
     }
+    if (qEnvironmentVariableIsSet("SEITEN_SQL"))
+        for (const QFileInfo& i : QDir(daten.Ordner()).entryInfoList({QStringLiteral("*.html")}, QDir::Files))
+            std::printf("  %s %lld\n", qPrintable(i.fileName()), i.size());
     std::printf("load %s\n", Last().constData());
     sqlite3_close_v2(roh);
     return allesErreicht ? 0 : 2;

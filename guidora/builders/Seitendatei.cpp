@@ -1,7 +1,6 @@
 #include "guidora/builders/Seitendatei.h"
 
 #include "platform/core/AtomareDatei.h"
-#include "platform/core/Cp1252.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Programmordner.h"
 
@@ -45,6 +44,6 @@ void Seitendatei::Schliessen()
         return;
     m_offen = false;
     QString fehler;
-    if (!Plattform::AtomarSchreiben(m_pfad, Plattform::ZuCp1252(m_text), &fehler))
+    if (!Plattform::Cp1252AtomarSchreiben(m_pfad, m_text, &fehler))
         throw Laufzeitfehler(75, QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + m_pfad, QStringLiteral("Seitendatei"));
 }

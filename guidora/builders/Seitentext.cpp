@@ -1,5 +1,6 @@
 #include "guidora/builders/Seitentext.h"
 
+#include "guidora/builders/Bildkopien.h"
 #include "guidora/core/ModulTextfunktionen.h"
 #include "guidora/pages/ModulHTML.h"
 #include "guidora/pages/ModulHTMLFragmente.h"
@@ -9,7 +10,6 @@
 #include "platform/dao/Dao.h"
 
 #include <QDir>
-#include <QImage>
 
 namespace Seitentext {
 
@@ -71,17 +71,7 @@ QString SuchausdruckZuSQL(const QString& ausdruck, const QString& felder)
 
 QString BildVerkleinern(const QString& quelle, int breite, int hoehe)
 {
-    static int zaehler = 0;
-    QImage bild(quelle);
-    if (bild.isNull())
-        return quelle;
-    const QImage klein = hoehe < 1 ? bild.scaledToWidth(qMax(1, breite), Qt::SmoothTransformation)
-                                   : bild.scaledToHeight(hoehe, Qt::SmoothTransformation);
-    QDir temp(Plattform::Programmordner());
-    temp.mkpath(QStringLiteral("Temp"));
-    zaehler = zaehler % 99 + 1;
-    const QString ziel = temp.filePath(QStringLiteral("Temp/bild%1.bmp").arg(zaehler, 2, 10, QLatin1Char('0')));
-    return klein.save(ziel, "BMP") ? ziel : quelle;
+    return Bildkopien::Verkleinert(quelle, breite, hoehe, QDir(Plattform::Programmordner()).filePath(QStringLiteral("Temp")));
 }
 
 }  // namespace Seitentext

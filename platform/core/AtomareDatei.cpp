@@ -1,7 +1,11 @@
 #include "AtomareDatei.h"
+#include "Cp1252.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
@@ -80,6 +84,44 @@ bool AtomarSchreiben(const QString& pfad, const QByteArray& inhalt, QString* feh
         if (fehler)
             *fehler = datei.errorString();
         return false;
+    }
+    return true;
+}
+
+bool Cp1252AtomarSchreiben(const QString& pfad, const QString& text, QString* fehler)
+{
+    auto fehlschlag = [&](const QString& grund) {
+        if (fehler)
+            *fehler = grund;
+        return false;
+    };
+    if (SchreibenVerweigert(pfad))
+        return fehlschlag(QStringLiteral("Zugriff verweigert: %1").arg(pfad));
+    static std::atomic<unsigned> nummer{0};
+    const QByteArray ziel = QFile::encodeName(pfad);
+    const QByteArray temp = ziel + ".tmp" + QByteArray::number(::getpid()) + '.' + QByteArray::number(++nummer);
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return fehlschlag(QString::fromLocal8Bit(std::strerror(errno)));
+    constexpr qsizetype Stueck = 1 << 16;
+    int grund = 0;
+    for (qsizetype von = 0; !grund && von < text.size(); von += Stueck) {
+        const QByteArray teil = ZuCp1252(QStringView(text).mid(von, Stueck));
+        for (qsizetype fertig = 0; !grund && fertig < teil.size();) {
+            const ssize_t n = ::write(fd, teil.constData() + fertig, size_t(teil.size() - fertig));
+            if (n > 0)
+                fertig += n;
+            else if (n == 0 || errno != EINTR)
+                grund = n == 0 ? ENOSPC : errno;
+        }
+    }
+    if (::close(fd) != 0 && !grund)
+        grund = errno;
+    if (!grund && ::rename(temp.constData(), ziel.constData()) != 0)
+        grund = errno;
+    if (grund) {
+        ::unlink(temp.constData());
+        return fehlschlag(QString::fromLocal8Bit(std::strerror(grund)));
     }
     return true;
 }

@@ -24,24 +24,27 @@ QString AusCp1252(const QByteArray& bytes)
     return s;
 }
 
-QByteArray ZuCp1252(const QString& text)
+QByteArray ZuCp1252(QStringView text)
 {
-    QByteArray out;
-    out.resize(text.size());
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* o = out.data();
+    const char16_t* in = text.utf16();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        char b = '?';
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || (c >= 0x80 && c < 0xA0 && !k80[c - 0x80])) {
-            b = static_cast<char>(c);
-        } else {
-            for (int k = 0; k < 32; ++k)
-                if (k80[k] == c) {
-                    b = static_cast<char>(0x80 + k);
-                    break;
-                }
+        const char16_t c = in[i];
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || (c < 0xA0 && !k80[c - 0x80])) {
+            o[i] = static_cast<char>(c);
+            continue;
         }
-        out[i] = b;
+        char b = '?';
+        for (int k = 0; k < 32; ++k)
+            if (k80[k] == c) {
+                b = static_cast<char>(0x80 + k);
+                break;
+            }
+        o[i] = b;
     }
     return out;
 }
+
+QByteArray ZuCp1252(const QString& text) { return ZuCp1252(QStringView(text)); }
 }

@@ -7,4 +7,5 @@ namespace Plattform {
 QString AusCp1252(const QByteArray& bytes);
 // Characters the code page cannot hold become "?".
 QByteArray ZuCp1252(const QString& text);
+QByteArray ZuCp1252(QStringView text);
 }

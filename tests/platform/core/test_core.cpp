@@ -10,6 +10,7 @@
 #include "platform/core/Variant.h"
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QTimer>
 #include <QProcess>
@@ -161,6 +162,8 @@ TEST(Cp1252, RoundTripAndUnmappable)
     EXPECT_EQ(static_cast<unsigned char>(bytes[text.indexOf(QChar(0x20AC))]), 0x80);
     EXPECT_EQ(AusCp1252(bytes), text);
     EXPECT_EQ(ZuCp1252(QString::fromUtf8("日")), QByteArray("?"));
+    // Code points the page leaves empty stay as they are, others of that range cannot be held.
+    EXPECT_EQ(ZuCp1252(QString(QChar(0x81)) + QChar(0x80) + QChar(0xFF)), QByteArray("\x81?\xFF"));
 }
 
 TEST(Uhr, CanBeFixedAndRestored)
@@ -253,6 +256,29 @@ TEST(AtomareDatei, WritesWholeAndRefusesSimulatedReadOnlyFolder)
     EXPECT_FALSE(AtomarSchreiben(pfad, "drei", &fehler));
     EXPECT_FALSE(fehler.isEmpty());
     SchreibschutzSimulieren({});
+}
+
+TEST(AtomareDatei, PagesGoOutWholeInTheirCodePage)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("seite.html");
+    QString text;
+    while (text.size() < 200000)
+        text += QString::fromUtf8("Grüße – 5 € 日\r\n");
+    ASSERT_TRUE(Cp1252AtomarSchreiben(pfad, QStringLiteral("alt")));
+    ASSERT_TRUE(Cp1252AtomarSchreiben(pfad, text));
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), ZuCp1252(text));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"seite.html"});
+    QString fehler;
+    EXPECT_FALSE(Cp1252AtomarSchreiben(dir.filePath("fehlt/seite.html"), text, &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    SchreibschutzSimulieren(dir.path());
+    EXPECT_FALSE(Cp1252AtomarSchreiben(pfad, QStringLiteral("neu")));
+    SchreibschutzSimulieren({});
+    f.seek(0);
+    EXPECT_EQ(f.readAll(), ZuCp1252(text));
 }
 
 TEST(AtomareDatei, LockSerialisesTwoProcesses)
