@@ -144,7 +144,8 @@ void FormNeuesFenster::NavigateAndShow(const QString& HTMLSeite, const QString& 
     resize(width(), p.hoehe);
     show();
     QCoreApplication::processEvents();
-    if (m_browser)
+    // A reload while the first page still loads would abort it and leave the window blank.
+    if (m_browser && m_browser->ReadyState() == Browser::Fertig)
         m_browser->Refresh();
 }
 

@@ -11,6 +11,22 @@ namespace {
 
 using P = FormNeuesFenster::Platz;
 
+// A browser still loading its first page or done with it; counts reloads.
+class LadenderBrowser : public QWidget, public Browser {
+public:
+    LadenderBrowser(QWidget* eltern, int zustand, int& neuLaden) : QWidget(eltern), m_zustand(zustand), m_neuLaden(neuLaden) {}
+    void Navigate(const QString& a) override { adresse = a; }
+    int ReadyState() const override { return m_zustand; }
+    QString LocationURL() const override { return m_zustand == Fertig ? adresse : QString(); }
+    void Refresh() override { ++m_neuLaden; }
+    QWidget* Widget() override { return this; }
+    QString adresse;
+
+private:
+    int m_zustand;
+    int& m_neuLaden;
+};
+
 TEST(FormNeuesFenster, Platzierung)
 {
     const QSize schirm(1280, 1024);
@@ -80,6 +96,26 @@ TEST(FormNeuesFenster, BannerUndZurueckknopfbilder)
     QKeyEvent los(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&fenster, &los);
     EXPECT_EQ(fenster.BackButtonBild().toImage(), normal);
+}
+
+TEST(FormNeuesFenster, NeuLadenErstNachDerErstenSeite)
+{
+    Befehlsumgebung u;
+    const auto vorher = FormNeuesFenster::BrowserErzeugen;
+    for (const int zustand : {1, int(Browser::Fertig)}) {
+        int neuLaden = 0;
+        LadenderBrowser* browser = nullptr;
+        FormNeuesFenster::BrowserErzeugen = [&](QWidget* eltern, FormNeuesFenster*) -> Browser* {
+            return browser = new LadenderBrowser(eltern, zustand, neuLaden);
+        };
+        FormNeuesFenster fenster;
+        fenster.NavigateAndShow(ModulMain::ProgrammPath + QStringLiteral("sendung.html"), QStringLiteral("Titel"));
+        ASSERT_TRUE(browser);
+        EXPECT_EQ(browser->adresse, ModulMain::ProgrammPath + QStringLiteral("sendung.html"));
+        // A reload while the page still loads would abort it.
+        EXPECT_EQ(neuLaden, zustand == Browser::Fertig ? 1 : 0) << zustand;
+    }
+    FormNeuesFenster::BrowserErzeugen = vorher;
 }
 
 }

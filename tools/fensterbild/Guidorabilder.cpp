@@ -1,0 +1,145 @@
+// The main program's windows on the listings of the program folder: the main window of
+// one look, and in the modern look its dialogs, the second window, the start-up and the
+// about window.
+#include "tools/fensterbild/Aufnahme.h"
+
+#include "guidora/core/FormSplashScreen.h"
+#include "guidora/core/Hauptfenster.h"
+#include "guidora/core/ModulKonfiguration.h"
+#include "guidora/core/ModulMain.h"
+#include "guidora/pages/ModulBrowserSteuerzentrale.h"
+#include "guidora/search/FormErinnerung.h"
+#include "platform/core/Laufzeitfehler.h"
+#include "platform/core/Programmordner.h"
+#include "shared/Einstellungen.h"
+#include "shared/GemeinsamesModulSender.h"
+#include "shared/ModulDatenbankzugriff.h"
+#include "shared/ModulGrundbefehle.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QWidget>
+#include <cstdio>
+
+namespace {
+
+struct Sendung {
+    int32_t pos = 0;
+    QString titel, sender;
+};
+
+// The next film to begin (else the next broadcast), for the second window and the reminder dialog.
+Sendung NaechsteSendung()
+{
+    Sendung s;
+    Dao::Database db = ModulDatenbankzugriff::DatenbankOeffnen(Einstellungen.DBDatei);
+    Dao::Recordset rs = ModulDatenbankzugriff::RecordsetOeffnen(
+        db, QStringLiteral("Select Top 1 Pos, Titel, SenderKennung From Sendungen Where Beginn >= Now() Order By KzFilm, Beginn"),
+        Dao::dbOpenSnapshot);
+    if (!rs.Eof()) {
+        s.pos = rs.Fields(QStringLiteral("Pos")).Value().ToLong();
+        s.titel = rs.Fields(QStringLiteral("Titel")).Value().ToString();
+        s.sender = rs.Fields(QStringLiteral("SenderKennung")).Value().ToString();
+    }
+    ModulDatenbankzugriff::DBObjektSchliessen(rs);
+    ModulDatenbankzugriff::DBObjektSchliessen(db);
+    return s;
+}
+
+void Menue(QWidget* fenster, const char* name)
+{
+    if (auto* a = fenster->findChild<QAction*>(QString::fromLatin1(name)))
+        a->trigger();
+    else
+        Aufnahme::Fehler() << QStringLiteral("Menüpunkt %1 fehlt").arg(QLatin1String(name));
+}
+
+QPushButton* Knopf(QWidget* fenster, const QString& text)
+{
+    for (auto* k : fenster->findChildren<QPushButton*>())
+        if (k->text().contains(text))
+            return k;
+    return nullptr;
+}
+
+void Dialoge(QWidget* haupt)
+{
+    Aufnahme::Fenster(QStringLiteral("einstellungen"), [haupt] { Menue(haupt, "MenueEinstellungen"); });
+    Aufnahme::Fenster(QStringLiteral("suchen"), [haupt] { Menue(haupt, "MenueStandardSuche"); });
+    Aufnahme::Fenster(QStringLiteral("kategoriesuche"), [haupt] { Menue(haupt, "MenueFilterSuche"); });
+    Aufnahme::Fenster(QStringLiteral("finder"), [haupt] { Menue(haupt, "MenueFinderDefinieren"); });
+    Aufnahme::Fenster(QStringLiteral("info"), [haupt] { Menue(haupt, "MenueInfo"); });
+
+    const Sendung s = NaechsteSendung();
+    if (s.pos == 0) {
+        Aufnahme::Fehler() << QStringLiteral("zweites-fenster, erinnerung: keine kommende Sendung in den Listings");
+    } else {
+        Aufnahme::Fenster(QStringLiteral("erinnerung"), [&s] {
+            ModulBrowserSteuerzentrale::ErinnerungsVorgabe v;
+            v.Sendung = s.titel;
+            v.Sender = s.sender;
+            v.SenderBezeichnung = s.sender;
+            FormErinnerung::Abfragen(v, 0);
+        });
+        Aufnahme::Fenster(QStringLiteral("zweites-fenster"), [&s] {
+            FormOberfläche()->ShowSendungsDetails(s.pos, false, nullptr, QStringLiteral("sendung.html"), QString(), true);
+        });
+    }
+
+    // The preview opens from the print dialog.
+    Aufnahme::Fenster(QStringLiteral("drucken"), [haupt] { Menue(haupt, "MenueDrucken"); }, {}, [](QWidget* drucken) {
+        QPushButton* vorschau = Knopf(drucken, QStringLiteral("Vorschau"));
+        if (!vorschau || !vorschau->isEnabled()) {
+            Aufnahme::Fehler() << QStringLiteral("druckvorschau: der Druckdialog bietet keine Vorschau");
+            return;
+        }
+        Aufnahme::Fenster(QStringLiteral("druckvorschau"), [vorschau] { vorschau->click(); });
+    });
+}
+
+}
+
+int GuidoraBilder(const QString& look)
+{
+    qApp->setProperty("quintaroFenstertreiber", true);
+    Aufnahme::WaechterStarten();
+    try {
+        // The look is a stored setting: written before the start reads it.
+        ModulMain::ProgrammPath = ModulGrundbefehle::BackslashAnhaengen(Plattform::Programmordner());
+        ModulKonfiguration::Voreinstellungen();
+        Einstellungen.KonfigINFDatei = QStringLiteral("velmora.cfg");
+        ModulKonfiguration::KonfigurationLaden();
+        // Saving writes the favourites back from the channel lists.
+        GemeinsamesModul::FillAlleSenderUndFavoritenSender();
+        Einstellungen.GUIName = look;
+        ModulKonfiguration::KonfigurationSpeichern();
+    } catch (const Laufzeitfehler& e) {
+        std::fprintf(stderr, "fensterbild: Einstellungen: %s\n", qPrintable(e.Beschreibung));
+        return 1;
+    }
+    if (ModulMain::Main({}) != ModulMain::Startergebnis::Laeuft || !FormOberfläche()) {
+        std::fprintf(stderr, "fensterbild: das Hauptprogramm startete nicht\n");
+        return 1;
+    }
+    QWidget* haupt = FormOberfläche()->Fenster();
+    haupt->showNormal();
+    haupt->resize(1180, 800);
+    const bool modern = look == QLatin1String("quintaro5");
+    Aufnahme::Speichern(haupt, modern ? QStringLiteral("hauptfenster-modern") : QStringLiteral("hauptfenster-klassisch"));
+    if (modern) {
+        FormSplashScreen start;
+        start.resize(437, 299);
+        start.show();
+        Aufnahme::Speichern(&start, QStringLiteral("startfenster"));
+        start.hide();
+        try {
+            Dialoge(haupt);
+        } catch (const Laufzeitfehler& e) {
+            Aufnahme::Fehler() << e.Beschreibung;
+        }
+    }
+    ModulMain::ProgrammBeenden();
+    Aufnahme::Warten(200);
+    return 0;
+}
