@@ -12,6 +12,7 @@
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Programmordner.h"
 #include "shared/Einstellungen.h"
+#include "shared/GemeinsamesModulMarkierungen.h"
 #include "shared/GemeinsamesModulSender.h"
 #include "shared/ModulDatenbankzugriff.h"
 #include "shared/ModulGrundbefehle.h"
@@ -114,6 +115,12 @@ int GuidoraBilder(const QString& look)
         GemeinsamesModul::FillAlleSenderUndFavoritenSender();
         Einstellungen.GUIName = look;
         ModulKonfiguration::KonfigurationSpeichern();
+        // A reminder on the next film, so that the favourites list and nudgebell's list
+        // show one (the copy of the folder keeps it for the later parts).
+        if (const Sendung s = NaechsteSendung(); s.pos > 0 && look == QLatin1String("quintaro5")) {
+            int16_t erinnerung = 1, aufzeichnung = 0;
+            GemeinsamesModul::MarkierungSetzen(QStringLiteral("=%1").arg(s.pos), false, false, false, erinnerung, aufzeichnung);
+        }
     } catch (const Laufzeitfehler& e) {
         std::fprintf(stderr, "fensterbild: Einstellungen: %s\n", qPrintable(e.Beschreibung));
         return 1;
