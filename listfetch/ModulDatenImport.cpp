@@ -8,6 +8,7 @@
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Programmordner.h"
 #include "platform/dao/Dao.h"
+#include "shared/ModulDatenbankSchema.h"
 #include "shared/ModulGrundbefehle.h"
 #include "shared/ModulStatus.h"
 
@@ -468,6 +469,7 @@ void Importstapel::Ausfuehren()
     QElapsedTimer uhr;
     m_db.BeginTrans();
     try {
+        ModulDatenbankSchema::TextindexSammeln(m_db);
         for (const Eintrag& w : gruppe) {
             if (ModulStatus::Abbrechen)
                 break;
@@ -479,6 +481,7 @@ void Importstapel::Ausfuehren()
             }
         }
         uhr.start();
+        ModulDatenbankSchema::TextindexNachfuehren(m_db);
         m_db.CommitTrans();
     } catch (const Laufzeitfehler& f) {
         try {

@@ -1,10 +1,6 @@
 #include "ModulDatenbankSchema.h"
 
-#include "platform/jet/JetSql.h"
-
-#include <QFile>
 #include <QStringList>
-#include <sqlite3.h>
 
 namespace ModulDatenbankSchema {
 
@@ -361,29 +357,6 @@ void LeereDatenbankErzeugen(const QString& pfad)
     db.Close();
 }
 
-namespace {
-// Jet SQL has no words for virtual tables and triggers: they go in through a connection
-// of their own, in one transaction.
-void SqliteSkript(const QString& pfad, const QString& skript)
-{
-    sqlite3* roh = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(pfad).constData(), &roh, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(roh, 5000);
-        Jet::FunktionenRegistrieren(roh);
-        rc = sqlite3_exec(roh, (QStringLiteral("BEGIN IMMEDIATE;") + skript + QStringLiteral("COMMIT;")).toUtf8().constData(),
-                          nullptr, nullptr, nullptr);
-    }
-    const QString meldung = roh ? QString::fromUtf8(sqlite3_errmsg(roh)) : QString();
-    if (rc != SQLITE_OK && roh)
-        sqlite3_exec(roh, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close_v2(roh);
-    if (rc != SQLITE_OK)
-        throw Laufzeitfehler(3000, QStringLiteral("Der Suchindex konnte nicht angelegt werden: %1").arg(meldung),
-                             QStringLiteral("SuchindizesAnlegen"));
-}
-}  // namespace
-
 void SuchindizesAnlegen(Database& db)
 {
     auto index = [&](const QString& tabelle, const QString& name, const QString& felder) {
@@ -398,52 +371,137 @@ void SuchindizesAnlegen(Database& db)
     index(QStringLiteral("Sender"), QStringLiteral("IdxKennung"), QStringLiteral("SenderKennung"));
 }
 
+namespace {
+// The columns of the text index, from Sendungen and SendungenDetails.
+const char* const Textspalten[] = {"Titel", "Originaltitel", "Kategorietext", "Genre", "KurzBeschreibung", "Regie",
+                                   "Darsteller", "Beschreibung"};
+
+QString Spaltenliste(const char* vorsatz = "")
+{
+    QStringList l;
+    for (const char* f : Textspalten)
+        l << QLatin1String(vorsatz) + QLatin1String(f);
+    return l.join(u',');
+}
+
+// The indexed values of a broadcast s and its details d; Null as empty.
+QString Textwerte(const char* s, const char* d)
+{
+    QStringList l;
+    for (int i = 0; i < 8; ++i)
+        l << QStringLiteral("coalesce(%1.%2,'')").arg(QLatin1String(i < 6 ? s : d), QLatin1String(Textspalten[i]));
+    return l.join(u',');
+}
+
+// Row 0 of SendungenSucheOffen says that the open transaction is an import's, which keeps the
+// index itself: the triggers only note the touched numbers then.
+const char* const Sammeln = "EXISTS (SELECT 1 FROM SendungenSucheOffen WHERE Pos=0)";
+
+QString Trigger(const char* name, const char* ereignis, bool sammeln, const QString& rumpf)
+{
+    return QStringLiteral("CREATE TRIGGER %1 AFTER %2 WHEN %3%4 BEGIN %5 END;")
+        .arg(QLatin1String(name), QLatin1String(ereignis), QLatin1String(sammeln ? "" : "NOT "), QLatin1String(Sammeln), rumpf);
+}
+
+QString EintragVon(const char* pos)
+{
+    return QStringLiteral("coalesce((SELECT Eintrag FROM SendungenSuchePos WHERE Pos=%1),-1)").arg(QLatin1String(pos));
+}
+}  // namespace
+
 void TextindexAnlegen(Database& db)
 {
-    if (TabelleDa(db, QStringLiteral("SendungenSuche")))
+    if (TabelleDa(db, QStringLiteral("SendungenSuchePos")))
         return;
-    // Null columns as empty, joined by blanks: a word without a blank then lies within one column.
-    auto kopf = [](const char* z) {
-        QStringList teile;
-        for (const char* f : {"Titel", "Originaltitel", "Kategorietext", "Genre", "KurzBeschreibung", "Regie"})
-            teile << QStringLiteral("coalesce(%1.%2,'')").arg(QLatin1String(z), QLatin1String(f));
-        return teile.join(QLatin1String("||' '||"));
+    // A broadcast's text is one index row, found through SendungenSuchePos: the import gives
+    // every broadcast a new number, and an unchanged text then keeps its row.
+    const QString neu = QStringLiteral("INSERT OR REPLACE INTO SendungenSuchePos(Pos) VALUES(new.Pos);"
+                                       "INSERT OR REPLACE INTO SendungenSuche(rowid,%1) SELECT p.Eintrag,%2 FROM SendungenSuchePos p"
+                                       " LEFT JOIN SendungenDetails d ON d.Pos=p.Pos WHERE p.Pos=new.Pos;")
+                            .arg(Spaltenliste(), Textwerte("new", "d"));
+    const QString weg = QStringLiteral("DELETE FROM SendungenSuche WHERE rowid=%1; DELETE FROM SendungenSuchePos WHERE Pos=old.Pos;")
+                            .arg(EintragVon("old.Pos"));
+    auto details = [](const char* pos, const QString& werte) {
+        return QStringLiteral("UPDATE SendungenSuche SET Darsteller=%1 WHERE rowid=%2;").arg(werte, EintragVon(pos));
     };
-    auto details = [](const char* z) {
-        return QStringLiteral("coalesce(%1.Darsteller,'')||' '||coalesce(%1.Beschreibung,'')").arg(QLatin1String(z));
-    };
-    // Every channel row the listings join would meet.
-    auto sender = [](const QString& kennung) {
-        return QStringLiteral("(SELECT group_concat(coalesce(b.Bezeichnung,''),' ') FROM Sender b WHERE b.SenderKennung=%1)").arg(kennung);
-    };
-    const QString einfuegen = QStringLiteral("INSERT INTO SendungenSuche(rowid,Kopf,Details,Sender) VALUES(new.Pos,%1,"
-                                             "(SELECT %2 FROM SendungenDetails d WHERE d.Pos=new.Pos),%3);")
-                                  .arg(kopf("new"), details("d"), sender(QStringLiteral("new.SenderKennung")));
-    // Details deleted on their own leave their text in the index: the search's condition still decides, and the
-    // import deletes them just before their broadcast, whose delete takes the whole index row.
-    const QString detailsNeu = QStringLiteral("UPDATE SendungenSuche SET Details=%1 WHERE rowid=new.Pos;").arg(details("new"));
-    const QString zeileWeg = QStringLiteral("DELETE FROM SendungenSuche WHERE rowid=old.Pos;");
-    auto senderNeu = [&](const char* z) {
-        return QStringLiteral("UPDATE SendungenSuche SET Sender=%1 WHERE rowid IN (SELECT Pos FROM Sendungen WHERE SenderKennung=%2.SenderKennung);")
-            .arg(sender(QStringLiteral("(SELECT s.SenderKennung FROM Sendungen s WHERE s.Pos=SendungenSuche.rowid)")), QLatin1String(z));
-    };
-    SqliteSkript(db.Name(),
-                 QStringLiteral("CREATE VIRTUAL TABLE SendungenSuche USING fts5(Kopf, Details, Sender, tokenize='trigram case_sensitive 0');"
-                                "CREATE TRIGGER SendungenSucheNeu AFTER INSERT ON Sendungen BEGIN %1 END;"
-                                "CREATE TRIGGER SendungenSucheWeg AFTER DELETE ON Sendungen BEGIN %2 END;"
-                                "CREATE TRIGGER SendungenSucheGeaendert AFTER UPDATE OF Pos,SenderKennung,Titel,Originaltitel,"
-                                "Kategorietext,Genre,KurzBeschreibung,Regie ON Sendungen BEGIN %2 %1 END;"
-                                "CREATE TRIGGER SendungenSucheDetailsNeu AFTER INSERT ON SendungenDetails BEGIN %3 END;"
-                                "CREATE TRIGGER SendungenSucheDetailsGeaendert AFTER UPDATE OF Pos,Darsteller,Beschreibung"
-                                " ON SendungenDetails BEGIN %3 END;"
-                                "CREATE TRIGGER SendungenSucheSenderNeu AFTER INSERT ON Sender BEGIN %4 END;"
-                                "CREATE TRIGGER SendungenSucheSenderWeg AFTER DELETE ON Sender BEGIN %5 END;"
-                                "CREATE TRIGGER SendungenSucheSenderGeaendert AFTER UPDATE OF SenderKennung,Bezeichnung ON Sender"
-                                " BEGIN %5 %4 END;")
-                     .arg(einfuegen, zeileWeg, detailsNeu, senderNeu("new"), senderNeu("old"))
-                     + QStringLiteral("INSERT INTO SendungenSuche(rowid,Kopf,Details,Sender) SELECT s.Pos,%1,%2,%3 FROM Sendungen s"
-                                      " LEFT JOIN SendungenDetails d ON d.Pos=s.Pos;")
-                           .arg(kopf("s"), details("d"), sender(QStringLiteral("s.SenderKennung"))));
+    const QString detailsNeu = details("new.Pos", QStringLiteral("coalesce(new.Darsteller,''),Beschreibung=coalesce(new.Beschreibung,'')"));
+    const QString detailsWeg = details("old.Pos", QStringLiteral("'',Beschreibung=''"));
+    const QString notiereNeu = QStringLiteral("INSERT OR IGNORE INTO SendungenSucheOffen(Pos) VALUES(new.Pos);");
+    const QString notiereAlt = QStringLiteral("INSERT OR IGNORE INTO SendungenSucheOffen(Pos) VALUES(old.Pos);");
+    const QString notiereWeg = QStringLiteral("INSERT OR REPLACE INTO SendungenSucheOffen(Pos,SendungID) VALUES(old.Pos,old.SendungID);");
+    const char* geaendert = "UPDATE OF Pos,Titel,Originaltitel,Kategorietext,Genre,KurzBeschreibung,Regie ON Sendungen";
+    const char* detailsGeaendert = "UPDATE OF Pos,Darsteller,Beschreibung ON SendungenDetails";
+    // The earlier form kept the channel name in the index and three joined columns.
+    QString skript;
+    for (const char* t : {"SendungenSucheNeu", "SendungenSucheWeg", "SendungenSucheGeaendert", "SendungenSucheDetailsNeu",
+                          "SendungenSucheDetailsGeaendert", "SendungenSucheSenderNeu", "SendungenSucheSenderWeg",
+                          "SendungenSucheSenderGeaendert"})
+        skript += QStringLiteral("DROP TRIGGER IF EXISTS %1;").arg(QLatin1String(t));
+    skript += QStringLiteral("DROP TABLE IF EXISTS SendungenSuche; DROP TABLE IF EXISTS SendungenSucheOffen;"
+                             "CREATE VIRTUAL TABLE SendungenSuche USING fts5(%1, tokenize='trigram case_sensitive 0');"
+                             "CREATE TABLE SendungenSuchePos(Eintrag INTEGER PRIMARY KEY, Pos INTEGER NOT NULL UNIQUE);"
+                             "CREATE TABLE SendungenSucheOffen(Pos INTEGER PRIMARY KEY, SendungID TEXT);")
+                  .arg(Spaltenliste());
+    skript += Trigger("SendungenSucheNeu", "INSERT ON Sendungen", false, neu)
+              + Trigger("SendungenSucheWeg", "DELETE ON Sendungen", false, weg)
+              + Trigger("SendungenSucheGeaendert", geaendert, false, weg + neu)
+              + Trigger("SendungenSucheDetailsNeu", "INSERT ON SendungenDetails", false, detailsNeu)
+              + Trigger("SendungenSucheDetailsGeaendert", detailsGeaendert, false, detailsWeg + detailsNeu)
+              + Trigger("SendungenSucheDetailsWeg", "DELETE ON SendungenDetails", false, detailsWeg)
+              + Trigger("SendungenSucheNeuNotieren", "INSERT ON Sendungen", true, notiereNeu)
+              + Trigger("SendungenSucheWegNotieren", "DELETE ON Sendungen", true, notiereWeg)
+              + Trigger("SendungenSucheGeaendertNotieren", geaendert, true, notiereWeg + notiereNeu)
+              + Trigger("SendungenSucheDetailsNeuNotieren", "INSERT ON SendungenDetails", true, notiereNeu)
+              + Trigger("SendungenSucheDetailsGeaendertNotieren", detailsGeaendert, true, notiereAlt + notiereNeu)
+              + Trigger("SendungenSucheDetailsWegNotieren", "DELETE ON SendungenDetails", true, notiereAlt);
+    skript += QStringLiteral("INSERT INTO SendungenSuchePos(Eintrag,Pos) SELECT Pos,Pos FROM Sendungen;"
+                             "INSERT INTO SendungenSuche(rowid,%1) SELECT s.Pos,%2 FROM Sendungen s LEFT JOIN SendungenDetails d ON d.Pos=s.Pos;")
+                  .arg(Spaltenliste(), Textwerte("s", "d"));
+    db.SqliteAusfuehren(skript);
+}
+
+void TextindexSammeln(Database& db)
+{
+    if (TabelleDa(db, QStringLiteral("SendungenSucheOffen")))
+        db.SqliteAusfuehren(QStringLiteral("INSERT OR IGNORE INTO SendungenSucheOffen(Pos) VALUES(0)"));
+}
+
+void TextindexNachfuehren(Database& db)
+{
+    if (!TabelleDa(db, QStringLiteral("SendungenSucheOffen")))
+        return;
+    // The touched numbers' index rows before, their rows now. A row whose text is unchanged
+    // takes the index row of its former number (or of the same broadcast under its old
+    // number); only new texts are indexed, and texts no row keeps are removed.
+    QStringList gleich;
+    for (const char* f : Textspalten)
+        gleich << QStringLiteral("f.%1=TextindexNeu.%1").arg(QLatin1String(f));
+    db.SqliteAusfuehren(
+        QStringLiteral(
+            "CREATE TEMP TABLE IF NOT EXISTS TextindexAlt(Pos INTEGER PRIMARY KEY, SendungID TEXT, Eintrag INTEGER);"
+            "CREATE INDEX IF NOT EXISTS temp.TextindexAltKennung ON TextindexAlt(SendungID);"
+            "CREATE TEMP TABLE IF NOT EXISTS TextindexNeu(Pos INTEGER PRIMARY KEY, SendungID TEXT, Eintrag INTEGER, %1);"
+            "CREATE TEMP TABLE IF NOT EXISTS TextindexBasis(Basis INTEGER);"
+            "DELETE FROM temp.TextindexAlt; DELETE FROM temp.TextindexNeu; DELETE FROM temp.TextindexBasis;"
+            "INSERT INTO temp.TextindexAlt SELECT o.Pos,o.SendungID,p.Eintrag FROM SendungenSucheOffen o"
+            " JOIN SendungenSuchePos p ON p.Pos=o.Pos WHERE o.Pos<>0;"
+            "DELETE FROM SendungenSuchePos WHERE Pos IN (SELECT Pos FROM temp.TextindexAlt);"
+            "INSERT INTO temp.TextindexNeu SELECT s.Pos,s.SendungID,NULL,%2 FROM SendungenSucheOffen o"
+            " JOIN Sendungen s ON s.Pos=o.Pos LEFT JOIN SendungenDetails d ON d.Pos=s.Pos;"
+            "UPDATE temp.TextindexNeu SET Eintrag=(SELECT a.Eintrag FROM temp.TextindexAlt a JOIN SendungenSuche f ON f.rowid=a.Eintrag"
+            " WHERE (a.Pos=TextindexNeu.Pos OR a.SendungID=TextindexNeu.SendungID AND TextindexNeu.SendungID<>'') AND %3 LIMIT 1);"
+            "INSERT OR IGNORE INTO SendungenSuchePos(Eintrag,Pos) SELECT Eintrag,Pos FROM temp.TextindexNeu WHERE Eintrag IS NOT NULL;"
+            "INSERT INTO temp.TextindexBasis SELECT max(coalesce((SELECT max(Eintrag) FROM SendungenSuchePos),0),"
+            " coalesce((SELECT rowid FROM SendungenSuche ORDER BY rowid DESC LIMIT 1),0));"
+            "INSERT INTO SendungenSuchePos(Eintrag,Pos) SELECT (SELECT Basis FROM temp.TextindexBasis)+row_number() OVER (ORDER BY n.Pos),"
+            " n.Pos FROM temp.TextindexNeu n WHERE NOT EXISTS (SELECT 1 FROM SendungenSuchePos p WHERE p.Pos=n.Pos);"
+            "INSERT INTO SendungenSuche(rowid,%4) SELECT p.Eintrag,%5 FROM temp.TextindexNeu n JOIN SendungenSuchePos p ON p.Pos=n.Pos"
+            " WHERE p.Eintrag>(SELECT Basis FROM temp.TextindexBasis);"
+            "DELETE FROM SendungenSuche WHERE rowid IN (SELECT a.Eintrag FROM temp.TextindexAlt a"
+            " WHERE NOT EXISTS (SELECT 1 FROM SendungenSuchePos p WHERE p.Eintrag=a.Eintrag));"
+            "DELETE FROM SendungenSucheOffen;"
+            "DELETE FROM temp.TextindexAlt; DELETE FROM temp.TextindexNeu;")
+            .arg(Spaltenliste(), Textwerte("s", "d"), gleich.join(QLatin1String(" AND ")), Spaltenliste(), Spaltenliste("n.")));
 }
 
 }

@@ -36,11 +36,16 @@ void AbfrageAnlegen(Dao::Database& db, const QString& name);
 void SchemaAnlegen(Dao::Database& db);
 // The indexes over channel and start and over the channel key. Creates what is missing.
 void SuchindizesAnlegen(Dao::Database& db);
-// The text index SendungenSuche over the searched columns of Sendungen and SendungenDetails,
-// which triggers keep in step with every insert, change and delete in the same transaction;
-// the search uses it where it exists. Not created by the upgrade yet: its per-row upkeep
-// makes an update about three times slower.
+// The text index SendungenSuche: one row per broadcast text over the searched columns of
+// Sendungen and SendungenDetails, the broadcasts' numbers in SendungenSuchePos. Triggers keep it
+// in step with every writer in the same statement; the search uses it where it exists.
+// Creates and fills what is missing.
 void TextindexAnlegen(Dao::Database& db);
+// For an import: called in its open transaction, before its rows are written, the triggers
+// then only note what the transaction touches, and TextindexNachfuehren, called before the
+// commit, brings the index up to date in bulk, reindexing only texts that changed.
+void TextindexSammeln(Dao::Database& db);
+void TextindexNachfuehren(Dao::Database& db);
 
 // Creates a new database file with the current schema (3204 when it exists).
 void LeereDatenbankErzeugen(const QString& pfad);

@@ -37,21 +37,36 @@ QString GetEmpfehlungsMailto(const QString& titel, const QString& sendungID)
 }
 
 namespace {
-bool SuchindexVorhanden()
+// With more candidates than this the query reads by start and stops after its rows; with
+// fewer it reads the candidates and sorts them.
+constexpr long VieleKandidaten = 1000;
+
+// -1 when the text index cannot be used (missing, or an import's notes left behind);
+// otherwise the number of broadcasts the index query finds.
+long Kandidaten(const QString& indexausdruck)
 {
     try {
         // No retry question here: the page's own opening asks it.
         Dao::Database db = Dao::DBEngine().OpenDatabase(Einstellungen.DBDatei, false, true);
-        bool da = true;
+        long n = -1;
         try {
-            db.TableDefs().Item(QStringLiteral("SendungenSuche"));
+            auto zahl = [&](const QString& sql) {
+                Dao::Recordset rs = db.OpenRecordset(sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
+                const long z = rs.Fields(0).Value().ToLong();
+                rs.Close();
+                return z;
+            };
+            if (zahl(QStringLiteral("Select Count(*) From SendungenSucheOffen")) == 0)
+                n = indexausdruck.isEmpty() ? VieleKandidaten + 1
+                                            : zahl(QStringLiteral("Select Count(*) From SendungenSuche Where SendungenSuche='")
+                                                   + indexausdruck + u'\'');
         } catch (const Laufzeitfehler&) {
-            da = false;
+            n = -1;
         }
         db.Close();
-        return da;
+        return n;
     } catch (const Laufzeitfehler&) {
-        return false;
+        return -1;
     }
 }
 }  // namespace
@@ -62,11 +77,12 @@ QString SuchausdruckZuSQL(const QString& ausdruck, const QString& felder)
     const QString bedingung = ModulSuchausdruck::SuchausdruckZuSQL(ausdruck, felder);
     if (bedingung.trimmed().isEmpty())
         return QStringLiteral("1=2");
-    // The text index finds the candidates; the condition decides.
-    const QString vorauswahl = ModulSuchausdruck::SuchausdruckVorauswahl(ausdruck, felder);
-    if (vorauswahl.isEmpty() || !SuchindexVorhanden())
+    if (ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, false).isEmpty())
         return bedingung;
-    return vorauswahl + QStringLiteral(" and (") + bedingung + u')';
+    const long n = Kandidaten(ModulSuchausdruck::TextindexAusdruck(ausdruck, felder));
+    if (n < 0)
+        return bedingung;
+    return ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, n > VieleKandidaten);
 }
 
 QString BildVerkleinern(const QString& quelle, int breite, int hoehe)

@@ -21,9 +21,8 @@ bool IstSpaltenname(const QString& name)
     return true;
 }
 
-// The columns joined by "&' '&": Jet's "&" reads a Null column as empty, so a broadcast
-// without a director is still found by its title.
-QString Feldausdruck(const QString& felder)
+// The listed columns; "Kategorietext" brings "Genre" along.
+QStringList Feldnamen(const QString& felder)
 {
     QStringList namen;
     const TextListe liste = TextZeile2Collection(felder, QStringLiteral(","), QString(), true, true, false);
@@ -34,8 +33,12 @@ QString Feldausdruck(const QString& felder)
     }
     if (felder.contains(QLatin1String("Kategorietext"), Qt::CaseInsensitive))
         namen << QStringLiteral("Genre");
-    return namen.join(QLatin1String("&' '&"));
+    return namen;
 }
+
+// The columns joined by "&' '&": Jet's "&" reads a Null column as empty, so a broadcast
+// without a director is still found by its title.
+QString Feldausdruck(const QStringList& namen) { return namen.join(QLatin1String("&' '&")); }
 
 QString SQLQuotiert(QString wort)
 {
@@ -44,93 +47,171 @@ QString SQLQuotiert(QString wort)
     return wort;
 }
 
-// The columns SendungenSuche holds.
-bool ImIndex(QString name)
+// One word's condition; the words are joined by "and".
+QString WortBedingung(QString wort, const QString& f)
 {
-    name = name.mid(name.lastIndexOf(u'.') + 1);
-    for (const char* f : {"Sendung", "Titel", "Originaltitel", "Kategorietext", "Genre", "KurzBeschreibung", "Regie",
-                          "Darsteller", "Beschreibung", "Bezeichnung"})
-        if (name.compare(QLatin1String(f), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    bool negiert = false;
+    if (wort.startsWith(u'-') && wort.size() > 1) {
+        negiert = true;
+        wort.remove(0, 1);
+    }
+    wort = SQLQuotiert(wort);
+    const QString nicht = negiert ? QStringLiteral("not ") : QString();
+    QString ergebnis = QStringLiteral("(");
+    const bool phrase = wort.size() >= 2 && wort.startsWith(u'"') && wort.endsWith(u'"');
+    if (f.isEmpty()) {
+        ergebnis += QLatin1String("1=2");
+        if (!phrase)
+            ergebnis += u' ' + nicht + QStringLiteral("like '*") + wort + QStringLiteral("*' ");
+    } else if (phrase) {
+        const QString p = AnfuehrungszeichenEntfernen(wort);
+        QStringList muster{QStringLiteral("'* ") + p + QStringLiteral(" *' "), u'\'' + p + QStringLiteral(" *' "),
+                           QStringLiteral("'* ") + p + QStringLiteral("' "), u'\'' + p + QStringLiteral("' ")};
+        if (p.contains(u' '))
+            muster << QStringLiteral("'*") + p + QStringLiteral("*' ");
+        QStringList stuecke;
+        for (const QString& m : muster)
+            stuecke << f + u' ' + nicht + QStringLiteral("like ") + m;
+        ergebnis += u'(' + stuecke.join(negiert ? QLatin1String("and ") : QLatin1String("or ")) + u')';
+    } else {
+        ergebnis += f + u' ' + nicht + QStringLiteral("like '*") + wort + QStringLiteral("*' ");
+    }
+    return ergebnis + u')';
+}
+
+// What the text index holds of the listed columns: its columns, and whether the channel's
+// name is listed (not in the index: it is the joined channel row's).
+struct Indexfelder {
+    QStringList spalten;
+    QString sendername;
+    bool passend = false;
+};
+
+Indexfelder IndexfelderVon(const QStringList& namen)
+{
+    struct Spalte {
+        const char* tabelle;
+        const char* name;
+    };
+    static const Spalte spalten[] = {{"Sendungen", "Titel"},          {"Sendungen", "Originaltitel"}, {"Sendungen", "Kategorietext"},
+                                     {"Sendungen", "Genre"},          {"Sendungen", "KurzBeschreibung"}, {"Sendungen", "Regie"},
+                                     {"SendungenDetails", "Darsteller"}, {"SendungenDetails", "Beschreibung"}};
+    Indexfelder r;
+    for (const QString& name : namen) {
+        const int punkt = name.lastIndexOf(u'.');
+        const QString tabelle = name.left(qMax(0, punkt)), spalte = name.mid(punkt + 1);
+        auto gleich = [](const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; };
+        bool gefunden = false;
+        for (const Spalte& s : spalten)
+            if (gleich(spalte, s.name) && (punkt < 0 || gleich(tabelle, s.tabelle))) {
+                if (!r.spalten.contains(QLatin1String(s.name)))
+                    r.spalten << QLatin1String(s.name);
+                gefunden = true;
+            }
+        if (!gefunden && gleich(spalte, "Bezeichnung") && (punkt < 0 || gleich(tabelle, "Sender"))) {
+            r.sendername = name;
+            gefunden = true;
+        }
+        if (!gefunden)
+            return {};
+    }
+    r.passend = !namen.isEmpty();
+    return r;
+}
+
+// A word the index answers exactly: three characters or more of the Latin letters' range
+// (where its case folding and Like's agree character by character), no blank, no pattern
+// and nothing that would need quoting.
+bool IndexWort(const QString& wort)
+{
+    const QList<uint> zeichen = wort.toUcs4();
+    if (zeichen.size() < 3)
+        return false;
+    static const QString ausgenommen = QStringLiteral("\"'|*?#[");
+    for (const uint c : zeichen)
+        if (c <= 0x20 || (c >= 0x7f && c < 0xa0) || c >= 0x250 || ausgenommen.contains(QChar(c)))
+            return false;
+    return true;
+}
+
+QString IndexTreffer(const QString& wort, const Indexfelder& i, bool nachBeginn)
+{
+    QStringList teile;
+    if (!i.spalten.isEmpty())
+        teile << QStringLiteral("Sendungen.Pos%1 In (Select Pos From SendungenSuchePos Where Eintrag In (Select rowid From"
+                                " SendungenSuche Where SendungenSuche='{%2}: \"%3\"'))")
+                     .arg(nachBeginn ? QStringLiteral("+0") : QString(), i.spalten.join(u' '), wort);
+    if (!i.sendername.isEmpty())
+        teile << QStringLiteral("(Sendungen.SenderKennung In (Select SenderKennung From Sender Where Bezeichnung like '*%1*')"
+                                " and %2 like '*%1*')")
+                     .arg(wort, i.sendername);
+    return u'(' + teile.join(QLatin1String(" or ")) + u')';
 }
 
 }  // namespace
 
-QString SuchausdruckVorauswahl(const QString& suchausdruck, const QString& felder)
+QString TextindexAusdruck(const QString& suchausdruck, const QString& felder)
 {
-    const TextListe liste = TextZeile2Collection(felder, QStringLiteral(","), QString(), true, true, false);
-    bool einFeld = false;
-    for (const QString& roh : liste) {
-        const QString name = ModulTextZeile2CollectionArray::LeerzeichenTrimmen(roh);
-        if (!IstSpaltenname(name))
-            continue;
-        if (!ImIndex(name))
-            return {};
-        einFeld = true;
-    }
-    if (!einFeld)
+    const Indexfelder i = IndexfelderVon(Feldnamen(felder));
+    if (!i.passend || i.spalten.isEmpty())
         return {};
-    // Each word without blank lies within one column of the blank-joined text, so the
-    // index's substring match on it holds wherever the condition holds. Negated words
-    // and patterns narrow nothing; trigrams need three characters.
     QStringList teile;
     const TextListe woerter = TextZeile2Collection(suchausdruck, QStringLiteral(" "), QString(), true, true, true);
     for (QString wort : woerter) {
-        if (wort.isEmpty() || (wort.startsWith(u'-') && wort.size() > 1))
+        if (wort.startsWith(u'-') && wort.size() > 1)
             continue;
         if (wort.size() >= 2 && wort.startsWith(u'"') && wort.endsWith(u'"'))
             wort = AnfuehrungszeichenEntfernen(wort);
-        static const QString ausgenommen = QStringLiteral(" \"'|*?#[");
-        bool brauchbar = wort.toUcs4().size() >= 3;
-        for (const QChar c : wort)
-            brauchbar = brauchbar && !ausgenommen.contains(c) && !c.isSpace();
-        if (brauchbar)
-            teile << u'"' + wort + u'"';
+        if (IndexWort(wort))
+            teile << QStringLiteral("{%1}: \"%2\"").arg(i.spalten.join(u' '), wort);
     }
-    if (teile.isEmpty())
+    return teile.join(QLatin1String(" AND "));
+}
+
+QString SuchausdruckMitTextindex(const QString& suchausdruck, const QString& felder, bool nachBeginn)
+{
+    const QStringList namen = Feldnamen(felder);
+    const Indexfelder i = IndexfelderVon(namen);
+    if (!i.passend)
         return {};
-    return QStringLiteral("Sendungen.Pos In (Select rowid From SendungenSuche Where SendungenSuche='") +
-           teile.join(QLatin1String(" AND ")) + QStringLiteral("')");
+    const QString f = Feldausdruck(namen);
+    const TextListe woerter = TextZeile2Collection(suchausdruck, QStringLiteral(" "), QString(), true, true, true);
+    QStringList teile;
+    bool mitIndex = false;
+    for (const QString& wort : woerter) {
+        if (wort.isEmpty())
+            continue;
+        const bool negiert = wort.startsWith(u'-') && wort.size() > 1;
+        const QString ohne = negiert ? wort.mid(1) : wort;
+        const bool phrase = ohne.size() >= 2 && ohne.startsWith(u'"') && ohne.endsWith(u'"');
+        const QString kern = phrase ? AnfuehrungszeichenEntfernen(ohne) : ohne;
+        // A single column that is Null makes Like Null, where the index sees an empty text:
+        // a negated word then needs the condition.
+        if (!IndexWort(kern) || (negiert && (phrase || namen.size() < 2))) {
+            teile << WortBedingung(wort, f);
+            continue;
+        }
+        mitIndex = true;
+        const QString treffer = IndexTreffer(kern, i, nachBeginn);
+        if (phrase)
+            teile << u'(' + treffer + QStringLiteral(" and ") + WortBedingung(wort, f) + u')';
+        else
+            teile << (negiert ? QStringLiteral("(not ") + treffer + u')' : treffer);
+    }
+    return mitIndex ? teile.join(QLatin1String(" and ")) : QString();
 }
 
 QString SuchausdruckZuSQL(const QString& suchausdruck, const QString& felder)
 {
-    const QString f = Feldausdruck(felder);
+    const QString f = Feldausdruck(Feldnamen(felder));
     const TextListe woerter = TextZeile2Collection(suchausdruck, QStringLiteral(" "), QString(), true, true, true);
     QString ergebnis;
-    for (QString wort : woerter) {
+    for (const QString& wort : woerter) {
         if (wort.isEmpty())
             continue;
         if (!ergebnis.isEmpty())
             ergebnis += QLatin1String(" and ");
-        bool negiert = false;
-        if (wort.startsWith(u'-') && wort.size() > 1) {
-            negiert = true;
-            wort.remove(0, 1);
-        }
-        wort = SQLQuotiert(wort);
-        const QString nicht = negiert ? QStringLiteral("not ") : QString();
-        ergebnis += u'(';
-        const bool phrase = wort.size() >= 2 && wort.startsWith(u'"') && wort.endsWith(u'"');
-        if (f.isEmpty()) {
-            ergebnis += QLatin1String("1=2");
-            if (!phrase)
-                ergebnis += u' ' + nicht + QStringLiteral("like '*") + wort + QStringLiteral("*' ");
-        } else if (phrase) {
-            const QString p = AnfuehrungszeichenEntfernen(wort);
-            QStringList muster{QStringLiteral("'* ") + p + QStringLiteral(" *' "), u'\'' + p + QStringLiteral(" *' "),
-                               QStringLiteral("'* ") + p + QStringLiteral("' "), u'\'' + p + QStringLiteral("' ")};
-            if (p.contains(u' '))
-                muster << QStringLiteral("'*") + p + QStringLiteral("*' ");
-            QStringList stuecke;
-            for (const QString& m : muster)
-                stuecke << f + u' ' + nicht + QStringLiteral("like ") + m;
-            ergebnis += u'(' + stuecke.join(negiert ? QLatin1String("and ") : QLatin1String("or ")) + u')';
-        } else {
-            ergebnis += f + u' ' + nicht + QStringLiteral("like '*") + wort + QStringLiteral("*' ");
-        }
-        ergebnis += u')';
+        ergebnis += WortBedingung(wort, f);
     }
     return ergebnis;
 }

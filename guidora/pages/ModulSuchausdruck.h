@@ -13,10 +13,15 @@ namespace ModulSuchausdruck {
 // are no plain column names are left out. Never raises.
 QString SuchausdruckZuSQL(const QString& suchausdruck, const QString& felder);
 
-// A narrowing of the same search through the text index SendungenSuche: a condition on
-// Sendungen.Pos that every broadcast the condition above finds also meets, to be joined
-// to it with "and". The empty text when the index cannot narrow it (a column outside
-// the index, or no word of three characters or more without patterns or blanks).
-QString SuchausdruckVorauswahl(const QString& suchausdruck, const QString& felder);
+// The same condition through the text index SendungenSuche, which finds the same rows: the
+// index answers the words it can answer exactly, the others keep their condition. With
+// nachBeginn the index is only looked up per row, so that a query ordered by start can read
+// in that order and stop early; without it, the index's rows drive the query. The empty
+// text when no word goes through the index or a listed column is not in it.
+QString SuchausdruckMitTextindex(const QString& suchausdruck, const QString& felder, bool nachBeginn);
+
+// The index query (FTS5) for the words of the expression the index answers, to count the
+// candidates; empty when there are none.
+QString TextindexAusdruck(const QString& suchausdruck, const QString& felder);
 
 }

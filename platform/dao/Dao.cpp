@@ -411,6 +411,28 @@ void Database::Execute(const QString& jetSql, int optionen)
     k.recordsAffected = anzahl;
 }
 
+void Database::SqliteAusfuehren(const QString& sqliteSql)
+{
+    Objektpruefung(m_k.get());
+    Verbindung& v = m_k->V();
+    if (v.nurLesen)
+        JetFehler(Fehler::Schreibgeschuetzt, QuelleDb);
+    // In a savepoint of its own: the statements hold or fail together.
+    v.Ausfuehren("SAVEPOINT qx_sqlite", Vorgang::Schreiben);
+    const int rc = sqlite3_exec(v.db, sqliteSql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    m_k->SchemaGeaendert();
+    if (rc == SQLITE_OK) {
+        v.Ausfuehren("RELEASE qx_sqlite", Vorgang::Schreiben);
+        return;
+    }
+    try {
+        SqliteFehler(v.db, rc, Vorgang::Schreiben, QuelleDb, v.pfad);
+    } catch (...) {
+        sqlite3_exec(v.db, "ROLLBACK TO qx_sqlite; RELEASE qx_sqlite", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
 long Database::RecordsAffected() const
 {
     Objektpruefung(m_k.get());

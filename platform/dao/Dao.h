@@ -322,6 +322,9 @@ public:
     Recordset OpenRecordset(const QString& sql, int typ = 0, int optionen = 0);
     // With dbFailOnError the statement succeeds or fails as a whole.
     void Execute(const QString& jetSql, int optionen = 0);
+    // Statements in SQLite's own words, for what Jet SQL has no words for (virtual tables,
+    // triggers); run as they stand on this connection, inside its open transaction.
+    void SqliteAusfuehren(const QString& sqliteSql);
     long RecordsAffected() const;
     Dao::Recordsets Recordsets() const;
 

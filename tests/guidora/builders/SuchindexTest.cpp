@@ -4,7 +4,11 @@
 #include "guidora/pages/ModulSuchausdruck.h"
 #include "shared/ModulDatenbankSchema.h"
 
+#include <QChar>
 #include <gtest/gtest.h>
+#include <map>
+#include <sqlite3.h>
+#include <vector>
 
 namespace {
 
@@ -54,6 +58,7 @@ protected:
             "straße",   "STRASSE", "ärzte", "ÄRZTE",   "Ärz",  "krimi",      "KRIMI -oper", "\"Krimi\"", "groß",
             "GROSS",    "müll",    "özil",  "stadt",   "Kr",   "ü",          "-krimi",      "str*e",     "\"der große\"",
             "gesund",   "abend\"", "x'y",   "a|b",     "jürgen groß", "sweeper", "nichts", "ÖFFENTLICH",
+            "-groß",    "krimi -ärzte", "\"krimi\" abend", "-\"tatort\"", "erstes",  "ÄRZTE -öffentlich", "Ärz[t]e",
         };
         static const char* const felder[] = {
             "Sendung,Originaltitel,Kategorietext,Kurzbeschreibung,Beschreibung,Regie,Darsteller",
@@ -61,13 +66,23 @@ protected:
             "Sendung,Regie,Kategorietext",
             "Titel,Bezeichnung",
             "Titel,Herstellungsland",
+            "Regie",
+            "Bezeichnung",
+            "Sendungen.Titel,SendungenDetails.Darsteller,Sender.Bezeichnung",
         };
         for (const char* f : felder)
             for (const char* a : ausdruecke) {
                 const QString ausdruck = QString::fromUtf8(a), feldliste = QString::fromUtf8(f);
                 const QString mitIndex = Seitentext::SuchausdruckZuSQL(ausdruck, feldliste);
-                EXPECT_EQ(Treffer(mitIndex), Treffer(ModulSuchausdruck::SuchausdruckZuSQL(ausdruck, feldliste)))
-                    << a << " in " << f << ": " << mitIndex.toStdString();
+                const QStringList erwartet = Treffer(ModulSuchausdruck::SuchausdruckZuSQL(ausdruck, feldliste));
+                EXPECT_EQ(Treffer(mitIndex), erwartet) << a << " in " << f << ": " << mitIndex.toStdString();
+                // Both ways through the index: driven by its rows, and looked up per row.
+                for (const bool nachBeginn : {false, true}) {
+                    const QString direkt = ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, feldliste, nachBeginn);
+                    if (!direkt.isEmpty()) {
+                        EXPECT_EQ(Treffer(direkt), erwartet) << a << " in " << f << ": " << direkt.toStdString();
+                    }
+                }
             }
     }
 };
@@ -101,6 +116,96 @@ TEST_F(Suchindex, BleibtMitDenZeilenImSchritt)
     const QString seite = Seite(QStringLiteral("suche.html"));
     EXPECT_TRUE(seite.contains(QLatin1String("Neuer ")));
     EXPECT_TRUE(seite.contains(QLatin1String("Oper der ")));
+}
+
+TEST_F(Suchindex, ImportHaeltIhnImBlockAufDemStand)
+{
+    auto eintrag = [&](const QString& titel, int versatz = 0) {
+        return daten.Wert(QStringLiteral("Select Eintrag From SendungenSuchePos Where Pos=(Select Pos+%1 From Sendungen Where Titel='%2')")
+                              .arg(versatz)
+                              .arg(titel))
+            .ToLong();
+    };
+    const long tatort = eintrag(QStringLiteral("Tatort")), oper = eintrag(QStringLiteral("Oper"));
+    // As the import merges a channel: its rows and details go, the same rows come back
+    // under new numbers, one of them changed, one new.
+    Dao::Database& db = daten.Db();
+    db.BeginTrans();
+    ModulDatenbankSchema::TextindexSammeln(db);
+    db.TemporaereTabellen({QStringLiteral("NeuS"), QStringLiteral("NeuD")});
+    daten.Ausfuehren(QStringLiteral("Select * into NeuS from Sendungen"));
+    daten.Ausfuehren(QStringLiteral("Select * into NeuD from SendungenDetails"));
+    daten.Ausfuehren(QStringLiteral("Update NeuS Set Pos=Pos+1000"));
+    daten.Ausfuehren(QStringLiteral("Update NeuD Set Pos=Pos+1000"));
+    daten.Ausfuehren(QStringLiteral("Update NeuS Set Titel='Oper der Straße' Where Titel='Oper'"));
+    daten.Ausfuehren(QStringLiteral("Update NeuD Set Beschreibung='Große Ärzte' Where Darsteller='Özil'"));
+    daten.Ausfuehren(QStringLiteral("Delete from SendungenDetails"));
+    daten.Ausfuehren(QStringLiteral("Delete from Sendungen"));
+    daten.Ausfuehren(QStringLiteral("Insert into Sendungen Select * from NeuS"));
+    daten.Ausfuehren(QStringLiteral("Insert into SendungenDetails Select * from NeuD"));
+    const double b = daten.Um(23, 0);
+    daten.SendungAnlegen(QStringLiteral("zdf"), b, b + 0.02, QStringLiteral("Spätkrimi"));
+    ModulDatenbankSchema::TextindexNachfuehren(db);
+    db.CommitTrans();
+
+    Vergleichen();
+    EXPECT_EQ(Treffer(Seitentext::SuchausdruckZuSQL(QStringLiteral("spätkrimi"), QStringLiteral("Titel"))).size(), 1);
+    // Unchanged texts keep their index rows, a changed one is indexed anew; nothing is left over.
+    EXPECT_EQ(eintrag(QStringLiteral("Tatort")), tatort);
+    EXPECT_NE(eintrag(QStringLiteral("Oper der Straße")), oper);
+    EXPECT_EQ(daten.Wert(QStringLiteral("Select Count(*) From SendungenSuche")).ToLong(), daten.Anzahl(QStringLiteral("Sendungen")));
+    EXPECT_EQ(daten.Anzahl(QStringLiteral("SendungenSucheOffen")), 0);
+}
+
+// The index answers a word exactly where its case folding groups the same characters as
+// Like's: every character of the Latin letters' range, against every other character.
+TEST(SuchindexFaltung, GleichtDerVonLikeImLateinischenBereich)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE VIRTUAL TABLE f USING fts5(t, tokenize='trigram case_sensitive 0');"
+                           "CREATE VIRTUAL TABLE v USING fts5vocab(f, 'instance'); BEGIN",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO f(rowid, t) VALUES(?1, ?2)", -1, &s, nullptr);
+    for (char32_t c = 0x21; c < 0x10000; ++c) {
+        if (c >= 0xd800 && c < 0xe000)
+            continue;
+        const QByteArray drei = QString::fromUcs4(&c, 1).repeated(3).toUtf8();
+        sqlite3_bind_int64(s, 1, c);
+        sqlite3_bind_text(s, 2, drei.constData(), int(drei.size()), SQLITE_TRANSIENT);
+        sqlite3_step(s);
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    std::vector<char32_t> index(0x10000, 0);
+    sqlite3_prepare_v2(db, "SELECT term, doc FROM v", -1, &s, nullptr);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        index[sqlite3_column_int64(s, 1)] =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))).toUcs4().value(0);
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    // For each fold of a Latin character under Like, the index's fold of the same character.
+    std::map<char32_t, char32_t> like, zurueck;
+    for (char32_t x = 0x21; x < 0x250; ++x)
+        if (x < 0x7f || x >= 0xa0) {
+            like[QChar::toCaseFolded(uint(x))] = index[x];
+            zurueck[index[x]] = QChar::toCaseFolded(uint(x));
+        }
+    for (char32_t c = 0x21; c < 0x10000; ++c) {
+        if ((c >= 0xd800 && c < 0xe000) || index[c] == 0)
+            continue;
+        const auto l = like.find(QChar::toCaseFolded(uint(c)));
+        if (l != like.end()) {
+            EXPECT_EQ(index[c], l->second) << std::hex << uint(c);
+        }
+        const auto z = zurueck.find(index[c]);
+        if (z != zurueck.end()) {
+            EXPECT_EQ(QChar::toCaseFolded(uint(c)), z->second) << std::hex << uint(c);
+        }
+    }
 }
 
 }  // namespace
