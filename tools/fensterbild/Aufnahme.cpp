@@ -125,9 +125,17 @@ bool Speichern(QWidget* fenster, const QString& name)
         g_fehler << name + QStringLiteral(": die Seite des Fensters blieb leer");
         return false;
     }
-    // Painting settles a moment after the load.
-    Warten(500);
-    const QImage bild = fenster->grab().toImage();
+    // Some windows draw their content a moment after they show: the picture is taken once
+    // two grabs half a second apart agree (a blinking cursor ends the wait after 5 s).
+    QImage bild = fenster->grab().toImage();
+    for (int i = 0; i < 10; ++i) {
+        Warten(500);
+        const QImage neu = fenster->grab().toImage();
+        const bool gleich = neu == bild;
+        bild = neu;
+        if (gleich)
+            break;
+    }
     const QString datei = g_ziel + QLatin1Char('/') + name + QStringLiteral(".png");
     if (bild.isNull() || !HatInhalt(bild)) {
         g_fehler << name + QStringLiteral(": das Bild ist leer");

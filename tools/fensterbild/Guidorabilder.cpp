@@ -64,38 +64,39 @@ QPushButton* Knopf(QWidget* fenster, const QString& text)
     return nullptr;
 }
 
-void Dialoge(QWidget* haupt)
+// The dialogs of the look; the classic look's pictures carry "-klassisch".
+void Dialoge(QWidget* haupt, const QString& zusatz)
 {
-    Aufnahme::Fenster(QStringLiteral("einstellungen"), [haupt] { Menue(haupt, "MenueEinstellungen"); });
-    Aufnahme::Fenster(QStringLiteral("suchen"), [haupt] { Menue(haupt, "MenueStandardSuche"); });
-    Aufnahme::Fenster(QStringLiteral("kategoriesuche"), [haupt] { Menue(haupt, "MenueFilterSuche"); });
-    Aufnahme::Fenster(QStringLiteral("finder"), [haupt] { Menue(haupt, "MenueFinderDefinieren"); });
-    Aufnahme::Fenster(QStringLiteral("info"), [haupt] { Menue(haupt, "MenueInfo"); });
+    Aufnahme::Fenster(QStringLiteral("einstellungen") + zusatz, [haupt] { Menue(haupt, "MenueEinstellungen"); });
+    Aufnahme::Fenster(QStringLiteral("suchen") + zusatz, [haupt] { Menue(haupt, "MenueStandardSuche"); });
+    Aufnahme::Fenster(QStringLiteral("kategoriesuche") + zusatz, [haupt] { Menue(haupt, "MenueFilterSuche"); });
+    Aufnahme::Fenster(QStringLiteral("finder") + zusatz, [haupt] { Menue(haupt, "MenueFinderDefinieren"); });
+    Aufnahme::Fenster(QStringLiteral("info") + zusatz, [haupt] { Menue(haupt, "MenueInfo"); });
 
     const Sendung s = NaechsteSendung();
     if (s.pos == 0) {
         Aufnahme::Fehler() << QStringLiteral("zweites-fenster, erinnerung: keine kommende Sendung in den Listings");
     } else {
-        Aufnahme::Fenster(QStringLiteral("erinnerung"), [&s] {
+        Aufnahme::Fenster(QStringLiteral("erinnerung") + zusatz, [&s] {
             ModulBrowserSteuerzentrale::ErinnerungsVorgabe v;
             v.Sendung = s.titel;
             v.Sender = s.sender;
             v.SenderBezeichnung = s.sender;
             FormErinnerung::Abfragen(v, 0);
         });
-        Aufnahme::Fenster(QStringLiteral("zweites-fenster"), [&s] {
+        Aufnahme::Fenster(QStringLiteral("zweites-fenster") + zusatz, [&s] {
             FormOberfläche()->ShowSendungsDetails(s.pos, false, nullptr, QStringLiteral("sendung.html"), QString(), true);
         });
     }
 
     // The preview opens from the print dialog.
-    Aufnahme::Fenster(QStringLiteral("drucken"), [haupt] { Menue(haupt, "MenueDrucken"); }, {}, [](QWidget* drucken) {
+    Aufnahme::Fenster(QStringLiteral("drucken") + zusatz, [haupt] { Menue(haupt, "MenueDrucken"); }, {}, [zusatz](QWidget* drucken) {
         QPushButton* vorschau = Knopf(drucken, QStringLiteral("Vorschau"));
         if (!vorschau || !vorschau->isEnabled()) {
-            Aufnahme::Fehler() << QStringLiteral("druckvorschau: der Druckdialog bietet keine Vorschau");
+            Aufnahme::Fehler() << QStringLiteral("druckvorschau%1: der Druckdialog bietet keine Vorschau").arg(zusatz);
             return;
         }
-        Aufnahme::Fenster(QStringLiteral("druckvorschau"), [vorschau] { vorschau->click(); });
+        Aufnahme::Fenster(QStringLiteral("druckvorschau") + zusatz, [vorschau] { vorschau->click(); });
     });
 }
 
@@ -140,11 +141,11 @@ int GuidoraBilder(const QString& look)
         start.show();
         Aufnahme::Speichern(&start, QStringLiteral("startfenster"));
         start.hide();
-        try {
-            Dialoge(haupt);
-        } catch (const Laufzeitfehler& e) {
-            Aufnahme::Fehler() << e.Beschreibung;
-        }
+    }
+    try {
+        Dialoge(haupt, modern ? QString() : QStringLiteral("-klassisch"));
+    } catch (const Laufzeitfehler& e) {
+        Aufnahme::Fehler() << e.Beschreibung;
     }
     ModulMain::ProgrammBeenden();
     Aufnahme::Warten(200);

@@ -1,8 +1,9 @@
 // fensterbild [--programmordner ORDNER] AUSGABEORDNER: pictures of the family's windows,
 // drawn offscreen, for checking their looks: the error and status windows and the side
-// panel; with a program folder that holds listings also the main windows of both looks,
-// the second window, the settings, search, finder, reminder and print dialogs, the print
-// preview, the start-up and about windows and the reminder program's window and menu.
+// panel; with a program folder that holds listings also the main windows of both looks
+// and in each look the second window, the settings, search, finder, reminder and print
+// dialogs, the print preview and the about window, the start-up window and the reminder
+// program's window and menu.
 // Each program runs in a process of its own on a copy of the folder, which stays unchanged.
 #include "shared/FormStatus.h"
 #include "shared/FormSysFehler.h"

@@ -33,9 +33,9 @@ QUINTARO_PROGRAMMORDNER=$TMP/programm timeout 120 "$BIN/listfetch" /hidden >/dev
 python3 - "$TMP/bilder" <<'PY'
 import os, struct, sys
 ordner = sys.argv[1]
+dialoge = "info einstellungen suchen kategoriesuche finder erinnerung zweites-fenster drucken druckvorschau".split()
 namen = """FormSysFehler FormStatus PanelStrip hauptfenster-modern hauptfenster-klassisch startfenster
-info einstellungen suchen kategoriesuche finder erinnerung zweites-fenster drucken druckvorschau
-nudgebell nudgebell-menue""".split()
+nudgebell nudgebell-menue""".split() + dialoge + [d + "-klassisch" for d in dialoge]
 fehler = []
 for name in namen:
     pfad = os.path.join(ordner, name + ".png")
