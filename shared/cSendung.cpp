@@ -113,23 +113,25 @@ const std::vector<Spalte>& Spalten()
 
 #undef SP
 
+// Null gives the member's default.
 void Zuweisen(cSendung& s, const Spalte& sp, const Variant& wert)
 {
+    const bool null = wert.IstNull();
     switch (sp.art) {
     case Art::Lang:
-        s.*sp.lang = NullErsetzen(wert, Variant(int32_t(0))).ToLong();
+        s.*sp.lang = null ? 0 : wert.ToLong();
         break;
     case Art::Text:
-        s.*sp.text = NullErsetzen(wert, Variant(QString())).ToString();
+        s.*sp.text = null ? QString() : wert.ToString();
         break;
     case Art::Datum:
-        s.*sp.datum = NullErsetzen(wert, Variant::Datum(0)).ToDatum();
+        s.*sp.datum = null ? 0 : wert.ToDatum();
         break;
     case Art::Ganz16:
-        s.*sp.ganz = NullErsetzen(wert, Variant(int16_t(0))).ToInteger();
+        s.*sp.ganz = null ? int16_t(0) : wert.ToInteger();
         break;
     case Art::Kennzeichen:
-        s.*sp.kz = NullErsetzen(wert, Variant(false)).ToBool();
+        s.*sp.kz = null ? false : wert.ToBool();
         break;
     }
 }

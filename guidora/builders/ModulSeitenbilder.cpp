@@ -174,11 +174,16 @@ void Bereitstellen(const QString& programmordner)
 
 void SenderlogoBereitstellen(const QString& programmordner, const QString& senderZeichen, const QString& kurzname)
 {
+    // Asked for every channel on every page: answered without building a key.
+    static QString ordnerErledigt;
     static QSet<QString> erledigt;
-    const QString schluessel = programmordner + QLatin1Char('|') + senderZeichen;
-    if (erledigt.contains(schluessel))
+    if (programmordner != ordnerErledigt) {
+        ordnerErledigt = programmordner;
+        erledigt.clear();
+    }
+    if (erledigt.contains(senderZeichen))
         return;
-    erledigt.insert(schluessel);
+    erledigt.insert(senderZeichen);
     // Only plain file names; a logo name never leaves the picture folder.
     if (senderZeichen.size() < 5 || senderZeichen.contains(QLatin1Char('/')) || senderZeichen.contains(QLatin1Char('\\'))
         || senderZeichen.contains(QLatin1String("..")))

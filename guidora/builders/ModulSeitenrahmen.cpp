@@ -157,7 +157,14 @@ QString LinkArgument(const QString& text) { return QString::fromLatin1(QUrl::toP
 
 bool InListe(const QString& liste, int32_t pos)
 {
-    return (QLatin1Char(';') + liste + QLatin1Char(';')).contains(QLatin1Char(';') + QString::number(pos) + QLatin1Char(';'));
+    // The number as a whole entry between semicolons or the list's ends, without copying the list.
+    const QString zahl = QString::number(pos);
+    for (qsizetype i = liste.indexOf(zahl); i >= 0; i = liste.indexOf(zahl, i + 1)) {
+        const qsizetype ende = i + zahl.size();
+        if ((i == 0 || liste[i - 1] == QLatin1Char(';')) && (ende == liste.size() || liste[ende] == QLatin1Char(';')))
+            return true;
+    }
+    return false;
 }
 
 QString H(const QString& text) { return Seitentext::HTMLText(text); }

@@ -190,10 +190,14 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     // The cell table.
     const int n = colFavoritenSender.Count();
     std::vector<std::array<QString, 8>> zellen(static_cast<std::size_t>(n + 1));
-    auto optionslink = [&](int32_t pos) {
-        return QStringLiteral("<a href=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:") + QString::number(pos)
-               + QStringLiteral("'\"") + (ohneUnterstreichung ? QStringLiteral(" class=\"no_underline\"") : QString())
-               + QStringLiteral(" target='_top'>");
+    const QString linkVorn = QStringLiteral("<a href=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:");
+    const QString linkHinten = QStringLiteral("'\"") + (ohneUnterstreichung ? QStringLiteral(" class=\"no_underline\"") : QString())
+                               + QStringLiteral(" target='_top'>");
+    auto optionslink = [&](int32_t pos) { return linkVorn + QString::number(pos) + linkHinten; };
+    auto linkAnhaengen = [&](QString& z, int32_t pos) {
+        z += linkVorn;
+        z += QString::number(pos);
+        z += linkHinten;
     };
     for (int c = 1; c <= n; ++c) {
         cSender& kanalC = *colFavoritenSender(c);
@@ -221,30 +225,48 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
                 b += QStringLiteral("<font face=Verdana size=1>&nbsp;</font></td>");
             else {
                 b += QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=100%>");
+                // Appended piece by piece: a grid has thousands of these rows.
                 for (const auto& s : liste) {
                     const bool laufend = laufendPos != 0 && s->Pos == laufendPos;
                     const QString hinten = laufend ? QStringLiteral("bgcolor=#D0E0FF") : QString();
-                    b += QStringLiteral("<tr><td valign=top align=left width=34 ") + hinten + QStringLiteral("><font face=Verdana size=1>")
-                         + optionslink(s->Pos);
-                    b += (s->KzFilm ? QStringLiteral("<b>") : QString()) + Fmt(s->Uhrzeit(), QStringLiteral("hh:nn"))
-                         + QStringLiteral("&nbsp;<br>") + (s->KzFilm ? QStringLiteral("</b>") : QString());
+                    b += QStringLiteral("<tr><td valign=top align=left width=34 ");
+                    b += hinten;
+                    b += QStringLiteral("><font face=Verdana size=1>");
+                    linkAnhaengen(b, s->Pos);
                     if (s->KzFilm)
+                        b += QStringLiteral("<b>");
+                    b += Fmt(s->Uhrzeit(), QStringLiteral("hh:nn"));
+                    b += QStringLiteral("&nbsp;<br>");
+                    if (s->KzFilm) {
+                        b += QStringLiteral("</b>");
                         b += QStringLiteral("<img src='gifs\\velmora_symbol-mini-film.gif' alt='Film' border=0>");
+                    }
                     if (s->Bewertung >= 1 && s->Bewertung <= 5) {
-                        QString alt = ModulSendungssymbole::Bewertungstext(s->Bewertung);
-                        if (s->Bewertung <= 4 && !s->Kurzkritik.isEmpty())
-                            alt += QStringLiteral(", ") + H(s->Kurzkritik);
-                        b += QStringLiteral("<img src='gifs\\velmora_symbol-mini-bew") + QString::number(s->Bewertung)
-                             + QStringLiteral(".gif' alt='") + alt + QStringLiteral("' border=0>");
+                        b += QStringLiteral("<img src='gifs\\velmora_symbol-mini-bew");
+                        b += QString::number(s->Bewertung);
+                        b += QStringLiteral(".gif' alt='");
+                        b += ModulSendungssymbole::Bewertungstext(s->Bewertung);
+                        if (s->Bewertung <= 4 && !s->Kurzkritik.isEmpty()) {
+                            b += QStringLiteral(", ");
+                            b += H(s->Kurzkritik);
+                        }
+                        b += QStringLiteral("' border=0>");
                     }
                     if (laufend)
                         b += QStringLiteral("<img src='gifs\\velmora_symbol-mini-jetzt.gif' alt='Diese Sendung läuft im Moment.' border=0>");
                     if (InListe(FavoritenPosListe, s->Pos))
                         b += QStringLiteral("<img src='gifs\\velmora_symbol-mini-markierung.gif' alt='Diese Sendung befindet sich auf der Favoritenliste.' border=0>");
                     b += QStringLiteral("</a></font></td>");
-                    b += QStringLiteral("<td valign=top align=left ") + hinten + QStringLiteral("><font face=Verdana size=1>") + optionslink(s->Pos)
-                         + (s->KzFilm ? QStringLiteral("<b>") : QString()) + H(s->Titel) + (s->KzFilm ? QStringLiteral("</b>") : QString())
-                         + QStringLiteral("</a></font></td></tr>");
+                    b += QStringLiteral("<td valign=top align=left ");
+                    b += hinten;
+                    b += QStringLiteral("><font face=Verdana size=1>");
+                    linkAnhaengen(b, s->Pos);
+                    if (s->KzFilm)
+                        b += QStringLiteral("<b>");
+                    b += H(s->Titel);
+                    if (s->KzFilm)
+                        b += QStringLiteral("</b>");
+                    b += QStringLiteral("</a></font></td></tr>");
                 }
                 b += QStringLiteral("</table>");
                 if (k == 7)

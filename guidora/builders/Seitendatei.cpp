@@ -5,6 +5,7 @@
 #include "platform/core/Programmordner.h"
 
 #include <QDir>
+#include <QHash>
 
 QString ZahlAlsZeile(long long zahl)
 {
@@ -19,7 +20,22 @@ QString Seitendatei::PfadImProgrammordner(const QString& dateiname)
     return QDir(Plattform::Programmordner()).filePath(dateiname);
 }
 
-Seitendatei::Seitendatei(const QString& dateiname) : m_pfad(PfadImProgrammordner(dateiname)) {}
+namespace {
+// The size each page had when it was last written: the next build of it gathers its text
+// without growing the buffer step by step.
+QHash<QString, qsizetype>& Groessen()
+{
+    static QHash<QString, qsizetype> groessen;
+    return groessen;
+}
+}  // namespace
+
+Seitendatei::Seitendatei(const QString& dateiname) : m_pfad(PfadImProgrammordner(dateiname))
+{
+    const qsizetype zuletzt = Groessen().value(m_pfad);
+    if (zuletzt > 0)
+        m_text.reserve(zuletzt + zuletzt / 8);
+}
 
 Seitendatei::~Seitendatei() = default;
 
@@ -43,6 +59,7 @@ void Seitendatei::Schliessen()
     if (!m_offen)
         return;
     m_offen = false;
+    Groessen().insert(m_pfad, m_text.size());
     QString fehler;
     if (!Plattform::Cp1252AtomarSchreiben(m_pfad, m_text, &fehler))
         throw Laufzeitfehler(75, QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + m_pfad, QStringLiteral("Seitendatei"));

@@ -2,11 +2,18 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 namespace ModulHTML {
 
 QString HTMLText(const QString& text)
 {
+    // Most texts have nothing to escape and are shared as they are.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+            const char16_t u = c.unicode();
+            return u == '&' || u == '<' || u == '>' || u == '"' || u == '\'';
+        }))
+        return text;
     QString s;
     s.reserve(text.size() + text.size() / 8);
     for (const QChar c : text) {

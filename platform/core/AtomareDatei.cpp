@@ -5,10 +5,12 @@
 #include <QSaveFile>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Plattform {
@@ -117,7 +119,13 @@ bool Cp1252AtomarSchreiben(const QString& pfad, const QString& text, QString* fe
     }
     if (::close(fd) != 0 && !grund)
         grund = errno;
-    if (!grund && ::rename(temp.constData(), ziel.constData()) != 0)
+    // Swapping the names and removing the old file spares ext4 the flush of the new data it
+    // starts when a rename replaces a file; readers see the old page or the new one.
+    struct stat alt {};
+    const bool datei = ::lstat(ziel.constData(), &alt) == 0 && S_ISREG(alt.st_mode);
+    if (!grund && datei && ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, ziel.constData(), RENAME_EXCHANGE) == 0)
+        ::unlink(temp.constData());
+    else if (!grund && ::rename(temp.constData(), ziel.constData()) != 0)
         grund = errno;
     if (grund) {
         ::unlink(temp.constData());

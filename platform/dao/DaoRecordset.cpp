@@ -106,6 +106,7 @@ struct RecordsetKern {
     int zeilen = 0, geloeschtAnzahl = 0;
     int pos = 0;
     bool offen = true;
+    bool zaehlerBekannt = false;
 
     int editMode = dbEditNone;
     std::vector<Variant> puffer;
@@ -424,11 +425,31 @@ struct RecordsetKern {
         reserviert = 0;
     }
 
+    // Which column is its table's counter matters only to edits and field objects; most
+    // sets are only read, so it is looked up on first need.
+    void ZaehlerBestimmen()
+    {
+        if (zaehlerBekannt)
+            return;
+        QString letzteTabelle, zaehler;
+        for (Spalte& sp : spalten) {
+            if (sp.tabelle.isEmpty() || sp.feld.isEmpty())
+                continue;
+            if (sp.tabelle != letzteTabelle) {
+                letzteTabelle = sp.tabelle;
+                zaehler = db->ZaehlerSpalte(sp.tabelle);
+            }
+            sp.zaehler = sp.feld.compare(zaehler, Qt::CaseInsensitive) == 0;
+        }
+        zaehlerBekannt = true;
+    }
+
     void Bearbeiten(int modus)
     {
         Pruefen();
         if (!aktualisierbar)
             JetFehler(Fehler::Schreibgeschuetzt, QuelleRs);
+        ZaehlerBestimmen();
         if (modus == dbEditInProgress)
             ZeilePruefen();
         const size_t n = spalten.size();
@@ -463,6 +484,7 @@ struct RecordsetKern {
     {
         std::shared_ptr<FeldKern>& f = felder[size_t(c)];
         if (!f) {
+            ZaehlerBestimmen();
             const Spalte& sp = spalten[size_t(c)];
             f = std::make_shared<FeldKern>();
             f->rs = this;
@@ -573,7 +595,6 @@ Recordset Database::OpenRecordset(const QString& sql, int typ, int optionen)
 
     const int n = sqlite3_column_count(s) - versatz;
     rs->spalten.resize(size_t(n));
-    QString letzteTabelle, zaehler;
     for (int c = 0; c < n; ++c) {
         Spalte& sp = rs->spalten[size_t(c)];
         sp.name = QString::fromUtf8(sqlite3_column_name(s, c + versatz));
@@ -585,14 +606,6 @@ Recordset Database::OpenRecordset(const QString& sql, int typ, int optionen)
             sp.tabelle = QString::fromUtf8(t);
         if (const char* f = sqlite3_column_origin_name(s, c + versatz))
             sp.feld = QString::fromUtf8(f);
-        if (!sp.tabelle.isEmpty() && !sp.feld.isEmpty())
-        {
-            if (sp.tabelle != letzteTabelle) {
-                letzteTabelle = sp.tabelle;
-                zaehler = m_k->ZaehlerSpalte(sp.tabelle);
-            }
-            sp.zaehler = sp.feld.compare(zaehler, Qt::CaseInsensitive) == 0;
-        }
     }
     if (!rs->nurAnfuegen)
         rs->ZeilenLesen(s, versatz);
