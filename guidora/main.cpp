@@ -3,6 +3,7 @@
 #include "shared/ModulSystem.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -11,6 +12,11 @@ int main(int argc, char** argv)
     // The browser's sandbox cannot run as root.
     if (geteuid() == 0)
         setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+    // The program's pages share one renderer process, so the main browser's first page waits
+    // for no renderer of its own (the preview's is already starting) and the memory is less.
+    const QByteArray schalter = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!schalter.contains("--process-per-site"))
+        setenv("QTWEBENGINE_CHROMIUM_FLAGS", (schalter + " --process-per-site").trimmed().constData(), 1);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);

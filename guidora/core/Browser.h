@@ -4,7 +4,9 @@
 // for it). The main window, the preview pane and the second browser window each hold one;
 // tests use a fake.
 #include <QString>
+#include <functional>
 
+class QObject;
 class QWidget;
 
 class Browser {
@@ -29,6 +31,9 @@ public:
     // The page's history: its length, and going back (-n) or forward (n).
     virtual int HistoryLength() const { return 0; }
     virtual void HistoryGo(int /*schritte*/) {}
+    // Calls f at the end of every page load while kontext lives, so a waiter wakes at once
+    // instead of polling. False: this browser has no such signal.
+    virtual bool BeiLadeende(QObject* /*kontext*/, std::function<void()> /*f*/) { return false; }
 
     QString Tag;
 

@@ -13,6 +13,7 @@
 #include "guidora/core/ModulSteuerelemente.h"
 #include "guidora/core/ModulSteuertextAuswerten.h"
 #include "guidora/core/Sanduhr.h"
+#include "guidora/core/Startmarke.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Programmordner.h"
@@ -380,8 +381,11 @@ Startergebnis Ablauf(const QStringList& argumente)
     FormOberflächeSetzen(fabrik());
     Hauptfenster& f = *FormOberfläche();
     Log(QStringLiteral("Nächster Befehl: FormOberfläche.WebBrowser.Silent = True"));
-    if (Browser* b = f.WebBrowser())
+    if (Browser* b = f.WebBrowser()) {
         b->SetSilent(true);
+        if (Startmarke::Aktiv())
+            b->BeiLadeende(f.Fenster(), [b] { Startmarke::NachLadeende(b->Widget()); });
+    }
     const bool klassisch = Klassisch();
 
     Schritt(QStringLiteral("Spezialbutton-Grafiken setzen"));

@@ -11,18 +11,29 @@
 #include "shared/GemeinsamesModulAktuell.h"
 #include "shared/ModulDatenbankzugriff.h"
 
-#include <QApplication>
-#include <QThread>
+#include <QEventLoop>
+#include <QTimer>
 #include <cmath>
+#include <utility>
 
 namespace ModulSeitenanzeige {
 
 using namespace ModulMain;
 
 namespace {
+QEventLoop* g_runde = nullptr;  // the round of the innermost wait
+
+// One round: the event loop runs until a page load ends, at most 50 ms.
 void StandardWarten()
 {
-    QThread::msleep(50);
+    QEventLoop runde;
+    QTimer uhr;
+    uhr.setSingleShot(true);
+    QObject::connect(&uhr, &QTimer::timeout, &runde, &QEventLoop::quit);
+    uhr.start(50);
+    QEventLoop* aussen = std::exchange(g_runde, &runde);
+    runde.exec();
+    g_runde = aussen;
 }
 void (*g_warten)() = StandardWarten;
 }
@@ -71,12 +82,14 @@ void WartenBisBrowserBereit(Browser* b)
     if (!b || b->ReadyState() == Browser::Fertig)
         return;
     b->Tag = QStringLiteral("busy");
-    int durchgaenge = 0;
-    do {
-        QApplication::processEvents();
+    // The load's end wakes the round at once; the rounds only bound the wait.
+    QObject wache;
+    b->BeiLadeende(&wache, [] {
+        if (g_runde)
+            g_runde->quit();
+    });
+    for (int runden = 0; runden < 11 && b->ReadyState() != Browser::Fertig; ++runden)
         g_warten();
-        ++durchgaenge;
-    } while (b->ReadyState() != Browser::Fertig && durchgaenge < 11);
     b->Tag.clear();
 }
 

@@ -217,4 +217,11 @@ void Seitenbrowser::HistoryGo(int schritte)
         verlauf->goToItem(verlauf->itemAt(ziel));
 }
 
+bool Seitenbrowser::BeiLadeende(QObject* kontext, std::function<void()> f)
+{
+    // Connected after the constructor's own handler, so the ready state is already 4.
+    connect(this, &QWebEngineView::loadFinished, kontext, [f = std::move(f)](bool) { f(); });
+    return true;
+}
+
 #include "moc_Seitenbrowser.cpp"

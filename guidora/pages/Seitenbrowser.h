@@ -59,6 +59,7 @@ public:
     QWidget* Widget() override { return this; }
     int HistoryLength() const override;
     void HistoryGo(int schritte) override;
+    bool BeiLadeende(QObject* kontext, std::function<void()> f) override;
     const QString& Programmordner() const { return m_ordner; }
 
     // Handlers set by the window. VorNavigation gets the command text and returns true

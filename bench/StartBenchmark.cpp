@@ -1,0 +1,228 @@
+// Cold start of the guide to its first page shown, against a bare web view showing the
+// same page file, and the proportional memory (PSS) of each process tree after that page.
+// Both print the start marker (QUINTARO_STARTMARKE); the two alternate, round by round.
+//
+//   bench_start <program folder> [rounds] [guide arguments…]
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+double Jetzt()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+QString Last()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2) : QString();
+}
+
+// The process and every descendant, from /proc.
+std::vector<qint64> Baum(qint64 wurzel)
+{
+    std::vector<std::pair<qint64, qint64>> eltern;
+    for (const QString& name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool zahl = false;
+        const qint64 pid = name.toLongLong(&zahl);
+        if (!zahl)
+            continue;
+        QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray stat = f.readAll();
+        const QList<QByteArray> teile = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (teile.size() > 1)
+            eltern.emplace_back(pid, teile[1].toLongLong());
+    }
+    std::vector<qint64> baum{wurzel};
+    for (size_t i = 0; i < baum.size(); ++i)
+        for (const auto& [pid, ppid] : eltern)
+            if (ppid == baum[i])
+                baum.push_back(pid);
+    return baum;
+}
+
+double PssMB(const std::vector<qint64>& baum)
+{
+    double kb = 0;
+    for (qint64 pid : baum) {
+        QFile f(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& zeile : f.readAll().split('\n'))
+            if (zeile.startsWith("Pss:"))
+                kb += zeile.mid(4).trimmed().split(' ').value(0).toDouble();
+    }
+    return kb / 1024;
+}
+
+bool Lebt(qint64 pid)
+{
+    return QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
+}
+
+void Beenden(QProcess& p, const std::vector<qint64>& baum)
+{
+    p.terminate();
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished(2000);
+    }
+    for (int versuch = 0; versuch < 30; ++versuch) {
+        bool offen = false;
+        for (size_t i = 1; i < baum.size(); ++i)
+            offen = offen || Lebt(baum[i]);
+        if (!offen)
+            return;
+        QThread::msleep(100);
+    }
+    for (size_t i = 1; i < baum.size(); ++i)
+        if (Lebt(baum[i]))
+            ::kill(pid_t(baum[i]), SIGKILL);
+}
+
+struct Lauf {
+    double ms = -1;
+    double pss = 0;
+};
+
+Lauf Starten(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung)
+{
+    QProcess p;
+    p.setProcessEnvironment(umgebung);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setReadChannel(QProcess::StandardError);
+    Lauf lauf;
+    const double t0 = Jetzt();
+    p.start(programm, argumente);
+    if (!p.waitForStarted(10000)) {
+        std::fprintf(stderr, "%s startet nicht\n", qPrintable(programm));
+        return lauf;
+    }
+    QByteArray rest;
+    const double frist = t0 + 30000;
+    while (lauf.ms < 0 && Jetzt() < frist && p.state() == QProcess::Running) {
+        p.waitForReadyRead(200);
+        rest += p.readAllStandardError();
+        qsizetype n;
+        while ((n = rest.indexOf('\n')) >= 0) {
+            const QByteArray zeile = rest.left(n);
+            rest.remove(0, n + 1);
+            if (zeile.startsWith("startmarke "))
+                lauf.ms = zeile.mid(11).toDouble() - t0;
+        }
+    }
+    // The engine settles its processes first; the memory is read one second later.
+    QThread::msleep(1000);
+    p.readAllStandardError();
+    const std::vector<qint64> baum = Baum(p.processId());
+    lauf.pss = PssMB(baum);
+    Beenden(p, baum);
+    return lauf;
+}
+
+struct Stat {
+    double min, med, max;
+};
+
+Stat Statistik(std::vector<double> w)
+{
+    std::sort(w.begin(), w.end());
+    return {w.front(), w[w.size() / 2], w.back()};
+}
+
+void Zeile(const char* was, const Stat& s, const char* einheit)
+{
+    std::printf("%-34s %8.1f / %8.1f / %8.1f %s\n", was, s.min, s.med, s.max, einheit);
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "Aufruf: bench_start <Programmordner> [Runden] [Argumente des Guides…]\n");
+        return 2;
+    }
+    const QString ordner = QDir(args[1]).absolutePath();
+    const int runden = std::max(args.size() > 2 ? args[2].toInt() : 5, 1);
+    const QStringList guideArgs = args.mid(3);
+    const QString hier = QCoreApplication::applicationDirPath();
+    const QString guide = QDir(hier).absoluteFilePath(QStringLiteral("../bin/guidora"));
+    const QString ansicht = QDir(hier).absoluteFilePath(QStringLiteral("bench_start_ansicht"));
+    const QString seite = ordner + QStringLiteral("/startseite.html");
+
+    QTemporaryDir laufzeit;
+    QFile::setPermissions(laufzeit.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
+    env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
+    env.insert(QStringLiteral("QUINTARO_STARTMARKE"), QStringLiteral("1"));
+    env.remove(QStringLiteral("QUINTARO_NACH_START_BEENDEN"));
+    QProcessEnvironment guideEnv = env;
+    guideEnv.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), ordner);
+    guideEnv.insert(QStringLiteral("QUINTARO_KANALRAUM"), QStringLiteral("bench_start-%1").arg(QCoreApplication::applicationPid()));
+
+    std::printf("Programmordner %s, %d Runden, Last vorher %s\n", qPrintable(ordner), runden, qPrintable(Last()));
+    // Warm-up: the guide writes its first page (the baseline's file), both fill the file cache.
+    const Lauf a0 = Starten(guide, guideArgs, guideEnv);
+    if (a0.ms < 0 || !QFileInfo::exists(seite)) {
+        std::fprintf(stderr, "Der Guide zeigte keine erste Seite (%s)\n", qPrintable(seite));
+        return 1;
+    }
+    Starten(ansicht, {seite}, env);
+
+    std::vector<double> zeitA, zeitB, pssA, pssB, quotient, pssQuotient;
+    for (int r = 0; r < runden; ++r) {
+        Lauf a, b;
+        if (r % 2 == 0) {
+            a = Starten(guide, guideArgs, guideEnv);
+            b = Starten(ansicht, {seite}, env);
+        } else {
+            b = Starten(ansicht, {seite}, env);
+            a = Starten(guide, guideArgs, guideEnv);
+        }
+        if (a.ms < 0 || b.ms < 0) {
+            std::fprintf(stderr, "Runde %d: keine Startmarke (Guide %.0f, Ansicht %.0f)\n", r + 1, a.ms, b.ms);
+            return 1;
+        }
+        std::printf("Runde %d: Guide %7.1f ms %6.1f MB   Ansicht %7.1f ms %6.1f MB   %.2fx\n", r + 1, a.ms, a.pss, b.ms,
+                    b.pss, a.ms / b.ms);
+        zeitA.push_back(a.ms);
+        zeitB.push_back(b.ms);
+        pssA.push_back(a.pss);
+        pssB.push_back(b.pss);
+        quotient.push_back(a.ms / b.ms);
+        pssQuotient.push_back(a.pss / b.pss);
+    }
+    std::printf("Last nachher %s\n\nmin / median / max\n", qPrintable(Last()));
+    const Stat sa = Statistik(zeitA), sb = Statistik(zeitB), sq = Statistik(quotient);
+    const Stat pa = Statistik(pssA), pb = Statistik(pssB), pq = Statistik(pssQuotient);
+    Zeile("Guide bis zur ersten Seite", sa, "ms");
+    Zeile("bloße Web-Ansicht, gleiche Seite", sb, "ms");
+    Zeile("Verhältnis je Runde", sq, "x");
+    Zeile("PSS Guide mit Browser", pa, "MB");
+    Zeile("PSS bloße Web-Ansicht", pb, "MB");
+    Zeile("PSS-Verhältnis je Runde", pq, "x");
+    std::printf("\nZiel Start <= 1.3x und <= 1000 ms: %s (Median %.2fx, %.0f ms)\n",
+                sq.med <= 1.3 && sa.med <= 1000 ? "erreicht" : "verfehlt", sq.med, sa.med);
+    std::printf("Ziel PSS <= 300 MB: %s (Median %.1f MB)\n", pa.med <= 300 ? "erreicht" : "verfehlt", pa.med);
+    return 0;
+}
