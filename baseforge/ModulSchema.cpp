@@ -361,8 +361,19 @@ void DatenbankErgaenzen(Dao::Database& db)
         ModulSender::StandardSortNrSetzen(db);
     }
     ModulMarkierungenMigration::KennungenErgaenzen(db);
-    if (TabelleVorhanden(db, QStringLiteral("Sendungen")) && TabelleVorhanden(db, QStringLiteral("SendungenDetails")))
-        Anweisung([&] { ModulDatenbankSchema::SuchindizesAnlegen(db); });
+    if (!TabelleVorhanden(db, QStringLiteral("Sendungen")) || !TabelleVorhanden(db, QStringLiteral("SendungenDetails")))
+        return;
+    Anweisung([&] { ModulDatenbankSchema::SuchindizesAnlegen(db); });
+    if (!ModulDatenbankSchema::TextindexVollstaendig(db)) {
+        // Some seconds on a big database.
+        const bool status = Baseforge::StatusfensterGeladen();
+        const QString vorher = Baseforge::StatusZeile();
+        if (status)
+            Baseforge::StatusZeileSetzen(QStringLiteral("Suchindex wird angelegt.."));
+        Anweisung([&] { ModulDatenbankSchema::TextindexAnlegen(db); });
+        if (status)
+            Baseforge::StatusZeileSetzen(vorher);
+    }
 }
 
 void KeywordsFuellen(Dao::Database& db)

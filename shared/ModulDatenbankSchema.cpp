@@ -409,9 +409,28 @@ QString EintragVon(const char* pos)
 }
 }  // namespace
 
+bool TextindexVollstaendig(Database& db)
+{
+    for (const char* t : {"SendungenSuche", "SendungenSuchePos", "SendungenSucheOffen"})
+        if (!TabelleDa(db, QLatin1String(t)))
+            return false;
+    auto anzahl = [&](const char* tabelle) {
+        Recordset rs = db.OpenRecordset(QStringLiteral("Select Count(*) From %1").arg(QLatin1String(tabelle)), dbOpenSnapshot, dbForwardOnly);
+        const long n = rs.Fields(0).Value().ToLong();
+        rs.Close();
+        return n;
+    };
+    try {
+        const long n = anzahl("Sendungen");
+        return anzahl("SendungenSuchePos") == n && anzahl("SendungenSuche") == n && anzahl("SendungenSucheOffen") == 0;
+    } catch (const Laufzeitfehler&) {
+        return false;
+    }
+}
+
 void TextindexAnlegen(Database& db)
 {
-    if (TabelleDa(db, QStringLiteral("SendungenSuchePos")))
+    if (TextindexVollstaendig(db))
         return;
     // A broadcast's text is one index row, found through SendungenSuchePos: the import gives
     // every broadcast a new number, and an unchanged text then keeps its row.
@@ -431,13 +450,17 @@ void TextindexAnlegen(Database& db)
     const QString notiereWeg = QStringLiteral("INSERT OR REPLACE INTO SendungenSucheOffen(Pos,SendungID) VALUES(old.Pos,old.SendungID);");
     const char* geaendert = "UPDATE OF Pos,Titel,Originaltitel,Kategorietext,Genre,KurzBeschreibung,Regie ON Sendungen";
     const char* detailsGeaendert = "UPDATE OF Pos,Darsteller,Beschreibung ON SendungenDetails";
-    // The earlier form kept the channel name in the index and three joined columns.
+    // Built anew from the rows: an index that lost rows (a repaired file) or an earlier form
+    // (the channel name in the index, three joined columns) goes first.
     QString skript;
     for (const char* t : {"SendungenSucheNeu", "SendungenSucheWeg", "SendungenSucheGeaendert", "SendungenSucheDetailsNeu",
-                          "SendungenSucheDetailsGeaendert", "SendungenSucheSenderNeu", "SendungenSucheSenderWeg",
-                          "SendungenSucheSenderGeaendert"})
+                          "SendungenSucheDetailsGeaendert", "SendungenSucheDetailsWeg", "SendungenSucheNeuNotieren",
+                          "SendungenSucheWegNotieren", "SendungenSucheGeaendertNotieren", "SendungenSucheDetailsNeuNotieren",
+                          "SendungenSucheDetailsGeaendertNotieren", "SendungenSucheDetailsWegNotieren",
+                          "SendungenSucheSenderNeu", "SendungenSucheSenderWeg", "SendungenSucheSenderGeaendert"})
         skript += QStringLiteral("DROP TRIGGER IF EXISTS %1;").arg(QLatin1String(t));
-    skript += QStringLiteral("DROP TABLE IF EXISTS SendungenSuche; DROP TABLE IF EXISTS SendungenSucheOffen;"
+    skript += QStringLiteral("DROP TABLE IF EXISTS SendungenSuche; DROP TABLE IF EXISTS SendungenSuchePos;"
+                             "DROP TABLE IF EXISTS SendungenSucheOffen;"
                              "CREATE VIRTUAL TABLE SendungenSuche USING fts5(%1, tokenize='trigram case_sensitive 0');"
                              "CREATE TABLE SendungenSuchePos(Eintrag INTEGER PRIMARY KEY, Pos INTEGER NOT NULL UNIQUE);"
                              "CREATE TABLE SendungenSucheOffen(Pos INTEGER PRIMARY KEY, SendungID TEXT);")

@@ -39,7 +39,9 @@ void SuchindizesAnlegen(Dao::Database& db);
 // The text index SendungenSuche: one row per broadcast text over the searched columns of
 // Sendungen and SendungenDetails, the broadcasts' numbers in SendungenSuchePos. Triggers keep it
 // in step with every writer in the same statement; the search uses it where it exists.
-// Creates and fills what is missing.
+// True when it exists with a row for every broadcast and no notes left; otherwise
+// TextindexAnlegen builds it anew from the rows (some seconds on a big database).
+bool TextindexVollstaendig(Dao::Database& db);
 void TextindexAnlegen(Dao::Database& db);
 // For an import: called in its open transaction, before its rows are written, the triggers
 // then only note what the transaction touches, and TextindexNachfuehren, called before the

@@ -125,12 +125,24 @@ void Neuaufbau(sqlite3* alt, const QString& ziel)
             schema.push_back({Text(s, 0), Text(s, 1), Text(s, 2)});
         sqlite3_finalize(s);
     }
-    for (const auto& e : schema)
-        if (e.typ == QLatin1String("table"))
-            sqlite3_exec(neu, e.sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-    for (const auto& e : schema)
-        if (e.typ == QLatin1String("table"))
-            ZeilenRetten(alt, neu, e.name);
+    // A virtual table keeps its data in shadow tables named after it, which it makes itself;
+    // copied page by page they would not fit the index it builds anew. So they are left out,
+    // and the virtual table is filled through itself after the plain tables.
+    auto virtuell = [](const Eintrag& e) {
+        return e.typ == QLatin1String("table") && e.sql.startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive);
+    };
+    auto schatten = [&](const Eintrag& e) {
+        for (const auto& v : schema)
+            if (virtuell(v) && e.name.startsWith(v.name + u'_', Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
+    for (const bool virtuelle : {false, true})
+        for (const auto& e : schema)
+            if (e.typ == QLatin1String("table") && virtuell(e) == virtuelle && !schatten(e)) {
+                sqlite3_exec(neu, e.sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+                ZeilenRetten(alt, neu, e.name);
+            }
     // Counters keep their highest number, so that no number is given twice.
     {
         sqlite3_stmt* s = nullptr;

@@ -226,6 +226,9 @@ TEST_F(UpdateLauf, AlteEinzeltabelle)
                             "Erinnerungszeit=201403022010 Wiederkehrend=1 OhneWiederholung=0 SenderEgal=0"}));
     EXPECT_EQ(Zahl("Select count(*) from Keywords"), 2);
     EXPECT_EQ(Zeile("Select Keyword from Keywords Order by ID"), (QVariantList{"Krimi"}));
+    // The upgrade builds the text index over the rows it finds.
+    EXPECT_EQ(Zeile("Select Pos from SendungenSuchePos Where Eintrag In (Select rowid From SendungenSuche Where SendungenSuche='krimi')"),
+              (QVariantList{4711.0}));
 
     EXPECT_EQ(RegLesen(Schluessel::Termine, "Termine").ToLong(), 2);
     EXPECT_EQ(RegLesen(Schluessel::Termine, "TerminText2").ToString(), QStringLiteral("Geburtstag"));

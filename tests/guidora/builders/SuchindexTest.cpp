@@ -157,6 +157,17 @@ TEST_F(Suchindex, ImportHaeltIhnImBlockAufDemStand)
     EXPECT_EQ(daten.Anzahl(QStringLiteral("SendungenSucheOffen")), 0);
 }
 
+TEST_F(Suchindex, EinLueckenhafterWirdNeuAufgebaut)
+{
+    EXPECT_TRUE(ModulDatenbankSchema::TextindexVollstaendig(daten.Db()));
+    // As a repair that could not read every index row leaves it.
+    daten.Db().SqliteAusfuehren(QStringLiteral("DELETE FROM SendungenSuchePos WHERE Pos=(SELECT min(Pos) FROM Sendungen)"));
+    EXPECT_FALSE(ModulDatenbankSchema::TextindexVollstaendig(daten.Db()));
+    ModulDatenbankSchema::TextindexAnlegen(daten.Db());
+    EXPECT_TRUE(ModulDatenbankSchema::TextindexVollstaendig(daten.Db()));
+    Vergleichen();
+}
+
 // The index answers a word exactly where its case folding groups the same characters as
 // Like's: every character of the Latin letters' range, against every other character.
 TEST(SuchindexFaltung, GleichtDerVonLikeImLateinischenBereich)

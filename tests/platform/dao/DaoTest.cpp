@@ -427,19 +427,16 @@ TEST_F(DaoTest, MissingForeignAndDamagedFiles)
               Fehler::UnbekanntesFormat);
 }
 
-TEST_F(DaoTest, RepairRebuildsADamagedIndex)
+// Overwrites the first page of an index, so that the file needs rebuilding.
+void IndexseiteZerstoeren(const QString& pfad, const char* index)
 {
-    db.Execute(QStringLiteral("CREATE INDEX IdxName ON Liste (Name)"));
-    for (int i = 0; i < 500; ++i)
-        Zeile(QStringLiteral("N%1").arg(i));
-    db.Close();
-    DBEngine::Idle();
     int seite = 0;
     {
         sqlite3* k = nullptr;
         sqlite3_stmt* s = nullptr;
         ASSERT_EQ(sqlite3_open(QFile::encodeName(pfad).constData(), &k), SQLITE_OK);
-        sqlite3_prepare_v2(k, "SELECT rootpage FROM sqlite_master WHERE type='index'", -1, &s, nullptr);
+        sqlite3_prepare_v2(k, "SELECT rootpage FROM sqlite_master WHERE type='index' AND name LIKE '%.' || ?1", -1, &s, nullptr);
+        sqlite3_bind_text(s, 1, index, -1, SQLITE_STATIC);
         ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
         seite = sqlite3_column_int(s, 0);
         sqlite3_finalize(s);
@@ -451,6 +448,16 @@ TEST_F(DaoTest, RepairRebuildsADamagedIndex)
     d.write(QByteArray(4096, char(0x33)));
     d.close();
     ASSERT_NE(Befund(pfad), QStringLiteral("ok")) << qPrintable(Befund(pfad));
+}
+
+TEST_F(DaoTest, RepairRebuildsADamagedIndex)
+{
+    db.Execute(QStringLiteral("CREATE INDEX IdxName ON Liste (Name)"));
+    for (int i = 0; i < 500; ++i)
+        Zeile(QStringLiteral("N%1").arg(i));
+    db.Close();
+    DBEngine::Idle();
+    IndexseiteZerstoeren(pfad, "IdxName");
 
     DBEngine().RepairDatabase(pfad);
     db = DBEngine().OpenDatabase(pfad);
@@ -461,6 +468,41 @@ TEST_F(DaoTest, RepairRebuildsADamagedIndex)
     Recordset rs = db.OpenRecordset(QStringLiteral("Liste"), dbOpenDynaset, dbAppendOnly);
     rs.AddNew();
     EXPECT_EQ(rs.Fields(QStringLiteral("ID")).Value().ToLong(), 501);
+}
+
+// A full-text table's shadow tables are not copied: the table is filled anew through itself,
+// and its trigger goes on working.
+TEST_F(DaoTest, RepairFillsAVirtualTableThroughItself)
+{
+    db.Execute(QStringLiteral("CREATE INDEX IdxName ON Liste (Name)"));
+    db.SqliteAusfuehren(QStringLiteral("CREATE VIRTUAL TABLE Volltext USING fts5(Name, tokenize='trigram');"
+                                       "CREATE TRIGGER VolltextNeu AFTER INSERT ON Liste BEGIN"
+                                       " INSERT INTO Volltext(rowid, Name) VALUES(new.ID, new.Name); END;"
+                                       "CREATE TRIGGER VolltextWeg AFTER DELETE ON Liste BEGIN"
+                                       " DELETE FROM Volltext WHERE rowid=old.ID; END;"));
+    for (int i = 0; i < 600; ++i)
+        Zeile(QStringLiteral("N%1").arg(i));
+    db.Execute(QStringLiteral("DELETE FROM Liste WHERE ID>500"));
+    db.Close();
+    DBEngine::Idle();
+    IndexseiteZerstoeren(pfad, "IdxName");
+
+    DBEngine().RepairDatabase(pfad);
+    db = DBEngine().OpenDatabase(pfad);
+    EXPECT_EQ(Befund(pfad), QStringLiteral("ok"));
+    db.SqliteAusfuehren(QStringLiteral("INSERT INTO Volltext(Volltext) VALUES('integrity-check')"));
+    EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from Volltext")), 500);
+    EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from Volltext Where Volltext='N25'")), 11);
+    Zeile(QStringLiteral("Neu"));
+    EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from Volltext Where Volltext='Neu'")), 1);
+    sqlite3* k = nullptr;
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(pfad).constData(), &k, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_prepare_v2(k, "SELECT count(*) FROM sqlite_master WHERE name LIKE 'Volltext%'", -1, &s, nullptr);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(s, 0), 8) << "the table, its five shadow tables and its triggers, once each";
+    sqlite3_finalize(s);
+    sqlite3_close(k);
 }
 
 TEST_F(DaoTest, CompactIntoACopyAndDeleteOnlyWhenUnused)
