@@ -147,7 +147,9 @@ Stat Statistik(std::vector<double> w)
 
 void Zeile(const char* was, const Stat& s, const char* einheit)
 {
-    std::printf("%-34s %8.1f / %8.1f / %8.1f %s\n", was, s.min, s.med, s.max, einheit);
+    const bool quotient = einheit[0] == 'x';
+    std::printf(quotient ? "%-34s %8.2f / %8.2f / %8.2f %s\n" : "%-34s %8.1f / %8.1f / %8.1f %s\n", was, s.min, s.med,
+                s.max, einheit);
 }
 
 }
