@@ -6,6 +6,7 @@
 #include "guidora/builders/Seitenrahmen.h"
 #include "guidora/builders/Seitentext.h"
 #include "guidora/builders/cSeitenbauer5.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Uhr.h"
 #include "shared/GemeinsamesModulMarkierungspflege.h"
@@ -189,7 +190,8 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
 
     // The cell table.
     const int n = colFavoritenSender.Count();
-    std::vector<std::array<QString, 8>> zellen(static_cast<std::size_t>(n + 1));
+    // Each cell goes to two frames: kept in the pages' code page, converted once.
+    std::vector<std::array<QByteArray, 8>> zellen(static_cast<std::size_t>(n + 1));
     const QString linkVorn = QStringLiteral("<a href=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:");
     const QString linkHinten = QStringLiteral("'\"") + (ohneUnterstreichung ? QStringLiteral(" class=\"no_underline\"") : QString())
                                + QStringLiteral(" target='_top'>");
@@ -215,7 +217,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         } else
             z += GrossesLogo(kanalC);
         z += QStringLiteral("</font></center></td>");
-        zellen[c][0] = z;
+        zellen[c][0] = Plattform::ZuCp1252(z);
 
         const int32_t laufendPos = kanalC.SendungAktuell.IstNichts() ? 0 : kanalC.SendungAktuell()->Pos;
         for (int k = 1; k <= 7; ++k) {
@@ -273,14 +275,14 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
                     b += QStringLiteral("<img src='") + w.P + QStringLiteral("gifs\\velmora_space.gif' Width=125 Height=0 BORDER=0 ALT=''>");
                 b += QStringLiteral("</td>");
             }
-            zellen[c][k] = b;
+            zellen[c][k] = Plattform::ZuCp1252(b);
         }
     }
     auto zellenSchreiben = [&](Seitendatei& f) {
         for (int zeile = 0; zeile <= 7; ++zeile) {
             f.Zeile(QStringLiteral("<tr>"));
             for (int c = 1; c <= n; ++c)
-                f.Zeile(zellen[c][zeile]);
+                f.ZeileCp1252(zellen[c][zeile]);
             f.Zeile(QStringLiteral("</tr>"));
         }
     };

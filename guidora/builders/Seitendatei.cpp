@@ -1,6 +1,7 @@
 #include "guidora/builders/Seitendatei.h"
 
 #include "platform/core/AtomareDatei.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Programmordner.h"
 
@@ -34,23 +35,32 @@ Seitendatei::Seitendatei(const QString& dateiname) : m_pfad(PfadImProgrammordner
 {
     const qsizetype zuletzt = Groessen().value(m_pfad);
     if (zuletzt > 0)
-        m_text.reserve(zuletzt + zuletzt / 8);
+        m_daten.reserve(zuletzt + zuletzt / 8);
 }
 
 Seitendatei::~Seitendatei() = default;
 
 Seitendatei& Seitendatei::Schreiben(const QString& text)
 {
-    m_text += text;
+    Plattform::ZuCp1252Anhaengen(m_daten, text);
     return *this;
 }
 
 Seitendatei& Seitendatei::Zeile(const QString& text)
 {
-    m_text += text;
-    m_text += QLatin1String("\r\n");
+    Plattform::ZuCp1252Anhaengen(m_daten, text);
+    m_daten += "\r\n";
     return *this;
 }
+
+Seitendatei& Seitendatei::ZeileCp1252(const QByteArray& text)
+{
+    m_daten += text;
+    m_daten += "\r\n";
+    return *this;
+}
+
+QString Seitendatei::Inhalt() const { return Plattform::AusCp1252(m_daten); }
 
 Seitendatei& Seitendatei::ZahlZeile(long long zahl) { return Zeile(ZahlAlsZeile(zahl)); }
 
@@ -59,8 +69,8 @@ void Seitendatei::Schliessen()
     if (!m_offen)
         return;
     m_offen = false;
-    Groessen().insert(m_pfad, m_text.size());
+    Groessen().insert(m_pfad, m_daten.size());
     QString fehler;
-    if (!Plattform::Cp1252AtomarSchreiben(m_pfad, m_text, &fehler))
+    if (!Plattform::ErsetzenOhneSync(m_pfad, m_daten, &fehler))
         throw Laufzeitfehler(75, QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + m_pfad, QStringLiteral("Seitendatei"));
 }

@@ -1,6 +1,7 @@
 #pragma once
-// One generated page: its text is gathered in memory and written whole, as Windows-1252
+// One generated page: its text is gathered in memory as Windows-1252 and written whole,
 // with CR LF line ends, when the page is closed, so that a browser never reads half a page.
+#include <QByteArray>
 #include <QString>
 
 class Seitendatei {
@@ -15,6 +16,8 @@ public:
     Seitendatei& Schreiben(const QString& text);
     // Text followed by CR LF.
     Seitendatei& Zeile(const QString& text = {});
+    // Text already in Windows-1252 (a piece written to several pages), followed by CR LF.
+    Seitendatei& ZeileCp1252(const QByteArray& text);
     // A number on a line of its own: a leading blank in place of a sign, one trailing blank.
     Seitendatei& ZahlZeile(long long zahl);
 
@@ -24,14 +27,15 @@ public:
     bool Offen() const { return m_offen; }
 
     QString Pfad() const { return m_pfad; }
-    const QString& Inhalt() const { return m_text; }
+    // The text so far, as the browser will read it.
+    QString Inhalt() const;
 
     // The full path of a page file in the program folder.
     static QString PfadImProgrammordner(const QString& dateiname);
 
 private:
     QString m_pfad;
-    QString m_text;
+    QByteArray m_daten;
     bool m_offen = true;
 };
 

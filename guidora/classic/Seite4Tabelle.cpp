@@ -9,6 +9,7 @@
 #include "guidora/classic/ModulTabellendaten.h"
 #include "guidora/classic/Seitenrahmen4.h"
 #include "guidora/classic/cSeitenbauer4.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Programmordner.h"
 #include "shared/GemeinsamesModulSender.h"
@@ -139,20 +140,20 @@ void cSeitenbauer4::ShowTabelle(double AnzeigeDatum)
 
     const ModulTabellendaten::Tageseinteilung einteilung = ModulTabellendaten::SendungenEinordnen(tag);
 
-    // Every cell once, for the three frames that show the grid.
+    // Every cell once, for the three frames that show the grid, in the pages' code page.
     const int n = colFavoritenSender.Count();
-    std::vector<std::array<QString, 8>> zellen(static_cast<std::size_t>(n + 1));
+    std::vector<std::array<QByteArray, 8>> zellen(static_cast<std::size_t>(n + 1));
     for (int c = 1; c <= n; ++c) {
         const cSender& kanal = *colFavoritenSender(c);
-        zellen[c][0] = Abendtippzelle(w, *kanal.SendungTemp());
+        zellen[c][0] = Plattform::ZuCp1252(Abendtippzelle(w, *kanal.SendungTemp()));
         for (int zeile = 1; zeile <= 7; ++zeile)
-            zellen[c][zeile] = Abschnittszelle(w, kanal, zeile);
+            zellen[c][zeile] = Plattform::ZuCp1252(Abschnittszelle(w, kanal, zeile));
     }
     auto rasterSchreiben = [&](Seitendatei& f) {
         for (int zeile = 0; zeile <= 7; ++zeile) {
             f.Zeile(QStringLiteral("<tr>"));
             for (int c = 1; c <= n; ++c)
-                f.Zeile(zellen[c][zeile]);
+                f.ZeileCp1252(zellen[c][zeile]);
             f.Zeile(QStringLiteral("</tr>"));
         }
     };
@@ -229,7 +230,7 @@ void cSeitenbauer4::ShowTabelle(double AnzeigeDatum)
             seiteC.Zeile(QStringLiteral("</td>"));
         }
         for (int k = 1; k <= n; ++k)
-            seiteC.Zeile(zellen[k][zeile]);
+            seiteC.ZeileCp1252(zellen[k][zeile]);
         seiteC.Zeile(QStringLiteral("</tr>"));
     }
     seiteC.Zeile(QStringLiteral("</table><br><br><br><br><br>"));

@@ -1,5 +1,4 @@
 #include "AtomareDatei.h"
-#include "Cp1252.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -90,7 +89,7 @@ bool AtomarSchreiben(const QString& pfad, const QByteArray& inhalt, QString* feh
     return true;
 }
 
-bool Cp1252AtomarSchreiben(const QString& pfad, const QString& text, QString* fehler)
+bool ErsetzenOhneSync(const QString& pfad, const QByteArray& inhalt, QString* fehler)
 {
     auto fehlschlag = [&](const QString& grund) {
         if (fehler)
@@ -105,17 +104,13 @@ bool Cp1252AtomarSchreiben(const QString& pfad, const QString& text, QString* fe
     const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return fehlschlag(QString::fromLocal8Bit(std::strerror(errno)));
-    constexpr qsizetype Stueck = 1 << 16;
     int grund = 0;
-    for (qsizetype von = 0; !grund && von < text.size(); von += Stueck) {
-        const QByteArray teil = ZuCp1252(QStringView(text).mid(von, Stueck));
-        for (qsizetype fertig = 0; !grund && fertig < teil.size();) {
-            const ssize_t n = ::write(fd, teil.constData() + fertig, size_t(teil.size() - fertig));
-            if (n > 0)
-                fertig += n;
-            else if (n == 0 || errno != EINTR)
-                grund = n == 0 ? ENOSPC : errno;
-        }
+    for (qsizetype fertig = 0; !grund && fertig < inhalt.size();) {
+        const ssize_t n = ::write(fd, inhalt.constData() + fertig, size_t(inhalt.size() - fertig));
+        if (n > 0)
+            fertig += n;
+        else if (n == 0 || errno != EINTR)
+            grund = n == 0 ? ENOSPC : errno;
     }
     if (::close(fd) != 0 && !grund)
         grund = errno;

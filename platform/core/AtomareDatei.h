@@ -24,10 +24,10 @@ private:
 // fehler) when the folder cannot be written; the old file then stays as it was.
 bool AtomarSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);
 
-// For files made anew whenever they are shown (the pages): the text as Windows-1252, written
-// piece by piece under a temporary name and renamed over pfad, without waiting for the
-// disk. A reader sees the old file or the new one whole; a power cut may lose the newest.
-bool Cp1252AtomarSchreiben(const QString& pfad, const QString& text, QString* fehler = nullptr);
+// For files made anew whenever they are shown (the pages): written under a temporary name
+// that then takes pfad's place, without waiting for the disk. A reader sees the old file
+// or the new one whole; a power cut may lose the newest.
+bool ErsetzenOhneSync(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);
 
 // For tests: makes AtomarSchreiben refuse writes below this folder (CI runs as root,
 // so a read-only folder cannot be made by permissions alone). Empty turns it off.

@@ -24,10 +24,11 @@ QString AusCp1252(const QByteArray& bytes)
     return s;
 }
 
-QByteArray ZuCp1252(QStringView text)
+void ZuCp1252Anhaengen(QByteArray& ziel, QStringView text)
 {
-    QByteArray out(text.size(), Qt::Uninitialized);
-    char* o = out.data();
+    const qsizetype anfang = ziel.size();
+    ziel.resize(anfang + text.size());
+    char* o = ziel.data() + anfang;
     const char16_t* in = text.utf16();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = in[i];
@@ -43,6 +44,12 @@ QByteArray ZuCp1252(QStringView text)
             }
         o[i] = b;
     }
+}
+
+QByteArray ZuCp1252(QStringView text)
+{
+    QByteArray out;
+    ZuCp1252Anhaengen(out, text);
     return out;
 }
 

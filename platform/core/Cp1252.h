@@ -8,4 +8,6 @@ QString AusCp1252(const QByteArray& bytes);
 // Characters the code page cannot hold become "?".
 QByteArray ZuCp1252(const QString& text);
 QByteArray ZuCp1252(QStringView text);
+// The same, appended to bytes already there.
+void ZuCp1252Anhaengen(QByteArray& ziel, QStringView text);
 }

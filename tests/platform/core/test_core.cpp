@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -258,27 +259,29 @@ TEST(AtomareDatei, WritesWholeAndRefusesSimulatedReadOnlyFolder)
     SchreibschutzSimulieren({});
 }
 
-TEST(AtomareDatei, PagesGoOutWholeInTheirCodePage)
+TEST(AtomareDatei, ReplacesWithoutSyncWholeAndLeavesNoTemporaryFile)
 {
     QTemporaryDir dir;
     const QString pfad = dir.filePath("seite.html");
-    QString text;
-    while (text.size() < 200000)
-        text += QString::fromUtf8("Grüße – 5 € 日\r\n");
-    ASSERT_TRUE(Cp1252AtomarSchreiben(pfad, QStringLiteral("alt")));
-    ASSERT_TRUE(Cp1252AtomarSchreiben(pfad, text));
+    const QByteArray gross(3 << 20, 'x');
+    ASSERT_TRUE(ErsetzenOhneSync(pfad, "alt"));
+    ASSERT_TRUE(ErsetzenOhneSync(pfad, gross));
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), ZuCp1252(text));
+    EXPECT_EQ(f.readAll(), gross);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"seite.html"});
     QString fehler;
-    EXPECT_FALSE(Cp1252AtomarSchreiben(dir.filePath("fehlt/seite.html"), text, &fehler));
+    EXPECT_FALSE(ErsetzenOhneSync(dir.filePath("fehlt/seite.html"), gross, &fehler));
     EXPECT_FALSE(fehler.isEmpty());
+    // A folder in the file's place stays.
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("ordner.html")));
+    EXPECT_FALSE(ErsetzenOhneSync(dir.filePath("ordner.html"), "neu"));
+    EXPECT_TRUE(QFileInfo(dir.filePath("ordner.html")).isDir());
     SchreibschutzSimulieren(dir.path());
-    EXPECT_FALSE(Cp1252AtomarSchreiben(pfad, QStringLiteral("neu")));
+    EXPECT_FALSE(ErsetzenOhneSync(pfad, "neu"));
     SchreibschutzSimulieren({});
     f.seek(0);
-    EXPECT_EQ(f.readAll(), ZuCp1252(text));
+    EXPECT_EQ(f.readAll(), gross);
 }
 
 TEST(AtomareDatei, LockSerialisesTwoProcesses)
