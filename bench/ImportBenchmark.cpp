@@ -1,12 +1,13 @@
-// Import of the demo listings (150 channels × 14 days) into a fresh listings database,
-// then the same again over the stored data with favourites marks present, as an update
-// run does. The merge is compared with inserting the same rows through prepared
-// statements in one transaction.
+// The update from the demo listings' archives (150 channels × 14 days) into a fresh
+// listings database, then the same again over the stored data with favourites marks
+// present, as an update run does. Both are compared with inserting the same rows through
+// prepared statements in one transaction, in the same round.
 #include "bench/Demodaten.h"
 #include "listfetch/FormZipsVerarbeiten.h"
 #include "platform/core/Datum.h"
 #include "listfetch/DatenfeldDatei.h"
 #include "listfetch/ModulDatenImport.h"
+#include "listfetch/ModulTVImport.h"
 #include "platform/core/Variant.h"
 #include "platform/dao/Dao.h"
 #include "platform/jet/JetSql.h"
@@ -20,7 +21,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <sqlite3.h>
 
 namespace {
@@ -233,12 +236,78 @@ double Roh(const QString& pfad, const QString& arbeit, const std::vector<Kanal>&
     return t;
 }
 
+struct Runde {
+    double erster = 0, zweiter = 0, roh = 0, pflege = 0;
+    ImportZeiten z1, z2;
+    long marken = 0, verfolgt = 0, rohZeilen = 0, spitze = 0;
+    int keywords = 0;
+};
+
+// The update as the update run does it, twice into a new database: the first import into
+// the empty file, then the same archives again over the stored data with 600 favourites
+// marks present, each followed by the marks upkeep of the run's end.
+void Aktualisierungen(const QString& pfad, const std::vector<Kanal>& k, double ab, const ImportEinstellungen& e, Runde& r)
+{
+    SpitzeZuruecksetzen();
+    Dao::Database db = Dao::DBEngine().CreateDatabase(pfad);
+    ModulDatenbankSchema::SchemaAnlegen(db);
+    Collection<QString> keywords;
+    auto lauf = [&](ImportZeiten& z) {
+        const double t = Lauf(db, k, ab, e, z, keywords);
+        QElapsedTimer uhr;
+        uhr.start();
+        ModulTVImport::MarkierungenNachImportVerknuepfen(db);
+        const double p = uhr.nsecsElapsed() / 1e9;
+        r.pflege += p;
+        return t + p;
+    };
+    r.erster = lauf(r.z1);
+    // Favourites: 600 rows flagged with a mark each.
+    db.Execute("Update Sendungen Set KzInFavoritenliste=true Where Pos in (Select Top 600 Pos from Sendungen "
+               "Where SendungID<>'' order by Beginn desc)");
+    db.Execute("Insert into Markierungen(User,Pos,Sendung,SenderKennung,Datum,Uhrzeit,Dauer,Favorit,Erinnerung,Optionen,"
+               "InhaltID,SendungID) Select 'BENCH',Pos,Titel,SenderKennung,Int(Beginn),Beginn-Int(Beginn),Dauer,true,false,'',"
+               "InhaltID,SendungID from Sendungen Where KzInFavoritenliste=true");
+    {
+        Dao::Recordset rs = db.OpenRecordset("Select Count(*) from Markierungen", Dao::dbOpenSnapshot);
+        r.marken = rs.Fields(0).Value().ToLong();
+    }
+    r.zweiter = lauf(r.z2);
+    {
+        Dao::Recordset rs = db.OpenRecordset("Select Count(*) from Markierungen inner join Sendungen on "
+                                             "Markierungen.Pos=Sendungen.Pos", Dao::dbOpenSnapshot);
+        r.verfolgt = rs.Fields(0).Value().ToLong();
+    }
+    db.Close();
+    r.keywords = keywords.Count();
+    r.spitze = SpitzenSpeicherKB();
+}
+
+struct Stat {
+    double min, median, max;
+};
+
+Stat Statistik(std::vector<double> w)
+{
+    std::sort(w.begin(), w.end());
+    return {w.front(), w.size() % 2 ? w[w.size() / 2] : (w[w.size() / 2 - 1] + w[w.size() / 2]) / 2, w.back()};
+}
+
+QByteArray Last()
+{
+    QFile f("/proc/loadavg");
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray("?");
+}
+
 } // namespace
 
+// bench_import [rounds]: each round times the two updates and the raw inserts, their
+// order alternating from round to round.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    const int runden = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     QTemporaryDir tmp;
     DemoOptionen o;
     DemoErgebnis erg;
@@ -248,59 +317,54 @@ int main(int argc, char** argv)
     qint64 groessteZip = 0;
     for (const Kanal& c : k)
         groessteZip = std::max(groessteZip, QFileInfo(c.Zip).size());
-
-    SpitzeZuruecksetzen();
-    Dao::Database db = Dao::DBEngine().CreateDatabase(tmp.filePath("tvdaten.mdb"));
-    ModulDatenbankSchema::SchemaAnlegen(db);
     ImportEinstellungen e;
     e.Passwort = DemoPasswort();
     e.Programmordner = tmp.path();
     e.FilmvorschauDownload = true;
     const double ab = Plattform::AusQDate(o.Start);
-    Collection<QString> keywords;
 
-    ImportZeiten z1;
-    const double t1 = Lauf(db, k, ab, e, z1, keywords);
-
-    // Favourites: 600 rows flagged with a mark each.
-    db.Execute("Update Sendungen Set KzInFavoritenliste=true Where Pos in (Select Top 600 Pos from Sendungen "
-               "Where SendungID<>'' order by Beginn desc)");
-    db.Execute("Insert into Markierungen(User,Pos,Sendung,SenderKennung,Datum,Uhrzeit,Dauer,Favorit,Erinnerung,Optionen) "
-               "Select 'BENCH',Pos,Titel,SenderKennung,Int(Beginn),Beginn-Int(Beginn),'',true,false,'' from Sendungen "
-               "Where KzInFavoritenliste=true");
-    long marken = 0;
-    {
-        Dao::Recordset rs = db.OpenRecordset("Select Count(*) from Markierungen", Dao::dbOpenSnapshot);
-        marken = rs.Fields(0).Value().ToLong();
+    std::printf("%zu channels x %d days, %d broadcasts, largest archive %lld bytes; load average %s\n", k.size(), o.Tage,
+                erg.Sendungen, static_cast<long long>(groessteZip), Last().constData());
+    std::vector<Runde> alle;
+    for (int i = 0; i < runden; ++i) {
+        Runde r;
+        const QString pfad = tmp.filePath(QStringLiteral("tvdaten%1.mdb").arg(i));
+        const QString roh = tmp.filePath(QStringLiteral("roh%1.db").arg(i));
+        if (i % 2 == 0) {
+            Aktualisierungen(pfad, k, ab, e, r);
+            r.roh = Roh(roh, tmp.filePath("roh"), k, e, r.rohZeilen);
+        } else {
+            r.roh = Roh(roh, tmp.filePath("roh"), k, e, r.rohZeilen);
+            Aktualisierungen(pfad, k, ab, e, r);
+        }
+        QFile::remove(pfad);
+        QFile::remove(roh);
+        std::printf("round %d (%s first): first update %.2f s (workers: unzip %.2f, read %.2f; merge side: waited %.2f, "
+                    "load %.2f, merge %.2f), second %.2f s (waited %.2f, load %.2f, merge %.2f), marks upkeep %.3f s in "
+                    "both, channels merged alone %d/%d; raw %.2f s for %ld rows; first/raw %.2f, second/first %.2f; "
+                    "marks %ld, on a broadcast after %ld; peak %ld kB; keywords %d; load %s\n",
+                    i + 1, i % 2 == 0 ? "update" : "raw", r.erster, r.z1.Entpacken, r.z1.Lesen, r.z1.Warten, r.z1.Laden,
+                    r.z1.Mischen, r.zweiter, r.z2.Warten, r.z2.Laden, r.z2.Mischen, r.pflege, r.z1.Einzeln,
+                    r.z2.Einzeln, r.roh, r.rohZeilen, r.erster / r.roh, r.zweiter / r.erster, r.marken, r.verfolgt,
+                    r.spitze, r.keywords, Last().constData());
+        std::fflush(stdout);
+        alle.push_back(r);
     }
-
-    ImportZeiten z2;
-    const double t2 = Lauf(db, k, ab, e, z2, keywords);
-    long verfolgt = 0;
-    {
-        Dao::Recordset rs = db.OpenRecordset("Select Count(*) from Markierungen inner join Sendungen on "
-                                             "Markierungen.Pos=Sendungen.Pos", Dao::dbOpenSnapshot);
-        verfolgt = rs.Fields(0).Value().ToLong();
-    }
-    db.Close();
-    const long spitze = SpitzenSpeicherKB();
-
-    long rohZeilen = 0;
-    const double tRoh = Roh(tmp.filePath("roh.db"), tmp.filePath("roh"), k, e, rohZeilen);
-
-    auto zeigen = [&](const char* name, double t, const ImportZeiten& z) {
-        std::printf("%s: %.2f s total (unzip %.2f, read %.2f, load %.2f, merge %.2f), %ld rows, merge %.0f rows/s\n",
-                    name, t, z.Entpacken, z.Lesen, z.Laden, z.Mischen, z.Zeilen, z.Zeilen / z.Mischen);
+    auto zeigen = [&](const char* name, auto wert) {
+        std::vector<double> w;
+        for (const Runde& r : alle)
+            w.push_back(wert(r));
+        const Stat s = Statistik(w);
+        std::printf("%-44s %7.2f / %7.2f / %7.2f\n", name, s.min, s.median, s.max);
     };
-    std::printf("%zu channels x %d days, %d broadcasts, largest archive %lld bytes\n", k.size(), o.Tage,
-                erg.Sendungen, static_cast<long long>(groessteZip));
-    zeigen("first import (empty database)", t1, z1);
-    zeigen("second import (over stored data)", t2, z2);
-    std::printf("marks: %ld before, %ld on a broadcast after the second import\n", marken, verfolgt);
-    std::printf("raw prepared inserts into the listings schema, one transaction: %ld rows in %.2f s = %.0f rows/s\n", rohZeilen, tRoh,
-                rohZeilen / tRoh);
-    std::printf("merge vs raw: first %.0f %%, second %.0f %%\n", 100.0 * (z1.Zeilen / z1.Mischen) / (rohZeilen / tRoh),
-                100.0 * (z2.Zeilen / z2.Mischen) / (rohZeilen / tRoh));
-    std::printf("peak resident memory of the imports %ld kB, keywords %d\n", spitze, keywords.Count());
+    std::printf("over %d rounds, min / median / max:\n", runden);
+    zeigen("first update, s", [](const Runde& r) { return r.erster; });
+    zeigen("second update (600 marks), s", [](const Runde& r) { return r.zweiter; });
+    zeigen("raw prepared inserts, s", [](const Runde& r) { return r.roh; });
+    zeigen("first / raw (goal <= 2)", [](const Runde& r) { return r.erster / r.roh; });
+    zeigen("second / raw", [](const Runde& r) { return r.zweiter / r.roh; });
+    zeigen("second / first (goal <= 1.3)", [](const Runde& r) { return r.zweiter / r.erster; });
+    zeigen("peak resident memory of the updates, MB", [](const Runde& r) { return r.spitze / 1024.0; });
+    std::printf("load average at the end %s\n", Last().constData());
     return 0;
 }

@@ -8,7 +8,6 @@ FormZipsVerarbeiten::FormZipsVerarbeiten(QWidget* parent)
     setWindowTitle(QStringLiteral("Zips verarbeiten"));
     m_cUZ->Ereignis.PasswordRequest = [this](QString& p, bool& c) { m_cUZ_PasswordRequest(p, c); };
     m_cUZ->Ereignis.OverwritePrompt = [this](const QString& f, int32_t& r) { m_cUZ_OverwritePrompt(f, r); };
-    m_cUZ->Ereignis.Progress = [this](int32_t n, const QString& m) { m_cUZ_Progress(n, m); };
     m_cZ->Ereignis.PasswordRequest = [this](QString& p, int32_t l, bool b, bool& c) { m_cZ_PasswordRequest(p, l, b, c); };
     m_cZ->Ereignis.CommentRequest = [this](QString& k, bool& c) { m_cZ_CommentRequest(k, c); };
     m_cZ->Ereignis.Progress = [this](int32_t n, const QString& m) { m_cZ_Progress(n, m); };
@@ -47,35 +46,10 @@ bool FormZipsVerarbeiten::ZipTesten(const QString& strZipDateiname, const QStrin
 bool FormZipsVerarbeiten::Unzippen(const QString& strZipDateiname, const QString& strZielOrdner,
                                    const QString& strPasswort)
 {
-    PasswortSetzen(strPasswort);
-    m_Fehlergrund.clear();
-    m_LetzteMeldung.clear();
-    m_cUZ->ZipFile(strZipDateiname);
-    m_cUZ->UnzipFolder(strZielOrdner);
-    m_cUZ->Directory();
-    m_cUZ->PromptToOverwrite(false);
-    m_cUZ->UseFolderNames(true);
-    if (m_cUZ->Unzip())
-        return true;
-    namespace E = Plattform::UnzipErgebnis;
-    const int32_t code = m_cUZ->Ergebnis();
-    QString grund;
-    if (code == E::FalschesPasswort || (code == E::Warnung && m_LetzteMeldung.contains(QLatin1String("Passwort"))))
-        grund = QStringLiteral("Das Kennwort des Archivs ist falsch.");
-    else if (code == E::Formatfehler && m_LetzteMeldung.startsWith(QLatin1String("Archiv abgewiesen")))
-        grund = QStringLiteral("Das Archiv enthält einen unzulässigen Eintrag und wird nicht entpackt.");
-    else if (code == E::Formatfehler || code == E::Fehler || code == E::KeinArchiv)
-        grund = QStringLiteral("Die Archivdatei ist beschädigt oder kein Zip-Archiv.");
-    else if (code == E::Platte)
-        grund = QStringLiteral("Die entpackten Dateien können nicht geschrieben werden.");
-    else if (code == E::NichtUnterstuetzt)
-        grund = QStringLiteral("Das Archiv ist mit einem nicht unterstützten Verfahren gepackt.");
-    else
-        grund = QStringLiteral("Das Archiv kann nicht entpackt werden (Fehler %1).").arg(code);
-    if (!m_LetzteMeldung.isEmpty())
-        grund += QStringLiteral(" (") + m_LetzteMeldung + u')';
-    m_Fehlergrund = grund;
-    return false;
+    Archiventpacker entpacker;
+    const bool gut = entpacker.Unzippen(strZipDateiname, strZielOrdner, strPasswort);
+    m_Fehlergrund = entpacker.Fehlergrund();
+    return gut;
 }
 
 void FormZipsVerarbeiten::Zippen(const QString& strZipDateiname, const QStringList& colDateinamen,
@@ -105,13 +79,6 @@ void FormZipsVerarbeiten::m_cUZ_OverwritePrompt(const QString&, int32_t& eRespon
     eResponse = Plattform::IDM_REPLACE::ALL;
 }
 
-void FormZipsVerarbeiten::m_cUZ_Progress(int32_t, const QString& sMsg)
-{
-    const QString text = sMsg.trimmed();
-    if (!text.isEmpty() && !text.startsWith(QLatin1String("entpackt:")) && !text.startsWith(QLatin1String("geprüft:")))
-        m_LetzteMeldung = text;
-}
-
 void FormZipsVerarbeiten::m_cZ_PasswordRequest(QString& sPassword, int32_t, bool, bool&)
 {
     sPassword = m_Passwort;
@@ -123,3 +90,59 @@ void FormZipsVerarbeiten::m_cZ_CommentRequest(QString& sComment, bool&)
 }
 
 void FormZipsVerarbeiten::m_cZ_Progress(int32_t, const QString&) {}
+
+Archiventpacker::Archiventpacker()
+{
+    m_cUZ.Ereignis.PasswordRequest = [this](QString& p, bool&) { p = m_Passwort + QChar(0); };
+    m_cUZ.Ereignis.OverwritePrompt = [](const QString&, int32_t& r) { r = Plattform::IDM_REPLACE::ALL; };
+    m_cUZ.Ereignis.Progress = [this](int32_t, const QString& sMsg) {
+        const QString text = sMsg.trimmed();
+        if (!text.isEmpty() && !text.startsWith(QLatin1String("entpackt:")) && !text.startsWith(QLatin1String("geprüft:")))
+            m_LetzteMeldung = text;
+    };
+}
+
+Archiventpacker::~Archiventpacker()
+{
+    PasswortSetzen({});
+}
+
+void Archiventpacker::PasswortSetzen(const QString& passwort)
+{
+    m_Passwort.fill(u' ');
+    m_Passwort = passwort;
+}
+
+bool Archiventpacker::Unzippen(const QString& strZipDateiname, const QString& strZielOrdner, const QString& strPasswort)
+{
+    PasswortSetzen(strPasswort);
+    m_Fehlergrund.clear();
+    m_LetzteMeldung.clear();
+    m_cUZ.ZipFile(strZipDateiname);
+    m_cUZ.UnzipFolder(strZielOrdner);
+    m_cUZ.Directory();
+    m_cUZ.PromptToOverwrite(false);
+    m_cUZ.UseFolderNames(true);
+    if (m_cUZ.Unzip())
+        return true;
+    namespace E = Plattform::UnzipErgebnis;
+    const int32_t code = m_cUZ.Ergebnis();
+    QString grund;
+    if (code == E::FalschesPasswort || (code == E::Warnung && m_LetzteMeldung.contains(QLatin1String("Passwort"))))
+        grund = QStringLiteral("Das Kennwort des Archivs ist falsch.");
+    else if (code == E::Formatfehler && m_LetzteMeldung.startsWith(QLatin1String("Archiv abgewiesen")))
+        grund = QStringLiteral("Das Archiv enthält einen unzulässigen Eintrag und wird nicht entpackt.");
+    else if (code == E::Formatfehler || code == E::Fehler || code == E::KeinArchiv)
+        grund = QStringLiteral("Die Archivdatei ist beschädigt oder kein Zip-Archiv.");
+    else if (code == E::Platte)
+        grund = QStringLiteral("Die entpackten Dateien können nicht geschrieben werden.");
+    else if (code == E::NichtUnterstuetzt)
+        grund = QStringLiteral("Das Archiv ist mit einem nicht unterstützten Verfahren gepackt.");
+    else
+        grund = QStringLiteral("Das Archiv kann nicht entpackt werden (Fehler %1).").arg(code);
+    if (!m_LetzteMeldung.isEmpty())
+        grund += QStringLiteral(" (") + m_LetzteMeldung + u')';
+    m_Fehlergrund = grund;
+    return false;
+}
+

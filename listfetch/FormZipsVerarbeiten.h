@@ -8,6 +8,26 @@
 #include <QWidget>
 #include <memory>
 
+// Extraction of one archive without a window, so that it may run on any thread.
+class Archiventpacker {
+public:
+    Archiventpacker();
+    ~Archiventpacker();
+    Archiventpacker(const Archiventpacker&) = delete;
+    Archiventpacker& operator=(const Archiventpacker&) = delete;
+    // As FormZipsVerarbeiten::Unzippen.
+    bool Unzippen(const QString& strZipDateiname, const QString& strZielOrdner, const QString& strPasswort = {});
+    QString Fehlergrund() const { return m_Fehlergrund; }
+
+private:
+    void PasswortSetzen(const QString& passwort);
+
+    QString m_Passwort;  // never logged or shown
+    QString m_Fehlergrund;
+    QString m_LetzteMeldung;   // the library's last message that was not a success line
+    cZipEntpacken m_cUZ;
+};
+
 class FormZipsVerarbeiten : public QWidget {
     Q_OBJECT
 public:
@@ -31,7 +51,6 @@ public:
 private:
     void m_cUZ_PasswordRequest(QString& sPassword, bool& bCancel);
     void m_cUZ_OverwritePrompt(const QString& sFile, int32_t& eResponse);
-    void m_cUZ_Progress(int32_t lCount, const QString& sMsg);
     void m_cZ_PasswordRequest(QString& sPassword, int32_t lMaxPasswordLength, bool bConfirm, bool& bCancel);
     void m_cZ_CommentRequest(QString& sComment, bool& bCancel);
     void m_cZ_Progress(int32_t lCount, const QString& sMsg);
@@ -39,7 +58,6 @@ private:
 
     QString m_Passwort;  // never logged or shown
     QString m_Fehlergrund;
-    QString m_LetzteMeldung;   // the library's last message that was not a success line
     std::unique_ptr<cZipEntpacken> m_cUZ;
     std::unique_ptr<cZipErstellen> m_cZ;
 };

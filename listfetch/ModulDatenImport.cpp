@@ -8,11 +8,17 @@
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Programmordner.h"
 #include "platform/dao/Dao.h"
+#include "platform/jet/JetSql.h"
 #include "shared/ModulDatenbankSchema.h"
 #include "shared/ModulGrundbefehle.h"
 #include "shared/ModulStatus.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QFuture>
+#include <QFutureWatcher>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,6 +26,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <exception>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -27,8 +35,7 @@ namespace {
 const QString Quelle = QStringLiteral("VelmoraQRTVDatenseiteInDatenbank");
 
 const QStringList Arbeitstabellen = {QStringLiteral("SendungenNeu"), QStringLiteral("SendungenDetailsNeu"),
-                                     QStringLiteral("SendungenFavorit"), QStringLiteral("SendungenPosMedPosNeu"),
-                                     QStringLiteral("SendungenPosAltPosNeu")};
+                                     QStringLiteral("SendungenFavorit"), QStringLiteral("SendungenPosAltPosNeu")};
 
 const QStringList DetailSpalten = {QStringLiteral("Pos"), QStringLiteral("Beschreibung"),
                                    QStringLiteral("Darsteller"), QStringLiteral("HTMLSeite")};
@@ -36,9 +43,10 @@ const QStringList DetailSpalten = {QStringLiteral("Pos"), QStringLiteral("Beschr
 struct Abbruch {};
 
 // Events are served now and then, not after every row: a pass through the event loop
-// costs more than a row.
+// costs more than a row. A cancel raises Abbruch unless the work in hand is to finish.
 class Nachgeben {
 public:
+    explicit Nachgeben(bool abbrechbar = true) : m_abbrechbar(abbrechbar) {}
     void operator()(bool sofort = false)
     {
         if (!sofort && m_Uhr.isValid() && m_Uhr.elapsed() < 50)
@@ -46,11 +54,12 @@ public:
         if (QCoreApplication::instance())
             QCoreApplication::processEvents();
         m_Uhr.start();
-        if (ModulStatus::Abbrechen)
+        if (m_abbrechbar && ModulStatus::Abbrechen)
             throw Abbruch{};
     }
 
 private:
+    bool m_abbrechbar;
     QElapsedTimer m_Uhr;
 };
 
@@ -171,54 +180,64 @@ ImportEinstellungen ImportEinstellungen::AusZustand(const QString& passwort)
     return e;
 }
 
+
 namespace {
 
-bool Importieren(Dao::Database& Datenbank, const QString& ZipDatei, double DatumAb, const ImportSender& objSender,
-                 Collection<QString>& colAlleKeywords, const ImportEinstellungen& Einstellungen)
+using namespace ModulDatenImport;
+using ModulGrundbefehle::SQLText;
+
+const int iPos = 0, iKennung = 1, iBeginn = 2, iEnde = 3, iKurz = 12, iKeywords = 24, iBild = 38, iHDTV = 42;
+
+// One channel's archive unpacked, read and checked, its rows in the form the work tables
+// take. Made without the database, on any thread.
+struct Kanal {
+    std::vector<Variant> Zeilen;    // SpaltenSendungen() per row, Pos the row's number in its file
+    std::vector<Variant> Details;   // DetailSpalten per row, Pos the number of its broadcast
+    int HoechsteNr = 0;             // of the rows kept; 0 for none
+    bool NurEigeneKennung = true;   // every row carries the channel's own key
+    Collection<QString> Keywords;   // each once, in file order
+    double Entpacken = 0, Lesen = 0;
+    std::exception_ptr Fehler;      // raised where the channel is loaded
+};
+
+QString OrdnerIn(const QString& programmordner, const QString& unterordner)
 {
-    using namespace ModulDatenImport;
-    using namespace ModulGrundbefehle;
-    DatenNrPruefen(objSender);
-    Nachgeben nachgeben;
+    const QString programm = programmordner.isEmpty() ? Plattform::Programmordner() : programmordner;
+    return ModulGrundbefehle::BackslashAnhaengen(programm) + unterordner;
+}
+
+// Unpacks into ordner (emptied first) and reads both files; they are removed again
+// whatever way it ends. Rows of the channel's own key before the start day are left out
+// here, with their details, as the merge would delete them.
+Kanal KanalLesen(const QString& zipDatei, double datumAb, const ImportSender& sender, const ImportEinstellungen& e,
+                 const QString& ordner)
+{
+    Kanal k;
+    DatenNrPruefen(sender);
     QElapsedTimer uhr;
     uhr.start();
-    auto messen = [&](double ImportZeiten::*feld) {
-        if (Einstellungen.Zeiten)
-            Einstellungen.Zeiten->*feld += uhr.nsecsElapsed() / 1e9;
-        uhr.restart();
-    };
-
-    // Folders and unpacking.
-    const QString programm = Einstellungen.Programmordner.isEmpty() ? Plattform::Programmordner()
-                                                                    : Einstellungen.Programmordner;
-    const QString ordner = BackslashAnhaengen(programm) + QStringLiteral("Temp/Download/");
     ArbeitsordnerLeeren(ordner);
-    QuelldateienEntfernen quellen{ordner + objSender.SenderDatenNr + QStringLiteral(".tv1"),
-                                  ordner + objSender.SenderDatenNr + QStringLiteral(".tv2")};
+    QuelldateienEntfernen quellen{ordner + sender.SenderDatenNr + QStringLiteral(".tv1"),
+                                  ordner + sender.SenderDatenNr + QStringLiteral(".tv2")};
     {
         // A refused archive says which refusal it was, not that its files are damaged.
-        FormZipsVerarbeiten zips;
-        if (!zips.Unzippen(ZipDatei, ordner, Einstellungen.Passwort))
+        Archiventpacker zips;
+        if (!zips.Unzippen(zipDatei, ordner, e.Passwort))
             throw Laufzeitfehler(1, QStringLiteral("Das Archiv wurde abgewiesen: ") + zips.Fehlergrund(), Quelle);
     }
-    nachgeben(true);
-    messen(&ImportZeiten::Entpacken);
+    k.Entpacken = uhr.nsecsElapsed() / 1e9;
+    uhr.restart();
 
     // Both files are read and checked before the database is touched.
+    const QString korrupt = QStringLiteral("Eine Quelldatei für ") + sender.Bezeichnung +
+                            QStringLiteral(" ist korrupt und kann nicht ausgewertet werden.");
     DatenfeldDatei tv1;
-    tv1.Lesen(quellen.tv1,
-              QStringLiteral("Eine Quelldatei für ") + objSender.Bezeichnung +
-                  QStringLiteral(" ist korrupt und kann nicht ausgewertet werden."),
-              Quelle);
-    nachgeben();
+    tv1.Lesen(quellen.tv1, korrupt, Quelle);
     DatenfeldDatei tv2;
     tv2.Lesen(quellen.tv2, QStringLiteral("Eine Quelldatei ist korrupt und kann nicht ausgewertet werden."), Quelle);
-    nachgeben();
 
     const QStringList& spalten = SpaltenSendungen();
     const int nSpalten = int(spalten.size());
-    const int iPos = 0, iBeginn = 2, iEnde = 3, iKurz = 12, iKeywords = 24, iBild = 38, iHDTV = 42;
-
     // Field numbers once per file; the file's Pos numbers become 1..n in file order,
     // so that every new row is found again by its own number, not by its SendungID.
     std::vector<int> felder(nSpalten, 0);
@@ -228,12 +247,10 @@ bool Importieren(Dao::Database& Datenbank, const QString& ZipDatei, double Datum
             if (i != iHDTV)
                 felder[i] = tv1.Feldnummer(spalten[i]);
         for (int r = 1; r <= tv1.Datensaetze(); ++r) {
-            const QString k = Kennung(tv1.Zelle(felder[iPos], r));
-            if (laufnummer.contains(k))
-                throw Laufzeitfehler(1, QStringLiteral("Eine Quelldatei für ") + objSender.Bezeichnung +
-                                            QStringLiteral(" ist korrupt und kann nicht ausgewertet werden."),
-                                     Quelle);
-            laufnummer.insert(k, r);
+            const QString nr = Kennung(tv1.Zelle(felder[iPos], r));
+            if (laufnummer.contains(nr))
+                throw Laufzeitfehler(1, korrupt, Quelle);
+            laufnummer.insert(nr, r);
         }
     }
     std::vector<int> detailFelder(4, 0);
@@ -241,156 +258,318 @@ bool Importieren(Dao::Database& Datenbank, const QString& ZipDatei, double Datum
         for (int i = 0; i < 4; ++i)
             detailFelder[i] = tv2.Feldnummer(DetailSpalten[i]);
 
-    messen(&ImportZeiten::Lesen);
-    Collection<QString> neueKeywords;
-    const QString D = SQLDatum(Plattform::NurTag(DatumAb));
-    const QString K = SQLText(objSender.Key);
+    const double ab = Plattform::NurTag(datumAb);
+    std::vector<char> weg(size_t(tv1.Datensaetze()) + 1, 0);
+    k.Zeilen.reserve(size_t(tv1.Datensaetze()) * size_t(nSpalten));
+    for (int r = 1; r <= tv1.Datensaetze(); ++r) {
+        const size_t anfang = k.Zeilen.size();
+        for (int i = 0; i < nSpalten; ++i) {
+            if (i == iHDTV) {
+                k.Zeilen.emplace_back(IstHDTV(tv1.Zelle(felder[iKurz], r)));
+                continue;
+            }
+            const Variant& zelle = tv1.Zelle(felder[i], r);
+            if (i == iPos)
+                k.Zeilen.emplace_back(int32_t(r));
+            else if (i == iBeginn || i == iEnde)
+                k.Zeilen.push_back(Variant::Datum(ZeitVerschieben(zelle.ToDatum(), e.ZeitZone)));
+            else if (i == iBild && !e.FilmvorschauDownload)
+                k.Zeilen.emplace_back(false);
+            else
+                k.Zeilen.push_back(zelle);
+        }
+        KeywordsSammeln(tv1.Zelle(felder[iKeywords], r).ToString(), k.Keywords);
+        const Variant& kennung = k.Zeilen[anfang + iKennung];
+        const bool eigen = kennung.Typ() == VarTyp::String && kennung.RohText() == sender.Key;
+        k.NurEigeneKennung = k.NurEigeneKennung && eigen;
+        if (eigen && k.Zeilen[anfang + iBeginn].ToDatum() < ab) {
+            weg[size_t(r)] = 1;
+            k.Zeilen.resize(anfang);
+        } else {
+            k.HoechsteNr = r;
+        }
+    }
+    for (int r = 1; r <= tv2.Datensaetze(); ++r) {
+        // Details of no broadcast of this file are dropped: their number would
+        // name an unrelated broadcast.
+        const int nr = laufnummer.value(Kennung(tv2.Zelle(detailFelder[0], r)), 0);
+        if (nr == 0 || weg[size_t(nr)])
+            continue;
+        k.Details.emplace_back(int32_t(nr));
+        for (int i = 1; i < 4; ++i)
+            k.Details.push_back(tv2.Zelle(detailFelder[i], r));
+    }
+    k.Lesen = uhr.nsecsElapsed() / 1e9;
+    return k;
+}
 
-    // The work tables live for this one transaction: kept off the file, they cost the
-    // commit and the next checkpoint no pages.
-    Datenbank.TemporaereTabellen(Arbeitstabellen);
-    Datenbank.BeginTrans();
+Kanal KanalVorbereiten(const QString& zipDatei, double datumAb, const ImportSender& sender,
+                       const ImportEinstellungen& e, const QString& ordner)
+{
     try {
-        ArbeitstabellenLoeschen(Datenbank);
-        Ausfuehren(Datenbank, QStringLiteral("Select * into SendungenNeu from Sendungen Where 1=2"));
-        Ausfuehren(Datenbank, QStringLiteral("Select * into SendungenDetailsNeu from SendungenDetails Where 1=2"));
-        nachgeben();
+        return KanalLesen(zipDatei, datumAb, sender, e, ordner);
+    } catch (...) {
+        Kanal k;
+        k.Fehler = std::current_exception();
+        return k;
+    }
+}
 
-        {
-            Dao::Recordset rs = Datenbank.OpenRecordset(QStringLiteral("SendungenNeu"), Dao::dbOpenDynaset,
-                                                        Dao::dbAppendOnly);
-            std::vector<Dao::Field> f;
-            f.reserve(nSpalten);
-            for (const QString& s : spalten)
-                f.push_back(rs.Fields(s));
-            for (int r = 1; r <= tv1.Datensaetze(); ++r) {
-                rs.AddNew();
-                for (int i = 0; i < nSpalten; ++i) {
-                    if (i == iHDTV)
-                        continue;
-                    const Variant& zelle = tv1.Zelle(felder[i], r);
-                    if (i == iPos)
-                        f[i].SetValue(Variant(int32_t(r)));
-                    else if (i == iBeginn || i == iEnde)
-                        f[i].SetValue(Variant::Datum(ZeitVerschieben(zelle.ToDatum(), Einstellungen.ZeitZone)));
-                    else if (i == iBild && !Einstellungen.FilmvorschauDownload)
-                        f[i].SetValue(Variant(false));
-                    else
-                        f[i].SetValue(zelle);
-                }
-                f[iHDTV].SetValue(Variant(IstHDTV(tv1.Zelle(felder[iKurz], r))));
-                KeywordsSammeln(tv1.Zelle(felder[iKeywords], r).ToString(), neueKeywords, &colAlleKeywords);
-                rs.Update();
-                nachgeben();
+// Channels loaded into the work tables one after another, then merged into the listings
+// by one run of the merge statements: each statement covers the channels' keys at once.
+// Channels join only where that gives what the statements give channel by channel.
+class Gruppe {
+public:
+    Gruppe(Dao::Database& db, const ImportEinstellungen& e, Nachgeben& nachgeben)
+        : m_db(db), m_e(e), m_nachgeben(nachgeben)
+    {
+    }
+
+    int Anzahl() const { return int(m_kennungen.size()); }
+
+    // Same start day, rows of its own key only, and a key that no channel loaded shares
+    // (under the database's collation); a channel alone takes anything.
+    bool Passt(const Kanal& k, const ImportSender& s, double datumAb) const
+    {
+        if (m_kennungen.empty())
+            return true;
+        if (!m_eigeneKennungen || !k.NurEigeneKennung || Plattform::NurTag(datumAb) != m_ab)
+            return false;
+        for (const QString& vorhanden : m_kennungen)
+            if (Jet::Vergleichen(vorhanden, s.Key) == 0)
+                return false;
+        return true;
+    }
+
+    // Opens the work tables inside the caller's transaction.
+    void Anlegen()
+    {
+        m_db.TemporaereTabellen(Arbeitstabellen);
+        ArbeitstabellenLoeschen(m_db);
+        Ausfuehren(m_db, QStringLiteral("Select * into SendungenNeu from Sendungen Where 1=2"));
+        Ausfuehren(m_db, QStringLiteral("Select * into SendungenDetailsNeu from SendungenDetails Where 1=2"));
+        m_zeilen = std::make_unique<Dao::Einfuegung>(m_db, QStringLiteral("SendungenNeu"), SpaltenSendungen());
+        m_details = std::make_unique<Dao::Einfuegung>(m_db, QStringLiteral("SendungenDetailsNeu"), DetailSpalten);
+    }
+
+    // The channel's rows at the group's next numbers, in a savepoint of its own: a channel
+    // that fails leaves the others loaded. Raises what failed, or Abbruch.
+    void Laden(const Kanal& k, const ImportSender& s, double datumAb)
+    {
+        if (k.Fehler)
+            std::rethrow_exception(k.Fehler);
+        const int nSpalten = int(SpaltenSendungen().size());
+        m_db.BeginTrans();
+        try {
+            const size_t zeilen = k.Zeilen.size() / size_t(nSpalten);
+            for (size_t z = 0; z < zeilen; ++z) {
+                const Variant* zeile = &k.Zeilen[z * size_t(nSpalten)];
+                m_zeilen->Setzen(iPos, Variant(int32_t(m_versatz + zeile[iPos].ToLong())));
+                for (int i = 1; i < nSpalten; ++i)
+                    m_zeilen->Setzen(i, zeile[i]);
+                m_zeilen->Einfuegen();
+                m_nachgeben();
             }
-            rs.Close();
-        }
-        nachgeben();
-
-        {
-            Dao::Recordset rs = Datenbank.OpenRecordset(QStringLiteral("SendungenDetailsNeu"), Dao::dbOpenDynaset,
-                                                        Dao::dbAppendOnly);
-            std::vector<Dao::Field> f;
-            for (const QString& s : DetailSpalten)
-                f.push_back(rs.Fields(s));
-            for (int r = 1; r <= tv2.Datensaetze(); ++r) {
-                // Details of no broadcast of this file are dropped: their number would
-                // name an unrelated broadcast.
-                const int nr = laufnummer.value(Kennung(tv2.Zelle(detailFelder[0], r)), 0);
-                if (nr == 0)
-                    continue;
-                rs.AddNew();
-                f[0].SetValue(Variant(int32_t(nr)));
+            for (size_t d = 0; d + 4 <= k.Details.size(); d += 4) {
+                m_details->Setzen(0, Variant(int32_t(m_versatz + k.Details[d].ToLong())));
                 for (int i = 1; i < 4; ++i)
-                    f[i].SetValue(tv2.Zelle(detailFelder[i], r));
-                rs.Update();
-                nachgeben();
+                    m_details->Setzen(i, k.Details[d + size_t(i)]);
+                m_details->Einfuegen();
+                m_nachgeben();
             }
-            rs.Close();
+            m_db.CommitTrans();
+        } catch (...) {
+            m_db.Rollback();
+            throw;
         }
-        nachgeben();
+        if (m_kennungen.empty()) {
+            m_ab = Plattform::NurTag(datumAb);
+            m_eigeneKennungen = k.NurEigeneKennung;
+        }
+        m_kennungen.push_back(s.Key);
+        // Numbers as channel by channel: each channel's counter lies one above the
+        // previous channel's highest row, or above its counter when it stored none.
+        if (k.HoechsteNr > 0)
+            m_hoechsterEingefuegt = m_versatz + k.HoechsteNr;
+        m_versatz += k.HoechsteNr + 1;
+    }
 
-        messen(&ImportZeiten::Laden);
-        const QString L = spalten.mid(1).join(u',');
+    // Runs the merge statements for the channels loaded and drops the work tables; the rows
+    // stored, or nothing when a favourite's SendungID also lies in a row of another channel
+    // of the group (its marks would then follow other rows than channel by channel). Raises
+    // what failed; the caller rolls back.
+    std::optional<long> Mischen()
+    {
+        m_zeilen.reset();
+        m_details.reset();
+        QStringList k;
+        for (const QString& kennung : m_kennungen)
+            k << SQLText(kennung);
+        const QString D = ModulGrundbefehle::SQLDatum(m_ab);
+        const QString K = QStringLiteral(" In (") + k.join(u',') + u')';
+        const QString L = SpaltenSendungen().mid(1).join(u',');
         const QString M = QStringLiteral("Beschreibung,Darsteller,HTMLSeite");
         const QString und = QStringLiteral("  and  ");
+        const bool mehrere = m_kennungen.size() > 1;
 
-        Ausfuehren(Datenbank, QStringLiteral(" Delete SendungenDetailsNeu.* from SendungenDetailsNeu left join "
-                                             "SendungenNeu on SendungenDetailsNeu.Pos=SendungenNeu.Pos Where "
-                                             "SendungenNeu.Beginn<") + D + und + QStringLiteral("SendungenNeu.Senderkennung=") + K);
-        Ausfuehren(Datenbank, QStringLiteral(" Delete from SendungenNeu Where Beginn<") + D + und +
-                                  QStringLiteral("SendungenNeu.Senderkennung=") + K);
-        nachgeben();
-        Ausfuehren(Datenbank, QStringLiteral(" Update SendungenNeu inner join Sendungen on "
-                                             "Sendungen.SendungID=SendungenNeu.SendungID Set SendungenNeu.KzImArchiv=true"
-                                             " Where Sendungen.Beginn>=") + D + und +
-                                  QStringLiteral("Sendungen.KzImArchiv=true") + und + QStringLiteral("Sendungen.SendungID<>''") +
-                                  und + QStringLiteral("Sendungen.Senderkennung=") + K);
-        nachgeben();
+        // Rows before the start day of a key that reads the same only to the collation.
+        Ausfuehren(m_db, QStringLiteral(" Delete SendungenDetailsNeu.* from SendungenDetailsNeu left join "
+                                        "SendungenNeu on SendungenDetailsNeu.Pos=SendungenNeu.Pos Where "
+                                        "SendungenNeu.Beginn<") + D + und + QStringLiteral("SendungenNeu.Senderkennung") + K);
+        Ausfuehren(m_db, QStringLiteral(" Delete from SendungenNeu Where Beginn<") + D + und +
+                             QStringLiteral("SendungenNeu.Senderkennung") + K);
+        m_nachgeben();
+        Ausfuehren(m_db, QStringLiteral(" Update SendungenNeu inner join Sendungen on "
+                                        "Sendungen.SendungID=SendungenNeu.SendungID Set SendungenNeu.KzImArchiv=true"
+                                        " Where Sendungen.Beginn>=") + D + und +
+                             QStringLiteral("Sendungen.KzImArchiv=true") + und + QStringLiteral("Sendungen.SendungID<>''") +
+                             und + QStringLiteral("Sendungen.Senderkennung") + K +
+                             (mehrere ? und + QStringLiteral("Sendungen.Senderkennung=SendungenNeu.Senderkennung") : QString()));
+        m_nachgeben();
         // A marked row counts whatever its flag says: the flag is only the upkeep's copy of
         // the marks, and a mark left on an old number would lose its broadcast for good.
-        Ausfuehren(Datenbank, QStringLiteral(" Select Pos as PosAlt,SendungID Into SendungenFavorit from Sendungen"
-                                             " Where Sendungen.Beginn>=") + D + und +
-                                  QStringLiteral("(Sendungen.KzInFavoritenliste=true or Sendungen.Pos in "
-                                                 "(Select Pos from Markierungen))") + und +
-                                  QStringLiteral("Sendungen.SendungID<>''") + und + QStringLiteral("Sendungen.Senderkennung=") + K);
-        nachgeben();
-        Ausfuehren(Datenbank, QStringLiteral(" Delete SendungenDetails.* from SendungenDetails inner join Sendungen on "
-                                             "SendungenDetails.Pos=Sendungen.Pos Where Sendungen.Beginn>=") + D + und +
-                                  QStringLiteral("Sendungen.Senderkennung=") + K);
-        Ausfuehren(Datenbank, QStringLiteral(" Delete from Sendungen Where Beginn>=") + D + und +
-                                  QStringLiteral("Sendungen.Senderkennung=") + K);
-        nachgeben();
+        Ausfuehren(m_db, QStringLiteral(" Select Pos as PosAlt,SendungID,SenderKennung Into SendungenFavorit from Sendungen"
+                                        " Where Sendungen.Beginn>=") + D + und +
+                             QStringLiteral("(Sendungen.KzInFavoritenliste=true or Sendungen.Pos in "
+                                            "(Select Pos from Markierungen))") + und +
+                             QStringLiteral("Sendungen.SendungID<>''") + und + QStringLiteral("Sendungen.Senderkennung") + K);
+        if (mehrere && FavoritAuchAnderswo(D, K))
+            return std::nullopt;
+        m_nachgeben();
+        Ausfuehren(m_db, QStringLiteral(" Delete SendungenDetails.* from SendungenDetails inner join Sendungen on "
+                                        "SendungenDetails.Pos=Sendungen.Pos Where Sendungen.Beginn>=") + D + und +
+                             QStringLiteral("Sendungen.Senderkennung") + K);
+        Ausfuehren(m_db, QStringLiteral(" Delete from Sendungen Where Beginn>=") + D + und +
+                             QStringLiteral("Sendungen.Senderkennung") + K);
+        m_nachgeben();
 
         // New rows take numbers above every number the table ever gave.
-        const QString basis = QString::number(ZaehlerReservieren(Datenbank));
-        Ausfuehren(Datenbank, QStringLiteral(" Insert into Sendungen(Pos,") + L + QStringLiteral(") Select Pos+") + basis +
-                                  QStringLiteral(",") + L + QStringLiteral(" from SendungenNeu "));
-        const long zeilen = Datenbank.RecordsAffected();
-        nachgeben();
-        Ausfuehren(Datenbank, QStringLiteral(" Select SendungenNeu.Pos+0 as PosMed, SendungenNeu.Pos+") + basis +
-                                  QStringLiteral(" as PosNeu, SendungenNeu.SendungID as SendungID into "
-                                                 "SendungenPosMedPosNeu from SendungenNeu"));
-        nachgeben();
-        Ausfuehren(Datenbank, QStringLiteral(" Update SendungenDetailsNeu inner join SendungenPosMedPosNeu on "
-                                             "SendungenDetailsNeu.Pos=SendungenPosMedPosNeu.PosMed Set "
-                                             "SendungenDetailsNeu.Pos=SendungenPosMedPosNeu.PosNeu"));
-        nachgeben();
-        Ausfuehren(Datenbank, QStringLiteral(" Delete from SendungenDetails Where Pos in (Select Pos from SendungenDetailsNeu)"));
-        nachgeben();
-        Ausfuehren(Datenbank, QStringLiteral(" Insert into SendungenDetails(Pos,") + M + QStringLiteral(") Select Pos,") + M +
-                                  QStringLiteral(" from SendungenDetailsNeu "));
-        nachgeben();
+        const qint64 basis = ZaehlerReservieren(m_db);
+        const QString B = QString::number(basis);
+        Ausfuehren(m_db, QStringLiteral(" Insert into Sendungen(Pos,") + L + QStringLiteral(") Select Pos+") + B +
+                             QStringLiteral(",") + L + QStringLiteral(" from SendungenNeu "));
+        const long zeilen = m_db.RecordsAffected();
+        // The counter ends where the last channel alone would have left it: past its
+        // own number when it stored no row.
+        if (mehrere)
+            for (qint64 n = basis + m_hoechsterEingefuegt; n < basis + m_versatz - 1;)
+                n = ZaehlerReservieren(m_db);
+        m_nachgeben();
+        Ausfuehren(m_db, QStringLiteral(" Delete from SendungenDetails Where Pos in (Select Pos+") + B +
+                             QStringLiteral(" from SendungenDetailsNeu)"));
+        m_nachgeben();
+        Ausfuehren(m_db, QStringLiteral(" Insert into SendungenDetails(Pos,") + M + QStringLiteral(") Select Pos+") + B +
+                             QStringLiteral(",") + M + QStringLiteral(" from SendungenDetailsNeu "));
+        m_nachgeben();
         // One partner per remembered row: the newest row with its SendungID.
-        Ausfuehren(Datenbank, QStringLiteral(" Select SendungenFavorit.PosAlt+0 as PosAlt,SendungenFavorit.SendungID,"
-                                             "Max(Sendungen.Pos)+0 as PosNeu Into SendungenPosAltPosNeu from SendungenFavorit"
-                                             " inner join Sendungen on SendungenFavorit.SendungID=Sendungen.SendungID"
-                                             " Group by SendungenFavorit.PosAlt,SendungenFavorit.SendungID"));
-        nachgeben();
-        Ausfuehren(Datenbank, QStringLiteral(" Update Markierungen inner join SendungenPosAltPosNeu on "
-                                             "Markierungen.Pos=SendungenPosAltPosNeu.PosAlt Set "
-                                             "Markierungen.Pos=SendungenPosAltPosNeu.PosNeu"));
-        nachgeben();
-        Ausfuehren(Datenbank, QStringLiteral(" Update Sendungen inner join SendungenFavorit on "
-                                             "Sendungen.SendungID=SendungenFavorit.SendungID Set "
-                                             "Sendungen.KzInFavoritenliste=true"));
-        nachgeben();
+        Ausfuehren(m_db, QStringLiteral(" Select SendungenFavorit.PosAlt+0 as PosAlt,SendungenFavorit.SendungID,"
+                                        "Max(Sendungen.Pos)+0 as PosNeu Into SendungenPosAltPosNeu from SendungenFavorit"
+                                        " inner join Sendungen on SendungenFavorit.SendungID=Sendungen.SendungID"
+                                        " Group by SendungenFavorit.PosAlt,SendungenFavorit.SendungID"));
+        m_nachgeben();
+        Ausfuehren(m_db, QStringLiteral(" Update Markierungen inner join SendungenPosAltPosNeu on "
+                                        "Markierungen.Pos=SendungenPosAltPosNeu.PosAlt Set "
+                                        "Markierungen.Pos=SendungenPosAltPosNeu.PosNeu"));
+        m_nachgeben();
+        Ausfuehren(m_db, QStringLiteral(" Update Sendungen inner join SendungenFavorit on "
+                                        "Sendungen.SendungID=SendungenFavorit.SendungID Set "
+                                        "Sendungen.KzInFavoritenliste=true"));
+        m_nachgeben();
+        ArbeitstabellenLoeschen(m_db);
+        return zeilen;
+    }
 
-        ArbeitstabellenLoeschen(Datenbank);
-        Datenbank.CommitTrans();
-        messen(&ImportZeiten::Mischen);
+private:
+    // Whether a favourite's SendungID lies in an old row from the start day or a new row of
+    // another channel of the group.
+    bool FavoritAuchAnderswo(const QString& D, const QString& K)
+    {
+        const QString gleich = QStringLiteral(" on SendungenFavorit.SendungID=%1.SendungID Where "
+                                              "%1.Senderkennung<>SendungenFavorit.Senderkennung");
+        const QString alt = QStringLiteral("Select Top 1 SendungenFavorit.PosAlt from SendungenFavorit inner join Sendungen") +
+                            gleich.arg(QStringLiteral("Sendungen")) + QStringLiteral(" and Sendungen.Beginn>=") + D +
+                            QStringLiteral(" and Sendungen.Senderkennung") + K;
+        const QString neu = QStringLiteral("Select Top 1 SendungenFavorit.PosAlt from SendungenFavorit inner join SendungenNeu") +
+                            gleich.arg(QStringLiteral("SendungenNeu"));
+        for (const QString& sql : {alt, neu}) {
+            Dao::Recordset rs = m_db.OpenRecordset(sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
+            const bool gefunden = !rs.Eof();
+            rs.Close();
+            if (gefunden)
+                return true;
+        }
+        return false;
+    }
+
+    Dao::Database& m_db;
+    const ImportEinstellungen& m_e;
+    Nachgeben& m_nachgeben;
+    std::unique_ptr<Dao::Einfuegung> m_zeilen, m_details;
+    QStringList m_kennungen;
+    double m_ab = 0;
+    bool m_eigeneKennungen = true;
+    int m_versatz = 0;
+    int m_hoechsterEingefuegt = 0;   // of the rows loaded, from the group's base
+};
+
+// Adds the keywords of a channel that reached the file.
+void KeywordsUebernehmen(const Collection<QString>& neu, Collection<QString>& alle)
+{
+    for (int i = 1; i <= neu.Count(); ++i)
+        if (!alle.Enthaelt(neu.Schluessel(i)))
+            alle.Add(neu.Item(i), neu.Schluessel(i));
+}
+
+bool Importieren(Dao::Database& Datenbank, const QString& ZipDatei, double DatumAb, const ImportSender& objSender,
+                 Collection<QString>& colAlleKeywords, const ImportEinstellungen& Einstellungen)
+{
+    Nachgeben nachgeben;
+    QElapsedTimer uhr;
+    uhr.start();
+    const Kanal k = KanalLesen(ZipDatei, DatumAb, objSender, Einstellungen,
+                               OrdnerIn(Einstellungen.Programmordner, QStringLiteral("Temp/Download/")));
+    if (Einstellungen.Zeiten) {
+        Einstellungen.Zeiten->Entpacken += k.Entpacken;
+        Einstellungen.Zeiten->Lesen += k.Lesen;
+    }
+    nachgeben(true);
+    uhr.restart();
+
+    Datenbank.BeginTrans();
+    try {
+        Gruppe g(Datenbank, Einstellungen, nachgeben);
+        g.Anlegen();
+        g.Laden(k, objSender, DatumAb);
         if (Einstellungen.Zeiten)
+            Einstellungen.Zeiten->Laden += uhr.nsecsElapsed() / 1e9;
+        uhr.restart();
+        const long zeilen = *g.Mischen();
+        Datenbank.CommitTrans();
+        if (Einstellungen.Zeiten) {
+            Einstellungen.Zeiten->Mischen += uhr.nsecsElapsed() / 1e9;
             Einstellungen.Zeiten->Zeilen += zeilen;
+        }
     } catch (...) {
         Datenbank.Rollback();
         throw;
     }
-
-    for (int i = 1; i <= neueKeywords.Count(); ++i)
-        if (!colAlleKeywords.Enthaelt(neueKeywords.Schluessel(i)))
-            colAlleKeywords.Add(neueKeywords.Item(i), neueKeywords.Schluessel(i));
+    KeywordsUebernehmen(k.Keywords, colAlleKeywords);
     nachgeben(true);
     return true;
+}
+
+// Waits for a channel read on a worker, serving events meanwhile.
+Kanal Abwarten(QFuture<Kanal>& f)
+{
+    if (!f.isFinished() && QCoreApplication::instance()) {
+        QFutureWatcher<Kanal> w;
+        QEventLoop schleife;
+        QObject::connect(&w, &QFutureWatcher<Kanal>::finished, &schleife, &QEventLoop::quit);
+        w.setFuture(f);
+        if (!f.isFinished())
+            schleife.exec();
+    }
+    return f.takeResult();
 }
 
 } // namespace
@@ -406,12 +585,23 @@ bool VelmoraQRTVDatenseiteInDatenbank(Dao::Database& Datenbank, const QString& Z
     }
 }
 
+// Channels are read on workers ahead of the merge, at most Voraus at a time, each into
+// a folder of its own.
+struct Importstapel::Vorbereitung {
+    static constexpr int Voraus = 3;
+    QThreadPool Arbeiter;
+    int Unverbraucht = 0;
+    int Naechster = 0;
+    QFuture<Kanal> Gelesen[Voraus];
+};
+
 Importstapel::Importstapel(Dao::Database& Datenbank, Collection<QString>& colAlleKeywords,
                            const ImportEinstellungen& Einstellungen, int Groesse)
-    : m_db(Datenbank), m_keywords(colAlleKeywords), m_e(Einstellungen), m_groesse(std::max(1, Groesse))
+    : m_db(Datenbank), m_keywords(colAlleKeywords), m_e(Einstellungen), m_groesse(std::max(1, Groesse)),
+      m_vorbereitung(std::make_unique<Vorbereitung>())
 {
-    const QString programm = m_e.Programmordner.isEmpty() ? Plattform::Programmordner() : m_e.Programmordner;
-    m_ordner = ModulGrundbefehle::BackslashAnhaengen(programm) + QStringLiteral("Temp/Importstapel/");
+    m_vorbereitung->Arbeiter.setMaxThreadCount(2);
+    m_ordner = OrdnerIn(m_e.Programmordner, QStringLiteral("Temp/Importstapel/"));
     // What an ended run left waiting is not imported now.
     ArbeitsordnerLeeren(m_ordner);
 }
@@ -425,7 +615,10 @@ void Importstapel::Entfernen(const std::vector<Eintrag>& eintraege)
 
 Importstapel::~Importstapel()
 {
+    m_vorbereitung->Arbeiter.waitForDone();
     Entfernen(m_warten);
+    for (int i = 1; i <= Vorbereitung::Voraus; ++i)
+        QDir().rmdir(OrdnerIn(m_e.Programmordner, QStringLiteral("Temp/Download/%1").arg(i)));
 }
 
 void Importstapel::Melden(const ImportSender& s, const QString& fehler)
@@ -433,6 +626,23 @@ void Importstapel::Melden(const ImportSender& s, const QString& fehler)
     ++m_fehlgeschlagen;
     if (Fehlschlag)
         Fehlschlag(s, fehler);
+}
+
+void Importstapel::Vorlesen(std::vector<Eintrag>& eintraege)
+{
+    Vorbereitung& v = *m_vorbereitung;
+    for (Eintrag& w : eintraege) {
+        if (v.Unverbraucht >= Vorbereitung::Voraus)
+            return;
+        if (w.Platz != 0)
+            continue;
+        // The folder of a channel consumed before: at most Voraus are unconsumed.
+        w.Platz = v.Naechster % Vorbereitung::Voraus + 1;
+        ++v.Naechster;
+        ++v.Unverbraucht;
+        const QString ordner = OrdnerIn(m_e.Programmordner, QStringLiteral("Temp/Download/%1/").arg(w.Platz));
+        v.Gelesen[w.Platz - 1] = QtConcurrent::run(&v.Arbeiter, KanalVorbereiten, w.Zip, w.DatumAb, w.Sender, m_e, ordner);
+    }
 }
 
 void Importstapel::Hinzufuegen(const QString& ZipDatei, double DatumAb, const ImportSender& Sender, bool ArchivUebernehmen)
@@ -448,6 +658,7 @@ void Importstapel::Hinzufuegen(const QString& ZipDatei, double DatumAb, const Im
         }
     }
     m_warten.push_back({zip, DatumAb, Sender, ArchivUebernehmen});
+    Vorlesen(m_warten);
     if (int(m_warten.size()) >= m_groesse)
         Ausfuehren();
 }
@@ -458,31 +669,135 @@ void Importstapel::Ausfuehren()
         return;
     std::vector<Eintrag> gruppe;
     gruppe.swap(m_warten);
+    Vorbereitung& v = *m_vorbereitung;
     struct Aufraeumen {
-        const std::vector<Eintrag>& g;
-        ~Aufraeumen() { Entfernen(g); }
-    } aufraeumen{gruppe};
+        std::vector<Eintrag>& g;
+        Vorbereitung& v;
+        ~Aufraeumen()
+        {
+            // Workers may still read what a cancel or an error left.
+            for (Eintrag& w : g)
+                if (w.Platz > 0) {
+                    v.Gelesen[w.Platz - 1].waitForFinished();
+                    v.Gelesen[w.Platz - 1] = {};
+                    w.Platz = -1;
+                    --v.Unverbraucht;
+                }
+            Entfernen(g);
+        }
+    } aufraeumen{gruppe, v};
+
+    ImportZeiten* zeiten = m_e.Zeiten;
+    QElapsedTimer uhr;
+    uhr.start();
+    auto messen = [&](double ImportZeiten::*feld) {
+        if (zeiten)
+            zeiten->*feld += uhr.nsecsElapsed() / 1e9;
+        uhr.restart();
+    };
+    // The next channel read, taken from its worker.
+    auto nehmen = [&](Eintrag& w) {
+        messen(&ImportZeiten::Laden);
+        Vorlesen(gruppe);
+        Kanal k = Abwarten(v.Gelesen[w.Platz - 1]);
+        v.Gelesen[w.Platz - 1] = {};
+        w.Platz = -1;
+        --v.Unverbraucht;
+        Vorlesen(gruppe);
+        if (zeiten) {
+            zeiten->Entpacken += k.Entpacken;
+            zeiten->Lesen += k.Lesen;
+        }
+        messen(&ImportZeiten::Warten);
+        return k;
+    };
 
     // Keywords count only for channels whose rows reached the file.
     const Collection<QString> keywordsVorher = m_keywords;
     std::vector<const Eintrag*> gut;
-    QElapsedTimer uhr;
+    std::optional<Kanal> naechster;   // read, and waiting for the next group
+    size_t i = 0;
+    bool abgebrochen = false;
     m_db.BeginTrans();
     try {
         ModulDatenbankSchema::TextindexSammeln(m_db);
-        for (const Eintrag& w : gruppe) {
-            if (ModulStatus::Abbrechen)
-                break;
+        while (!abgebrochen && (naechster || i < gruppe.size())) {
+            // The channels that fit together are loaded, each in a savepoint of its own,
+            // and merged at once.
+            Nachgeben nachgeben(false);
+            Gruppe g(m_db, m_e, nachgeben);
+            std::vector<std::pair<const Eintrag*, Collection<QString>>> geladen;
+            m_db.BeginTrans();
+            std::optional<long> zeilen;
             try {
-                if (VelmoraQRTVDatenseiteInDatenbank(m_db, w.Zip, w.DatumAb, w.Sender, m_keywords, m_e))
-                    gut.push_back(&w);
-            } catch (const Laufzeitfehler& f) {
-                Melden(w.Sender, f.Beschreibung);
+                g.Anlegen();
+                while (naechster || i < gruppe.size()) {
+                    nachgeben(true);
+                    if (ModulStatus::Abbrechen) {
+                        abgebrochen = true;
+                        break;
+                    }
+                    if (!naechster)
+                        naechster = nehmen(gruppe[i++]);
+                    const Eintrag& w = gruppe[i - 1];
+                    if (!naechster->Fehler && !g.Passt(*naechster, w.Sender, w.DatumAb))
+                        break;
+                    try {
+                        g.Laden(*naechster, w.Sender, w.DatumAb);
+                        geladen.emplace_back(&w, std::move(naechster->Keywords));
+                    } catch (const Laufzeitfehler& f) {
+                        Melden(w.Sender, f.Beschreibung);
+                    }
+                    naechster.reset();
+                }
+                messen(&ImportZeiten::Laden);
+            } catch (...) {
+                m_db.Rollback();
+                throw;
             }
+            try {
+                zeilen = geladen.empty() ? 0 : g.Mischen();
+            } catch (const Laufzeitfehler&) {
+            }
+            if (zeilen) {
+                try {
+                    m_db.CommitTrans();
+                } catch (...) {
+                    m_db.Rollback();
+                    throw;
+                }
+                for (auto& [w, keywords] : geladen) {
+                    gut.push_back(w);
+                    KeywordsUebernehmen(keywords, m_keywords);
+                }
+                if (zeiten)
+                    zeiten->Zeilen += *zeilen;
+                messen(&ImportZeiten::Mischen);
+                continue;
+            }
+            // Channel by channel: a failing one is rolled back alone, and each gets what
+            // the merge statements give it alone.
+            m_db.Rollback();
+            for (auto& [w, keywords] : geladen) {
+                if (ModulStatus::Abbrechen) {
+                    abgebrochen = true;
+                    break;
+                }
+                try {
+                    if (VelmoraQRTVDatenseiteInDatenbank(m_db, w->Zip, w->DatumAb, w->Sender, m_keywords, m_e)) {
+                        gut.push_back(w);
+                        if (zeiten)
+                            ++zeiten->Einzeln;
+                    }
+                } catch (const Laufzeitfehler& f) {
+                    Melden(w->Sender, f.Beschreibung);
+                }
+            }
+            uhr.restart();
         }
-        uhr.start();
         ModulDatenbankSchema::TextindexNachfuehren(m_db);
         m_db.CommitTrans();
+        messen(&ImportZeiten::Mischen);
     } catch (const Laufzeitfehler& f) {
         try {
             m_db.Rollback();
@@ -493,7 +808,5 @@ void Importstapel::Ausfuehren()
             Melden(w->Sender, f.Beschreibung);
         return;
     }
-    if (m_e.Zeiten && uhr.isValid())
-        m_e.Zeiten->Mischen += uhr.nsecsElapsed() / 1e9;
     m_importiert += int(gut.size());
 }

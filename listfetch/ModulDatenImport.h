@@ -7,6 +7,7 @@
 #include "shared/Collection.h"
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Dao {
@@ -28,9 +29,12 @@ struct ImportSender {
 };
 
 // Seconds spent per phase, added up over calls (benchmarks).
+// Unpacking and reading run on workers ahead of the merge; Warten is the time the merge
+// waited for them.
 struct ImportZeiten {
-    double Entpacken = 0, Lesen = 0, Laden = 0, Mischen = 0;
-    long Zeilen = 0;  // rows stored in Sendungen
+    double Entpacken = 0, Lesen = 0, Laden = 0, Mischen = 0, Warten = 0;
+    long Zeilen = 0;   // rows stored in Sendungen
+    int Einzeln = 0;   // channels merged alone after their group could not be merged at once
 };
 
 struct ImportEinstellungen {
@@ -79,12 +83,15 @@ void KeywordsSammeln(const QString& text, Collection<QString>& liste, const Coll
 
 }
 
-// Imports channels in groups: each channel's merge stays atomic (its own savepoint inside
-// the group's transaction), and the group commits once. A channel's index entries lie on
+// Imports channels in groups, and the group commits once. A channel's index entries lie on
 // the same index pages as the other channels' (by time, title, ids), so committing per
 // channel writes those pages again for every channel; per group they are written once.
-// The archives wait on disk, so no download runs while the group holds the write lock,
-// and memory stays bounded by one channel.
+// The archives wait on disk, so no download runs while the group holds the write lock.
+// Workers unpack and read the archives a few channels ahead of the merge (memory stays
+// bounded by those few); each channel is loaded into the work tables in a savepoint of its
+// own, so a failing channel leaves only itself as it was, and the merge statements run
+// once for the channels that fit together. Should that merge fail, or give other marks than
+// channel by channel, the channels are merged one by one, each in its own savepoint.
 class Importstapel {
 public:
     // A failed channel, with the error text (not called for a cancel).
@@ -113,8 +120,12 @@ private:
         double DatumAb;
         ImportSender Sender;
         bool Eigen;
+        int Platz = 0;   // from 1 while a worker reads it or its result waits; -1 once taken
     };
+    struct Vorbereitung;
     void Melden(const ImportSender& s, const QString& fehler);
+    // Hands the next entries to the workers, as far as they may read ahead.
+    void Vorlesen(std::vector<Eintrag>& eintraege);
     // Removes the taken-over archives among them.
     static void Entfernen(const std::vector<Eintrag>& eintraege);
 
@@ -127,4 +138,5 @@ private:
     int m_laufnummer = 0;
     int m_importiert = 0;
     int m_fehlgeschlagen = 0;
+    std::unique_ptr<Vorbereitung> m_vorbereitung;
 };

@@ -18,9 +18,9 @@ namespace {
 constexpr int32_t HoechstzahlNamen = 1023;
 constexpr int PasswortHoechstlaenge = 254;
 
-// The object whose call runs, and whether a password query was declined in it.
-cZipEntpacken* g_Objekt = nullptr;
-bool g_PasswortVerweigert = false;
+// The object whose call runs on this thread, and whether a password query was declined in it.
+thread_local cZipEntpacken* g_Objekt = nullptr;
+thread_local bool g_PasswortVerweigert = false;
 
 int TextAusgabe(const QString& text)
 {

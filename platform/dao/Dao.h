@@ -6,6 +6,7 @@
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Variant.h"
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace Dao {
@@ -351,8 +352,28 @@ public:
 private:
     friend class DBEngine;
     friend class Recordset;
+    friend class Einfuegung;
     explicit Database(std::shared_ptr<DatenbankKern> k) : m_k(std::move(k)) {}
     std::shared_ptr<DatenbankKern> m_k;
+};
+
+// Rows appended to one table through one statement prepared once, for bulk loads: each
+// value is brought to its column's kind as Field::SetValue does; every column named is
+// given for every row.
+class Einfuegung {
+public:
+    Einfuegung(const Database& db, const QString& tabelle, const QStringList& spalten);
+    ~Einfuegung();
+    Einfuegung(const Einfuegung&) = delete;
+    Einfuegung& operator=(const Einfuegung&) = delete;
+    // spalte: the position in spalten, from 0.
+    void Setzen(int spalte, const Variant& wert);
+    // Stores the row and starts the next one.
+    void Einfuegen();
+
+private:
+    struct Kern;
+    std::unique_ptr<Kern> m_k;
 };
 
 enum class Journalmodus { Automatisch, Wal, Delete };

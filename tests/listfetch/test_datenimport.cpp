@@ -13,6 +13,7 @@
 #include "shared/ModulStatus.h"
 
 #include <QDir>
+#include <functional>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -437,6 +438,78 @@ TEST_F(Stapelimport, AFullGroupRunsByItselfAndACancelKeepsWhatWasDone)
     EXPECT_EQ(Wert("Select SenderKennung from Sendungen order by SenderKennung"), "ARD;ZDF");
     EXPECT_EQ(s.Importiert(), 2);
     EXPECT_EQ(s.Fehlgeschlagen(), 0) << "a cancel is no failure";
+}
+
+// Merged as a group or channel by channel, the channels leave the same listings: rows and
+// their numbers, flags, details, marks and the counter the next import starts from.
+TEST_F(Stapelimport, AGroupStoresWhatChannelByChannelStores)
+{
+    struct Kanal {
+        QString kennung, nr;
+        std::vector<Zeile> zeilen;
+        double ab = Am(10, 0);
+    };
+    const auto basis = [] {
+        return std::vector<Kanal>{
+            {"ARD", "001", {{1, "ARD", Am(9, 20), "A9"}, {2, "ARD", Am(10, 20), "A1"}, {3, "ARD", Am(11, 20), "A2"},
+                            {4, "ARD", Am(12, 20), "A3"}}},
+            {"ZDF", "002", {{7, "ZDF", Am(10, 21), "Z1"}, {8, "ZDF", Am(11, 21), "Z2"}}},
+            {"ARTE", "003", {{1, "ARTE", Am(10, 22), "R1"}}}};
+    };
+    struct Fall {
+        const char* name;
+        std::function<void(std::vector<Kanal>&)> aendern;
+        bool einzeln;   // the group cannot merge at once
+    } faelle[] = {
+        {"plain", [](std::vector<Kanal>&) {}, false},
+        {"a favourite's SendungID in another channel", [](std::vector<Kanal>& k) { k[1].zeilen.push_back({9, "ZDF", Am(12, 21), "A1"}); }, true},
+        {"rows of another key", [](std::vector<Kanal>& k) { k[2].zeilen.push_back({2, "ZDF", Am(11, 22), "R2"}); }, false},
+        {"another start day", [](std::vector<Kanal>& k) { k[1].ab = Am(11, 0); }, false},
+        {"last channel without rows from the start day", [](std::vector<Kanal>& k) { k[2].zeilen = {{1, "ARTE", Am(9, 22), "R0"}}; }, false},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<Kanal> kanaele = basis();
+        f.aendern(kanaele);
+        std::vector<QString> zips;
+        for (const Kanal& k : kanaele)
+            zips.push_back(Archiv(k.zeilen, {}, k.nr));
+        QString stand[2];
+        for (int gruppe = 0; gruppe < 2; ++gruppe) {
+            db.Close();
+            db = Dao::DBEngine().CreateDatabase(P(QStringLiteral("%1-%2.mdb").arg(&f - faelle).arg(gruppe)));
+            ModulDatenbankSchema::SchemaAnlegen(db);
+            Marke(Alt("ARD", Am(10, 20), "A1", true));
+            Alt("ARD", Am(11, 20), "A2", false, true);
+            Marke(Alt("ARD", Am(12, 20), "A3"));
+            Alt("ZDF", Am(10, 21), "Z1", true);
+            ImportZeiten z;
+            e.Zeiten = &z;
+            keywords = {};
+            if (gruppe) {
+                Importstapel s(db, keywords, e, 8);
+                for (size_t i = 0; i < kanaele.size(); ++i)
+                    s.Hinzufuegen(zips[i], kanaele[i].ab, {kanaele[i].kennung, kanaele[i].nr, kanaele[i].kennung}, false);
+                s.Ausfuehren();
+                EXPECT_EQ(s.Importiert(), 3) << f.name;
+                EXPECT_EQ(z.Einzeln > 0, f.einzeln) << f.name;
+            } else {
+                for (size_t i = 0; i < kanaele.size(); ++i)
+                    ASSERT_TRUE(Import(zips[i], kanaele[i].ab, kanaele[i].kennung, kanaele[i].nr)) << f.name;
+            }
+            e.Zeiten = nullptr;
+            Dao::Recordset rs = db.OpenRecordset(QStringLiteral("Sendungen"), Dao::dbOpenDynaset, Dao::dbAppendOnly);
+            rs.AddNew();
+            const QString zaehler = rs.Fields(QStringLiteral("Pos")).Value().ToString();
+            rs.CancelUpdate();
+            rs.Close();
+            stand[gruppe] =
+                Wert("Select Pos,SenderKennung,SendungID,KzImArchiv,KzInFavoritenliste from Sendungen order by Pos") + " | " +
+                Wert("Select Pos,Beschreibung from SendungenDetails order by Pos") + " | " +
+                Wert("Select Pos from Markierungen order by Pos") + " | " + zaehler + " | " +
+                QString::number(keywords.Count());
+        }
+        EXPECT_EQ(stand[1].toStdString(), stand[0].toStdString()) << f.name;
+    }
 }
 
 TEST_F(Stapelimport, ArchivesLeftByAnEndedRunAreNotImported)
