@@ -301,13 +301,14 @@ QByteArray Last()
 
 } // namespace
 
-// bench_import [rounds]: each round times the two updates and the raw inserts, their
-// order alternating from round to round.
+// bench_import [rounds [workers]]: each round times the two updates and the raw inserts,
+// their order alternating from round to round.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     const int runden = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int leser = argc > 2 ? std::max(1, std::atoi(argv[2])) : ImportEinstellungen().Leser;
     QTemporaryDir tmp;
     DemoOptionen o;
     DemoErgebnis erg;
@@ -321,10 +322,11 @@ int main(int argc, char** argv)
     e.Passwort = DemoPasswort();
     e.Programmordner = tmp.path();
     e.FilmvorschauDownload = true;
+    e.Leser = leser;
     const double ab = Plattform::AusQDate(o.Start);
 
-    std::printf("%zu channels x %d days, %d broadcasts, largest archive %lld bytes; load average %s\n", k.size(), o.Tage,
-                erg.Sendungen, static_cast<long long>(groessteZip), Last().constData());
+    std::printf("%zu channels x %d days, %d broadcasts, largest archive %lld bytes; %d reading worker(s); load average %s\n",
+                k.size(), o.Tage, erg.Sendungen, static_cast<long long>(groessteZip), leser, Last().constData());
     std::vector<Runde> alle;
     for (int i = 0; i < runden; ++i) {
         Runde r;

@@ -600,7 +600,7 @@ Importstapel::Importstapel(Dao::Database& Datenbank, Collection<QString>& colAll
     : m_db(Datenbank), m_keywords(colAlleKeywords), m_e(Einstellungen), m_groesse(std::max(1, Groesse)),
       m_vorbereitung(std::make_unique<Vorbereitung>())
 {
-    m_vorbereitung->Arbeiter.setMaxThreadCount(2);
+    m_vorbereitung->Arbeiter.setMaxThreadCount(std::max(1, m_e.Leser));
     m_ordner = OrdnerIn(m_e.Programmordner, QStringLiteral("Temp/Importstapel/"));
     // What an ended run left waiting is not imported now.
     ArbeitsordnerLeeren(m_ordner);

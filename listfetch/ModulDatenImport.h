@@ -43,6 +43,7 @@ struct ImportEinstellungen {
     bool FilmvorschauDownload = false;  // off: no row counts its picture as downloaded
     QString Programmordner;             // empty: the program folder
     ImportZeiten* Zeiten = nullptr;     // when set, the phases are timed into it
+    int Leser = 2;                      // worker threads reading archives ahead of the merge
     // From the update program's settings (ModulZustand) and the given password.
     static ImportEinstellungen AusZustand(const QString& passwort);
 };
