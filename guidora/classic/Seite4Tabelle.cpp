@@ -77,26 +77,60 @@ QString Abendtippzelle(const Werte4& w, const cSendung& tipp)
     return z + QStringLiteral("</font>") + QStringLiteral("</td>");
 }
 
-QString Sendungszeile(const Werte4& w, const cSendung& s, bool laeuft)
+// The options link of the grid's rows, its fixed parts made once per page.
+struct Optionslinks {
+    QString vorn, hinten;
+    explicit Optionslinks(const Werte4& w)
+        : vorn(QStringLiteral("<A HREF=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:")),
+          hinten(QStringLiteral("'\"") + LinkKlasse(w) + QStringLiteral(" target='_top'>"))
+    {
+    }
+    void Anhaengen(QString& z, int32_t pos) const
+    {
+        z += vorn;
+        z += QString::number(pos);
+        z += hinten;
+    }
+};
+
+// Appended piece by piece: a grid has thousands of these rows.
+void SendungszeileAnhaengen(QString& z, const Optionslinks& links, const cSendung& s, bool laeuft)
 {
     using ModulSendungssymbole::Mini;
-    const QString marke = laeuft ? QStringLiteral("bgcolor='") + QLatin1String(FarbeLaufend) + QStringLiteral("'") : QString();
-    const QString fett = s.KzFilm ? QStringLiteral("<b>") : QString();
-    const QString fettEnde = s.KzFilm ? QStringLiteral("</b>") : QString();
-    QString z = QStringLiteral("<tr>") + QStringLiteral("<td valign=top align=left width=34 ") + marke + QStringLiteral(">") + Schrift1
-                + Optionslink(w, s.Pos) + fett + Fmt(s.Uhrzeit(), QStringLiteral("hh:nn")) + QStringLiteral("&nbsp;<br>") + fettEnde;
+    // The cell's opening up to the link and the bold start of a film.
+    auto zelle = [&](const QString& anfang) {
+        z += anfang;
+        if (laeuft) {
+            z += QStringLiteral("bgcolor='");
+            z += QLatin1String(FarbeLaufend);
+            z += QLatin1Char('\'');
+        }
+        z += QLatin1Char('>');
+        z += Schrift1;
+        links.Anhaengen(z, s.Pos);
+        if (s.KzFilm)
+            z += QStringLiteral("<b>");
+    };
+    z += QStringLiteral("<tr>");
+    zelle(QStringLiteral("<td valign=top align=left width=34 "));
+    z += Fmt(s.Uhrzeit(), QStringLiteral("hh:nn"));
+    z += QStringLiteral("&nbsp;<br>");
+    if (s.KzFilm)
+        z += QStringLiteral("</b>");
     // The grid's records carry no short review, so a rating says its words alone.
     z += ModulSendungssymbole::MiniSymbole(s, {Mini::Film, Mini::Bewertung, Mini::Laufend, Mini::Favorit}, laeuft, AufFavoritenliste(s.Pos));
-    z += QStringLiteral("</A>") + QStringLiteral("</font>") + QStringLiteral("</td>");
-    z += QStringLiteral("<td valign=top align=left ") + marke + QStringLiteral(">") + Schrift1 + Optionslink(w, s.Pos) + fett + H(s.Titel)
-         + fettEnde + QStringLiteral("</A>") + QStringLiteral("</font>") + QStringLiteral("</td>");
-    return z + QStringLiteral("</tr>");
+    z += QStringLiteral("</A></font></td>");
+    zelle(QStringLiteral("<td valign=top align=left "));
+    z += H(s.Titel);
+    if (s.KzFilm)
+        z += QStringLiteral("</b>");
+    z += QStringLiteral("</A></font></td></tr>");
 }
 
 QString Zeilenfarbe(int zeile) { return zeile % 2 == 0 ? QStringLiteral("#CCDDFE") : QStringLiteral("#FFFFFF"); }
 QString Stundenfarbe(int zeile) { return zeile % 2 == 0 ? QStringLiteral("#A3BCEE") : QStringLiteral("#FFFFFF"); }
 
-QString Abschnittszelle(const Werte4& w, const cSender& kanal, int zeile)
+QString Abschnittszelle(const Werte4& w, const Optionslinks& links, const cSender& kanal, int zeile)
 {
     const SendungListe& liste = kanal.colPrimetime(zeile);
     QString z = QStringLiteral("<td height=50 bgcolor=") + Zeilenfarbe(zeile) + QStringLiteral(" valign=top align=left>");
@@ -106,7 +140,7 @@ QString Abschnittszelle(const Werte4& w, const cSender& kanal, int zeile)
     const int32_t laufend = kanal.SendungAktuell.IstNichts() ? 0 : kanal.SendungAktuell()->Pos;
     z += QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=100%>");
     for (const auto& s : liste)
-        z += Sendungszeile(w, *s, laufend != 0 && s->Pos == laufend);
+        SendungszeileAnhaengen(z, links, *s, laufend != 0 && s->Pos == laufend);
     z += QStringLiteral("</table>");
     if (zeile == 7)
         z += QStringLiteral("<img src='") + Leerbildpfad(w) + QStringLiteral("' Width=125 Height=0 BORDER=0 ALT=''>");
@@ -143,11 +177,12 @@ void cSeitenbauer4::ShowTabelle(double AnzeigeDatum)
     // Every cell once, for the three frames that show the grid, in the pages' code page.
     const int n = colFavoritenSender.Count();
     std::vector<std::array<QByteArray, 8>> zellen(static_cast<std::size_t>(n + 1));
+    const Optionslinks links(w);
     for (int c = 1; c <= n; ++c) {
         const cSender& kanal = *colFavoritenSender(c);
         zellen[c][0] = Plattform::ZuCp1252(Abendtippzelle(w, *kanal.SendungTemp()));
         for (int zeile = 1; zeile <= 7; ++zeile)
-            zellen[c][zeile] = Plattform::ZuCp1252(Abschnittszelle(w, kanal, zeile));
+            zellen[c][zeile] = Plattform::ZuCp1252(Abschnittszelle(w, links, kanal, zeile));
     }
     auto rasterSchreiben = [&](Seitendatei& f) {
         for (int zeile = 0; zeile <= 7; ++zeile) {

@@ -105,6 +105,7 @@ void Verbindung::CachesLeeren()
     for (const Gemerkt& g : intern)
         sqlite3_finalize(g.s);
     intern.clear();
+    umfaenge.clear();
 }
 
 sqlite3_stmt* Verbindung::Intern(const QByteArray& sql, Vorgang vorgang, bool einzeln)
@@ -119,6 +120,7 @@ sqlite3_stmt* Verbindung::Intern(const QByteArray& sql, Vorgang vorgang, bool ei
         for (auto i = intern.begin(); i != intern.end(); ++i)
             if (i->zuletzt < aeltester->zuletzt)
                 aeltester = i;
+        umfaenge.remove(aeltester->s);
         sqlite3_finalize(aeltester->s);
         intern.erase(aeltester);
     }

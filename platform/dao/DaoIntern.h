@@ -64,6 +64,13 @@ struct Verbindung {
     };
     QHash<QByteArray, Gemerkt> intern;
     quint64 zaehler = 0;
+    // What a query's last result held: the next one is read into room of that size
+    // instead of growing step by step.
+    struct Umfang {
+        size_t zellen = 0;
+        qsizetype texte = 0;
+    };
+    QHash<sqlite3_stmt*, Umfang> umfaenge;
 
     ~Verbindung();
     // A cached statement for SQLite text of the engine's own.

@@ -182,6 +182,9 @@ struct RecordsetKern {
     void ZeilenLesen(sqlite3_stmt* s, int versatz)
     {
         const int n = Spalten();
+        Verbindung::Umfang& umfang = db->V().umfaenge[s];
+        zellen.reserve(umfang.zellen);
+        texte.reserve(umfang.texte);
         int rc;
         while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
             if (versatz)
@@ -211,6 +214,7 @@ struct RecordsetKern {
         }
         if (rc != SQLITE_DONE)
             SqliteFehler(db->Db(), rc, Vorgang::Lesen, QuelleRs, db->V().pfad);
+        umfang = {zellen.size(), texte.size()};
         geloescht.assign(size_t(zeilen), 0);
         // Expression columns take their kind from the first value.
         for (int c = 0; c < n; ++c) {
