@@ -11,6 +11,7 @@
 #include "listfetch/ModulDatenImport.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Programmordner.h"
+#include "platform/core/Speicher.h"
 #include "platform/jet/JetSql.h"
 #include "shared/Einstellungen.h"
 #include "shared/GemeinsamesModulAktuell.h"
@@ -149,6 +150,7 @@ int BilderSchreiben(Dao::Database& db, const QString& ordner)
 
 int main(int argc, char** argv)
 {
+    Plattform::FreienSpeicherBehalten();   // as the guide does
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     const QStringList args = app.arguments();

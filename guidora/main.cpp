@@ -1,5 +1,6 @@
 #include "guidora/core/ModulMain.h"
 #include "platform/core/OhneBenutzer.h"
+#include "platform/core/Speicher.h"
 #include "shared/ModulSystem.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     const QByteArray schalter = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!schalter.contains("--process-per-site"))
         setenv("QTWEBENGINE_CHROMIUM_FLAGS", (schalter + " --process-per-site").trimmed().constData(), 1);
+    Plattform::FreienSpeicherBehalten();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
