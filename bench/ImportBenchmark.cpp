@@ -279,6 +279,8 @@ void Aktualisierungen(const QString& pfad, const std::vector<Kanal>& k, double a
         r.verfolgt = rs.Fields(0).Value().ToLong();
     }
     db.Close();
+    // The engine keeps a closed database's connection, with its page cache, for a while.
+    Dao::DBEngine::Idle();
     r.keywords = keywords.Count();
     r.spitze = SpitzenSpeicherKB();
 }
