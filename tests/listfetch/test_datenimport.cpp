@@ -440,6 +440,33 @@ TEST_F(Stapelimport, AFullGroupRunsByItselfAndACancelKeepsWhatWasDone)
     EXPECT_EQ(s.Fehlgeschlagen(), 0) << "a cancel is no failure";
 }
 
+// A channel whose rows a column refuses fails in the database, inside the group: only that
+// channel stays as it was, the others are merged together.
+TEST_F(Stapelimport, AChannelRefusedByTheDatabaseFailsAloneInItsGroup)
+{
+    Alt("ZDF", Am(10, 20), "Z0");
+    Zeile lang{1, "ZDF", Am(10, 21), "Z1"};
+    lang.Titel = QString(300, u'x');
+    ImportZeiten z;
+    e.Zeiten = &z;
+    {
+        Importstapel s(db, keywords, e, 8);
+        Melder(s);
+        s.Hinzufuegen(Archiv({{1, "ARD", Am(10, 20), "A1"}}, {}, "001"), Am(10, 0), {"ARD", "001", "Das Erste"});
+        s.Hinzufuegen(Archiv({lang}, {}, "002"), Am(10, 0), {"ZDF", "002", "ZDF"});
+        s.Hinzufuegen(Archiv({{1, "ARTE", Am(10, 22), "R1"}}, {}, "003"), Am(10, 0), {"ARTE", "003", "arte"});
+        s.Ausfuehren();
+        EXPECT_EQ(s.Importiert(), 2);
+        EXPECT_EQ(s.Fehlgeschlagen(), 1);
+    }
+    e.Zeiten = nullptr;
+    EXPECT_EQ(z.Einzeln, 0);
+    EXPECT_EQ(Wert("Select SenderKennung,SendungID from Sendungen order by SenderKennung"), "ARD,A1;ARTE,R1;ZDF,Z0");
+    ASSERT_EQ(gemeldet.size(), 1u);
+    EXPECT_TRUE(gemeldet[0].startsWith("ZDF: ")) << gemeldet[0].toStdString();
+    EXPECT_FALSE(TabelleDa("SendungenNeu"));
+}
+
 // Merged as a group or channel by channel, the channels leave the same listings: rows and
 // their numbers, flags, details, marks and the counter the next import starts from.
 TEST_F(Stapelimport, AGroupStoresWhatChannelByChannelStores)
