@@ -230,13 +230,17 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
                 // Appended piece by piece: a grid has thousands of these rows.
                 for (const auto& s : liste) {
                     const bool laufend = laufendPos != 0 && s->Pos == laufendPos;
-                    const QString hinten = laufend ? QStringLiteral("bgcolor=#D0E0FF") : QString();
-                    b += QStringLiteral("<tr><td valign=top align=left width=34 ");
-                    b += hinten;
-                    b += QStringLiteral("><font face=Verdana size=1>");
-                    linkAnhaengen(b, s->Pos);
-                    if (s->KzFilm)
-                        b += QStringLiteral("<b>");
+                    // A cell's opening up to its link and the bold start of a film.
+                    auto zelle = [&](const QString& anfang) {
+                        b += anfang;
+                        if (laufend)
+                            b += QStringLiteral("bgcolor=#D0E0FF");
+                        b += QStringLiteral("><font face=Verdana size=1>");
+                        linkAnhaengen(b, s->Pos);
+                        if (s->KzFilm)
+                            b += QStringLiteral("<b>");
+                    };
+                    zelle(QStringLiteral("<tr><td valign=top align=left width=34 "));
                     b += Fmt(s->Uhrzeit(), QStringLiteral("hh:nn"));
                     b += QStringLiteral("&nbsp;<br>");
                     if (s->KzFilm) {
@@ -259,12 +263,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
                     if (InListe(FavoritenPosListe, s->Pos))
                         b += QStringLiteral("<img src='gifs\\velmora_symbol-mini-markierung.gif' alt='Diese Sendung befindet sich auf der Favoritenliste.' border=0>");
                     b += QStringLiteral("</a></font></td>");
-                    b += QStringLiteral("<td valign=top align=left ");
-                    b += hinten;
-                    b += QStringLiteral("><font face=Verdana size=1>");
-                    linkAnhaengen(b, s->Pos);
-                    if (s->KzFilm)
-                        b += QStringLiteral("<b>");
+                    zelle(QStringLiteral("<td valign=top align=left "));
                     b += H(s->Titel);
                     if (s->KzFilm)
                         b += QStringLiteral("</b>");
