@@ -97,6 +97,8 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     const QString wort = args.size() > 1 ? args[1] : QStringLiteral("Krimi");
     const int runden = args.size() > 2 ? std::max(5, args[2].toInt()) : 7;
+    // "nur-suche": the search alone, without the grid, day and update measures.
+    const bool nurSuche = args.size() > 3 && args[3] == QLatin1String("nur-suche");
     QTemporaryDir tmp;
     DemoOptionen o;
     DemoErgebnis erg;
@@ -144,7 +146,8 @@ int main(int argc, char** argv)
     });
     Einstellungen.DBDatei = pfad;
 
-    const QString mitIndex = Seitenabfrage(Seitentext::SuchausdruckZuSQL(wort, kFelder));
+    // The search page builds its condition (counting the index's candidates) every time.
+    auto mitIndex = [&] { return Seitenabfrage(Seitentext::SuchausdruckZuSQL(wort, kFelder)); };
     const QString ohneIndex = Seitenabfrage(ModulSuchausdruck::SuchausdruckZuSQL(wort, kFelder));
     // The plain LIKE: each column by itself, SQLite's own LIKE, the same joins, order and limit.
     QStringList oder;
@@ -178,7 +181,7 @@ int main(int argc, char** argv)
     const QString tagesprogramm = QStringLiteral("Select * from Sendungen Where SenderKennung=") + schluessel.value(0)
                                   + QStringLiteral(" and Beginn>=") + von + QStringLiteral(" and Beginn<=") + bis
                                   + QStringLiteral(" Order by Beginn asc");
-    for (const QString& q : {raster, tagesprogramm}) {
+    for (const QString& q : {raster, tagesprogramm, mitIndex()}) {
         const QByteArray plan = (QStringLiteral("EXPLAIN QUERY PLAN ") + Jet::Uebersetzen(q)).toUtf8();
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v2(roh, plan.constData(), -1, &s, nullptr);
@@ -190,7 +193,7 @@ int main(int argc, char** argv)
     }
     long nR = Lesen(db, raster), nR0 = Lesen(dbOhne, raster), nT = Lesen(db, tagesprogramm), nT0 = Lesen(dbOhne, tagesprogramm);
     Reihe r1, r0, t1, t0;
-    for (int i = 0; i < runden; ++i) {
+    for (int i = 0; i < (nurSuche ? 1 : runden); ++i) {
         r1.Dazu(Messen([&] { nR = Lesen(db, raster); }));
         r0.Dazu(Messen([&] { nR0 = Lesen(dbOhne, raster); }));
         t1.Dazu(Messen([&] { nT = Lesen(db, tagesprogramm); }));
@@ -198,16 +201,16 @@ int main(int argc, char** argv)
     }
     // The update over stored data, with the text index kept by it and without.
     double updateMit = 0, updateOhne = 0;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < (nurSuche ? 0 : 2); ++i) {
         updateMit += Messen([&] { importieren(db); }) / 2;
         updateOhne += Messen([&] { importieren(dbOhne); }) / 2;
     }
     dbOhne.Close();
 
-    long nA = Lesen(db, mitIndex), nB = Lesen(db, ohneIndex), nC = RohLesen(roh, like);   // warm-up
+    long nA = Lesen(db, mitIndex()), nB = Lesen(db, ohneIndex), nC = RohLesen(roh, like);   // warm-up
     Reihe a, b, c;
     for (int i = 0; i < runden; ++i) {
-        a.Dazu(Messen([&] { nA = Lesen(db, mitIndex); }));
+        a.Dazu(Messen([&] { nA = Lesen(db, mitIndex()); }));
         b.Dazu(Messen([&] { nB = Lesen(db, ohneIndex); }));
         c.Dazu(Messen([&] { nC = RohLesen(roh, like); }));
     }
@@ -238,8 +241,9 @@ int main(int argc, char** argv)
     zeile("one channel's day, index on channel and start", t1, nT);
     zeile("one channel's day, without it", t0, nT0);
     quote("day with / without", t1, t0);
-    std::printf("update over stored data (mean of 2, alternating): with the text index %.0f ms, without %.0f ms, ratio %.2f\n",
-                updateMit, updateOhne, updateMit / updateOhne);
+    if (!nurSuche)
+        std::printf("update over stored data (mean of 2, alternating): with the text index %.0f ms, without %.0f ms, ratio %.2f\n",
+                    updateMit, updateOhne, updateMit / updateOhne);
     if (nA != nB || nR != nR0 || nT != nT0) {
         std::printf("MISMATCH: %ld/%ld/%ld rows with the indexes, %ld/%ld/%ld without\n", nA, nR, nT, nB, nR0, nT0);
         return 1;

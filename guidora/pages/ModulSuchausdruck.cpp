@@ -134,18 +134,24 @@ bool IndexWort(const QString& wort)
     return true;
 }
 
+// The rows holding the word in a listed column. The channel's name is tested on the joined
+// channel row; its numbers first narrow the rows by broadcast number alone, so that a query
+// reading by start tests the name only for rows that can hold it.
 QString IndexTreffer(const QString& wort, const Indexfelder& i, bool nachBeginn)
 {
-    QStringList teile;
-    if (!i.spalten.isEmpty())
-        teile << QStringLiteral("Sendungen.Pos%1 In (Select Pos From SendungenSuchePos Where Eintrag In (Select rowid From"
-                                " SendungenSuche Where SendungenSuche='{%2}: \"%3\"'))")
-                     .arg(nachBeginn ? QStringLiteral("+0") : QString(), i.spalten.join(u' '), wort);
-    if (!i.sendername.isEmpty())
-        teile << QStringLiteral("(Sendungen.SenderKennung In (Select SenderKennung From Sender Where Bezeichnung like '*%1*')"
-                                " and %2 like '*%1*')")
-                     .arg(wort, i.sendername);
-    return u'(' + teile.join(QLatin1String(" or ")) + u')';
+    const QString pos = nachBeginn ? QStringLiteral("Sendungen.Pos+0") : QStringLiteral("Sendungen.Pos");
+    const QString text = QStringLiteral("%1 In (Select Pos From SendungenSuchePos Where Eintrag In (Select rowid From SendungenSuche"
+                                        " Where SendungenSuche='{%2}: \"%3\"'))")
+                             .arg(pos, i.spalten.join(u' '), wort);
+    if (i.sendername.isEmpty())
+        return u'(' + text + u')';
+    const QString kanal = QStringLiteral("%1 In (Select Pos From Sendungen Where SenderKennung In (Select SenderKennung From Sender"
+                                         " Where Bezeichnung like '*%2*'))")
+                              .arg(pos, wort);
+    const QString name = QStringLiteral("%1 like '*%2*'").arg(i.sendername, wort);
+    if (i.spalten.isEmpty())
+        return QStringLiteral("(%1 and %2)").arg(kanal, name);
+    return QStringLiteral("((%1 or %2) and (%1 or %3))").arg(text, kanal, name);
 }
 
 }  // namespace
