@@ -393,19 +393,71 @@ QString Textwerte(const char* s, const char* d)
     return l.join(u',');
 }
 
-// Row 0 of SendungenSucheOffen says that the open transaction is an import's, which keeps the
-// index itself: the triggers only note the touched numbers then.
-const char* const Sammeln = "EXISTS (SELECT 1 FROM SendungenSucheOffen WHERE Pos=0)";
-
-QString Trigger(const char* name, const char* ereignis, bool sammeln, const QString& rumpf)
-{
-    return QStringLiteral("CREATE TRIGGER %1 AFTER %2 WHEN %3%4 BEGIN %5 END;")
-        .arg(QLatin1String(name), QLatin1String(ereignis), QLatin1String(sammeln ? "" : "NOT "), QLatin1String(Sammeln), rumpf);
-}
-
 QString EintragVon(const char* pos)
 {
     return QStringLiteral("coalesce((SELECT Eintrag FROM SendungenSuchePos WHERE Pos=%1),-1)").arg(QLatin1String(pos));
+}
+
+QString Trigger(const char* name, const char* ereignis, const QString& bedingung, const QString& rumpf)
+{
+    return QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER %2%3 BEGIN %4 END;")
+        .arg(QLatin1String(name), QLatin1String(ereignis), bedingung.isEmpty() ? QString() : QStringLiteral(" WHEN ") + bedingung, rumpf);
+}
+
+const char* const Geaendert = "UPDATE OF Pos,Titel,Originaltitel,Kategorietext,Genre,KurzBeschreibung,Regie ON Sendungen";
+const char* const DetailsGeaendert = "UPDATE OF Pos,Darsteller,Beschreibung ON SendungenDetails";
+
+// The triggers that keep the index in step with every writer, row by row.
+const char* const Pflegetrigger[] = {"SendungenSucheNeu", "SendungenSucheWeg", "SendungenSucheGeaendert",
+                                     "SendungenSucheDetailsNeu", "SendungenSucheDetailsGeaendert", "SendungenSucheDetailsWeg"};
+
+QString PflegetriggerAnlegen()
+{
+    // A broadcast's text is one index row, found through SendungenSuchePos: the import gives
+    // every broadcast a new number, and an unchanged text then keeps its row.
+    const QString neu = QStringLiteral("INSERT OR REPLACE INTO SendungenSuchePos(Pos) VALUES(new.Pos);"
+                                       "INSERT OR REPLACE INTO SendungenSuche(rowid,%1) SELECT p.Eintrag,%2 FROM SendungenSuchePos p"
+                                       " LEFT JOIN SendungenDetails d ON d.Pos=p.Pos WHERE p.Pos=new.Pos;")
+                            .arg(Spaltenliste(), Textwerte("new", "d"));
+    const QString weg = QStringLiteral("DELETE FROM SendungenSuche WHERE rowid=%1; DELETE FROM SendungenSuchePos WHERE Pos=old.Pos;")
+                            .arg(EintragVon("old.Pos"));
+    auto details = [](const char* pos, const QString& werte) {
+        return QStringLiteral("UPDATE SendungenSuche SET Darsteller=%1 WHERE rowid=%2;").arg(werte, EintragVon(pos));
+    };
+    const QString detailsNeu = details("new.Pos", QStringLiteral("coalesce(new.Darsteller,''),Beschreibung=coalesce(new.Beschreibung,'')"));
+    const QString detailsWeg = details("old.Pos", QStringLiteral("'',Beschreibung=''"));
+    return Trigger(Pflegetrigger[0], "INSERT ON Sendungen", {}, neu) + Trigger(Pflegetrigger[1], "DELETE ON Sendungen", {}, weg)
+           + Trigger(Pflegetrigger[2], Geaendert, {}, weg + neu)
+           + Trigger(Pflegetrigger[3], "INSERT ON SendungenDetails", {}, detailsNeu)
+           + Trigger(Pflegetrigger[4], DetailsGeaendert, {}, detailsWeg + detailsNeu)
+           + Trigger(Pflegetrigger[5], "DELETE ON SendungenDetails", {}, detailsWeg);
+}
+
+// While an import's transaction collects, these only note the touched numbers in
+// SendungenSucheOffen; rows above the highest number before it are its new rows anyway.
+const char* const Notiztrigger[] = {"SendungenSucheNeuNotieren", "SendungenSucheWegNotieren", "SendungenSucheGeaendertNotieren",
+                                    "SendungenSucheDetailsNeuNotieren", "SendungenSucheDetailsGeaendertNotieren",
+                                    "SendungenSucheDetailsWegNotieren"};
+
+QString NotiztriggerAnlegen(qint64 hoechste)
+{
+    const QString alt = QStringLiteral("INSERT OR IGNORE INTO SendungenSucheOffen(Pos) VALUES(old.Pos);");
+    const QString neu = QStringLiteral("INSERT OR IGNORE INTO SendungenSucheOffen(Pos) VALUES(new.Pos);");
+    const QString weg = QStringLiteral("INSERT OR REPLACE INTO SendungenSucheOffen(Pos,SendungID) VALUES(old.Pos,old.SendungID);");
+    const QString frueher = QStringLiteral("new.Pos<=%1").arg(hoechste);
+    return Trigger(Notiztrigger[0], "INSERT ON Sendungen", frueher, neu) + Trigger(Notiztrigger[1], "DELETE ON Sendungen", {}, weg)
+           + Trigger(Notiztrigger[2], Geaendert, {}, weg + neu)
+           + Trigger(Notiztrigger[3], "INSERT ON SendungenDetails", frueher, neu)
+           + Trigger(Notiztrigger[4], DetailsGeaendert, {}, alt + neu)
+           + Trigger(Notiztrigger[5], "DELETE ON SendungenDetails", {}, alt);
+}
+
+QString TriggerEntfernen(const char* const (&namen)[6])
+{
+    QString s;
+    for (const char* n : namen)
+        s += QStringLiteral("DROP TRIGGER IF EXISTS %1;").arg(QLatin1String(n));
+    return s;
 }
 }  // namespace
 
@@ -432,32 +484,10 @@ void TextindexAnlegen(Database& db)
 {
     if (TextindexVollstaendig(db))
         return;
-    // A broadcast's text is one index row, found through SendungenSuchePos: the import gives
-    // every broadcast a new number, and an unchanged text then keeps its row.
-    const QString neu = QStringLiteral("INSERT OR REPLACE INTO SendungenSuchePos(Pos) VALUES(new.Pos);"
-                                       "INSERT OR REPLACE INTO SendungenSuche(rowid,%1) SELECT p.Eintrag,%2 FROM SendungenSuchePos p"
-                                       " LEFT JOIN SendungenDetails d ON d.Pos=p.Pos WHERE p.Pos=new.Pos;")
-                            .arg(Spaltenliste(), Textwerte("new", "d"));
-    const QString weg = QStringLiteral("DELETE FROM SendungenSuche WHERE rowid=%1; DELETE FROM SendungenSuchePos WHERE Pos=old.Pos;")
-                            .arg(EintragVon("old.Pos"));
-    auto details = [](const char* pos, const QString& werte) {
-        return QStringLiteral("UPDATE SendungenSuche SET Darsteller=%1 WHERE rowid=%2;").arg(werte, EintragVon(pos));
-    };
-    const QString detailsNeu = details("new.Pos", QStringLiteral("coalesce(new.Darsteller,''),Beschreibung=coalesce(new.Beschreibung,'')"));
-    const QString detailsWeg = details("old.Pos", QStringLiteral("'',Beschreibung=''"));
-    const QString notiereNeu = QStringLiteral("INSERT OR IGNORE INTO SendungenSucheOffen(Pos) VALUES(new.Pos);");
-    const QString notiereAlt = QStringLiteral("INSERT OR IGNORE INTO SendungenSucheOffen(Pos) VALUES(old.Pos);");
-    const QString notiereWeg = QStringLiteral("INSERT OR REPLACE INTO SendungenSucheOffen(Pos,SendungID) VALUES(old.Pos,old.SendungID);");
-    const char* geaendert = "UPDATE OF Pos,Titel,Originaltitel,Kategorietext,Genre,KurzBeschreibung,Regie ON Sendungen";
-    const char* detailsGeaendert = "UPDATE OF Pos,Darsteller,Beschreibung ON SendungenDetails";
     // Built anew from the rows: an index that lost rows (a repaired file) or an earlier form
     // (the channel name in the index, three joined columns) goes first.
-    QString skript;
-    for (const char* t : {"SendungenSucheNeu", "SendungenSucheWeg", "SendungenSucheGeaendert", "SendungenSucheDetailsNeu",
-                          "SendungenSucheDetailsGeaendert", "SendungenSucheDetailsWeg", "SendungenSucheNeuNotieren",
-                          "SendungenSucheWegNotieren", "SendungenSucheGeaendertNotieren", "SendungenSucheDetailsNeuNotieren",
-                          "SendungenSucheDetailsGeaendertNotieren", "SendungenSucheDetailsWegNotieren",
-                          "SendungenSucheSenderNeu", "SendungenSucheSenderWeg", "SendungenSucheSenderGeaendert"})
+    QString skript = TriggerEntfernen(Pflegetrigger) + TriggerEntfernen(Notiztrigger);
+    for (const char* t : {"SendungenSucheSenderNeu", "SendungenSucheSenderWeg", "SendungenSucheSenderGeaendert"})
         skript += QStringLiteral("DROP TRIGGER IF EXISTS %1;").arg(QLatin1String(t));
     skript += QStringLiteral("DROP TABLE IF EXISTS SendungenSuche; DROP TABLE IF EXISTS SendungenSuchePos;"
                              "DROP TABLE IF EXISTS SendungenSucheOffen;"
@@ -465,18 +495,7 @@ void TextindexAnlegen(Database& db)
                              "CREATE TABLE SendungenSuchePos(Eintrag INTEGER PRIMARY KEY, Pos INTEGER NOT NULL UNIQUE);"
                              "CREATE TABLE SendungenSucheOffen(Pos INTEGER PRIMARY KEY, SendungID TEXT);")
                   .arg(Spaltenliste());
-    skript += Trigger("SendungenSucheNeu", "INSERT ON Sendungen", false, neu)
-              + Trigger("SendungenSucheWeg", "DELETE ON Sendungen", false, weg)
-              + Trigger("SendungenSucheGeaendert", geaendert, false, weg + neu)
-              + Trigger("SendungenSucheDetailsNeu", "INSERT ON SendungenDetails", false, detailsNeu)
-              + Trigger("SendungenSucheDetailsGeaendert", detailsGeaendert, false, detailsWeg + detailsNeu)
-              + Trigger("SendungenSucheDetailsWeg", "DELETE ON SendungenDetails", false, detailsWeg)
-              + Trigger("SendungenSucheNeuNotieren", "INSERT ON Sendungen", true, notiereNeu)
-              + Trigger("SendungenSucheWegNotieren", "DELETE ON Sendungen", true, notiereWeg)
-              + Trigger("SendungenSucheGeaendertNotieren", geaendert, true, notiereWeg + notiereNeu)
-              + Trigger("SendungenSucheDetailsNeuNotieren", "INSERT ON SendungenDetails", true, notiereNeu)
-              + Trigger("SendungenSucheDetailsGeaendertNotieren", detailsGeaendert, true, notiereAlt + notiereNeu)
-              + Trigger("SendungenSucheDetailsWegNotieren", "DELETE ON SendungenDetails", true, notiereAlt);
+    skript += PflegetriggerAnlegen();
     skript += QStringLiteral("INSERT INTO SendungenSuchePos(Eintrag,Pos) SELECT Pos,Pos FROM Sendungen;"
                              "INSERT INTO SendungenSuche(rowid,%1) SELECT s.Pos,%2 FROM Sendungen s LEFT JOIN SendungenDetails d ON d.Pos=s.Pos;")
                   .arg(Spaltenliste(), Textwerte("s", "d"));
@@ -485,15 +504,22 @@ void TextindexAnlegen(Database& db)
 
 void TextindexSammeln(Database& db)
 {
-    if (TabelleDa(db, QStringLiteral("SendungenSucheOffen")))
-        db.SqliteAusfuehren(QStringLiteral("INSERT OR IGNORE INTO SendungenSucheOffen(Pos) VALUES(0)"));
+    if (!TabelleDa(db, QStringLiteral("SendungenSucheOffen")))
+        return;
+    Recordset rs = db.OpenRecordset(QStringLiteral("Select Max(Pos) From Sendungen"), dbOpenSnapshot, dbForwardOnly);
+    const qint64 hoechste = rs.Fields(0).Value().IstNull() ? 0 : qint64(rs.Fields(0).Value().ToDouble());
+    rs.Close();
+    // Row 0 keeps the highest number; while it is there (also when a commit came without the
+    // upkeep), the search does not trust the index.
+    db.SqliteAusfuehren(QStringLiteral("INSERT OR REPLACE INTO SendungenSucheOffen(Pos,SendungID) VALUES(0,'%1');").arg(hoechste)
+                        + TriggerEntfernen(Pflegetrigger) + NotiztriggerAnlegen(hoechste));
 }
 
 void TextindexNachfuehren(Database& db)
 {
     if (!TabelleDa(db, QStringLiteral("SendungenSucheOffen")))
         return;
-    // The touched numbers' index rows before, their rows now. A row whose text is unchanged
+    // The new rows and the touched numbers' rows now, their index rows before. A row whose text is unchanged
     // takes the index row of its former number (or of the same broadcast under its old
     // number); only new texts are indexed, and texts no row keeps are removed.
     QStringList gleich;
@@ -509,8 +535,10 @@ void TextindexNachfuehren(Database& db)
             "INSERT INTO temp.TextindexAlt SELECT o.Pos,o.SendungID,p.Eintrag FROM SendungenSucheOffen o"
             " JOIN SendungenSuchePos p ON p.Pos=o.Pos WHERE o.Pos<>0;"
             "DELETE FROM SendungenSuchePos WHERE Pos IN (SELECT Pos FROM temp.TextindexAlt);"
-            "INSERT INTO temp.TextindexNeu SELECT s.Pos,s.SendungID,NULL,%2 FROM SendungenSucheOffen o"
-            " JOIN Sendungen s ON s.Pos=o.Pos LEFT JOIN SendungenDetails d ON d.Pos=s.Pos;"
+            "INSERT INTO temp.TextindexNeu SELECT s.Pos,s.SendungID,NULL,%2 FROM Sendungen s LEFT JOIN SendungenDetails d"
+            " ON d.Pos=s.Pos WHERE s.Pos>(SELECT CAST(SendungID AS INTEGER) FROM SendungenSucheOffen WHERE Pos=0);"
+            "INSERT OR IGNORE INTO temp.TextindexNeu SELECT s.Pos,s.SendungID,NULL,%2 FROM SendungenSucheOffen o"
+            " JOIN Sendungen s ON s.Pos=o.Pos LEFT JOIN SendungenDetails d ON d.Pos=s.Pos WHERE o.Pos<>0;"
             "UPDATE temp.TextindexNeu SET Eintrag=(SELECT a.Eintrag FROM temp.TextindexAlt a JOIN SendungenSuche f ON f.rowid=a.Eintrag"
             " WHERE (a.Pos=TextindexNeu.Pos OR a.SendungID=TextindexNeu.SendungID AND TextindexNeu.SendungID<>'') AND %3 LIMIT 1);"
             "INSERT OR IGNORE INTO SendungenSuchePos(Eintrag,Pos) SELECT Eintrag,Pos FROM temp.TextindexNeu WHERE Eintrag IS NOT NULL;"
@@ -524,7 +552,8 @@ void TextindexNachfuehren(Database& db)
             " WHERE NOT EXISTS (SELECT 1 FROM SendungenSuchePos p WHERE p.Eintrag=a.Eintrag));"
             "DELETE FROM SendungenSucheOffen;"
             "DELETE FROM temp.TextindexAlt; DELETE FROM temp.TextindexNeu;")
-            .arg(Spaltenliste(), Textwerte("s", "d"), gleich.join(QLatin1String(" AND ")), Spaltenliste(), Spaltenliste("n.")));
+            .arg(Spaltenliste(), Textwerte("s", "d"), gleich.join(QLatin1String(" AND ")), Spaltenliste(), Spaltenliste("n."))
+        + TriggerEntfernen(Notiztrigger) + PflegetriggerAnlegen());
 }
 
 }

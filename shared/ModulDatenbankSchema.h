@@ -43,9 +43,10 @@ void SuchindizesAnlegen(Dao::Database& db);
 // TextindexAnlegen builds it anew from the rows (some seconds on a big database).
 bool TextindexVollstaendig(Dao::Database& db);
 void TextindexAnlegen(Dao::Database& db);
-// For an import: called in its open transaction, before its rows are written, the triggers
-// then only note what the transaction touches, and TextindexNachfuehren, called before the
-// commit, brings the index up to date in bulk, reindexing only texts that changed.
+// For an import: called in its open transaction before its rows are written, the
+// row-by-row triggers give way to ones that only note what the transaction touches;
+// TextindexNachfuehren, called before the commit, brings the index up to date in bulk,
+// reindexing only texts that changed, and puts the row-by-row triggers back.
 void TextindexSammeln(Dao::Database& db);
 void TextindexNachfuehren(Dao::Database& db);
 

@@ -127,6 +127,8 @@ TEST_F(Suchindex, ImportHaeltIhnImBlockAufDemStand)
             .ToLong();
     };
     const long tatort = eintrag(QStringLiteral("Tatort")), oper = eintrag(QStringLiteral("Oper"));
+    const double b = daten.Um(23, 0);
+    const int32_t bleibt = daten.SendungAnlegen(QStringLiteral("zdf"), b - 0.1, b - 0.05, QStringLiteral("Bleibt"));
     // As the import merges a channel: its rows and details go, the same rows come back
     // under new numbers, one of them changed, one new.
     Dao::Database& db = daten.Db();
@@ -140,16 +142,24 @@ TEST_F(Suchindex, ImportHaeltIhnImBlockAufDemStand)
     daten.Ausfuehren(QStringLiteral("Update NeuS Set Titel='Oper der Straße' Where Titel='Oper'"));
     daten.Ausfuehren(QStringLiteral("Update NeuD Set Beschreibung='Große Ärzte' Where Darsteller='Özil'"));
     daten.Ausfuehren(QStringLiteral("Delete from SendungenDetails"));
-    daten.Ausfuehren(QStringLiteral("Delete from Sendungen"));
+    daten.Ausfuehren(QStringLiteral("Delete from Sendungen Where SenderKennung='ard'"));
     daten.Ausfuehren(QStringLiteral("Insert into Sendungen Select * from NeuS"));
     daten.Ausfuehren(QStringLiteral("Insert into SendungenDetails Select * from NeuD"));
-    const double b = daten.Um(23, 0);
     daten.SendungAnlegen(QStringLiteral("zdf"), b, b + 0.02, QStringLiteral("Spätkrimi"));
+    // A row the transaction only changes.
+    daten.Ausfuehren(QStringLiteral("Update Sendungen Set Regie='Kurt Krimistein' Where Pos=%1").arg(bleibt));
+    daten.DetailsAnlegen(bleibt, QStringLiteral("Eine Stunde Straßenkunst"));
     ModulDatenbankSchema::TextindexNachfuehren(db);
     db.CommitTrans();
 
     Vergleichen();
     EXPECT_EQ(Treffer(Seitentext::SuchausdruckZuSQL(QStringLiteral("spätkrimi"), QStringLiteral("Titel"))).size(), 1);
+    EXPECT_EQ(Treffer(Seitentext::SuchausdruckZuSQL(QStringLiteral("krimistein straßenkunst"), QStringLiteral("Regie,Beschreibung"))),
+              QStringList{QString::number(bleibt)});
+    // The row-by-row upkeep is back for every other writer.
+    daten.Ausfuehren(QStringLiteral("Update Sendungen Set Titel='Nachtoper' Where Pos=%1").arg(bleibt));
+    EXPECT_EQ(Treffer(Seitentext::SuchausdruckZuSQL(QStringLiteral("nachtoper"), QStringLiteral("Titel"))),
+              QStringList{QString::number(bleibt)});
     // Unchanged texts keep their index rows, a changed one is indexed anew; nothing is left over.
     EXPECT_EQ(eintrag(QStringLiteral("Tatort")), tatort);
     EXPECT_NE(eintrag(QStringLiteral("Oper der Straße")), oper);
