@@ -200,10 +200,10 @@ int main(int argc, char** argv)
         t0.Dazu(Messen([&] { nT0 = Lesen(dbOhne, tagesprogramm); }));
     }
     // The update over stored data, with the text index kept by it and without.
-    double updateMit = 0, updateOhne = 0;
-    for (int i = 0; i < (nurSuche ? 0 : 2); ++i) {
-        updateMit += Messen([&] { importieren(db); }) / 2;
-        updateOhne += Messen([&] { importieren(dbOhne); }) / 2;
+    Reihe updateMit, updateOhne;
+    for (int i = 0; i < (nurSuche ? 0 : 3); ++i) {
+        updateMit.Dazu(Messen([&] { importieren(db); }));
+        updateOhne.Dazu(Messen([&] { importieren(dbOhne); }));
     }
     dbOhne.Close();
 
@@ -241,9 +241,11 @@ int main(int argc, char** argv)
     zeile("one channel's day, index on channel and start", t1, nT);
     zeile("one channel's day, without it", t0, nT0);
     quote("day with / without", t1, t0);
-    if (!nurSuche)
-        std::printf("update over stored data (mean of 2, alternating): with the text index %.0f ms, without %.0f ms, ratio %.2f\n",
-                    updateMit, updateOhne, updateMit / updateOhne);
+    if (!nurSuche) {
+        zeile("update over stored data, with the text index", updateMit, erg.Sendungen);
+        zeile("update over stored data, without it", updateOhne, erg.Sendungen);
+        quote("update with / without (goal <= 1.3)", updateMit, updateOhne);
+    }
     if (nA != nB || nR != nR0 || nT != nT0) {
         std::printf("MISMATCH: %ld/%ld/%ld rows with the indexes, %ld/%ld/%ld without\n", nA, nR, nT, nB, nR0, nT0);
         return 1;
