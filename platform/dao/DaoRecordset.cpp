@@ -97,6 +97,7 @@ struct RecordsetKern {
     QString tabelle;
     std::vector<Spalte> spalten;
     QHash<QString, int> namen;
+    QHash<QString, int> genau;
     std::vector<std::shared_ptr<FeldKern>> felder;
 
     std::vector<Zelle> zellen;
@@ -507,7 +508,7 @@ struct RecordsetKern {
 
     int FeldIndex(const QString& name)
     {
-        if (namen.isEmpty())
+        if (namen.isEmpty()) {
             for (int c = 0; c < Spalten(); ++c) {
                 const Spalte& sp = spalten[size_t(c)];
                 const QString kurz = Faltung(sp.name);
@@ -519,6 +520,16 @@ struct RecordsetKern {
                         namen.insert(voll, c);
                 }
             }
+            // A name spelt as the column is found without folding it first, to the same column.
+            for (const Spalte& sp : spalten) {
+                genau.insert(sp.name, namen.value(Faltung(sp.name)));
+                if (!sp.tabelle.isEmpty())
+                    genau.insert(sp.tabelle + '.' + sp.name, namen.value(Faltung(sp.tabelle + '.' + sp.name)));
+            }
+        }
+        const auto treffer = genau.constFind(name);
+        if (treffer != genau.constEnd())
+            return *treffer;
         auto it = namen.constFind(Faltung(name));
         if (it == namen.constEnd())
             JetFehler(Fehler::NichtInAuflistung, QuelleRs);

@@ -150,6 +150,12 @@ TEST_F(DaoTest, FieldsByNameWithoutCaseAndHandlesFollowTheRow)
     rs.Close();
     EXPECT_EQ(FehlernummerVon([&] { (void)name.Value(); }), Fehler::ObjektUngueltig);
     EXPECT_EQ(FehlernummerVon([&] { (void)rs.Wert(nummer); }), Fehler::ObjektUngueltig);
+
+    // Of names equal but for case the first wins, however the name is spelt.
+    Recordset zwei = db.OpenRecordset(QStringLiteral("Select ID as a, Name as A from Liste"), dbOpenSnapshot);
+    EXPECT_EQ(zwei.Feldnummer(QStringLiteral("A")), 0);
+    EXPECT_EQ(zwei.Feldnummer(QStringLiteral("a")), 0);
+    zwei.Close();
 }
 
 TEST_F(DaoTest, ValuesKeepTheirKinds)
