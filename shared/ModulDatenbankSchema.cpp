@@ -519,40 +519,45 @@ void TextindexNachfuehren(Database& db)
 {
     if (!TabelleDa(db, QStringLiteral("SendungenSucheOffen")))
         return;
-    // The new rows and the touched numbers' rows now, their index rows before. A row whose text is unchanged
-    // takes the index row of its former number (or of the same broadcast under its old
-    // number); only new texts are indexed, and texts no row keeps are removed.
+    // The new rows and the touched numbers' rows now, their index rows before. A row whose
+    // text is unchanged takes the index row of its former number (or of the same broadcast
+    // under its old number); only new texts are indexed, and texts no row keeps are removed.
     QStringList gleich;
-    for (const char* f : Textspalten)
-        gleich << QStringLiteral("f.%1=TextindexNeu.%1").arg(QLatin1String(f));
+    for (int i = 0; i < 8; ++i)
+        gleich << QStringLiteral("f.%1=coalesce(%2.%1,'') COLLATE BINARY").arg(QLatin1String(Textspalten[i]), QLatin1String(i < 6 ? "s" : "d"));
+    const QString gleicherText = gleich.join(QLatin1String(" AND "));
+    const QString zeile = QStringLiteral(" FROM temp.TextindexNeu n JOIN Sendungen s ON s.Pos=n.Pos LEFT JOIN SendungenDetails d ON d.Pos=n.Pos");
     db.SqliteAusfuehren(
         QStringLiteral(
             "CREATE TEMP TABLE IF NOT EXISTS TextindexAlt(Pos INTEGER PRIMARY KEY, SendungID TEXT, Eintrag INTEGER);"
             "CREATE INDEX IF NOT EXISTS temp.TextindexAltKennung ON TextindexAlt(SendungID);"
-            "CREATE TEMP TABLE IF NOT EXISTS TextindexNeu(Pos INTEGER PRIMARY KEY, SendungID TEXT, Eintrag INTEGER, %1);"
+            "CREATE TEMP TABLE IF NOT EXISTS TextindexNeu(Pos INTEGER PRIMARY KEY);"
             "CREATE TEMP TABLE IF NOT EXISTS TextindexBasis(Basis INTEGER);"
             "DELETE FROM temp.TextindexAlt; DELETE FROM temp.TextindexNeu; DELETE FROM temp.TextindexBasis;"
             "INSERT INTO temp.TextindexAlt SELECT o.Pos,o.SendungID,p.Eintrag FROM SendungenSucheOffen o"
             " JOIN SendungenSuchePos p ON p.Pos=o.Pos WHERE o.Pos<>0;"
             "DELETE FROM SendungenSuchePos WHERE Pos IN (SELECT Pos FROM temp.TextindexAlt);"
-            "INSERT INTO temp.TextindexNeu SELECT s.Pos,s.SendungID,NULL,%2 FROM Sendungen s LEFT JOIN SendungenDetails d"
-            " ON d.Pos=s.Pos WHERE s.Pos>(SELECT CAST(SendungID AS INTEGER) FROM SendungenSucheOffen WHERE Pos=0);"
-            "INSERT OR IGNORE INTO temp.TextindexNeu SELECT s.Pos,s.SendungID,NULL,%2 FROM SendungenSucheOffen o"
-            " JOIN Sendungen s ON s.Pos=o.Pos LEFT JOIN SendungenDetails d ON d.Pos=s.Pos WHERE o.Pos<>0;"
-            "UPDATE temp.TextindexNeu SET Eintrag=(SELECT a.Eintrag FROM temp.TextindexAlt a JOIN SendungenSuche f ON f.rowid=a.Eintrag"
-            " WHERE (a.Pos=TextindexNeu.Pos OR a.SendungID=TextindexNeu.SendungID AND TextindexNeu.SendungID<>'') AND %3 LIMIT 1);"
-            "INSERT OR IGNORE INTO SendungenSuchePos(Eintrag,Pos) SELECT Eintrag,Pos FROM temp.TextindexNeu WHERE Eintrag IS NOT NULL;"
+            "INSERT INTO temp.TextindexNeu SELECT Pos FROM Sendungen"
+            " WHERE Pos>(SELECT CAST(SendungID AS INTEGER) FROM SendungenSucheOffen WHERE Pos=0);"
+            "INSERT OR IGNORE INTO temp.TextindexNeu SELECT o.Pos FROM SendungenSucheOffen o JOIN Sendungen s ON s.Pos=o.Pos"
+            " WHERE o.Pos<>0;"
+            // An index row serves one broadcast: a second taker is ignored and indexed anew.
+            "INSERT OR IGNORE INTO SendungenSuchePos(Eintrag,Pos) SELECT a.Eintrag,n.Pos%1"
+            " JOIN temp.TextindexAlt a ON a.Pos=n.Pos JOIN SendungenSuche f ON f.rowid=a.Eintrag WHERE %2;"
+            "INSERT OR IGNORE INTO SendungenSuchePos(Eintrag,Pos) SELECT a.Eintrag,n.Pos%1"
+            " JOIN temp.TextindexAlt a ON a.SendungID=s.SendungID JOIN SendungenSuche f ON f.rowid=a.Eintrag"
+            " WHERE s.SendungID<>'' AND %2;"
             "INSERT INTO temp.TextindexBasis SELECT max(coalesce((SELECT max(Eintrag) FROM SendungenSuchePos),0),"
             " coalesce((SELECT rowid FROM SendungenSuche ORDER BY rowid DESC LIMIT 1),0));"
             "INSERT INTO SendungenSuchePos(Eintrag,Pos) SELECT (SELECT Basis FROM temp.TextindexBasis)+row_number() OVER (ORDER BY n.Pos),"
             " n.Pos FROM temp.TextindexNeu n WHERE NOT EXISTS (SELECT 1 FROM SendungenSuchePos p WHERE p.Pos=n.Pos);"
-            "INSERT INTO SendungenSuche(rowid,%4) SELECT p.Eintrag,%5 FROM temp.TextindexNeu n JOIN SendungenSuchePos p ON p.Pos=n.Pos"
-            " WHERE p.Eintrag>(SELECT Basis FROM temp.TextindexBasis);"
+            "INSERT INTO SendungenSuche(rowid,%3) SELECT p.Eintrag,%4 FROM SendungenSuchePos p JOIN Sendungen s ON s.Pos=p.Pos"
+            " LEFT JOIN SendungenDetails d ON d.Pos=p.Pos WHERE p.Eintrag>(SELECT Basis FROM temp.TextindexBasis);"
             "DELETE FROM SendungenSuche WHERE rowid IN (SELECT a.Eintrag FROM temp.TextindexAlt a"
             " WHERE NOT EXISTS (SELECT 1 FROM SendungenSuchePos p WHERE p.Eintrag=a.Eintrag));"
             "DELETE FROM SendungenSucheOffen;"
             "DELETE FROM temp.TextindexAlt; DELETE FROM temp.TextindexNeu;")
-            .arg(Spaltenliste(), Textwerte("s", "d"), gleich.join(QLatin1String(" AND ")), Spaltenliste(), Spaltenliste("n."))
+            .arg(zeile, gleicherText, Spaltenliste(), Textwerte("s", "d"))
         + TriggerEntfernen(Notiztrigger) + PflegetriggerAnlegen());
 }
 
