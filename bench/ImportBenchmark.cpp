@@ -1,7 +1,8 @@
 // The update from the demo listings' archives (150 channels × 14 days) into a fresh
 // listings database, then the same again over the stored data with favourites marks
 // present, as an update run does. Both are compared with inserting the same rows through
-// prepared statements in one transaction, in the same round.
+// prepared statements in one transaction, in the same round. With --textindex the
+// databases carry the search indexes and the text index as the upgrade leaves them.
 #include "bench/Demodaten.h"
 #include "listfetch/FormZipsVerarbeiten.h"
 #include "platform/core/Datum.h"
@@ -148,10 +149,19 @@ bool Schritt(sqlite3* db, sqlite3_stmt* s, const char* was)
 // a plain one with the engine's functions, which the schema's collation needs, and the
 // engine's journal settings. Only the inserts are timed; the archives are read one at
 // a time before their rows go in.
+// With the text index, the file also has the search indexes while the rows go in, and the
+// text index is built afterwards from the rows in one statement (timed apart): the least
+// the rows' texts cost to index.
 double Roh(const QString& pfad, const QString& arbeit, const std::vector<Kanal>& k, const ImportEinstellungen& e,
-           long& zeilen)
+           bool textindex, long& zeilen, double& indexZeit)
 {
     ModulDatenbankSchema::LeereDatenbankErzeugen(pfad);
+    if (textindex) {
+        Dao::Database db = Dao::DBEngine().OpenDatabase(pfad);
+        ModulDatenbankSchema::SuchindizesAnlegen(db);
+        db.Close();
+        Dao::DBEngine::Idle();
+    }
     const QStringList& spalten = ModulDatenImport::SpaltenSendungen();
     const QStringList details = {"Pos", "Beschreibung", "Darsteller", "HTMLSeite"};
     const int iBeginn = 2, iEnde = 3, iKurz = 12, iBild = 38, iHDTV = 42;
@@ -233,24 +243,41 @@ double Roh(const QString& pfad, const QString& arbeit, const std::vector<Kanal>&
     sqlite3_finalize(s);
     sqlite3_finalize(d);
     sqlite3_close(db);
-    return t;
+    indexZeit = 0;
+    if (textindex) {
+        Dao::Database dao = Dao::DBEngine().OpenDatabase(pfad);
+        QElapsedTimer uhr;
+        uhr.start();
+        ModulDatenbankSchema::TextindexAnlegen(dao);
+        indexZeit = uhr.nsecsElapsed() / 1e9;
+        dao.Close();
+        Dao::DBEngine::Idle();
+    }
+    return t + indexZeit;
 }
 
 struct Runde {
-    double erster = 0, zweiter = 0, roh = 0, pflege = 0;
+    double erster = 0, zweiter = 0, roh = 0, rohIndex = 0, pflege = 0;
     ImportZeiten z1, z2;
     long marken = 0, verfolgt = 0, rohZeilen = 0, spitze = 0;
     int keywords = 0;
+    bool textindexVollstaendig = false;
 };
 
 // The update as the update run does it, twice into a new database: the first import into
 // the empty file, then the same archives again over the stored data with 600 favourites
 // marks present, each followed by the marks upkeep of the run's end.
-void Aktualisierungen(const QString& pfad, const std::vector<Kanal>& k, double ab, const ImportEinstellungen& e, Runde& r)
+void Aktualisierungen(const QString& pfad, const std::vector<Kanal>& k, double ab, const ImportEinstellungen& e,
+                     bool textindex, Runde& r)
 {
     SpitzeZuruecksetzen();
     Dao::Database db = Dao::DBEngine().CreateDatabase(pfad);
     ModulDatenbankSchema::SchemaAnlegen(db);
+    if (textindex) {
+        // As the upgrade leaves an empty database; the imports then keep the index.
+        ModulDatenbankSchema::SuchindizesAnlegen(db);
+        ModulDatenbankSchema::TextindexAnlegen(db);
+    }
     Collection<QString> keywords;
     auto lauf = [&](ImportZeiten& z) {
         const double t = Lauf(db, k, ab, e, z, keywords);
@@ -278,6 +305,7 @@ void Aktualisierungen(const QString& pfad, const std::vector<Kanal>& k, double a
                                              "Markierungen.Pos=Sendungen.Pos", Dao::dbOpenSnapshot);
         r.verfolgt = rs.Fields(0).Value().ToLong();
     }
+    r.textindexVollstaendig = ModulDatenbankSchema::TextindexVollstaendig(db);
     db.Close();
     // The engine keeps a closed database's connection, with its page cache, for a while.
     Dao::DBEngine::Idle();
@@ -303,14 +331,16 @@ QByteArray Last()
 
 } // namespace
 
-// bench_import [rounds [workers]]: each round times the two updates and the raw inserts,
+// bench_import [--textindex] [rounds [workers]]: each round times the two updates and the raw inserts,
 // their order alternating from round to round.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    const int runden = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    const int leser = argc > 2 ? std::max(1, std::atoi(argv[2])) : ImportEinstellungen().Leser;
+    QStringList argumente = app.arguments().mid(1);
+    const bool textindex = argumente.removeAll(QStringLiteral("--textindex")) > 0;
+    const int runden = argumente.size() > 0 ? std::max(1, argumente[0].toInt()) : 5;
+    const int leser = argumente.size() > 1 ? std::max(1, argumente[1].toInt()) : ImportEinstellungen().Leser;
     QTemporaryDir tmp;
     DemoOptionen o;
     DemoErgebnis erg;
@@ -327,30 +357,34 @@ int main(int argc, char** argv)
     e.Leser = leser;
     const double ab = Plattform::AusQDate(o.Start);
 
-    std::printf("%zu channels x %d days, %d broadcasts, largest archive %lld bytes; %d reading worker(s); load average %s\n",
-                k.size(), o.Tage, erg.Sendungen, static_cast<long long>(groessteZip), leser, Last().constData());
+    std::printf("%zu channels x %d days, %d broadcasts, largest archive %lld bytes; %d reading worker(s); %s; "
+                "load average %s\n",
+                k.size(), o.Tage, erg.Sendungen, static_cast<long long>(groessteZip), leser,
+                textindex ? "with the search indexes and the text index" : "without the text index", Last().constData());
     std::vector<Runde> alle;
     for (int i = 0; i < runden; ++i) {
         Runde r;
         const QString pfad = tmp.filePath(QStringLiteral("tvdaten%1.mdb").arg(i));
         const QString roh = tmp.filePath(QStringLiteral("roh%1.db").arg(i));
         if (i % 2 == 0) {
-            Aktualisierungen(pfad, k, ab, e, r);
-            r.roh = Roh(roh, tmp.filePath("roh"), k, e, r.rohZeilen);
+            Aktualisierungen(pfad, k, ab, e, textindex, r);
+            r.roh = Roh(roh, tmp.filePath("roh"), k, e, textindex, r.rohZeilen, r.rohIndex);
         } else {
-            r.roh = Roh(roh, tmp.filePath("roh"), k, e, r.rohZeilen);
-            Aktualisierungen(pfad, k, ab, e, r);
+            r.roh = Roh(roh, tmp.filePath("roh"), k, e, textindex, r.rohZeilen, r.rohIndex);
+            Aktualisierungen(pfad, k, ab, e, textindex, r);
         }
         QFile::remove(pfad);
         QFile::remove(roh);
         std::printf("round %d (%s first): first update %.2f s (workers: unzip %.2f, read %.2f; merge side: waited %.2f, "
                     "load %.2f, merge %.2f), second %.2f s (waited %.2f, load %.2f, merge %.2f), marks upkeep %.3f s in "
-                    "both, channels merged alone %d/%d; raw %.2f s for %ld rows; first/raw %.2f, second/first %.2f; "
-                    "marks %ld, on a broadcast after %ld; peak %ld kB; keywords %d; load %s\n",
+                    "both, channels merged alone %d/%d; raw %.2f s (text index built %.2f) for %ld rows; first/raw %.2f, second/first %.2f; "
+                    "marks %ld, on a broadcast after %ld; peak %ld kB; keywords %d;%s load %s\n",
                     i + 1, i % 2 == 0 ? "update" : "raw", r.erster, r.z1.Entpacken, r.z1.Lesen, r.z1.Warten, r.z1.Laden,
                     r.z1.Mischen, r.zweiter, r.z2.Warten, r.z2.Laden, r.z2.Mischen, r.pflege, r.z1.Einzeln,
-                    r.z2.Einzeln, r.roh, r.rohZeilen, r.erster / r.roh, r.zweiter / r.erster, r.marken, r.verfolgt,
-                    r.spitze, r.keywords, Last().constData());
+                    r.z2.Einzeln, r.roh, r.rohIndex, r.rohZeilen, r.erster / r.roh, r.zweiter / r.erster, r.marken, r.verfolgt,
+                    r.spitze, r.keywords,
+                    !textindex ? "" : r.textindexVollstaendig ? " text index complete;" : " TEXT INDEX INCOMPLETE;",
+                    Last().constData());
         std::fflush(stdout);
         alle.push_back(r);
     }
@@ -365,7 +399,11 @@ int main(int argc, char** argv)
     zeigen("first update, s", [](const Runde& r) { return r.erster; });
     zeigen("second update (600 marks), s", [](const Runde& r) { return r.zweiter; });
     zeigen("raw prepared inserts, s", [](const Runde& r) { return r.roh; });
+    if (textindex)
+        zeigen("  of these the text index built at once, s", [](const Runde& r) { return r.rohIndex; });
     zeigen("first / raw (goal <= 2)", [](const Runde& r) { return r.erster / r.roh; });
+    if (textindex)
+        zeigen("first / raw inserts alone", [](const Runde& r) { return r.erster / (r.roh - r.rohIndex); });
     zeigen("second / raw", [](const Runde& r) { return r.zweiter / r.roh; });
     zeigen("second / first (goal <= 1.3)", [](const Runde& r) { return r.zweiter / r.erster; });
     zeigen("peak resident memory of the updates, MB", [](const Runde& r) { return r.spitze / 1024.0; });
