@@ -320,12 +320,7 @@ Kanal KanalVorbereiten(const QString& zipDatei, double datumAb, const ImportSend
 // Channels join only where that gives what the statements give channel by channel.
 class Gruppe {
 public:
-    Gruppe(Dao::Database& db, const ImportEinstellungen& e, Nachgeben& nachgeben)
-        : m_db(db), m_e(e), m_nachgeben(nachgeben)
-    {
-    }
-
-    int Anzahl() const { return int(m_kennungen.size()); }
+    Gruppe(Dao::Database& db, Nachgeben& nachgeben) : m_db(db), m_nachgeben(nachgeben) {}
 
     // Same start day, rows of its own key only, and a key that no channel loaded shares
     // (under the database's collation); a channel alone takes anything.
@@ -502,7 +497,6 @@ private:
     }
 
     Dao::Database& m_db;
-    const ImportEinstellungen& m_e;
     Nachgeben& m_nachgeben;
     std::unique_ptr<Dao::Einfuegung> m_zeilen, m_details;
     QStringList m_kennungen;
@@ -537,7 +531,7 @@ bool Importieren(Dao::Database& Datenbank, const QString& ZipDatei, double Datum
 
     Datenbank.BeginTrans();
     try {
-        Gruppe g(Datenbank, Einstellungen, nachgeben);
+        Gruppe g(Datenbank, nachgeben);
         g.Anlegen();
         g.Laden(k, objSender, DatumAb);
         if (Einstellungen.Zeiten)
@@ -725,7 +719,7 @@ void Importstapel::Ausfuehren()
             // The channels that fit together are loaded, each in a savepoint of its own,
             // and merged at once.
             Nachgeben nachgeben(false);
-            Gruppe g(m_db, m_e, nachgeben);
+            Gruppe g(m_db, nachgeben);
             std::vector<std::pair<const Eintrag*, Collection<QString>>> geladen;
             m_db.BeginTrans();
             std::optional<long> zeilen;
