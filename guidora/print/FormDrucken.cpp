@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -255,18 +254,8 @@ void FormDrucken::Form_Resize()
     PictureInfoBanner->move(0, 0);
     if (PictureInfoBanner->width() < width()) {
         const QPixmap kachel = PictureInfoBannerRepeat->pixmap();
-        if (!m_bannerbild.isNull() && !kachel.isNull() && kachel.width() > 0) {
-            if (m_bannerEntwurfsbreite < 0)
-                m_bannerEntwurfsbreite = PictureInfoBanner->width();
-            QPixmap ganz(width(), PictureInfoBanner->height());
-            ganz.fill(QColor(0, 132, 198));
-            QPainter p(&ganz);
-            p.drawPixmap(0, 0, m_bannerbild);
-            for (int x = m_bannerEntwurfsbreite; x < width(); x += kachel.width())
-                p.drawPixmap(x, 0, kachel);
-            p.end();
-            PictureInfoBanner->setPixmap(ganz);
-        }
+        if (!m_bannerbild.isNull() && !kachel.isNull())
+            PictureInfoBanner->setPixmap(Dialoghilfen::BreitesBannerbild(m_bannerbild, kachel, width(), PictureInfoBanner->height()));
         PictureInfoBanner->resize(width(), PictureInfoBanner->height());
     }
     LinieInfo->setGeometry(0, LinieInfo->y(), width(), LinieInfo->height());

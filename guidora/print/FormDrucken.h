@@ -93,6 +93,4 @@ private:
     void TageFestlegen();
 
     QPixmap m_bannerbild;
-    // The banner's own width before it first widened; -1 until then.
-    int m_bannerEntwurfsbreite = -1;
 };

@@ -49,16 +49,8 @@ public:
         const int breite = m_banner->width();
         m_text->resize(std::max(0, breite - 49), m_text->height());
         m_linie->setGeometry(0, m_banner->height() - 1, breite, 1);
-        if (!m_bild.isNull() && !m_kachel.isNull() && breite > m_bild.width()) {
-            QPixmap ganz(breite, m_banner->height());
-            ganz.fill(QColor(0, 132, 198));
-            QPainter p(&ganz);
-            p.drawPixmap(0, 0, m_bild);
-            for (int x = m_bild.width(); x < breite; x += m_kachel.width())
-                p.drawPixmap(x, 0, m_kachel);
-            p.end();
-            m_banner->setPixmap(ganz);
-        }
+        if (!m_bild.isNull() && !m_kachel.isNull() && breite > m_bild.width())
+            m_banner->setPixmap(BreitesBannerbild(m_bild, m_kachel, breite, m_banner->height()));
         return false;
     }
 
@@ -116,6 +108,18 @@ QLabel* BannerEinrichten(QWidget* dialog, const QString& beschreibung, int hoehe
     text->setGeometry(43, 3, 300, hoehe - 6);
     banner->installEventFilter(new Bannertext(banner, text, linie, bild, kachel));
     return text;
+}
+
+QPixmap BreitesBannerbild(const QPixmap& bild, const QPixmap& kachel, int breite, int hoehe)
+{
+    QPixmap ganz(breite, hoehe);
+    ganz.fill(QColor(0, 132, 198));
+    QPainter p(&ganz);
+    p.drawPixmap(0, 0, bild);
+    for (int x = bild.width(); x < breite; x += kachel.width())
+        p.drawPixmap(x, 0, kachel);
+    p.end();
+    return ganz;
 }
 
 QPixmap Fussbild()

@@ -16,6 +16,9 @@ namespace Dialoghilfen {
 // the banner's tile across the width and shows the mascot's feet below it, the
 // classic look draws the line LinieInfo along its bottom edge.
 QLabel* BannerEinrichten(QWidget* dialog, const QString& beschreibung, int hoehe = 48);
+// The modern look's banner picture widened to breite: the tile repeats beyond the
+// picture on the banner's blue. The tile must not be null.
+QPixmap BreitesBannerbild(const QPixmap& bild, const QPixmap& kachel, int breite, int hoehe);
 
 // The dialogs' own pictures: the mascot's foot, the picture beside "Jetzt suchen", the
 // page wizard's picture, and the reminder dialog's symbol of a mode (1 favourites list,
