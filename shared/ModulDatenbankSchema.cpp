@@ -1,6 +1,7 @@
 #include "ModulDatenbankSchema.h"
 
 #include <QStringList>
+#include <iterator>
 
 namespace ModulDatenbankSchema {
 
@@ -372,9 +373,17 @@ void SuchindizesAnlegen(Database& db)
 }
 
 namespace {
-// The columns of the text index, from Sendungen and SendungenDetails.
+// The columns of the text index: the first of Sendungen, the rest of SendungenDetails.
 const char* const Textspalten[] = {"Titel", "Originaltitel", "Kategorietext", "Genre", "KurzBeschreibung", "Regie",
                                    "Darsteller", "Beschreibung"};
+constexpr int AnzahlTextspalten = int(std::size(Textspalten));
+constexpr int AusSendungen = 6;
+
+// The table alias s or d the column i is read from.
+QLatin1String Quelle(int i, const char* s, const char* d)
+{
+    return QLatin1String(i < AusSendungen ? s : d);
+}
 
 QString Spaltenliste(const char* vorsatz = "")
 {
@@ -388,8 +397,8 @@ QString Spaltenliste(const char* vorsatz = "")
 QString Textwerte(const char* s, const char* d)
 {
     QStringList l;
-    for (int i = 0; i < 8; ++i)
-        l << QStringLiteral("coalesce(%1.%2,'')").arg(QLatin1String(i < 6 ? s : d), QLatin1String(Textspalten[i]));
+    for (int i = 0; i < AnzahlTextspalten; ++i)
+        l << QStringLiteral("coalesce(%1.%2,'')").arg(Quelle(i, s, d), QLatin1String(Textspalten[i]));
     return l.join(u',');
 }
 
@@ -398,14 +407,23 @@ QString EintragVon(const char* pos)
     return QStringLiteral("coalesce((SELECT Eintrag FROM SendungenSuchePos WHERE Pos=%1),-1)").arg(QLatin1String(pos));
 }
 
-QString Trigger(const char* name, const char* ereignis, const QString& bedingung, const QString& rumpf)
+QString Trigger(const char* name, const QString& ereignis, const QString& bedingung, const QString& rumpf)
 {
     return QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER %2%3 BEGIN %4 END;")
-        .arg(QLatin1String(name), QLatin1String(ereignis), bedingung.isEmpty() ? QString() : QStringLiteral(" WHEN ") + bedingung, rumpf);
+        .arg(QLatin1String(name), ereignis, bedingung.isEmpty() ? QString() : QStringLiteral(" WHEN ") + bedingung, rumpf);
 }
 
-const char* const Geaendert = "UPDATE OF Pos,Titel,Originaltitel,Kategorietext,Genre,KurzBeschreibung,Regie ON Sendungen";
-const char* const DetailsGeaendert = "UPDATE OF Pos,Darsteller,Beschreibung ON SendungenDetails";
+// A change to a row's number or to the indexed columns [von, bis) of the table.
+QString GeaendertIn(const char* tabelle, int von, int bis)
+{
+    QStringList l{QStringLiteral("Pos")};
+    for (int i = von; i < bis; ++i)
+        l << QLatin1String(Textspalten[i]);
+    return QStringLiteral("UPDATE OF %1 ON %2").arg(l.join(u','), QLatin1String(tabelle));
+}
+
+const QString Geaendert = GeaendertIn("Sendungen", 0, AusSendungen);
+const QString DetailsGeaendert = GeaendertIn("SendungenDetails", AusSendungen, AnzahlTextspalten);
 
 // The triggers that keep the index in step with every writer, row by row.
 const char* const Pflegetrigger[] = {"SendungenSucheNeu", "SendungenSucheWeg", "SendungenSucheGeaendert",
@@ -452,7 +470,8 @@ QString NotiztriggerAnlegen(qint64 hoechste)
            + Trigger(Notiztrigger[5], "DELETE ON SendungenDetails", {}, alt);
 }
 
-QString TriggerEntfernen(const char* const (&namen)[6])
+template <size_t N>
+QString TriggerEntfernen(const char* const (&namen)[N])
 {
     QString s;
     for (const char* n : namen)
@@ -486,9 +505,8 @@ void TextindexAnlegen(Database& db)
         return;
     // Built anew from the rows: an index that lost rows (a repaired file) or an earlier form
     // (the channel name in the index, three joined columns) goes first.
-    QString skript = TriggerEntfernen(Pflegetrigger) + TriggerEntfernen(Notiztrigger);
-    for (const char* t : {"SendungenSucheSenderNeu", "SendungenSucheSenderWeg", "SendungenSucheSenderGeaendert"})
-        skript += QStringLiteral("DROP TRIGGER IF EXISTS %1;").arg(QLatin1String(t));
+    const char* const frueherSendertrigger[] = {"SendungenSucheSenderNeu", "SendungenSucheSenderWeg", "SendungenSucheSenderGeaendert"};
+    QString skript = TriggerEntfernen(Pflegetrigger) + TriggerEntfernen(Notiztrigger) + TriggerEntfernen(frueherSendertrigger);
     skript += QStringLiteral("DROP TABLE IF EXISTS SendungenSuche; DROP TABLE IF EXISTS SendungenSuchePos;"
                              "DROP TABLE IF EXISTS SendungenSucheOffen;"
                              "CREATE VIRTUAL TABLE SendungenSuche USING fts5(%1, tokenize='trigram case_sensitive 0');"
@@ -523,8 +541,8 @@ void TextindexNachfuehren(Database& db)
     // text is unchanged takes the index row of its former number (or of the same broadcast
     // under its old number); only new texts are indexed, and texts no row keeps are removed.
     QStringList gleich;
-    for (int i = 0; i < 8; ++i)
-        gleich << QStringLiteral("f.%1=coalesce(%2.%1,'') COLLATE BINARY").arg(QLatin1String(Textspalten[i]), QLatin1String(i < 6 ? "s" : "d"));
+    for (int i = 0; i < AnzahlTextspalten; ++i)
+        gleich << QStringLiteral("f.%1=coalesce(%2.%1,'') COLLATE BINARY").arg(QLatin1String(Textspalten[i]), Quelle(i, "s", "d"));
     const QString gleicherText = gleich.join(QLatin1String(" AND "));
     const QString zeile = QStringLiteral(" FROM temp.TextindexNeu n JOIN Sendungen s ON s.Pos=n.Pos LEFT JOIN SendungenDetails d ON d.Pos=n.Pos");
     db.SqliteAusfuehren(
