@@ -4,6 +4,7 @@
 // prepared statements in one transaction, in the same round. With --textindex the
 // databases carry the search indexes and the text index as the upgrade leaves them.
 #include "bench/Demodaten.h"
+#include "bench/Messreihe.h"
 #include "listfetch/FormZipsVerarbeiten.h"
 #include "platform/core/Datum.h"
 #include "listfetch/DatenfeldDatei.h"
@@ -321,12 +322,6 @@ Stat Statistik(std::vector<double> w)
 {
     std::sort(w.begin(), w.end());
     return {w.front(), w.size() % 2 ? w[w.size() / 2] : (w[w.size() / 2 - 1] + w[w.size() / 2]) / 2, w.back()};
-}
-
-QByteArray Last()
-{
-    QFile f("/proc/loadavg");
-    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray("?");
 }
 
 } // namespace

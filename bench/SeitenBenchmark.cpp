@@ -3,6 +3,7 @@
 // page and the now and soon pages. Demo listings of 150 channels with their pictures.
 // Run by hand: bench_seiten [rounds] [days] [part of a page's name]
 #include "bench/Demodaten.h"
+#include "bench/Messreihe.h"
 #include "guidora/builders/Seitenrahmen.h"
 #include "guidora/builders/cSeitenbauer5.h"
 #include "guidora/classic/Seitenrahmen4.h"
@@ -23,7 +24,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -98,30 +98,6 @@ public:
 private:
     std::vector<sqlite3_stmt*> m_s;
 };
-
-struct Reihe {
-    std::vector<double> ms;
-    double Wert(int wo) const
-    {
-        std::vector<double> v = ms;
-        std::sort(v.begin(), v.end());
-        return wo < 0 ? v.front() : wo > 0 ? v.back() : v[v.size() / 2];
-    }
-};
-
-double Messen(const std::function<void()>& f)
-{
-    QElapsedTimer uhr;
-    uhr.start();
-    f();
-    return double(uhr.nsecsElapsed()) / 1e6;
-}
-
-QByteArray Last()
-{
-    QFile f(QStringLiteral("/proc/loadavg"));
-    return f.open(QIODevice::ReadOnly) ? f.readLine().trimmed() : QByteArray("?");
-}
 
 struct Seite {
     const char* name;

@@ -2,6 +2,7 @@
 // the text index, against the same condition without it and against a plain LIKE over the
 // same columns in raw SQLite. The three alternate, round by round.
 #include "bench/Demodaten.h"
+#include "bench/Messreihe.h"
 #include "guidora/builders/Seitentext.h"
 #include "guidora/pages/ModulSuchausdruck.h"
 #include "listfetch/DatenfeldDatei.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -67,25 +67,6 @@ long RohLesen(sqlite3* db, const QByteArray& sql)
     }
     sqlite3_finalize(s);
     return n;
-}
-
-struct Reihe {
-    std::vector<double> ms;
-    void Dazu(double t) { ms.push_back(t); }
-    double Wert(int wo) const
-    {
-        std::vector<double> v = ms;
-        std::sort(v.begin(), v.end());
-        return wo < 0 ? v.front() : wo > 0 ? v.back() : v[v.size() / 2];
-    }
-};
-
-template <class F> double Messen(F f)
-{
-    QElapsedTimer uhr;
-    uhr.start();
-    f();
-    return uhr.nsecsElapsed() / 1e6;
 }
 
 }  // namespace
