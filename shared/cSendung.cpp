@@ -190,9 +190,7 @@ std::shared_ptr<cSendung> cSendung::GenerateCopy() const
 
 void cSendung::LeseVonDatensatz1(const Dao::Recordset& rsSendungen)
 {
-    for (const Spalte& sp : Spalten())
-        Zuweisen(*this, sp, rsSendungen.Fields(QLatin1String(sp.name)).Value());
-    Temp_DetailsGeladen = false;
+    LeseVonDatensatz1(SendungsSpalten(rsSendungen));
 }
 
 void cSendung::LeseVonDatensatz1(const SendungsSpalten& spalten)
