@@ -77,12 +77,13 @@ QString SuchausdruckZuSQL(const QString& ausdruck, const QString& felder)
     const QString bedingung = ModulSuchausdruck::SuchausdruckZuSQL(ausdruck, felder);
     if (bedingung.trimmed().isEmpty())
         return QStringLiteral("1=2");
-    if (ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, false).isEmpty())
+    const QString mitIndex = ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, false);
+    if (mitIndex.isEmpty())
         return bedingung;
     const long n = Kandidaten(ModulSuchausdruck::TextindexAusdruck(ausdruck, felder));
     if (n < 0)
         return bedingung;
-    return ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, n > VieleKandidaten);
+    return n > VieleKandidaten ? ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, true) : mitIndex;
 }
 
 QString BildVerkleinern(const QString& quelle, int breite, int hoehe)
