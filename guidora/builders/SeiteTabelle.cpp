@@ -195,7 +195,6 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     const QString linkVorn = QStringLiteral("<a href=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:");
     const QString linkHinten = QStringLiteral("'\"") + (ohneUnterstreichung ? QStringLiteral(" class=\"no_underline\"") : QString())
                                + QStringLiteral(" target='_top'>");
-    auto optionslink = [&](int32_t pos) { return linkVorn + QString::number(pos) + linkHinten; };
     auto linkAnhaengen = [&](QString& z, int32_t pos) {
         z += linkVorn;
         z += QString::number(pos);
@@ -207,7 +206,8 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         QString z = QStringLiteral("<td width=120 height=50 bgcolor=#FFFFFF valign=top align=center><center>"
                                    "<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1 color=#000000>");
         if (wahl.Pos != 0) {
-            z += optionslink(wahl.Pos) + QStringLiteral("<font face=Verdana size=1 color=#000000>");
+            linkAnhaengen(z, wahl.Pos);
+            z += QStringLiteral("<font face=Verdana size=1 color=#000000>");
             if (!wahl.Bilddateiname.isEmpty() && wahl.KzBilddateiHeruntergeladen)
                 z += QStringLiteral("<img src='") + H(Seitentext::BildVerkleinern(wahl.Bildpfad(w.Bilderordner), 0, 77))
                      + QStringLiteral("' alt='' border=0><br>");
