@@ -190,7 +190,9 @@ std::shared_ptr<cSendung> cSendung::GenerateCopy() const
 
 void cSendung::LeseVonDatensatz1(const Dao::Recordset& rsSendungen)
 {
-    LeseVonDatensatz1(SendungsSpalten(rsSendungen));
+    for (const Spalte& sp : Spalten())
+        Zuweisen(*this, sp, rsSendungen.Fields(QLatin1String(sp.name)).Value());
+    Temp_DetailsGeladen = false;
 }
 
 void cSendung::LeseVonDatensatz1(const SendungsSpalten& spalten)
