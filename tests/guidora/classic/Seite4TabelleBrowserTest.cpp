@@ -67,13 +67,15 @@ TEST_F(Klassiktest, TabelleImBrowserScrolltKopfUndStundenMit)
     ASSERT_TRUE(Warten(seite, QStringLiteral("(function(){try{return ['FrameNav0','FrameTop','FrameLeft','FrameDaten'].every(function(n){"
                                              "return frames[n].document.readyState=='complete';});}catch(e){return false;}})()")));
 
-    // On a busy machine the frames may not be laid out yet when they report ready: the
-    // scroll is repeated until it takes.
+    // On a busy machine the frames may not be laid out yet when they report ready, and a
+    // frame that is not laid out cannot follow: the grid is scrolled again (by one pixel
+    // either way, so each try fires a scroll) until all three agree.
     EXPECT_TRUE(Warten(seite, QStringLiteral("(function(){var d=frames.FrameDaten;"
-                                             "if(d.document.body.scrollTop==0||d.document.body.scrollLeft==0)d.scrollTo(160,230);"
-                                             "return frames.FrameLeft.document.body.scrollTop==d.document.body.scrollTop"
+                                             "var gleich=frames.FrameLeft.document.body.scrollTop==d.document.body.scrollTop"
                                              " && frames.FrameTop.document.body.scrollLeft==d.document.body.scrollLeft"
-                                             " && d.document.body.scrollTop>0 && d.document.body.scrollLeft>0;})()")))
+                                             " && d.document.body.scrollTop>0 && d.document.body.scrollLeft>0;"
+                                             "if(!gleich)d.scrollTo(160,d.document.body.scrollTop==230?229:230);"
+                                             "return gleich;})()")))
         << Skript(seite, QStringLiteral("[frames.FrameDaten.document.body.scrollTop, frames.FrameLeft.document.body.scrollTop,"
                                         " frames.FrameDaten.document.body.scrollLeft, frames.FrameTop.document.body.scrollLeft].join(',')"))
                .toString()
