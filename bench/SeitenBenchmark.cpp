@@ -57,10 +57,11 @@ QStringList Mitgeschrieben(const QString& log)
 }
 
 // The traced statements translated once and prepared once, as the engine keeps them; each
-// run steps through every row and reads every column, texts as QString.
+// run steps through every row and reads the columns the page uses (all when none are
+// named), texts as QString.
 class Roh {
 public:
-    Roh(sqlite3* db, const QStringList& sql)
+    Roh(sqlite3* db, const QStringList& sql, const QStringList& spalten)
     {
         for (const QString& s : sql) {
             const QByteArray t = Jet::Uebersetzen(s).toUtf8();
@@ -69,34 +70,46 @@ public:
                 std::fprintf(stderr, "%s\n%s\n", sqlite3_errmsg(db), t.constData());
                 std::exit(1);
             }
-            m_s.push_back(st);
+            std::vector<int> nummern;
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                if (spalten.isEmpty() || spalten.contains(QString::fromUtf8(sqlite3_column_name(st, i)), Qt::CaseInsensitive))
+                    nummern.push_back(i);
+            if (!spalten.isEmpty() && int(nummern.size()) != spalten.size()) {
+                std::fprintf(stderr, "not every column of the page in\n%s\n", t.constData());
+                std::exit(1);
+            }
+            m_s.push_back({st, std::move(nummern)});
         }
     }
     ~Roh()
     {
-        for (sqlite3_stmt* s : m_s)
-            sqlite3_finalize(s);
+        for (const Anweisung& a : m_s)
+            sqlite3_finalize(a.s);
     }
     long Lauf() const
     {
         long zeilen = 0;
-        for (sqlite3_stmt* s : m_s) {
-            const int n = sqlite3_column_count(s);
-            while (sqlite3_step(s) == SQLITE_ROW) {
-                for (int i = 0; i < n; ++i)
-                    if (sqlite3_column_type(s, i) == SQLITE_TEXT)
-                        (void)QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
+        for (const Anweisung& a : m_s) {
+            while (sqlite3_step(a.s) == SQLITE_ROW) {
+                for (const int i : a.spalten)
+                    if (sqlite3_column_type(a.s, i) == SQLITE_TEXT)
+                        (void)QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(a.s, i)), sqlite3_column_bytes(a.s, i));
                     else
-                        (void)sqlite3_column_double(s, i);
+                        (void)sqlite3_column_double(a.s, i);
                 ++zeilen;
             }
-            sqlite3_reset(s);
+            sqlite3_reset(a.s);
         }
         return zeilen;
     }
+    int Spalten() const { return m_s.empty() ? 0 : int(m_s.front().spalten.size()); }
 
 private:
-    std::vector<sqlite3_stmt*> m_s;
+    struct Anweisung {
+        sqlite3_stmt* s;
+        std::vector<int> spalten;
+    };
+    std::vector<Anweisung> m_s;
 };
 
 struct Seite {
@@ -104,6 +117,8 @@ struct Seite {
     const char* ziel;   // the goal, as printed
     double grenzeMs;    // 0: none
     std::function<void()> bauen;
+    // The columns its output is made of, when its query returns more ("Select *").
+    QStringList spalten = {};
 };
 
 // Pictures for the listings' picture names, as an update downloads them.
@@ -185,9 +200,12 @@ int main(int argc, char** argv)
     Seitenrahmen4 rahmen4;
     cSeitenbauer4 klassisch(rahmen4);
     const double heute = daten.Heute();
+    // What the grids' cells, evening picks and running marks show.
+    const QStringList rasterSpalten = {"Pos", "SenderKennung", "Beginn", "Titel", "Genre", "Bewertung", "Dauer", "KzFilm",
+                                       "Bilddateiname", "KzBilddateiHeruntergeladen"};
     const std::vector<Seite> seiten = {
-        {"grid, modern", "<= 50 ms, <= 1.5x", 50, [&] { modern.ShowTabelle(heute); }},
-        {"grid, classic", "<= 50 ms, <= 1.5x", 50, [&] { klassisch.ShowTabelle(heute); }},
+        {"grid, modern", "<= 50 ms, <= 1.5x", 50, [&] { modern.ShowTabelle(heute); }, rasterSpalten + QStringList{"Kurzkritik"}},
+        {"grid, classic", "<= 50 ms, <= 1.5x", 50, [&] { klassisch.ShowTabelle(heute); }, rasterSpalten},
         {"one channel's day, modern", "<= 1.5x", 0, [&] { modern.ShowAktuell(1, heute); }},
         {"one channel's day, classic", "<= 1.5x", 0, [&] { klassisch.ShowAktuell(1, heute); }},
         {"start page, modern", "<= 1.5x", 0, [&] { modern.ShowUebersicht(heute, false); }},
@@ -215,7 +233,7 @@ int main(int argc, char** argv)
         s.bauen();
         Plattform::ServiceModusSetzen(false);
         const QStringList sql = Mitgeschrieben(log);
-        const Roh r(roh, sql);
+        const Roh r(roh, sql, s.spalten);
         if (qEnvironmentVariableIsSet("SEITEN_SQL"))
             for (const QString& q : sql)
                 std::printf("  SQL %s\n", qPrintable(q));
@@ -230,10 +248,10 @@ int main(int argc, char** argv)
         std::sort(quote.begin(), quote.end());
         const bool erreicht = quote[quote.size() / 2] <= 1.5 && (s.grenzeMs == 0 || seite.Wert(0) <= s.grenzeMs);
         allesErreicht = allesErreicht && erreicht;
-        std::printf("%-28s page %7.1f / %7.1f / %7.1f ms   SQL raw %7.1f / %7.1f / %7.1f ms (%d statements, %ld rows)   "
+        std::printf("%-28s page %7.1f / %7.1f / %7.1f ms   SQL raw %7.1f / %7.1f / %7.1f ms (%d statements, %ld rows%s)   "
                     "ratio %.2f / %.2f / %.2f   goal %s: %s\n",
                     s.name, seite.Wert(-1), seite.Wert(0), seite.Wert(1), abfrage.Wert(-1), abfrage.Wert(0), abfrage.Wert(1),
-                    int(sql.size()), zeilen, quote.front(), quote[quote.size() / 2], quote.back(), s.ziel,
+                    int(sql.size()), zeilen, s.spalten.isEmpty() ? "" : qPrintable(QStringLiteral(", %1 columns read").arg(r.Spalten())), quote.front(), quote[quote.size() / 2], quote.back(), s.ziel,
                     erreicht ? "met" : "MISSED");
     }
     if (qEnvironmentVariableIsSet("SEITEN_SQL"))
