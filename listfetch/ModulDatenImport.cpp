@@ -610,6 +610,10 @@ void Importstapel::Entfernen(const std::vector<Eintrag>& eintraege)
 Importstapel::~Importstapel()
 {
     m_vorbereitung->Arbeiter.waitForDone();
+    try {
+        TextindexNachfuehren();
+    } catch (...) {
+    }
     Entfernen(m_warten);
     for (int i = 1; i <= Vorbereitung::Voraus; ++i)
         QDir().rmdir(OrdnerIn(m_e.Programmordner, QStringLiteral("Temp/Download/%1").arg(i)));
@@ -654,10 +658,41 @@ void Importstapel::Hinzufuegen(const QString& ZipDatei, double DatumAb, const Im
     m_warten.push_back({zip, DatumAb, Sender, ArchivUebernehmen});
     Vorlesen(m_warten);
     if (int(m_warten.size()) >= m_groesse)
-        Ausfuehren();
+        Einspielen();
 }
 
 void Importstapel::Ausfuehren()
+{
+    Einspielen();
+    TextindexNachfuehren();
+}
+
+void Importstapel::TextindexNachfuehren()
+{
+    if (!m_textindexOffen)
+        return;
+    // In a transaction of its own: the groups' rows are kept whatever becomes of it. Should it
+    // fail, the notes stay, the search does not use the index, and the next import or the
+    // upgrade brings it up to date.
+    QElapsedTimer uhr;
+    uhr.start();
+    try {
+        m_db.BeginTrans();
+        try {
+            ModulDatenbankSchema::TextindexNachfuehren(m_db);
+            m_db.CommitTrans();
+            m_textindexOffen = false;
+            if (m_e.Zeiten)
+                m_e.Zeiten->Textindex += uhr.nsecsElapsed() / 1e9;
+        } catch (...) {
+            m_db.Rollback();
+            throw;
+        }
+    } catch (const Laufzeitfehler&) {
+    }
+}
+
+void Importstapel::Einspielen()
 {
     if (m_warten.empty())
         return;
@@ -714,7 +749,9 @@ void Importstapel::Ausfuehren()
     bool abgebrochen = false;
     m_db.BeginTrans();
     try {
+        // The text index is brought up to date once for all groups, after the last.
         ModulDatenbankSchema::TextindexSammeln(m_db);
+        m_textindexOffen = true;
         while (!abgebrochen && (naechster || i < gruppe.size())) {
             // The channels that fit together are loaded, each in a savepoint of its own,
             // and merged at once.
@@ -789,7 +826,6 @@ void Importstapel::Ausfuehren()
             }
             uhr.restart();
         }
-        ModulDatenbankSchema::TextindexNachfuehren(m_db);
         m_db.CommitTrans();
         messen(&ImportZeiten::Mischen);
     } catch (const Laufzeitfehler& f) {

@@ -32,7 +32,7 @@ struct ImportSender {
 // Unpacking and reading run on workers ahead of the merge; Warten is the time the merge
 // waited for them.
 struct ImportZeiten {
-    double Entpacken = 0, Lesen = 0, Laden = 0, Mischen = 0, Warten = 0;
+    double Entpacken = 0, Lesen = 0, Laden = 0, Mischen = 0, Warten = 0, Textindex = 0;
     long Zeilen = 0;   // rows stored in Sendungen
     int Einzeln = 0;   // channels merged alone after their group could not be merged at once
 };
@@ -93,6 +93,8 @@ void KeywordsSammeln(const QString& text, Collection<QString>& liste, const Coll
 // own, so a failing channel leaves only itself as it was, and the merge statements run
 // once for the channels that fit together. Should that merge fail, or give other marks than
 // channel by channel, the channels are merged one by one, each in its own savepoint.
+// The text index is brought up to date once, after the last group (by Ausfuehren, or at the
+// latest when the stack goes); until then the search does without it.
 class Importstapel {
 public:
     // A failed channel, with the error text (not called for a cancel).
@@ -108,7 +110,7 @@ public:
     // Queues the channel's archive; a taken-over archive moves into the stack's folder
     // (the caller's file is gone afterwards). Imports the group when it is full.
     void Hinzufuegen(const QString& ZipDatei, double DatumAb, const ImportSender& Sender, bool ArchivUebernehmen = true);
-    // Imports what waits.
+    // Imports what waits, and brings the text index up to date for all groups imported.
     void Ausfuehren();
 
     Fehlermeldung Fehlschlag;
@@ -125,6 +127,9 @@ private:
     };
     struct Vorbereitung;
     void Melden(const ImportSender& s, const QString& fehler);
+    // Imports what waits in one transaction, leaving the text index's notes.
+    void Einspielen();
+    void TextindexNachfuehren();
     // Hands the next entries to the workers, as far as they may read ahead.
     void Vorlesen(std::vector<Eintrag>& eintraege);
     // Removes the taken-over archives among them.
@@ -138,6 +143,7 @@ private:
     std::vector<Eintrag> m_warten;
     int m_laufnummer = 0;
     int m_importiert = 0;
+    bool m_textindexOffen = false;   // groups committed with the text index's notes
     int m_fehlgeschlagen = 0;
     std::unique_ptr<Vorbereitung> m_vorbereitung;
 };

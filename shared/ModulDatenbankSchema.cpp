@@ -520,16 +520,32 @@ void TextindexAnlegen(Database& db)
     db.SqliteAusfuehren(skript);
 }
 
+namespace {
+// The highest number before the notes began (row 0 of SendungenSucheOffen); -1 without notes.
+qint64 NotiertAb(Database& db)
+{
+    Recordset rs = db.OpenRecordset(QStringLiteral("Select SendungID From SendungenSucheOffen Where Pos=0"), dbOpenSnapshot, dbForwardOnly);
+    const qint64 ab = rs.Eof() ? -1 : rs.Fields(0).Value().ToString().toLongLong();
+    rs.Close();
+    return ab;
+}
+}  // namespace
+
 void TextindexSammeln(Database& db)
 {
     if (!TabelleDa(db, QStringLiteral("SendungenSucheOffen")))
         return;
-    Recordset rs = db.OpenRecordset(QStringLiteral("Select Max(Pos) From Sendungen"), dbOpenSnapshot, dbForwardOnly);
-    const qint64 hoechste = rs.Fields(0).Value().IstNull() ? 0 : qint64(rs.Fields(0).Value().ToDouble());
-    rs.Close();
-    // Row 0 keeps the highest number; while it is there (also when a commit came without the
-    // upkeep), the search does not trust the index.
-    db.SqliteAusfuehren(QStringLiteral("INSERT OR REPLACE INTO SendungenSucheOffen(Pos,SendungID) VALUES(0,'%1');").arg(hoechste)
+    // Notes an earlier transaction left (the import's groups before, or a run ended before its
+    // upkeep) stay with their number and triggers; the upkeep takes them all at once.
+    qint64 hoechste = NotiertAb(db);
+    if (hoechste < 0) {
+        Recordset rs = db.OpenRecordset(QStringLiteral("Select Max(Pos) From Sendungen"), dbOpenSnapshot, dbForwardOnly);
+        hoechste = rs.Fields(0).Value().IstNull() ? 0 : qint64(rs.Fields(0).Value().ToDouble());
+        rs.Close();
+    }
+    // While row 0 is there (also when a commit came without the upkeep), the search does not
+    // trust the index.
+    db.SqliteAusfuehren(QStringLiteral("INSERT OR IGNORE INTO SendungenSucheOffen(Pos,SendungID) VALUES(0,'%1');").arg(hoechste)
                         + TriggerEntfernen(Pflegetrigger) + NotiztriggerAnlegen(hoechste));
 }
 
@@ -537,12 +553,20 @@ void TextindexNachfuehren(Database& db)
 {
     if (!TabelleDa(db, QStringLiteral("SendungenSucheOffen")))
         return;
+    const QString zeilenweise = TriggerEntfernen(Notiztrigger) + PflegetriggerAnlegen();
+    const qint64 hoechste = NotiertAb(db);
+    if (hoechste < 0) {
+        db.SqliteAusfuehren(QStringLiteral("DELETE FROM SendungenSucheOffen;") + zeilenweise);
+        return;
+    }
     // The new rows and the touched numbers' rows now, their index rows before. A row whose
     // text is unchanged takes the index row of its former number (or of the same broadcast
     // under its old number); only new texts are indexed, and texts no row keeps are removed.
+    // The stored texts are compared in the index's own content table: a lookup through the
+    // index itself per row costs several times as much.
     QStringList gleich;
     for (int i = 0; i < AnzahlTextspalten; ++i)
-        gleich << QStringLiteral("f.%1=coalesce(%2.%1,'') COLLATE BINARY").arg(QLatin1String(Textspalten[i]), Quelle(i, "s", "d"));
+        gleich << QStringLiteral("f.c%1=coalesce(%2.%3,'') COLLATE BINARY").arg(i).arg(Quelle(i, "s", "d"), QLatin1String(Textspalten[i]));
     const QString gleicherText = gleich.join(QLatin1String(" AND "));
     const QString zeile = QStringLiteral(" FROM temp.TextindexNeu n JOIN Sendungen s ON s.Pos=n.Pos LEFT JOIN SendungenDetails d ON d.Pos=n.Pos");
     db.SqliteAusfuehren(
@@ -555,15 +579,14 @@ void TextindexNachfuehren(Database& db)
             "INSERT INTO temp.TextindexAlt SELECT o.Pos,o.SendungID,p.Eintrag FROM SendungenSucheOffen o"
             " JOIN SendungenSuchePos p ON p.Pos=o.Pos WHERE o.Pos<>0;"
             "DELETE FROM SendungenSuchePos WHERE Pos IN (SELECT Pos FROM temp.TextindexAlt);"
-            "INSERT INTO temp.TextindexNeu SELECT Pos FROM Sendungen"
-            " WHERE Pos>(SELECT CAST(SendungID AS INTEGER) FROM SendungenSucheOffen WHERE Pos=0);"
+            "INSERT INTO temp.TextindexNeu SELECT Pos FROM Sendungen WHERE Pos>%5;"
             "INSERT OR IGNORE INTO temp.TextindexNeu SELECT o.Pos FROM SendungenSucheOffen o JOIN Sendungen s ON s.Pos=o.Pos"
             " WHERE o.Pos<>0;"
             // An index row serves one broadcast: a second taker is ignored and indexed anew.
             "INSERT OR IGNORE INTO SendungenSuchePos(Eintrag,Pos) SELECT a.Eintrag,n.Pos%1"
-            " JOIN temp.TextindexAlt a ON a.Pos=n.Pos JOIN SendungenSuche f ON f.rowid=a.Eintrag WHERE %2;"
+            " JOIN temp.TextindexAlt a ON a.Pos=n.Pos JOIN SendungenSuche_content f ON f.id=a.Eintrag WHERE %2;"
             "INSERT OR IGNORE INTO SendungenSuchePos(Eintrag,Pos) SELECT a.Eintrag,n.Pos%1"
-            " JOIN temp.TextindexAlt a ON a.SendungID=s.SendungID JOIN SendungenSuche f ON f.rowid=a.Eintrag"
+            " JOIN temp.TextindexAlt a ON a.SendungID=s.SendungID JOIN SendungenSuche_content f ON f.id=a.Eintrag"
             " WHERE s.SendungID<>'' AND %2;"
             "INSERT INTO temp.TextindexBasis SELECT max(coalesce((SELECT max(Eintrag) FROM SendungenSuchePos),0),"
             " coalesce((SELECT rowid FROM SendungenSuche ORDER BY rowid DESC LIMIT 1),0));"
@@ -576,7 +599,8 @@ void TextindexNachfuehren(Database& db)
             "DELETE FROM SendungenSucheOffen;"
             "DELETE FROM temp.TextindexAlt; DELETE FROM temp.TextindexNeu;")
             .arg(zeile, gleicherText, Spaltenliste(), Textwerte("s", "d"))
-        + TriggerEntfernen(Notiztrigger) + PflegetriggerAnlegen());
+            .arg(hoechste)
+        + zeilenweise);
 }
 
 }
