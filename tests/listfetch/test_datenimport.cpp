@@ -539,6 +539,76 @@ TEST_F(Stapelimport, AGroupStoresWhatChannelByChannelStores)
     }
 }
 
+// The text index is brought up to date once, after the last group; the groups before commit
+// with its notes, so the search does without it until then. The index is then the one built
+// from the rows at once, finds a changed text by its new words only and keeps the index rows
+// of unchanged texts.
+TEST_F(Stapelimport, TheTextIndexIsBroughtUpToDateAfterTheLastGroup)
+{
+    ModulDatenbankSchema::TextindexAnlegen(db);
+    const auto stand = [&] {
+        return Wert("Select p.Pos,f.Titel,f.KurzBeschreibung,f.Beschreibung From SendungenSuchePos p Inner Join SendungenSuche f"
+                    " On f.rowid=p.Eintrag Order by p.Pos");
+    };
+    // What the index holds equals the index built anew from the rows.
+    const auto wieNeuGebaut = [&] {
+        const QString vorher = stand();
+        EXPECT_TRUE(ModulDatenbankSchema::TextindexVollstaendig(db));
+        db.SqliteAusfuehren("DROP TABLE SendungenSucheOffen");
+        ModulDatenbankSchema::TextindexAnlegen(db);
+        EXPECT_EQ(stand().toStdString(), vorher.toStdString());
+    };
+    const auto treffer = [&](const QString& wort) {
+        return Wert("Select s.SendungID From (SendungenSuche f Inner Join SendungenSuchePos p On p.Eintrag=f.rowid) Inner Join"
+                    " Sendungen s On s.Pos=p.Pos Where SendungenSuche='" + wort + "' Order by s.SendungID");
+    };
+    const auto offen = [&] { return Wert("Select count(*) from SendungenSucheOffen") != "0"; };
+    const auto importieren = [&](const QString& titel, const std::function<void(Importstapel&)>& vorDemEnde) {
+        Zeile a1{1, "ARD", Am(10, 20), "A1"}, z1{1, "ZDF", Am(10, 21), "Z1"};
+        a1.Titel = titel;
+        z1.Titel = "Tatort";
+        Importstapel s(db, keywords, e, 1);
+        s.Hinzufuegen(Archiv({a1, {2, "ARD", Am(10, 22), "A2"}}, {}, "001"), Am(10, 0), {"ARD", "001", "Das Erste"});
+        s.Hinzufuegen(Archiv({z1}, {}, "002"), Am(10, 0), {"ZDF", "002", "ZDF"});
+        EXPECT_EQ(Wert("Select count(*) from Sendungen Where SenderKennung<>'ARTE'"), "3");
+        vorDemEnde(s);
+    };
+
+    importieren("Krimizeit", [&](Importstapel& s) {
+        EXPECT_TRUE(offen()) << "both groups are in, the index not yet";
+        s.Ausfuehren();
+        EXPECT_FALSE(offen());
+    });
+    EXPECT_EQ(treffer("krimizeit"), "A1");
+    wieNeuGebaut();
+
+    const QString tatort = Wert("Select Eintrag From SendungenSuchePos Where Pos=(Select Pos From Sendungen Where SendungID='Z1')");
+    importieren("Spätfilm", [](Importstapel&) {});   // the stack goes without Ausfuehren
+    EXPECT_FALSE(offen());
+    EXPECT_EQ(treffer("spätfilm"), "A1");
+    EXPECT_EQ(treffer("krimizeit"), "");
+    EXPECT_EQ(treffer("tatort"), "Z1");
+    EXPECT_EQ(Wert("Select Eintrag From SendungenSuchePos Where Pos=(Select Pos From Sendungen Where SendungID='Z1')"), tatort)
+        << "an unchanged text keeps its index row";
+    wieNeuGebaut();
+
+    // A run that ended after a group's commit, before the upkeep: the next import takes its
+    // notes over and brings in the rows of both.
+    db.BeginTrans();
+    ModulDatenbankSchema::TextindexSammeln(db);
+    Zeile r1{1, "ARTE", Am(10, 19), "R1"};
+    r1.Titel = "Abendoper";
+    ASSERT_TRUE(Import(Archiv({r1}, {}, "003"), Am(10, 0), "ARTE", "003"));
+    db.CommitTrans();
+    EXPECT_TRUE(offen());
+    EXPECT_FALSE(ModulDatenbankSchema::TextindexVollstaendig(db));
+    importieren("Morgenkrimi", [](Importstapel& s) { s.Ausfuehren(); });
+    EXPECT_EQ(treffer("abendoper"), "R1");
+    EXPECT_EQ(treffer("krimi"), "A1");
+    EXPECT_EQ(treffer("tatort"), "Z1");
+    wieNeuGebaut();
+}
+
 TEST_F(Stapelimport, ArchivesLeftByAnEndedRunAreNotImported)
 {
     QDir().mkpath(P("Temp/Importstapel"));
