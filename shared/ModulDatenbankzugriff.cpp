@@ -300,6 +300,13 @@ Dao::Recordset RecordsetOeffnen(Dao::Database& db, const QString& sql, int16_t t
     return rs;
 }
 
+Dao::Zeilenleser ZeilenleserOeffnen(Dao::Database& db, const QString& sql)
+{
+    Dao::Zeilenleser z;
+    Wiederholend(Art::Abfrage, db, sql, [&] { z = Dao::Zeilenleser(db, sql); });
+    return z;
+}
+
 void SQLAusfuehren(Dao::Database& db, const QString& sql, bool FehlerIgnorieren)
 {
     Wiederholend(Art::Anweisung, db, sql, [&] {

@@ -35,6 +35,9 @@ Dao::Database DatenbankOeffnen(const QString& pfad);
 // call and returns no recordset. The database is taken by reference: after a failed
 // attempt it may be closed and a freshly opened one put in its place.
 Dao::Recordset RecordsetOeffnen(Dao::Database& db, const QString& sql, int16_t typ = 0, int16_t optionen = 0);
+// The same for a read-only loop over many rows: an attempt prepares the query and reads
+// its first row; the rows after it are read outside the retries.
+Dao::Zeilenleser ZeilenleserOeffnen(Dao::Database& db, const QString& sql);
 
 // Stores the edited current record. Every failure is retried automatically first, then
 // the Retry/Cancel box asks; a Retry there that fails again asks at once.

@@ -210,6 +210,27 @@ void cSendung::LeseVonDatensatz1(const SendungsSpalten& spalten)
     Temp_DetailsGeladen = false;
 }
 
+SendungsZeilen::SendungsZeilen(const Dao::Zeilenleser& z, const QStringList& nur) : m_z(z)
+{
+    const auto& liste = Spalten();
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        if (nur.isEmpty() || nur.contains(QLatin1String(liste[i].name), Qt::CaseInsensitive))
+            m_spalten.emplace_back(i, z.Feldnummer(QLatin1String(liste[i].name)));
+}
+
+void cSendung::LeseVonZeile(const SendungsZeilen& spalten)
+{
+    const auto& liste = Spalten();
+    for (const auto& [i, nummer] : spalten.m_spalten) {
+        const Spalte& sp = liste[i];
+        if (sp.art == Art::Text)
+            this->*sp.text = spalten.m_z.Text(nummer);
+        else
+            Zuweisen(*this, sp, spalten.m_z.Wert(nummer));
+    }
+    Temp_DetailsGeladen = false;
+}
+
 void cSendung::LeseVonDatensatz2(const Dao::Recordset& rsSendungenDetails)
 {
     Temp_DetailsGeladen = true;

@@ -3,6 +3,7 @@
 // and a few values that live in memory only.
 #include "platform/dao/Dao.h"
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,6 +20,18 @@ private:
     friend class cSendung;
     Dao::Recordset m_rs;
     mutable std::vector<int> m_nummern;   // empty until the first read
+};
+
+// The columns of Sendungen in a reader's rows, looked up by name once: all of them, or
+// only those named (a page that shows a few of them over many rows).
+class SendungsZeilen {
+public:
+    explicit SendungsZeilen(const Dao::Zeilenleser& z, const QStringList& nur = {});
+
+private:
+    friend class cSendung;
+    const Dao::Zeilenleser& m_z;
+    std::vector<std::pair<std::size_t, int>> m_spalten;   // column of the record, position in the row
 };
 
 class cSendung {
@@ -136,6 +149,9 @@ public:
     void LeseVonDatensatz1(const Dao::Recordset& rsSendungen);
     // The same, through columns bound once for the recordset.
     void LeseVonDatensatz1(const SendungsSpalten& spalten);
+    // The same from a reader's current row: the columns it names; the others keep their
+    // values.
+    void LeseVonZeile(const SendungsZeilen& spalten);
     // The detail texts of the current SendungenDetails row; the details count as loaded.
     void LeseVonDatensatz2(const Dao::Recordset& rsSendungenDetails);
     // Adds the broadcast as a new row pair; Pos becomes the new row's key. Texts are cut

@@ -18,6 +18,8 @@ Dao::Recordset Datenbankrahmen::Abfrage(const QString& sql)
     return ModulDatenbankzugriff::RecordsetOeffnen(m_db, sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
 }
 
+Dao::Zeilenleser Datenbankrahmen::Zeilen(const QString& sql) { return ModulDatenbankzugriff::ZeilenleserOeffnen(m_db, sql); }
+
 void Datenbankrahmen::Schliessen()
 {
     if (m_db && m_db.IstOffen())

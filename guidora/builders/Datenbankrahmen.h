@@ -13,6 +13,8 @@ public:
 
     // A forward-only snapshot of the query.
     Dao::Recordset Abfrage(const QString& sql);
+    // The rows of the query one by one, for loops over many rows that only read.
+    Dao::Zeilenleser Zeilen(const QString& sql);
     Dao::Database& Db() { return m_db; }
     void Schliessen();
 

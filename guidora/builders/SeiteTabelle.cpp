@@ -153,7 +153,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     QStringList schluessel;
     for (const auto& sender : colFavoritenSender)
         schluessel << ModulGrundbefehle::SQLText(sender->Key);
-    Dao::Recordset rs = db.Abfrage(QStringLiteral(" Select * from Sendungen Where SenderKennung in(") + schluessel.join(QLatin1Char(','))
+    Dao::Zeilenleser zeilen = db.Zeilen(QStringLiteral(" Select * from Sendungen Where SenderKennung in(") + schluessel.join(QLatin1Char(','))
                                    + QStringLiteral(") and Beginn>=") + ModulGrundbefehle::SQLDatumUhrzeit(bereichVon)
                                    + QStringLiteral(" and Beginn<=") + ModulGrundbefehle::SQLDatumUhrzeit(bereichBis)
                                    + QStringLiteral(" Order by SenderKennung asc, Beginn asc;"));
@@ -162,10 +162,16 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     const double morgen5 = tag + 1 + Plattform::TimeSerial(5, 0, 0);
     QString letzterKey;
     std::shared_ptr<cSender> kanal;
-    const SendungsSpalten spalten(rs);
-    for (; !rs.Eof(); rs.MoveNext()) {
+    // The cells show a few columns; the broadcast running now is read whole, as the other
+    // pages take it for what runs.
+    const SendungsZeilen zellenSpalten(zeilen, {QStringLiteral("Pos"), QStringLiteral("SenderKennung"), QStringLiteral("Beginn"),
+                                                QStringLiteral("Titel"), QStringLiteral("Genre"), QStringLiteral("Bewertung"),
+                                                QStringLiteral("Kurzkritik"), QStringLiteral("Dauer"), QStringLiteral("KzFilm"),
+                                                QStringLiteral("Bilddateiname"), QStringLiteral("KzBilddateiHeruntergeladen")});
+    const SendungsZeilen alleSpalten(zeilen);
+    for (; !zeilen.Eof(); zeilen.MoveNext()) {
         auto s = std::make_shared<cSendung>();
-        s->LeseVonDatensatz1(spalten);
+        s->LeseVonZeile(zellenSpalten);
         if (!kanal || s->SenderKennung != letzterKey) {
             kanal = colFavoritenSender(s->SenderKennung);
             letzterKey = s->SenderKennung;
@@ -182,10 +188,12 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
                 kanal->SendungTemp.Set(s);
         }
         const double beginn = s->Datum() + s->Uhrzeit();
-        if (beginn <= jetzt && beginn + Val(s->Dauer) / (24 * 60) > jetzt)
+        if (beginn <= jetzt && beginn + Val(s->Dauer) / (24 * 60) > jetzt) {
+            s->LeseVonZeile(alleSpalten);
             kanal->SendungAktuell.Set(s);
+        }
     }
-    rs.Close();
+    zeilen.Close();
     db.Schliessen();
 
     // The cell table.

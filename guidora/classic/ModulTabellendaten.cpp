@@ -27,18 +27,6 @@ constexpr std::array<Abschnittsart, 7> Arten{{{5, 9}, {10, 13}, {14, 17}, {18, 1
 // moment read from the database.
 long long Sekunden(double datum) { return std::llround(datum * 86400.0); }
 
-QString Text(const Dao::Field& f)
-{
-    const Variant v = f.Value();
-    return v.IstNull() || v.IstEmpty() ? QString() : v.ToString();
-}
-
-bool Wahr(const Dao::Field& f)
-{
-    const Variant v = f.Value();
-    return !v.IstNull() && !v.IstEmpty() && v.ToBool();
-}
-
 }  // namespace
 
 int Tagesspanne(double startzeit, double endzeit) { return ModulSeitenrahmen4::Anzeigestunden(startzeit, endzeit); }
@@ -106,23 +94,13 @@ Tageseinteilung SendungenEinordnen(double anzeigeDatum)
 
     const Tageseinteilung t = Einteilen(anzeigeDatum, Einstellungen.DarstellungsStartzeit, Einstellungen.DarstellungsEndzeit);
     Datenbankrahmen db;
-    Dao::Recordset rs = db.Abfrage(Abfrage(colFavoritenSender, t.Von, t.Bis));
-
-    const Dao::Field fPos = rs.Fields(QStringLiteral("Pos"));
-    const Dao::Field fBeginn = rs.Fields(QStringLiteral("Beginn"));
-    const Dao::Field fSender = rs.Fields(QStringLiteral("SenderKennung"));
-    const Dao::Field fTitel = rs.Fields(QStringLiteral("Titel"));
-    const Dao::Field fShowview = rs.Fields(QStringLiteral("Showview"));
-    const Dao::Field fBewertung = rs.Fields(QStringLiteral("Bewertung"));
-    const Dao::Field fFilm = rs.Fields(QStringLiteral("KzFilm"));
-    const Dao::Field fGenre = rs.Fields(QStringLiteral("Genre"));
-    const Dao::Field fOriginaltitel = rs.Fields(QStringLiteral("Originaltitel"));
-    const Dao::Field fBewertungen = rs.Fields(QStringLiteral("Bewertungen"));
-    const Dao::Field fBild = rs.Fields(QStringLiteral("Bilddateiname"));
-    const Dao::Field fBildDa = rs.Fields(QStringLiteral("KzBilddateiHeruntergeladen"));
-    const Dao::Field fSendungID = rs.Fields(QStringLiteral("SendungID"));
-    const Dao::Field fDauer = rs.Fields(QStringLiteral("Dauer"));
-    const Dao::Field fFavorit = rs.Fields(QStringLiteral("KzInFavoritenliste"));
+    Dao::Zeilenleser zeilen = db.Zeilen(Abfrage(colFavoritenSender, t.Von, t.Bis));
+    const SendungsZeilen spalten(zeilen, {QStringLiteral("Pos"), QStringLiteral("Beginn"), QStringLiteral("SenderKennung"),
+                                          QStringLiteral("Titel"), QStringLiteral("Showview"), QStringLiteral("Bewertung"),
+                                          QStringLiteral("KzFilm"), QStringLiteral("Genre"), QStringLiteral("Originaltitel"),
+                                          QStringLiteral("Bewertungen"), QStringLiteral("Bilddateiname"),
+                                          QStringLiteral("KzBilddateiHeruntergeladen"), QStringLiteral("SendungID"),
+                                          QStringLiteral("Dauer"), QStringLiteral("KzInFavoritenliste")});
 
     const double tag = Plattform::NurTag(anzeigeDatum);
     const long long abendVon = Sekunden(tag + Plattform::TimeSerial(20, 15, 0));
@@ -131,23 +109,9 @@ Tageseinteilung SendungenEinordnen(double anzeigeDatum)
 
     QString letzterKey;
     std::shared_ptr<cSender> kanal;
-    for (; !rs.Eof(); rs.MoveNext()) {
+    for (; !zeilen.Eof(); zeilen.MoveNext()) {
         auto s = std::make_shared<cSendung>();
-        s->Pos = fPos.Value().ToLong();
-        s->Beginn = fBeginn.Value().ToDouble();
-        s->SenderKennung = Text(fSender);
-        s->Titel = Text(fTitel);
-        s->Showview = Text(fShowview);
-        s->Bewertung = fBewertung.Value().IstNull() ? int16_t(0) : fBewertung.Value().ToInteger();
-        s->KzFilm = Wahr(fFilm);
-        s->Genre = Text(fGenre);
-        s->Originaltitel = Text(fOriginaltitel);
-        s->Bewertungen = Text(fBewertungen);
-        s->Bilddateiname = Text(fBild);
-        s->KzBilddateiHeruntergeladen = Wahr(fBildDa);
-        s->SendungID = Text(fSendungID);
-        s->Dauer = Text(fDauer);
-        s->KzInFavoritenliste = Wahr(fFavorit);
+        s->LeseVonZeile(spalten);
 
         if (!kanal || s->SenderKennung != letzterKey) {
             kanal = colFavoritenSender(s->SenderKennung);
@@ -173,7 +137,7 @@ Tageseinteilung SendungenEinordnen(double anzeigeDatum)
         if (beginn <= jetzt && beginn + dauer > jetzt)
             kanal->SendungAktuell.Set(s);
     }
-    rs.Close();
+    zeilen.Close();
     db.Schliessen();
     return t;
 }

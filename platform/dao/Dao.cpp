@@ -141,6 +141,25 @@ sqlite3_stmt* Verbindung::Intern(const QByteArray& sql, Vorgang vorgang, bool ei
     return s;
 }
 
+sqlite3_stmt* Verbindung::Ausleihen(const QByteArray& sql, Vorgang vorgang)
+{
+    sqlite3_stmt* s = Intern(sql, vorgang, true);
+    intern.remove(sql);
+    return s;
+}
+
+void Verbindung::Zurueckgeben(const QByteArray& sql, sqlite3_stmt* s)
+{
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    if (!intern.contains(sql) && intern.size() < MaxStatements) {
+        intern.insert(sql, Gemerkt{s, ++zaehler});
+        return;
+    }
+    umfaenge.remove(s);
+    sqlite3_finalize(s);
+}
+
 void Verbindung::Ausfuehren(const char* sql, Vorgang vorgang)
 {
     Anweisung a(Intern(QByteArray(sql), vorgang));

@@ -301,6 +301,32 @@ private:
     std::shared_ptr<RecordsetKern> m_k;
 };
 
+// For loops that only read, over many rows: the rows of a query straight from SQLite, one
+// at a time, each value converted only when it is read. Unlike a snapshot it keeps no
+// copy: what is written to the database meanwhile may show in later rows, and SQLite's
+// read lock is held until the last row has been passed or the reader is closed.
+struct ZeilenleserKern;
+class Zeilenleser {
+public:
+    Zeilenleser() = default;
+    // sql: a Jet query. Prepares it and steps to the first row.
+    Zeilenleser(const Database& db, const QString& sql);
+    bool IstNichts() const { return !m_k; }
+
+    bool Eof() const;
+    void MoveNext();
+    // A column's position by name, as Recordset::Feldnummer (3265 when there is none).
+    int Feldnummer(const QString& name) const;
+    // The current row's value, the same as a snapshot of the query gives for the column.
+    Variant Wert(int feldnummer) const;
+    // Wert(feldnummer).ToString(), null as an empty text, without the Variant for a text.
+    QString Text(int feldnummer) const;
+    void Close();
+
+private:
+    std::shared_ptr<ZeilenleserKern> m_k;
+};
+
 class Recordsets {
 public:
     int Count() const;
@@ -353,6 +379,7 @@ private:
     friend class DBEngine;
     friend class Recordset;
     friend class Einfuegung;
+    friend class Zeilenleser;
     explicit Database(std::shared_ptr<DatenbankKern> k) : m_k(std::move(k)) {}
     std::shared_ptr<DatenbankKern> m_k;
 };

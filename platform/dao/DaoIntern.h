@@ -77,6 +77,11 @@ struct Verbindung {
     // With einzeln, text after the first statement is refused (3142).
     sqlite3_stmt* Intern(const QByteArray& sql, Vorgang vorgang, bool einzeln = false);
     void Ausfuehren(const char* sql, Vorgang vorgang);   // engine statements without a result
+    // A cached statement taken out of the cache while a caller steps through it, so that
+    // nothing else resets or finalizes it meanwhile; given back to the cache afterwards.
+    sqlite3_stmt* Ausleihen(const QByteArray& sql, Vorgang vorgang);
+    void Zurueckgeben(const QByteArray& sql, sqlite3_stmt* s);
+
     void CachesLeeren();
 };
 

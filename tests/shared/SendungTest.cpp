@@ -301,6 +301,58 @@ TEST_F(SendungTest, ColumnsBoundOncePerRecordsetReadAsByName)
     ohne.Close();
 }
 
+// Read from a row reader, every column gives the record read by name: written back, it
+// makes the same row. Read with a few columns named, only those change.
+TEST_F(SendungTest, RowReaderReadsAsByNameWholeOrTheColumnsNamed)
+{
+    const int32_t pos = daten.SendungAnlegen(QStringLiteral("ARD"), daten.Um(20, 15), daten.Um(21, 45), QStringLiteral("Grün"),
+                                             {{"FSK", Variant(int16_t(12))}, {"Bewertung", Variant(int16_t(4))},
+                                              {"Kurzkritik", Variant("Stark")}, {"KzFilm", Variant(true)},
+                                              {"Dauer", Variant("90")}, {"Regie", Variant("Ö")}, {"KzHDTV", Variant(true)}});
+    daten.SendungAnlegen(QStringLiteral("ZDF"), daten.Um(21, 0), daten.Um(22, 0), QStringLiteral("Zweite"));
+    const QString sql = QStringLiteral("Select 'x' as Vorne, Sendungen.* from Sendungen Order by Pos");
+    Dao::Zeilenleser z(daten.Db(), sql);
+    Dao::Recordset rs = daten.Db().OpenRecordset(sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
+    const SendungsZeilen alle(z);
+    const SendungsZeilen wenige(z, {QStringLiteral("pos"), QStringLiteral("Titel"), QStringLiteral("KzFilm")});
+    cSendung ganz, namentlich, teil;
+    ganz.Temp_DetailsGeladen = true;
+    ganz.LeseVonZeile(alle);
+    namentlich.LeseVonDatensatz1(rs);
+    EXPECT_FALSE(ganz.Temp_DetailsGeladen);
+    teil.Genre = QStringLiteral("vorher");
+    teil.LeseVonZeile(wenige);
+    EXPECT_EQ(teil.Pos, pos);
+    EXPECT_EQ(teil.Titel, u"Grün");
+    EXPECT_TRUE(teil.KzFilm);
+    EXPECT_EQ(teil.Genre, u"vorher");
+    EXPECT_EQ(teil.Bewertung, 0);
+    EXPECT_TRUE(teil.SenderKennung.isEmpty());
+    z.MoveNext();
+    teil.LeseVonZeile(wenige);
+    EXPECT_EQ(teil.Titel, u"Zweite");
+    EXPECT_FALSE(teil.KzFilm);
+    z.Close();
+    rs.Close();
+
+    for (cSendung* s : {&ganz, &namentlich}) {
+        s->SetBeschreibung({});
+        Speichern(*s);
+    }
+    const int32_t a = ganz.Pos, b = namentlich.Pos;
+    ASSERT_NE(a, b);
+    QStringList gleich;
+    for (const QString& n : cSendung::GetFelderNamenSendungen().split(QLatin1Char(',')))
+        gleich << QStringLiteral("(a.%1 = b.%1 or (a.%1 is null and b.%1 is null))").arg(n);
+    EXPECT_EQ(daten.Wert(QStringLiteral("Select count(*) from Sendungen a, Sendungen b Where a.Pos=%1 and b.Pos=%2 and ")
+                             .arg(a)
+                             .arg(b)
+                         + gleich.join(QStringLiteral(" and ")))
+                  .ToLong(),
+              1);
+    EXPECT_EQ(daten.Wert(QStringLiteral("Select Regie from Sendungen Where Pos=%1").arg(a)).ToString(), u"Ö");
+}
+
 TEST_F(SendungTest, DayAndTimeOfTheStart)
 {
     cSendung s;

@@ -199,6 +199,54 @@ TEST_F(DaoTest, ValuesKeepTheirKinds)
     EXPECT_EQ(Anzahl(QStringLiteral("Select Zahl from Liste")), 42);
 }
 
+// The row reader gives every value as a snapshot of the same query does, and lets go of
+// its statement so that the same query runs again, alongside or afterwards.
+TEST_F(DaoTest, RowReaderGivesWhatASnapshotGives)
+{
+    db.Execute(QStringLiteral("INSERT INTO Liste (Name, Kurz, Notiz, Tag, Flag, Zahl, Klein, Wert) VALUES "
+                              "('Grün', '', 'ä€😀', #3/2/2014 20:15:00#, true, -2000000000, -300, 0.1)"),
+               dbFailOnError);
+    Zeile(QStringLiteral("leer"));
+    const QString sql = QStringLiteral("Select *, Zahl + 1 as Mehr, Name & '!' as Ruf from Liste order by ID;");
+    Recordset rs = db.OpenRecordset(sql, dbOpenSnapshot, dbForwardOnly);
+    Zeilenleser z(db, sql);
+    const int n = rs.Fields().Count();
+    int zeilen = 0;
+    for (; !rs.Eof(); rs.MoveNext(), z.MoveNext(), ++zeilen) {
+        ASSERT_FALSE(z.Eof());
+        for (int i = 0; i < n; ++i) {
+            const Variant erwartet = rs.Wert(i);
+            EXPECT_EQ(z.Wert(i).Typ(), erwartet.Typ()) << zeilen << ' ' << i;
+            EXPECT_TRUE(z.Wert(i) == erwartet) << zeilen << ' ' << i;
+            EXPECT_EQ(z.Text(i), erwartet.IstNull() ? QString() : erwartet.ToString()) << zeilen << ' ' << i;
+        }
+        // The same query read alongside, and names found as a recordset finds them.
+        Zeilenleser daneben(db, sql);
+        EXPECT_EQ(daneben.Text(daneben.Feldnummer(QStringLiteral("NAME"))), QStringLiteral("Grün"));
+        EXPECT_EQ(z.Feldnummer(QStringLiteral("liste.kurz")), rs.Feldnummer(QStringLiteral("Kurz")));
+        EXPECT_EQ(z.Feldnummer(QStringLiteral("ruf")), n - 1);
+    }
+    EXPECT_EQ(zeilen, 2);
+    EXPECT_TRUE(z.Eof());
+    EXPECT_EQ(FehlernummerVon([&] { z.MoveNext(); }), Fehler::KeinAktuellerDatensatz);
+    EXPECT_EQ(FehlernummerVon([&] { (void)z.Wert(0); }), Fehler::KeinAktuellerDatensatz);
+    EXPECT_EQ(FehlernummerVon([&] { (void)z.Feldnummer(QStringLiteral("Nom")); }), Fehler::NichtInAuflistung);
+    rs.Close();
+
+    // Closed early, then the table written and read again: the statement was given back whole.
+    Zeilenleser frueh(db, sql);
+    frueh.Close();
+    EXPECT_TRUE(frueh.Eof());
+    db.Execute(QStringLiteral("DELETE FROM Liste WHERE Name='leer'"), dbFailOnError);
+    Zeilenleser wieder(db, sql);
+    ASSERT_FALSE(wieder.Eof());
+    wieder.MoveNext();
+    EXPECT_TRUE(wieder.Eof());
+    EXPECT_TRUE(Zeilenleser(db, QStringLiteral("Select * from Liste where ID < 0")).Eof());
+    EXPECT_EQ(FehlernummerVon([&] { Zeilenleser(db, QStringLiteral("DELETE FROM Liste")); }), Fehler::UngueltigeOperation);
+    EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from Liste")), 1);
+}
+
 TEST_F(DaoTest, JetRulesRefuseWrites)
 {
     db.Execute(QStringLiteral("CREATE TABLE Quelle (Name TEXT(50))"));

@@ -1,0 +1,159 @@
+// Reading a query's rows straight from its statement, for read-only loops over many rows.
+#include "DaoIntern.h"
+
+namespace Dao {
+
+namespace {
+const QString QuelleRs = QStringLiteral("DAO.Recordset");
+}
+
+struct ZeilenleserKern {
+    std::shared_ptr<DatenbankKern> db;
+    std::shared_ptr<Verbindung> v;   // kept until the statement is given back
+    QByteArray sql;
+    sqlite3_stmt* s = nullptr;
+    bool zeile = false;
+    std::vector<int> typen;
+    QHash<QString, int> namen;
+    QHash<QString, int> genau;
+
+    ~ZeilenleserKern() { Beenden(); }
+
+    void Beenden()
+    {
+        zeile = false;
+        if (s)
+            v->Zurueckgeben(sql, s);
+        s = nullptr;
+        v.reset();
+    }
+
+    void Schritt()
+    {
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW) {
+            zeile = true;
+            return;
+        }
+        sqlite3* verbindung = v->db;
+        const QString pfad = v->pfad;
+        Beenden();   // the read lock goes with the last row
+        if (rc != SQLITE_DONE)
+            SqliteFehler(verbindung, rc, Vorgang::Lesen, QuelleRs, pfad);
+    }
+
+    void ZeilePruefen() const
+    {
+        if (!zeile)
+            JetFehler(Fehler::KeinAktuellerDatensatz, QuelleRs);
+    }
+
+    void NummerPruefen(int i) const
+    {
+        if (i < 0 || i >= int(typen.size()))
+            JetFehler(Fehler::NichtInAuflistung, QuelleRs);
+    }
+};
+
+Zeilenleser::Zeilenleser(const Database& db, const QString& sql)
+{
+    if (!db.m_k)
+        throw Laufzeitfehler(Fehlernummer::ObjektNichtFestgelegt);
+    auto k = std::make_shared<ZeilenleserKern>();
+    Verbindung& v = db.m_k->V();
+    k->db = db.m_k;
+    k->v = db.m_k->v;
+    k->sql = Uebersetzt(sql).toUtf8();
+    k->s = v.Ausleihen(k->sql, Vorgang::Lesen);
+    if (!sqlite3_stmt_readonly(k->s)) {
+        k->Beenden();
+        JetFehler(Fehler::UngueltigeOperation, QuelleRs);
+    }
+    const int n = sqlite3_column_count(k->s);
+    k->typen.resize(size_t(n));
+    for (int c = 0; c < n; ++c) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(k->s, c));
+        const char* decl = sqlite3_column_decltype(k->s, c);
+        k->typen[size_t(c)] = TypAusDeklaration(decl ? QString::fromUtf8(decl) : QString()).typ;
+        // Names as a recordset finds them: the first of equal names, also with its table.
+        k->namen.insert(Faltung(name), k->namen.value(Faltung(name), c));
+        k->genau.insert(name, k->namen.value(Faltung(name)));
+        if (const char* t = sqlite3_column_table_name(k->s, c)) {
+            const QString voll = QString::fromUtf8(t) + QLatin1Char('.') + name;
+            k->namen.insert(Faltung(voll), k->namen.value(Faltung(voll), c));
+            k->genau.insert(voll, k->namen.value(Faltung(voll)));
+        }
+    }
+    k->Schritt();
+    m_k = std::move(k);
+}
+
+bool Zeilenleser::Eof() const { return !m_k || !m_k->zeile; }
+
+void Zeilenleser::MoveNext()
+{
+    if (!m_k)
+        throw Laufzeitfehler(Fehlernummer::ObjektNichtFestgelegt);
+    m_k->ZeilePruefen();
+    m_k->Schritt();
+}
+
+int Zeilenleser::Feldnummer(const QString& name) const
+{
+    if (!m_k)
+        throw Laufzeitfehler(Fehlernummer::ObjektNichtFestgelegt);
+    const auto treffer = m_k->genau.constFind(name);
+    if (treffer != m_k->genau.constEnd())
+        return *treffer;
+    const auto it = m_k->namen.constFind(Faltung(name));
+    if (it == m_k->namen.constEnd())
+        JetFehler(Fehler::NichtInAuflistung, QuelleRs);
+    return *it;
+}
+
+Variant Zeilenleser::Wert(int feldnummer) const
+{
+    if (!m_k)
+        throw Laufzeitfehler(Fehlernummer::ObjektNichtFestgelegt);
+    const ZeilenleserKern& k = *m_k;
+    k.NummerPruefen(feldnummer);
+    k.ZeilePruefen();
+    sqlite3_stmt* s = k.s;
+    const int art = sqlite3_column_type(s, feldnummer);
+    const int typ = k.typen[size_t(feldnummer)];
+    switch (art) {
+    case SQLITE_INTEGER: return Umwandeln(art, sqlite3_column_int64(s, feldnummer), 0, nullptr, 0, typ);
+    case SQLITE_FLOAT: return Umwandeln(art, 0, sqlite3_column_double(s, feldnummer), nullptr, 0, typ);
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        const char* p = art == SQLITE_TEXT ? reinterpret_cast<const char*>(sqlite3_column_text(s, feldnummer))
+                                           : static_cast<const char*>(sqlite3_column_blob(s, feldnummer));
+        return Umwandeln(art, 0, 0, p, sqlite3_column_bytes(s, feldnummer), typ);
+    }
+    default: return Variant::Null();
+    }
+}
+
+QString Zeilenleser::Text(int feldnummer) const
+{
+    if (m_k && feldnummer >= 0 && feldnummer < int(m_k->typen.size()) && m_k->zeile) {
+        sqlite3_stmt* s = m_k->s;
+        const int art = sqlite3_column_type(s, feldnummer);
+        if (art == SQLITE_NULL)
+            return {};
+        const int typ = m_k->typen[size_t(feldnummer)];
+        if (art == SQLITE_TEXT && (typ == 0 || IstTextTyp(typ) || typ == dbLongBinary))
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, feldnummer)),
+                                     sqlite3_column_bytes(s, feldnummer));
+    }
+    const Variant w = Wert(feldnummer);
+    return w.IstNull() ? QString() : w.ToString();
+}
+
+void Zeilenleser::Close()
+{
+    if (m_k)
+        m_k->Beenden();
+}
+
+}  // namespace Dao
