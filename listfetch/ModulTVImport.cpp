@@ -59,12 +59,17 @@ void MarkierungenNachImportVerknuepfen(Dao::Database& db)
                            "Markierungen.Pos not in (Select Pos from Sendungen) and not exists (Select ID from "
                            "Markierungen as Zwilling Where Zwilling.User=Markierungen.User and Zwilling.Pos=Sendungen.Pos)"));
     // Then the marks whose broadcast no longer exists as it was, and the move to the
-    // row that carries the same broadcast now.
+    // row that carries the same broadcast now. A mark whose own row still is its broadcast
+    // is passed over by one look at that row: after an import those are all marks but the
+    // ones on changed days whose broadcast did not come back, and the search for the
+    // broadcast among all rows is left to these.
+    const QString wieEr = QStringLiteral("Sendungen.SendungID=Markierungen.SendungID and "
+                                         "Sendungen.InhaltID=Markierungen.InhaltID and Sendungen.Titel=Markierungen.Sendung and "
+                                         "Sendungen.Dauer=Markierungen.Dauer and Sendungen.Beginn=Markierungen.Datum+Markierungen.Uhrzeit");
     ModulDatenbankzugriff::SQLAusfuehren(
         db, QStringLiteral("Update Markierungen Set Aktualisierung=-1 Where SendungID<>'' and not exists (Select Pos from "
-                           "Sendungen Where Sendungen.SendungID=Markierungen.SendungID and "
-                           "Sendungen.InhaltID=Markierungen.InhaltID and Sendungen.Titel=Markierungen.Sendung and "
-                           "Sendungen.Dauer=Markierungen.Dauer and Sendungen.Beginn=Markierungen.Datum+Markierungen.Uhrzeit)"));
+                           "Sendungen Where Sendungen.Pos=Markierungen.Pos and %1) and not exists (Select Pos from "
+                           "Sendungen Where %1)").arg(wieEr));
     ModulDatenbankzugriff::SQLAusfuehren(
         db, QStringLiteral("Update Markierungen inner join Sendungen on Markierungen.SendungID=Sendungen.SendungID and "
                            "Markierungen.InhaltID=Sendungen.InhaltID and Markierungen.Sendung=Sendungen.Titel Set "

@@ -302,6 +302,72 @@ TEST_F(Datenimport, EveryMarkFollowsItsBroadcastWhateverTheFlagSays)
     EXPECT_EQ(Wert("Select Count(*) from Markierungen"), "5");
 }
 
+// The upkeep passes over marks whose own row still is their broadcast; on every kind of
+// mark it gives what the search among all rows for every mark gives.
+TEST_F(Datenimport, MarksUpkeepEqualsTheUpkeepOfEveryMark)
+{
+    const auto zeile = [&](int pos, const char* kennung, const char* beginn, const char* titel, const char* id,
+                           const char* dauer) {
+        db.Execute(QStringLiteral("Insert into Sendungen(Pos,SenderKennung,Beginn,Ende,Titel,SendungID,InhaltID,Dauer) "
+                                  "Values(%1,'%2',#%3#,#%3#+1/24,'%4','%5','I%5','%6')")
+                       .arg(pos).arg(kennung, beginn, titel, id, dauer));
+    };
+    zeile(1, "ARD", "3/10/2024 20:00:00", "Krimi", "S1", "60");
+    zeile(2, "ARD", "3/10/2024 21:00:00", "Film", "S2", "90");
+    zeile(3, "ARD", "3/11/2024 20:15:00", "Serie", "S3", "45");
+    zeile(4, "ZDF", "3/12/2024 20:00:00", "Doku neu", "S4", "60");
+    zeile(5, "ZDF", "3/12/2024 21:00:00", "Talk", "S5", "50");
+    const auto marke = [&](const char* user, int pos, const char* titel, const char* id, const char* datum,
+                           const char* uhrzeit, const char* dauer, int aktualisierung) {
+        db.Execute(QStringLiteral("Insert into Markierungen(User,Pos,Sendung,SenderKennung,Datum,Uhrzeit,Dauer,Favorit,"
+                                  "Erinnerung,Optionen,InhaltID,SendungID,Aktualisierung) Values('%1',%2,'%3','ARD',#%4#,"
+                                  "#%5#,'%6',true,false,'','I%7','%7',%8)")
+                       .arg(user).arg(pos).arg(titel, datum, uhrzeit, dauer, id)
+                       .arg(aktualisierung));
+    };
+    marke("U", 1, "Krimi", "S1", "3/10/2024", "20:00:00", "60", 1);     // its own row: unchanged
+    marke("X", 99, "Film", "S2", "3/10/2024", "21:00:00", "90", 1);     // number gone: finds row 2
+    marke("U", 98, "Krimi", "S1", "3/10/2024", "20:00:00", "60", 1);    // number gone, row 1 has U's mark
+    marke("V", 97, "Krimi", "S1", "3/10/2024", "20:00:00", "60", 1);    // number gone: finds row 1
+    marke("U", 3, "Serie", "S3", "3/11/2024", "20:00:00", "45", 1);     // its row moved to 20:15
+    marke("U", 96, "Weg", "S9", "3/10/2024", "22:00:00", "60", 1);      // no row at all
+    marke("U", 95, "Ohne", "", "3/10/2024", "23:00:00", "60", 1);       // no SendungID
+    marke("U", 2, "Film", "S2", "3/10/2024", "21:00:00", "90", -1);     // left by an ended upkeep
+    marke("W", 1, "Film", "S2", "3/10/2024", "21:00:00", "90", 1);      // on another row, its broadcast at 2
+    marke("U", 4, "Doku", "S4", "3/12/2024", "20:00:00", "60", 1);      // its row has another title
+    marke("U", 5, "Talk", "S5", "3/12/2024", "21:00:00", "60", 1);      // its row is shorter now
+    marke("U", 94, "Film alt", "S2", "3/10/2024", "21:00:00", "90", 1); // title changed, number gone
+    const QString alle = QStringLiteral("Select * from Markierungen order by ID");
+    const QString vorher = Wert(alle);
+
+    // Every mark searched among all rows, as before the upkeep passed marks over.
+    db.BeginTrans();
+    const QString wieEr = QStringLiteral("Sendungen.SendungID=Markierungen.SendungID and Sendungen.InhaltID=Markierungen.InhaltID"
+                                         " and Sendungen.Titel=Markierungen.Sendung and Sendungen.Dauer=Markierungen.Dauer and "
+                                         "Sendungen.Beginn=Markierungen.Datum+Markierungen.Uhrzeit");
+    db.Execute("Update Markierungen inner join Sendungen on " + wieEr + " Set Markierungen.Pos=Sendungen.Pos Where Markierungen.SendungID<>'' and Markierungen.Pos not in (Select "
+               "Pos from Sendungen) and not exists (Select ID from Markierungen as Zwilling Where "
+               "Zwilling.User=Markierungen.User and Zwilling.Pos=Sendungen.Pos)");
+    db.Execute("Update Markierungen Set Aktualisierung=-1 Where SendungID<>'' and not exists (Select Pos from Sendungen "
+               "Where " + wieEr + ")");
+    db.Execute("Update Markierungen inner join Sendungen on Markierungen.SendungID=Sendungen.SendungID and "
+               "Markierungen.InhaltID=Sendungen.InhaltID and Markierungen.Sendung=Sendungen.Titel Set "
+               "Markierungen.Datum=DateValue(Sendungen.Beginn), Markierungen.Uhrzeit=TimeValue(Sendungen.Beginn), "
+               "Markierungen.Dauer=Sendungen.Dauer, Markierungen.Sendung=Sendungen.Titel, Markierungen.Pos=Sendungen.Pos, "
+               "Markierungen.Aktualisierung=2 Where Markierungen.Aktualisierung=-1");
+    db.Execute("Update Markierungen Set Aktualisierung=0 Where Aktualisierung=-1");
+    const QString jeder = Wert(alle);
+    db.Rollback();
+    ASSERT_EQ(Wert(alle), vorher);
+
+    ModulTVImport::MarkierungenNachImportVerknuepfen(db);
+    EXPECT_EQ(Wert(alle).toStdString(), jeder.toStdString());
+    // Each kind of mark met what it stands for.
+    EXPECT_EQ(Wert("Select Pos,Aktualisierung from Markierungen order by ID").toStdString(),
+              "1,1;2,1;98,1;1,1;3,2;96,0;95,1;2,2;1,1;4,0;5,2;94,0");
+    EXPECT_EQ(Wert("Select Format(Datum+Uhrzeit,'hh:nn') from Markierungen where SendungID='S3'"), "20:15");
+}
+
 TEST_F(Datenimport, ColumnRulesOnTheStoredRows)
 {
     e.ZeitZone = -1;
