@@ -1,11 +1,10 @@
 #include "guidora/builders/Bildkopien.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <sys/stat.h>
 
 namespace Bildkopien {
 
@@ -13,13 +12,17 @@ namespace {
 
 constexpr int Hoechstzahl = 400;
 
+// Checked for every picture of every page build: straight from stat, without the local
+// time a file's QDateTime is converted to.
 struct Stand {
-    QDateTime zeit;
+    qint64 zeit = 0;   // ns
     qint64 groesse = -1;
     static Stand Von(const QString& pfad)
     {
-        const QFileInfo i(pfad);
-        return i.exists() ? Stand{i.lastModified(), i.size()} : Stand{};
+        struct stat st {};
+        if (::stat(QFile::encodeName(pfad).constData(), &st) != 0)
+            return {};
+        return Stand{qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, qint64(st.st_size)};
     }
     bool operator==(const Stand& s) const { return groesse == s.groesse && zeit == s.zeit; }
 };

@@ -8,6 +8,7 @@
 #include "guidora/builders/cSeitenbauer5.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
+#include "platform/core/DeutschesFormat.h"
 #include "platform/core/Uhr.h"
 #include "shared/GemeinsamesModulMarkierungspflege.h"
 #include "shared/GemeinsamesModulSender.h"
@@ -249,7 +250,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
                             b += QStringLiteral("<b>");
                     };
                     zelle(QStringLiteral("<tr><td valign=top align=left width=34 "));
-                    b += Fmt(s->Uhrzeit(), QStringLiteral("hh:nn"));
+                    Plattform::StundeMinuteAnhaengen(b, s->Uhrzeit());
                     b += QStringLiteral("&nbsp;<br>");
                     if (s->KzFilm) {
                         b += QStringLiteral("</b>");

@@ -133,8 +133,7 @@ Tageseinteilung SendungenEinordnen(double anzeigeDatum)
                 kanal->SendungTemp.Set(s);
         }
 
-        const long long dauer = std::llround(Plattform::Val(s->Dauer) * 60.0);
-        if (beginn <= jetzt && beginn + dauer > jetzt)
+        if (beginn <= jetzt && beginn + std::llround(Plattform::Val(s->Dauer) * 60.0) > jetzt)
             kanal->SendungAktuell.Set(s);
     }
     zeilen.Close();

@@ -11,6 +11,7 @@
 #include "guidora/classic/cSeitenbauer4.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
+#include "platform/core/DeutschesFormat.h"
 #include "platform/core/Programmordner.h"
 #include "shared/GemeinsamesModulSender.h"
 #include "shared/cSendung.h"
@@ -113,7 +114,7 @@ void SendungszeileAnhaengen(QString& z, const Optionslinks& links, const cSendun
     };
     z += QStringLiteral("<tr>");
     zelle(QStringLiteral("<td valign=top align=left width=34 "));
-    z += Fmt(s.Uhrzeit(), QStringLiteral("hh:nn"));
+    Plattform::StundeMinuteAnhaengen(z, s.Uhrzeit());
     z += QStringLiteral("&nbsp;<br>");
     if (s.KzFilm)
         z += QStringLiteral("</b>");

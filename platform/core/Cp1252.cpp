@@ -24,26 +24,41 @@ QString AusCp1252(const QByteArray& bytes)
     return s;
 }
 
+namespace {
+char Zeichen(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || (c < 0xA0 && !k80[c - 0x80]))
+        return static_cast<char>(c);
+    for (int k = 0; k < 32; ++k)
+        if (k80[k] == c)
+            return static_cast<char>(0x80 + k);
+    return '?';
+}
+}  // namespace
+
 void ZuCp1252Anhaengen(QByteArray& ziel, QStringView text)
 {
     const qsizetype anfang = ziel.size();
-    ziel.resize(anfang + text.size());
+    const qsizetype n = text.size();
+    ziel.resize(anfang + n);
     char* o = ziel.data() + anfang;
     const char16_t* in = text.utf16();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = in[i];
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || (c < 0xA0 && !k80[c - 0x80])) {
-            o[i] = static_cast<char>(c);
-            continue;
-        }
-        char b = '?';
-        for (int k = 0; k < 32; ++k)
-            if (k80[k] == c) {
-                b = static_cast<char>(0x80 + k);
-                break;
-            }
-        o[i] = b;
+    // Pages are nearly all ASCII: blocks of it are narrowed in loops the compiler widens.
+    constexpr qsizetype Block = 32;
+    qsizetype i = 0;
+    for (; i + Block <= n; i += Block) {
+        char16_t oder = 0;
+        for (qsizetype k = 0; k < Block; ++k)
+            oder |= in[i + k];
+        if (oder < 0x80)
+            for (qsizetype k = 0; k < Block; ++k)
+                o[i + k] = static_cast<char>(in[i + k]);
+        else
+            for (qsizetype k = 0; k < Block; ++k)
+                o[i + k] = Zeichen(in[i + k]);
     }
+    for (; i < n; ++i)
+        o[i] = Zeichen(in[i]);
 }
 
 QByteArray ZuCp1252(QStringView text)

@@ -105,6 +105,18 @@ QString FormatDatum(double datum, const QString& muster)
     return out;
 }
 
+void StundeMinuteAnhaengen(QString& ziel, double datum)
+{
+    const QTime t = ZuQTime(datum);
+    if (!t.isValid()) {
+        ziel += FormatDatum(datum, QStringLiteral("hh:nn"));
+        return;
+    }
+    const char16_t z[5] = {char16_t(u'0' + t.hour() / 10), char16_t(u'0' + t.hour() % 10), u':', char16_t(u'0' + t.minute() / 10),
+                           char16_t(u'0' + t.minute() % 10)};
+    ziel.append(reinterpret_cast<const QChar*>(z), 5);
+}
+
 QString AllgemeinesDatum(double datum)
 {
     const double tag = NurTag(datum);

@@ -10,6 +10,8 @@ const QLocale& DeutschesLocale();
 // "ttt"/"tttt" as German short and long weekday, "/" and ":" as such, text in quotes and
 // after "\" literal. German weekday and month names.
 QString FormatDatum(double datum, const QString& muster);
+// FormatDatum(datum, "hh:nn") appended to ziel, for pages that show thousands of times.
+void StundeMinuteAnhaengen(QString& ziel, double datum);
 // The general form: "dd.mm.yyyy hh:nn:ss"; a date at midnight without the time, a time
 // on day zero without the date.
 QString AllgemeinesDatum(double datum);

@@ -155,6 +155,21 @@ TEST(Format, DatesAndNumbersInGerman)
     EXPECT_EQ(FormatZahl(-3.14159, "0.0"), "-3,1");
 }
 
+// The grids' short form of a time gives what the general pattern gives, rounding included.
+TEST(Format, HourAndMinuteAsThePattern)
+{
+    QString alle;
+    for (const double d : {DateSerial(2014, 3, 2) + TimeSerial(8, 5, 9), TimeSerial(0, 0, 0), TimeSerial(23, 59, 59),
+                           DateSerial(2014, 3, 2) + TimeSerial(23, 59, 59) + 0.6 / 86400, TimeSerial(20, 14, 59) + 0.5 / 86400,
+                           DateSerial(1899, 12, 29) + TimeSerial(12, 30, 0), DateSerial(1899, 12, 28) - TimeSerial(6, 15, 0)}) {
+        QString z = QStringLiteral("|");
+        StundeMinuteAnhaengen(z, d);
+        EXPECT_EQ(z, QStringLiteral("|") + FormatDatum(d, QStringLiteral("hh:nn"))) << d;
+        alle += z;
+    }
+    EXPECT_EQ(alle.left(18), QStringLiteral("|08:05|00:00|23:59"));
+}
+
 TEST(Cp1252, RoundTripAndUnmappable)
 {
     const QString text = QString::fromUtf8("Grüße – „Tatort“ 5 € ß");
@@ -163,6 +178,16 @@ TEST(Cp1252, RoundTripAndUnmappable)
     EXPECT_EQ(static_cast<unsigned char>(bytes[text.indexOf(QChar(0x20AC))]), 0x80);
     EXPECT_EQ(AusCp1252(bytes), text);
     EXPECT_EQ(ZuCp1252(QString::fromUtf8("日")), QByteArray("?"));
+    // Long texts go by blocks: the same bytes as piece by piece, wherever the special
+    // characters fall.
+    QString lang;
+    QByteArray stueckweise;
+    for (int i = 0; i < 40; ++i) {
+        const QString stueck = QString(i % 7, QLatin1Char('a' + i % 26)) + (i % 3 ? text : QStringLiteral("日")) + QString(i, QLatin1Char('x'));
+        lang += stueck;
+        stueckweise += ZuCp1252(stueck.left(20)) + ZuCp1252(stueck.mid(20, 20)) + ZuCp1252(stueck.mid(40));
+    }
+    EXPECT_EQ(ZuCp1252(lang), stueckweise);
     // Code points the page leaves empty stay as they are, others of that range cannot be held.
     EXPECT_EQ(ZuCp1252(QString(QChar(0x81)) + QChar(0x80) + QChar(0xFF)), QByteArray("\x81?\xFF"));
 }
