@@ -16,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QThread>
 #include <cmath>
+#include <system_error>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -427,6 +428,23 @@ bool DatenbankTesten()
         FormSysFehler::ShowFehler(QStringLiteral("Auf die Datenbankdatei kann nicht zugegriffen werden."), e.Nummer,
                                   e.Quelle, e.Beschreibung, QString(), QStringLiteral("Fehler"), false, false, false);
         return false;
+    }
+}
+
+std::future<void> DatenbankVorbereiten(const QString& pfad)
+{
+    try {
+        return std::async(std::launch::async, [pfad] {
+            try {
+                Dao::Database db = Dao::DBEngine().OpenDatabase(pfad);
+                db.TableDefs().Item(QStringLiteral("Sendungen")).Fields().Count();
+                db.TableDefs().Item(QStringLiteral("Sender")).Fields().Count();
+                db.Close();
+            } catch (...) {
+            }
+        });
+    } catch (const std::system_error&) {
+        return {};  // no thread to spare: the open happens where it is needed
     }
 }
 

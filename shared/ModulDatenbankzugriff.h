@@ -12,6 +12,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <optional>
 
 namespace ModulDatenbankzugriff {
@@ -72,6 +73,12 @@ QString GetProgrammTitel();
 // in Sendungen and 14 in Sender. Otherwise, or when it cannot be opened, the error window
 // shows why and the result is false.
 bool DatenbankTesten();
+
+// Opens the database at pfad once on a worker thread, reads what DatenbankTesten reads and
+// closes it again, so that the next open on any thread finds the connection kept. Nothing
+// is reported there: an open that fails fails again for the next opener, who reports it.
+// Wait for the result before anything that needs the file free of kept connections.
+std::future<void> DatenbankVorbereiten(const QString& pfad);
 
 // The pieces an access-log line is made of: "<date time>: Ok|Fehler<n>: <s>s: <sql>".
 QString ZugriffsprotokollZeile(double zeitpunkt, long fehlernummer, int64_t sekunden, const QString& sql);

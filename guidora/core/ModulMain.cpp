@@ -45,6 +45,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <future>
 #include <memory>
 
 namespace ModulMain {
@@ -369,6 +370,12 @@ Startergebnis Ablauf(const QStringList& argumente)
     if (!ModulGrundbefehle::OrdnerVorhanden(TempPath))
         QDir().mkpath(TempPath);
 
+    // The window's first browser sets the web engine up on this thread, which takes a few
+    // hundred milliseconds; a worker opens the database meanwhile, so that the check below
+    // finds its connection ready. It is waited for before the check, whose error path may
+    // hand the file to the repair.
+    std::future<void> datenbankVorab = ModulDatenbankzugriff::DatenbankVorbereiten(Einstellungen.DBDatei);
+
     Schritt(QStringLiteral("Oberfläche laden"));
     Log(QStringLiteral("Nächster Befehl: Load FormOberfläche"));
     if (Einstellungen.GUIName != QStringLiteral("quintaro4") && Einstellungen.GUIName != QStringLiteral("quintaro5"))
@@ -410,6 +417,8 @@ Startergebnis Ablauf(const QStringList& argumente)
 
     Schritt(QStringLiteral("Quelldateien prüfen"));
     Log(QStringLiteral("Nächster Befehl: Quelldateien prüfen"));
+    if (datenbankVorab.valid())
+        datenbankVorab.wait();
     if (!ModulDatenbankzugriff::DatenbankTesten() && !DatenbankAuswahl()) {
         g_startAbgebrochen = true;
         return Startergebnis::Beenden;

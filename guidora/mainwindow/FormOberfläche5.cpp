@@ -37,6 +37,9 @@ FormOberfläche5::FormOberfläche5(std::unique_ptr<Seitenleiste> panel, QWidget*
 {
     setObjectName(QStringLiteral("FormOberfläche5"));
     setWindowTitle(QStringLiteral("Velmora Quintaro"));
+    // The first browser below sets the web engine up on this thread; the large background
+    // is read meanwhile.
+    Bildfeld::Vorlesen(Gif(QStringLiteral("velmora5_background-full.jpg")));
     Bauer = Anbindung::SeitenbauerFuer(this);
     SteuerelementeAnlegen();
     MenuesAnlegen();

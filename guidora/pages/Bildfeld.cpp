@@ -1,7 +1,12 @@
 #include "guidora/pages/Bildfeld.h"
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <future>
+#include <map>
+#include <mutex>
+#include <system_error>
 
 Bildfeld::Bildfeld(QWidget* eltern, const QString& name) : QWidget(eltern)
 {
@@ -15,10 +20,51 @@ void Bildfeld::BildSetzen(const QPixmap& bild)
     update();
 }
 
+namespace {
+std::mutex g_vorgelesenSperre;
+// Read on a worker, by file name; each taken by the next BildLaden of its file.
+std::map<QString, std::future<QImage>>& Vorgelesen()
+{
+    static std::map<QString, std::future<QImage>> v;
+    return v;
+}
+}
+
+void Bildfeld::Vorlesen(const QString& datei)
+{
+    std::lock_guard<std::mutex> sperre(g_vorgelesenSperre);
+    if (Vorgelesen().count(datei))
+        return;
+    try {
+        Vorgelesen()[datei] = std::async(std::launch::async, [datei] { return QImageReader(datei).read(); });
+    } catch (const std::system_error&) {
+        Vorgelesen().erase(datei);  // no thread to spare: BildLaden reads the file itself
+    }
+}
+
 bool Bildfeld::BildLaden(const QString& datei)
 {
+    std::future<QImage> vorab;
+    {
+        std::lock_guard<std::mutex> sperre(g_vorgelesenSperre);
+        auto it = Vorgelesen().find(datei);
+        if (it != Vorgelesen().end()) {
+            vorab = std::move(it->second);
+            Vorgelesen().erase(it);
+        }
+    }
     QPixmap bild;
-    const bool ok = bild.load(datei);
+    // What QPixmap::load does with the file, the reading done beforehand; a file the
+    // worker could not read is tried here once more.
+    bool ok = false;
+    if (vorab.valid()) {
+        const QImage gelesen = vorab.get();
+        ok = !gelesen.isNull();
+        if (ok)
+            bild = QPixmap::fromImage(gelesen);
+    }
+    if (!ok)
+        ok = bild.load(datei);
     BildSetzen(ok ? bild : QPixmap());
     return ok;
 }

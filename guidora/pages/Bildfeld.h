@@ -14,6 +14,9 @@ public:
     void BildSetzen(const QPixmap& bild);
     // Loads the file; false (and no picture) when it cannot be read.
     bool BildLaden(const QString& datei);
+    // Starts reading the file on a worker thread; the next BildLaden of that file takes the
+    // picture from there. For large pictures the window loads while the main thread is busy.
+    static void Vorlesen(const QString& datei);
     const QPixmap& Bild() const { return m_bild; }
     bool HatBild() const { return !m_bild.isNull(); }
     void HintergrundSetzen(const QColor& farbe);

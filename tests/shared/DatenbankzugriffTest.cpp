@@ -4,9 +4,11 @@
 #include "shared/Einstellungen.h"
 #include "shared/FormSysFehler.h"
 #include "shared/ModulDatenbankSchema.h"
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <future>
 #include <gtest/gtest.h>
 
 using namespace ModulDatenbankzugriff;
@@ -509,6 +511,61 @@ TEST_P(Formatpruefung, SpaltenzahlGenau)
         EXPECT_TRUE(Dao::Alleinbesitz(datei).Erhalten()) << "the file is free for the repair that may follow";
     }
     EXPECT_TRUE(prompter->gezeigt.empty());
+}
+
+// The start opens the database on a worker first: that reports nothing, keeps the connection
+// for the check, and the check then fails or passes as it does on its own, the file left free
+// for a repair.
+TEST_P(Formatpruefung, NachDemVorbereitenGleich)
+{
+    const Formatfall f = GetParam();
+    const QString datei = Pfad(QStringLiteral("vorab.mdb"));
+    ModulDatenbankSchema::LeereDatenbankErzeugen(datei);
+    if (*f.aenderung) {
+        Dao::Database d = Dao::DBEngine().OpenDatabase(datei);
+        d.Execute(QString::fromUtf8(f.aenderung));
+        d.Close();
+    }
+    Dao::DBEngine::Idle();
+    std::future<void> vorab = DatenbankVorbereiten(datei);
+    ASSERT_TRUE(vorab.valid());
+    vorab.get();
+    EXPECT_FALSE(FormSysFehler::Instanz().isVisible());
+    EXPECT_FALSE(Dao::Alleinbesitz(datei).Erhalten()) << "the connection is kept for the check";
+
+    Einstellungen.DBDatei = datei;
+    QStringList texte;
+    if (!f.ok)
+        Fensterhilfe::Gleich([&] {
+            FormSysFehler& w = FormSysFehler::Instanz();
+            texte << w.LabelText->text() << w.TextDetails->toPlainText();
+            w.cmdOK_Click();
+        });
+    EXPECT_EQ(DatenbankTesten(), f.ok);
+    if (!f.ok) {
+        ASSERT_EQ(texte.size(), 2);
+        EXPECT_EQ(texte[0], QStringLiteral("Auf die Datenbankdatei kann nicht zugegriffen werden."));
+        EXPECT_TRUE(texte[1].contains(QStringLiteral("(1) ") + f.beschreibung)) << texte[1].toStdString();
+        EXPECT_TRUE(Dao::Alleinbesitz(datei).Erhalten());
+    }
+    EXPECT_TRUE(prompter->gezeigt.empty());
+}
+
+// A file that is missing or no database: the worker ends quietly, the check reports it.
+TEST_F(MitDatenbank, VorbereitenOhneDatenbankMeldetNichts)
+{
+    const QString keine = Pfad(QStringLiteral("keine.mdb"));
+    const QString text = Pfad(QStringLiteral("text.mdb"));
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("keine Datenbank\n");
+    f.close();
+    for (const QString& datei : {keine, text}) {
+        DatenbankVorbereiten(datei).get();
+        EXPECT_TRUE(prompter->gezeigt.empty());
+    }
+    EXPECT_FALSE(QFile::exists(keine));
+    EXPECT_TRUE(Dao::Alleinbesitz(text).Erhalten());
 }
 
 INSTANTIATE_TEST_SUITE_P(
