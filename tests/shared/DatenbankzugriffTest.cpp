@@ -476,18 +476,24 @@ protected:
         Einstellungen.VorgabenSetzen();
         MitDatenbank::TearDown();
     }
+    // A current database with the case's change.
+    QString FallDatei(const QString& name)
+    {
+        const QString datei = Pfad(name);
+        ModulDatenbankSchema::LeereDatenbankErzeugen(datei);
+        if (*GetParam().aenderung) {
+            Dao::Database d = Dao::DBEngine().OpenDatabase(datei);
+            d.Execute(QString::fromUtf8(GetParam().aenderung));
+            d.Close();
+        }
+        return datei;
+    }
 };
 
 TEST_P(Formatpruefung, SpaltenzahlGenau)
 {
     const Formatfall f = GetParam();
-    const QString datei = Pfad(QStringLiteral("schema.mdb"));
-    ModulDatenbankSchema::LeereDatenbankErzeugen(datei);
-    if (*f.aenderung) {
-        Dao::Database d = Dao::DBEngine().OpenDatabase(datei);
-        d.Execute(QString::fromUtf8(f.aenderung));
-        d.Close();
-    }
+    const QString datei = FallDatei(QStringLiteral("schema.mdb"));
     Einstellungen.DBDatei = datei;
     struct Gesehen {
         bool gezeigt = false;
@@ -519,13 +525,7 @@ TEST_P(Formatpruefung, SpaltenzahlGenau)
 TEST_P(Formatpruefung, NachDemVorbereitenGleich)
 {
     const Formatfall f = GetParam();
-    const QString datei = Pfad(QStringLiteral("vorab.mdb"));
-    ModulDatenbankSchema::LeereDatenbankErzeugen(datei);
-    if (*f.aenderung) {
-        Dao::Database d = Dao::DBEngine().OpenDatabase(datei);
-        d.Execute(QString::fromUtf8(f.aenderung));
-        d.Close();
-    }
+    const QString datei = FallDatei(QStringLiteral("vorab.mdb"));
     Dao::DBEngine::Idle();
     std::future<void> vorab = DatenbankVorbereiten(datei);
     ASSERT_TRUE(vorab.valid());
