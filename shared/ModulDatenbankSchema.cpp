@@ -470,6 +470,14 @@ QString NotiztriggerAnlegen(qint64 hoechste)
            + Trigger(Notiztrigger[5], "DELETE ON SendungenDetails", {}, alt);
 }
 
+// How many of the index's segments of a size wait before they are merged: many texts at once
+// go in with the most (about a third less work; queries then read a few more segments), and
+// every other writer keeps FTS5's default of 4.
+QString Zusammenlegen(int segmente)
+{
+    return QStringLiteral("INSERT INTO SendungenSuche(SendungenSuche,rank) VALUES('automerge',%1);").arg(segmente);
+}
+
 template <size_t N>
 QString TriggerEntfernen(const char* const (&namen)[N])
 {
@@ -515,8 +523,8 @@ void TextindexAnlegen(Database& db)
                   .arg(Spaltenliste());
     skript += PflegetriggerAnlegen();
     skript += QStringLiteral("INSERT INTO SendungenSuchePos(Eintrag,Pos) SELECT Pos,Pos FROM Sendungen;"
-                             "INSERT INTO SendungenSuche(rowid,%1) SELECT s.Pos,%2 FROM Sendungen s LEFT JOIN SendungenDetails d ON d.Pos=s.Pos;")
-                  .arg(Spaltenliste(), Textwerte("s", "d"));
+                             "%3INSERT INTO SendungenSuche(rowid,%1) SELECT s.Pos,%2 FROM Sendungen s LEFT JOIN SendungenDetails d ON d.Pos=s.Pos;%4")
+                  .arg(Spaltenliste(), Textwerte("s", "d"), Zusammenlegen(16), Zusammenlegen(4));
     db.SqliteAusfuehren(skript);
 }
 
@@ -592,14 +600,15 @@ void TextindexNachfuehren(Database& db)
             " coalesce((SELECT rowid FROM SendungenSuche ORDER BY rowid DESC LIMIT 1),0));"
             "INSERT INTO SendungenSuchePos(Eintrag,Pos) SELECT (SELECT Basis FROM temp.TextindexBasis)+row_number() OVER (ORDER BY n.Pos),"
             " n.Pos FROM temp.TextindexNeu n WHERE NOT EXISTS (SELECT 1 FROM SendungenSuchePos p WHERE p.Pos=n.Pos);"
-            "INSERT INTO SendungenSuche(rowid,%3) SELECT p.Eintrag,%4 FROM SendungenSuchePos p JOIN Sendungen s ON s.Pos=p.Pos"
+            "%6INSERT INTO SendungenSuche(rowid,%3) SELECT p.Eintrag,%4 FROM SendungenSuchePos p JOIN Sendungen s ON s.Pos=p.Pos"
             " LEFT JOIN SendungenDetails d ON d.Pos=p.Pos WHERE p.Eintrag>(SELECT Basis FROM temp.TextindexBasis);"
             "DELETE FROM SendungenSuche WHERE rowid IN (SELECT a.Eintrag FROM temp.TextindexAlt a"
-            " WHERE NOT EXISTS (SELECT 1 FROM SendungenSuchePos p WHERE p.Eintrag=a.Eintrag));"
+            " WHERE NOT EXISTS (SELECT 1 FROM SendungenSuchePos p WHERE p.Eintrag=a.Eintrag));%7"
             "DELETE FROM SendungenSucheOffen;"
             "DELETE FROM temp.TextindexAlt; DELETE FROM temp.TextindexNeu;")
             .arg(zeile, gleicherText, Spaltenliste(), Textwerte("s", "d"))
             .arg(hoechste)
+            .arg(Zusammenlegen(16), Zusammenlegen(4))
         + zeilenweise);
 }
 
