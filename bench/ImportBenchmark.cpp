@@ -2,7 +2,8 @@
 // listings database, then the same again over the stored data with favourites marks
 // present, as an update run does. Both are compared with inserting the same rows through
 // prepared statements in one transaction, in the same round. With --textindex the
-// databases carry the search indexes and the text index as the upgrade leaves them.
+// databases carry the search indexes and the text index as the upgrade leaves them; with
+// --suchindizes the search indexes alone, to tell the text index's cost from theirs.
 #include "bench/Demodaten.h"
 #include "bench/Messreihe.h"
 #include "listfetch/FormZipsVerarbeiten.h"
@@ -29,6 +30,12 @@
 #include <sqlite3.h>
 
 namespace {
+
+// What the databases carry besides the schema: the upgrade's search indexes (IdxSenderBeginn,
+// IdxKennung), and the text index.
+struct Indizes {
+    bool suche = false, text = false;
+};
 
 struct Kanal {
     QString Key, DatenNr, Bezeichnung, Zip;
@@ -154,10 +161,10 @@ bool Schritt(sqlite3* db, sqlite3_stmt* s, const char* was)
 // text index is built afterwards from the rows in one statement (timed apart): the least
 // the rows' texts cost to index.
 double Roh(const QString& pfad, const QString& arbeit, const std::vector<Kanal>& k, const ImportEinstellungen& e,
-           bool textindex, long& zeilen, double& indexZeit)
+           Indizes ix, long& zeilen, double& indexZeit)
 {
     ModulDatenbankSchema::LeereDatenbankErzeugen(pfad);
-    if (textindex) {
+    if (ix.suche) {
         Dao::Database db = Dao::DBEngine().OpenDatabase(pfad);
         ModulDatenbankSchema::SuchindizesAnlegen(db);
         db.Close();
@@ -245,7 +252,7 @@ double Roh(const QString& pfad, const QString& arbeit, const std::vector<Kanal>&
     sqlite3_finalize(d);
     sqlite3_close(db);
     indexZeit = 0;
-    if (textindex) {
+    if (ix.text) {
         Dao::Database dao = Dao::DBEngine().OpenDatabase(pfad);
         QElapsedTimer uhr;
         uhr.start();
@@ -269,16 +276,16 @@ struct Runde {
 // the empty file, then the same archives again over the stored data with 600 favourites
 // marks present, each followed by the marks upkeep of the run's end.
 void Aktualisierungen(const QString& pfad, const std::vector<Kanal>& k, double ab, const ImportEinstellungen& e,
-                     bool textindex, Runde& r)
+                     Indizes ix, Runde& r)
 {
     SpitzeZuruecksetzen();
     Dao::Database db = Dao::DBEngine().CreateDatabase(pfad);
     ModulDatenbankSchema::SchemaAnlegen(db);
-    if (textindex) {
-        // As the upgrade leaves an empty database; the imports then keep the index.
+    // As the upgrade leaves an empty database; the imports then keep the text index.
+    if (ix.suche)
         ModulDatenbankSchema::SuchindizesAnlegen(db);
+    if (ix.text)
         ModulDatenbankSchema::TextindexAnlegen(db);
-    }
     Collection<QString> keywords;
     auto lauf = [&](ImportZeiten& z) {
         const double t = Lauf(db, k, ab, e, z, keywords);
@@ -326,14 +333,17 @@ Stat Statistik(std::vector<double> w)
 
 } // namespace
 
-// bench_import [--textindex] [rounds [workers]]: each round times the two updates and the raw inserts,
+// bench_import [--textindex | --suchindizes] [rounds [workers]]: each round times the two updates and the raw inserts,
 // their order alternating from round to round.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QStringList argumente = app.arguments().mid(1);
-    const bool textindex = argumente.removeAll(QStringLiteral("--textindex")) > 0;
+    Indizes ix;
+    ix.text = argumente.removeAll(QStringLiteral("--textindex")) > 0;
+    ix.suche = argumente.removeAll(QStringLiteral("--suchindizes")) > 0 || ix.text;
+    const bool textindex = ix.text;
     const int runden = argumente.size() > 0 ? std::max(1, argumente[0].toInt()) : 5;
     const int leser = argumente.size() > 1 ? std::max(1, argumente[1].toInt()) : ImportEinstellungen().Leser;
     QTemporaryDir tmp;
@@ -355,18 +365,21 @@ int main(int argc, char** argv)
     std::printf("%zu channels x %d days, %d broadcasts, largest archive %lld bytes; %d reading worker(s); %s; "
                 "load average %s\n",
                 k.size(), o.Tage, erg.Sendungen, static_cast<long long>(groessteZip), leser,
-                textindex ? "with the search indexes and the text index" : "without the text index", Last().constData());
+                textindex ? "with the search indexes and the text index"
+                : ix.suche ? "with the search indexes, without the text index"
+                           : "without the text index",
+                Last().constData());
     std::vector<Runde> alle;
     for (int i = 0; i < runden; ++i) {
         Runde r;
         const QString pfad = tmp.filePath(QStringLiteral("tvdaten%1.mdb").arg(i));
         const QString roh = tmp.filePath(QStringLiteral("roh%1.db").arg(i));
         if (i % 2 == 0) {
-            Aktualisierungen(pfad, k, ab, e, textindex, r);
-            r.roh = Roh(roh, tmp.filePath("roh"), k, e, textindex, r.rohZeilen, r.rohIndex);
+            Aktualisierungen(pfad, k, ab, e, ix, r);
+            r.roh = Roh(roh, tmp.filePath("roh"), k, e, ix, r.rohZeilen, r.rohIndex);
         } else {
-            r.roh = Roh(roh, tmp.filePath("roh"), k, e, textindex, r.rohZeilen, r.rohIndex);
-            Aktualisierungen(pfad, k, ab, e, textindex, r);
+            r.roh = Roh(roh, tmp.filePath("roh"), k, e, ix, r.rohZeilen, r.rohIndex);
+            Aktualisierungen(pfad, k, ab, e, ix, r);
         }
         QFile::remove(pfad);
         QFile::remove(roh);
