@@ -248,7 +248,7 @@ int main(int argc, char** argv)
         std::sort(quote.begin(), quote.end());
         const bool erreicht = quote[quote.size() / 2] <= 1.5 && (s.grenzeMs == 0 || seite.Wert(0) <= s.grenzeMs);
         allesErreicht = allesErreicht && erreicht;
-        std::printf("%-28s page %7.1f / %7.1f / %7.1f ms   SQL raw %7.1f / %7.1f / %7.1f ms (%d statements, %ld rows%s)   "
+        std::printf("%-28s page %7.2f / %7.2f / %7.2f ms   SQL raw %7.2f / %7.2f / %7.2f ms (%d statements, %ld rows%s)   "
                     "ratio %.2f / %.2f / %.2f   goal %s: %s\n",
                     s.name, seite.Wert(-1), seite.Wert(0), seite.Wert(1), abfrage.Wert(-1), abfrage.Wert(0), abfrage.Wert(1),
                     int(sql.size()), zeilen, s.spalten.isEmpty() ? "" : qPrintable(QStringLiteral(", %1 columns read").arg(r.Spalten())), quote.front(), quote[quote.size() / 2], quote.back(), s.ziel,

@@ -40,6 +40,8 @@ private:
 // wartezeit milliseconds while the file is held exclusively, then a lock collision.
 std::shared_ptr<void> GeteiltSperren(const QString& pfad, int wartezeit);
 
+struct Spaltenkopf;   // a statement's columns, DaoRecordset.cpp
+
 struct Verbindung {
     // Released after the connection has closed (members go after the destructor's body).
     std::shared_ptr<void> nebensperre;
@@ -65,10 +67,12 @@ struct Verbindung {
     QHash<QByteArray, Gemerkt> intern;
     quint64 zaehler = 0;
     // What a query's last result held: the next one is read into room of that size
-    // instead of growing step by step.
+    // instead of growing step by step, and its columns with their name table are taken
+    // over instead of being read and folded anew.
     struct Umfang {
         size_t zellen = 0;
         qsizetype texte = 0;
+        std::shared_ptr<Spaltenkopf> kopf;
     };
     QHash<sqlite3_stmt*, Umfang> umfaenge;
 

@@ -89,6 +89,16 @@ QString MitSchluessel(const QString& sql)
 }
 }
 
+// A statement's columns as the recordsets it opens see them, and their name table once
+// a lookup by name has made it.
+struct Spaltenkopf {
+    int versatz = 0;
+    int vorbereitet = 0;   // SQLite's count of preparing the statement anew
+    std::vector<Spalte> spalten;
+    QHash<QString, int> namen;
+    QHash<QString, int> genau;
+};
+
 struct RecordsetKern {
     std::shared_ptr<DatenbankKern> db;
     QString sql;
@@ -96,6 +106,7 @@ struct RecordsetKern {
     bool vorwaerts = false, aktualisierbar = false, nurAnfuegen = false;
     QString tabelle;
     std::vector<Spalte> spalten;
+    std::shared_ptr<Spaltenkopf> kopf;   // what spalten were taken from
     QHash<QString, int> namen;
     QHash<QString, int> genau;
     std::vector<std::shared_ptr<FeldKern>> felder;
@@ -215,7 +226,8 @@ struct RecordsetKern {
         }
         if (rc != SQLITE_DONE)
             SqliteFehler(db->Db(), rc, Vorgang::Lesen, QuelleRs, db->V().pfad);
-        umfang = {zellen.size(), texte.size()};
+        umfang.zellen = zellen.size();
+        umfang.texte = texte.size();
         geloescht.assign(size_t(zeilen), 0);
         // Expression columns take their kind from the first value.
         for (int c = 0; c < n; ++c) {
@@ -508,6 +520,10 @@ struct RecordsetKern {
 
     int FeldIndex(const QString& name)
     {
+        if (namen.isEmpty() && kopf && !kopf->namen.isEmpty()) {
+            namen = kopf->namen;
+            genau = kopf->genau;
+        }
         if (namen.isEmpty()) {
             for (int c = 0; c < Spalten(); ++c) {
                 const Spalte& sp = spalten[size_t(c)];
@@ -525,6 +541,10 @@ struct RecordsetKern {
                 genau.insert(sp.name, namen.value(Faltung(sp.name)));
                 if (!sp.tabelle.isEmpty())
                     genau.insert(sp.tabelle + '.' + sp.name, namen.value(Faltung(sp.tabelle + '.' + sp.name)));
+            }
+            if (kopf) {
+                kopf->namen = namen;
+                kopf->genau = genau;
             }
         }
         const auto treffer = genau.constFind(name);
@@ -608,20 +628,32 @@ Recordset Database::OpenRecordset(const QString& sql, int typ, int optionen)
     if (!sqlite3_stmt_readonly(s))
         JetFehler(Fehler::UngueltigeOperation, QuelleRs);
 
-    const int n = sqlite3_column_count(s) - versatz;
-    rs->spalten.resize(size_t(n));
-    for (int c = 0; c < n; ++c) {
-        Spalte& sp = rs->spalten[size_t(c)];
-        sp.name = QString::fromUtf8(sqlite3_column_name(s, c + versatz));
-        const char* decl = sqlite3_column_decltype(s, c + versatz);
-        const JetTyp jt = TypAusDeklaration(decl ? QString::fromUtf8(decl) : QString());
-        sp.typ = jt.typ;
-        sp.groesse = jt.typ ? StandardGroesse(jt.typ, jt.groesse) : 0;
-        if (const char* t = sqlite3_column_table_name(s, c + versatz))
-            sp.tabelle = QString::fromUtf8(t);
-        if (const char* f = sqlite3_column_origin_name(s, c + versatz))
-            sp.feld = QString::fromUtf8(f);
+    // The columns change only when SQLite prepares the statement anew.
+    const int vorbereitet = sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0);
+    std::shared_ptr<Spaltenkopf>& kopf = v.umfaenge[s].kopf;
+    if (!kopf || kopf->versatz != versatz || kopf->vorbereitet != vorbereitet) {
+        auto neu = std::make_shared<Spaltenkopf>();
+        neu->versatz = versatz;
+        neu->vorbereitet = vorbereitet;
+        const int n = sqlite3_column_count(s) - versatz;
+        neu->spalten.resize(size_t(n));
+        for (int c = 0; c < n; ++c) {
+            Spalte& sp = neu->spalten[size_t(c)];
+            sp.name = QString::fromUtf8(sqlite3_column_name(s, c + versatz));
+            const char* decl = sqlite3_column_decltype(s, c + versatz);
+            const JetTyp jt = TypAusDeklaration(decl ? QString::fromUtf8(decl) : QString());
+            sp.typ = jt.typ;
+            sp.groesse = jt.typ ? StandardGroesse(jt.typ, jt.groesse) : 0;
+            if (const char* t = sqlite3_column_table_name(s, c + versatz))
+                sp.tabelle = QString::fromUtf8(t);
+            if (const char* f = sqlite3_column_origin_name(s, c + versatz))
+                sp.feld = QString::fromUtf8(f);
+        }
+        kopf = std::move(neu);
     }
+    rs->kopf = kopf;
+    rs->spalten = kopf->spalten;
+    const int n = rs->Spalten();
     if (!rs->nurAnfuegen)
         rs->ZeilenLesen(s, versatz);
     else

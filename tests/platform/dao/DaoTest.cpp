@@ -158,6 +158,37 @@ TEST_F(DaoTest, FieldsByNameWithoutCaseAndHandlesFollowTheRow)
     zwei.Close();
 }
 
+// A query opened again takes the columns it read before while its statement is
+// unchanged; a column added meanwhile appears, and an expression column takes its kind
+// from each result's own rows.
+TEST_F(DaoTest, QueryOpenedAgainFollowsTheSchemaAndItsRows)
+{
+    Zeile(QStringLiteral("a"));
+    auto spalten = [&](const QString& sql, const QString& gesucht) {
+        Recordset rs = db.OpenRecordset(sql, dbOpenSnapshot, dbForwardOnly);
+        QStringList namen;
+        for (int i = 0; i < rs.Fields().Count(); ++i)
+            namen << QStringLiteral("%1:%2").arg(rs.Fields(i).Name()).arg(rs.Fields(i).Type());
+        namen << QString::number(rs.Feldnummer(gesucht));
+        return namen;
+    };
+    const QString alles = QStringLiteral("Select * from Liste");
+    const QStringList vorher = spalten(alles, QStringLiteral("notiz"));
+    ASSERT_EQ(vorher.size(), 10);
+    EXPECT_EQ(vorher.last(), QStringLiteral("3"));
+    EXPECT_EQ(spalten(alles, QStringLiteral("NOTIZ")), vorher);
+    db.Execute(QStringLiteral("alter table Liste add column Neu LONG NULL;"));
+    spalten(alles, QStringLiteral("Notiz"));
+    const QStringList nachher = vorher.mid(0, 9) + QStringList{QStringLiteral("Neu:%1").arg(dbLong), QStringLiteral("9")};
+    EXPECT_EQ(spalten(alles, QStringLiteral("neu")), nachher);
+
+    const QString ausdruck = QStringLiteral("Select Zahl+1 as W from Liste");
+    db.Execute(QStringLiteral("UPDATE Liste SET Zahl=7"), dbFailOnError);
+    EXPECT_EQ(spalten(ausdruck, QStringLiteral("w")), QStringList({QStringLiteral("W:%1").arg(dbLong), QStringLiteral("0")}));
+    db.Execute(QStringLiteral("UPDATE Liste SET Zahl=Null"), dbFailOnError);
+    EXPECT_EQ(spalten(ausdruck, QStringLiteral("W")), QStringList({QStringLiteral("W:%1").arg(dbText), QStringLiteral("0")}));
+}
+
 TEST_F(DaoTest, ValuesKeepTheirKinds)
 {
     struct Fall {
