@@ -95,12 +95,14 @@ Tageseinteilung SendungenEinordnen(double anzeigeDatum)
     const Tageseinteilung t = Einteilen(anzeigeDatum, Einstellungen.DarstellungsStartzeit, Einstellungen.DarstellungsEndzeit);
     Datenbankrahmen db;
     Dao::Zeilenleser zeilen = db.Zeilen(Abfrage(colFavoritenSender, t.Von, t.Bis));
-    const SendungsZeilen spalten(zeilen, {QStringLiteral("Pos"), QStringLiteral("Beginn"), QStringLiteral("SenderKennung"),
-                                          QStringLiteral("Titel"), QStringLiteral("Showview"), QStringLiteral("Bewertung"),
-                                          QStringLiteral("KzFilm"), QStringLiteral("Genre"), QStringLiteral("Originaltitel"),
-                                          QStringLiteral("Bewertungen"), QStringLiteral("Bilddateiname"),
-                                          QStringLiteral("KzBilddateiHeruntergeladen"), QStringLiteral("SendungID"),
-                                          QStringLiteral("Dauer"), QStringLiteral("KzInFavoritenliste")});
+    // The columns the grid shows; what runs now also gets the few more the other pages
+    // have always found in it.
+    const SendungsZeilen gezeigt(zeilen, {QStringLiteral("Pos"), QStringLiteral("Beginn"), QStringLiteral("SenderKennung"),
+                                          QStringLiteral("Titel"), QStringLiteral("Bewertung"), QStringLiteral("KzFilm"),
+                                          QStringLiteral("Genre"), QStringLiteral("Bilddateiname"),
+                                          QStringLiteral("KzBilddateiHeruntergeladen"), QStringLiteral("Dauer")});
+    const SendungsZeilen laufend(zeilen, {QStringLiteral("Showview"), QStringLiteral("Originaltitel"), QStringLiteral("Bewertungen"),
+                                          QStringLiteral("SendungID"), QStringLiteral("KzInFavoritenliste")});
 
     const double tag = Plattform::NurTag(anzeigeDatum);
     const long long abendVon = Sekunden(tag + Plattform::TimeSerial(20, 15, 0));
@@ -111,7 +113,7 @@ Tageseinteilung SendungenEinordnen(double anzeigeDatum)
     std::shared_ptr<cSender> kanal;
     for (; !zeilen.Eof(); zeilen.MoveNext()) {
         auto s = std::make_shared<cSendung>();
-        s->LeseVonZeile(spalten);
+        s->LeseVonZeile(gezeigt);
 
         if (!kanal || s->SenderKennung != letzterKey) {
             kanal = colFavoritenSender(s->SenderKennung);
@@ -133,8 +135,10 @@ Tageseinteilung SendungenEinordnen(double anzeigeDatum)
                 kanal->SendungTemp.Set(s);
         }
 
-        if (beginn <= jetzt && beginn + std::llround(Plattform::Val(s->Dauer) * 60.0) > jetzt)
+        if (beginn <= jetzt && beginn + std::llround(Plattform::Val(s->Dauer) * 60.0) > jetzt) {
+            s->LeseVonZeile(laufend);
             kanal->SendungAktuell.Set(s);
+        }
     }
     zeilen.Close();
     db.Schliessen();

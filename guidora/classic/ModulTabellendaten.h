@@ -30,7 +30,9 @@ QString Abfrage(const SenderListe& sender, double von, double bis);
 
 // Resets SendungTemp and the seven lists of every favourite channel, reads the day of
 // the display settings and files the broadcasts; sets SendungAktuell of channels with
-// a broadcast running at the moment. Only for at least one favourite channel.
+// a broadcast running at the moment. The records hold the columns the grid shows; the
+// running ones also Showview, Originaltitel, Bewertungen, SendungID and
+// KzInFavoritenliste. Only for at least one favourite channel.
 Tageseinteilung SendungenEinordnen(double anzeigeDatum);
 
 }
