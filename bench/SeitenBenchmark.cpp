@@ -217,7 +217,8 @@ int main(int argc, char** argv)
     };
 
     sqlite3* roh = nullptr;
-    sqlite3_open_v2(QFile::encodeName(daten.Pfad()).constData(), &roh, SQLITE_OPEN_READONLY, nullptr);
+    // Without SQLite's own locking per call, as the engine opens its connections.
+    sqlite3_open_v2(QFile::encodeName(daten.Pfad()).constData(), &roh, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     Jet::FunktionenRegistrieren(roh);
     const QString log = QDir(daten.Ordner()).filePath(QStringLiteral("freshkick.log"));
 

@@ -10,6 +10,10 @@
 #include "shared/cSendung.h"
 
 #include <QUrl>
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <vector>
 
 namespace ModulSeitenrahmen {
 
@@ -53,9 +57,10 @@ Seitenwerte Seitenwerte::Lesen()
     w.DarstellungsEndzeit = e.DarstellungsEndzeit;
     w.Bilderordner = e.ProgrammHyperlinksPath.isEmpty() ? w.P + QStringLiteral("Hyperlinks/")
                                                        : MitTrenner(e.ProgrammHyperlinksPath);
-    ModulSeitenbilder::Bereitstellen(Plattform::Programmordner());
+    const QString ordner = Plattform::Programmordner();
+    ModulSeitenbilder::Bereitstellen(ordner);
     for (const auto& sender : GemeinsamesModul::colAlleSender)
-        ModulSeitenbilder::SenderlogoBereitstellen(Plattform::Programmordner(), sender->SenderZeichen, sender->BezeichnungKurz);
+        ModulSeitenbilder::SenderlogoBereitstellen(ordner, sender->SenderZeichen, sender->BezeichnungKurz);
     return w;
 }
 
@@ -155,16 +160,60 @@ QString SenderLink(const Seitenwerte& w, const QString& key)
 
 QString LinkArgument(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
 
+namespace {
+// The entries of a list that are numbers as QString::number spells them, sorted; any other
+// entry ("007", "-0", " 7") is no number's.
+std::vector<int32_t> Zahlen(const QString& liste)
+{
+    std::vector<int32_t> zahlen;
+    const QChar* p = liste.constData();
+    const qsizetype n = liste.size();
+    for (qsizetype i = 0; i <= n;) {
+        qsizetype j = i;
+        while (j < n && p[j] != QLatin1Char(';'))
+            ++j;
+        qsizetype k = i;
+        const bool minus = k < j && p[k] == QLatin1Char('-');
+        if (minus)
+            ++k;
+        const qsizetype ziffern = j - k;
+        bool zahl = ziffern >= 1 && ziffern <= 10 && !(p[k] == QLatin1Char('0') && (ziffern > 1 || minus));
+        qint64 wert = 0;
+        for (qsizetype m = k; zahl && m < j; ++m) {
+            const char16_t c = p[m].unicode();
+            zahl = c >= u'0' && c <= u'9';
+            wert = wert * 10 + (c - u'0');
+        }
+        if (minus)
+            wert = -wert;
+        if (zahl && wert >= std::numeric_limits<int32_t>::min() && wert <= std::numeric_limits<int32_t>::max())
+            zahlen.push_back(int32_t(wert));
+        i = j + 1;
+    }
+    std::sort(zahlen.begin(), zahlen.end());
+    return zahlen;
+}
+}  // namespace
+
 bool InListe(const QString& liste, int32_t pos)
 {
-    // The number as a whole entry between semicolons or the list's ends, without copying the list.
-    const QString zahl = QString::number(pos);
-    for (qsizetype i = liste.indexOf(zahl); i >= 0; i = liste.indexOf(zahl, i + 1)) {
-        const qsizetype ende = i + zahl.size();
-        if ((i == 0 || liste[i - 1] == QLatin1Char(';')) && (ende == liste.size() || liste[ende] == QLatin1Char(';')))
-            return true;
-    }
-    return false;
+    // The number as a whole entry between semicolons or the list's ends. Pages ask the same
+    // few lists once or twice per row: each is read into sorted numbers once, and taken
+    // again while its text is the same.
+    struct Gelesen {
+        QString text;
+        std::vector<int32_t> zahlen;
+    };
+    thread_local std::array<Gelesen, 4> gelesen;
+    thread_local std::size_t naechste = 0;
+    for (const Gelesen& g : gelesen)
+        if (g.text.size() == liste.size() && g.text == liste)
+            return std::binary_search(g.zahlen.begin(), g.zahlen.end(), pos);
+    Gelesen& g = gelesen[naechste];
+    naechste = (naechste + 1) % gelesen.size();
+    g.text = liste;
+    g.zahlen = Zahlen(liste);
+    return std::binary_search(g.zahlen.begin(), g.zahlen.end(), pos);
 }
 
 QString H(const QString& text) { return Seitentext::HTMLText(text); }

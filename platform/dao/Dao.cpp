@@ -172,16 +172,15 @@ std::shared_ptr<Verbindung> VerbindungOeffnen(const QString& pfad, bool exklusiv
 {
     const QFileInfo info(pfad);
     const QString absolut = info.absoluteFilePath();
-    if (!info.exists()) {
-        if (!info.absoluteDir().exists())
-            JetFehler(3044, QuelleEngine, pfad);
-        JetFehler(Fehler::DateiNichtGefunden, QuelleEngine, pfad);
-    }
-    if (info.isDir())
-        JetFehler(3051, QuelleEngine, pfad);
     struct stat st {};
-    if (::stat(QFile::encodeName(absolut).constData(), &st) != 0)
+    if (::stat(QFile::encodeName(absolut).constData(), &st) != 0 || S_ISDIR(st.st_mode)) {
+        if (!info.exists()) {
+            if (!info.absoluteDir().exists())
+                JetFehler(3044, QuelleEngine, pfad);
+            JetFehler(Fehler::DateiNichtGefunden, QuelleEngine, pfad);
+        }
         JetFehler(3051, QuelleEngine, pfad);
+    }
 
     const QString schluessel = PoolSchluessel(absolut, nurLesen);
     if (!exklusiv) {
@@ -248,13 +247,12 @@ void VerbindungZurueckgeben(std::shared_ptr<Verbindung> v)
     if (!v || !v->db || v->exklusiv || !sqlite3_get_autocommit(v->db))
         return;
     // Private tables left on a connection would shadow the file's tables for its next user.
-    {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(v->db, "SELECT count(*) FROM sqlite_temp_master", -1, &s, nullptr);
-        const bool leer = s && sqlite3_step(s) == SQLITE_ROW && sqlite3_column_int(s, 0) == 0;
-        sqlite3_finalize(s);
-        if (!leer)
+    try {
+        Anweisung a(v->Intern(QByteArrayLiteral("SELECT count(*) FROM sqlite_temp_master"), Vorgang::Lesen));
+        if (sqlite3_step(*a) != SQLITE_ROW || sqlite3_column_int(*a, 0) != 0)
             return;
+    } catch (const Laufzeitfehler&) {
+        return;
     }
     std::lock_guard<std::mutex> sperre(g_freiSperre);
     auto& frei = FreieVerbindungen();

@@ -42,6 +42,28 @@ TEST(Seitenkopf, ListenmitgliedschaftMitRahmen)
     EXPECT_TRUE(InListe(QStringLiteral("112;12"), 12));
     EXPECT_TRUE(InListe(QStringLiteral(";5;12;"), 12));
     EXPECT_FALSE(InListe(QString(), 0));
+
+    // Only the number as QString::number spells it is an entry; a list changed in place is read anew.
+    struct Fall {
+        const char* liste;
+        int32_t pos;
+        bool drin;
+    };
+    const Fall faelle[] = {
+        {"007;8", 7, false},           {";-0;", 0, false},         {"0", 0, true},
+        {" 7;7 ", 7, false},           {"-12;;4", -12, true},      {"2147483647", 2147483647, true},
+        {"-2147483648;x", -2147483648, true}, {"21474836470", 2147483647, false}, {"1e3;+5", 5, false},
+        {";;", 0, false},              {"12345678901;5", 5, true}, {"٣", 3, false},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(InListe(QString::fromUtf8(f.liste), f.pos), f.drin) << f.liste << " " << f.pos;
+    QString liste = QStringLiteral(";1;2;");
+    EXPECT_FALSE(InListe(liste, 3));
+    liste += QStringLiteral("3;");
+    EXPECT_TRUE(InListe(liste, 3));
+    liste[1] = QLatin1Char('4');
+    EXPECT_FALSE(InListe(liste, 1));
+    EXPECT_TRUE(InListe(liste, 4));
 }
 
 TEST(Seitenkopf, LinkargumenteKoennenDenBefehlNichtBeenden)
