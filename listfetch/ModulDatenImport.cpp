@@ -749,9 +749,10 @@ void Importstapel::Einspielen()
     bool abgebrochen = false;
     m_db.BeginTrans();
     try {
-        // The text index is brought up to date once for all groups, after the last.
-        ModulDatenbankSchema::TextindexSammeln(m_db);
-        m_textindexOffen = true;
+        // Each group brings the text index up to date before its commit, so the search keeps
+        // it meanwhile; a first fill waits for the last group and goes in at once.
+        const bool textindexWartet = ModulDatenbankSchema::TextindexSammeln(m_db);
+        m_textindexOffen = m_textindexOffen || textindexWartet;
         while (!abgebrochen && (naechster || i < gruppe.size())) {
             // The channels that fit together are loaded, each in a savepoint of its own,
             // and merged at once.
@@ -825,6 +826,10 @@ void Importstapel::Einspielen()
                 }
             }
             uhr.restart();
+        }
+        if (!textindexWartet) {
+            ModulDatenbankSchema::TextindexNachfuehren(m_db);
+            messen(&ImportZeiten::Textindex);
         }
         m_db.CommitTrans();
         messen(&ImportZeiten::Mischen);

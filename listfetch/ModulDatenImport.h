@@ -93,8 +93,9 @@ void KeywordsSammeln(const QString& text, Collection<QString>& liste, const Coll
 // own, so a failing channel leaves only itself as it was, and the merge statements run
 // once for the channels that fit together. Should that merge fail, or give other marks than
 // channel by channel, the channels are merged one by one, each in its own savepoint.
-// The text index is brought up to date once, after the last group (by Ausfuehren, or at the
-// latest when the stack goes); until then the search does without it.
+// Each group's transaction brings the text index up to date; a first fill into an empty
+// index goes in once, after the last group (by Ausfuehren, or at the latest when the stack
+// goes), and until then the search does without it.
 class Importstapel {
 public:
     // A failed channel, with the error text (not called for a cancel).
@@ -110,7 +111,7 @@ public:
     // Queues the channel's archive; a taken-over archive moves into the stack's folder
     // (the caller's file is gone afterwards). Imports the group when it is full.
     void Hinzufuegen(const QString& ZipDatei, double DatumAb, const ImportSender& Sender, bool ArchivUebernehmen = true);
-    // Imports what waits, and brings the text index up to date for all groups imported.
+    // Imports what waits, and brings a first fill of the text index in.
     void Ausfuehren();
 
     Fehlermeldung Fehlschlag;
@@ -127,7 +128,7 @@ private:
     };
     struct Vorbereitung;
     void Melden(const ImportSender& s, const QString& fehler);
-    // Imports what waits in one transaction, leaving the text index's notes.
+    // Imports what waits in one transaction.
     void Einspielen();
     void TextindexNachfuehren();
     // Hands the next entries to the workers, as far as they may read ahead.
@@ -143,7 +144,7 @@ private:
     std::vector<Eintrag> m_warten;
     int m_laufnummer = 0;
     int m_importiert = 0;
-    bool m_textindexOffen = false;   // groups committed with the text index's notes
+    bool m_textindexOffen = false;   // groups committed with the notes of a first fill
     int m_fehlgeschlagen = 0;
     std::unique_ptr<Vorbereitung> m_vorbereitung;
 };

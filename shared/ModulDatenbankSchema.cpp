@@ -539,10 +539,10 @@ qint64 NotiertAb(Database& db)
 }
 }  // namespace
 
-void TextindexSammeln(Database& db)
+bool TextindexSammeln(Database& db)
 {
     if (!TabelleDa(db, QStringLiteral("SendungenSucheOffen")))
-        return;
+        return false;
     // Notes an earlier transaction left (the import's groups before, or a run ended before its
     // upkeep) stay with their number and triggers; the upkeep takes them all at once.
     qint64 hoechste = NotiertAb(db);
@@ -555,6 +555,10 @@ void TextindexSammeln(Database& db)
     // trust the index.
     db.SqliteAusfuehren(QStringLiteral("INSERT OR IGNORE INTO SendungenSucheOffen(Pos,SendungID) VALUES(0,'%1');").arg(hoechste)
                         + TriggerEntfernen(Pflegetrigger) + NotiztriggerAnlegen(hoechste));
+    Recordset rs = db.OpenRecordset(QStringLiteral("Select Top 1 Eintrag From SendungenSuchePos"), dbOpenSnapshot, dbForwardOnly);
+    const bool leer = rs.Eof();
+    rs.Close();
+    return leer;
 }
 
 void TextindexNachfuehren(Database& db)

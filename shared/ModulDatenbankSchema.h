@@ -46,8 +46,11 @@ void TextindexAnlegen(Dao::Database& db);
 // For an import: called in its open transaction before its rows are written, the
 // row-by-row triggers give way to ones that only note what the transaction touches;
 // TextindexNachfuehren, called before the commit, brings the index up to date in bulk,
-// reindexing only texts that changed, and puts the row-by-row triggers back.
-void TextindexSammeln(Dao::Database& db);
+// reindexing only texts that changed, and puts the row-by-row triggers back. Notes left by
+// an earlier transaction are kept and taken in too. True when the index holds no text yet:
+// a first fill may then leave the notes through several transactions and go in at once
+// after the last (meanwhile the search does without the index).
+bool TextindexSammeln(Dao::Database& db);
 void TextindexNachfuehren(Dao::Database& db);
 
 // Creates a new database file with the current schema (3204 when it exists).

@@ -605,11 +605,11 @@ TEST_F(Stapelimport, AGroupStoresWhatChannelByChannelStores)
     }
 }
 
-// The text index is brought up to date once, after the last group; the groups before commit
-// with its notes, so the search does without it until then. The index is then the one built
-// from the rows at once, finds a changed text by its new words only and keeps the index rows
-// of unchanged texts.
-TEST_F(Stapelimport, TheTextIndexIsBroughtUpToDateAfterTheLastGroup)
+// Each group keeps the text index up to date; a first fill into the empty index waits for the
+// last group (its groups commit with the index's notes, so the search does without it until
+// then) and goes in at once. Either way the index is the one built from the rows at once, finds
+// a changed text by its new words only and keeps the index rows of unchanged texts.
+TEST_F(Stapelimport, TheTextIndexIsKeptByEachGroupAndFilledAtOnceWhenEmpty)
 {
     ModulDatenbankSchema::TextindexAnlegen(db);
     const auto stand = [&] {
@@ -640,38 +640,34 @@ TEST_F(Stapelimport, TheTextIndexIsBroughtUpToDateAfterTheLastGroup)
         vorDemEnde(s);
     };
 
-    importieren("Krimizeit", [&](Importstapel& s) {
-        EXPECT_TRUE(offen()) << "both groups are in, the index not yet";
-        s.Ausfuehren();
-        EXPECT_FALSE(offen());
-    });
-    EXPECT_EQ(treffer("krimizeit"), "A1");
-    wieNeuGebaut();
-
-    const QString tatort = Wert("Select Eintrag From SendungenSuchePos Where Pos=(Select Pos From Sendungen Where SendungID='Z1')");
-    importieren("Spätfilm", [](Importstapel&) {});   // the stack goes without Ausfuehren
-    EXPECT_FALSE(offen());
-    EXPECT_EQ(treffer("spätfilm"), "A1");
-    EXPECT_EQ(treffer("krimizeit"), "");
-    EXPECT_EQ(treffer("tatort"), "Z1");
-    EXPECT_EQ(Wert("Select Eintrag From SendungenSuchePos Where Pos=(Select Pos From Sendungen Where SendungID='Z1')"), tatort)
-        << "an unchanged text keeps its index row";
-    wieNeuGebaut();
-
-    // A run that ended after a group's commit, before the upkeep: the next import takes its
-    // notes over and brings in the rows of both.
+    // A first fill that ended after a group's commit, before its upkeep, leaves its notes.
     db.BeginTrans();
-    ModulDatenbankSchema::TextindexSammeln(db);
+    EXPECT_TRUE(ModulDatenbankSchema::TextindexSammeln(db));
     Zeile r1{1, "ARTE", Am(10, 19), "R1"};
     r1.Titel = "Abendoper";
     ASSERT_TRUE(Import(Archiv({r1}, {}, "003"), Am(10, 0), "ARTE", "003"));
     db.CommitTrans();
     EXPECT_TRUE(offen());
     EXPECT_FALSE(ModulDatenbankSchema::TextindexVollstaendig(db));
-    importieren("Morgenkrimi", [](Importstapel& s) { s.Ausfuehren(); });
+
+    // The next import takes them over; the stack goes without Ausfuehren.
+    importieren("Krimizeit", [&](Importstapel&) { EXPECT_TRUE(offen()) << "both groups are in, the index not yet"; });
+    EXPECT_FALSE(offen());
     EXPECT_EQ(treffer("abendoper"), "R1");
-    EXPECT_EQ(treffer("krimi"), "A1");
+    EXPECT_EQ(treffer("krimizeit"), "A1");
+    wieNeuGebaut();
+
+    const QString tatort = Wert("Select Eintrag From SendungenSuchePos Where Pos=(Select Pos From Sendungen Where SendungID='Z1')");
+    importieren("Spätfilm", [&](Importstapel& s) {
+        EXPECT_FALSE(offen()) << "each group has kept the index";
+        s.Ausfuehren();
+    });
+    EXPECT_EQ(treffer("spätfilm"), "A1");
+    EXPECT_EQ(treffer("krimizeit"), "");
     EXPECT_EQ(treffer("tatort"), "Z1");
+    EXPECT_EQ(treffer("abendoper"), "R1");
+    EXPECT_EQ(Wert("Select Eintrag From SendungenSuchePos Where Pos=(Select Pos From Sendungen Where SendungID='Z1')"), tatort)
+        << "an unchanged text keeps its index row";
     wieNeuGebaut();
 }
 
