@@ -69,6 +69,8 @@ QString Namenszeile(const QString& bezeichnung)
            + name + QStringLiteral("<br></b></font>");
 }
 
+void An(QByteArray& b, QLatin1StringView text) { b.append(text.data(), text.size()); }
+
 QString GrossesLogo(const cSender& s)
 {
     return QStringLiteral("<img src='gifs\\") + H(s.SenderZeichen.left(qMax(0, int(s.SenderZeichen.size()) - 4)))
@@ -204,6 +206,8 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     const QString linkVorn = QStringLiteral("<a href=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:");
     const QString linkHinten = QStringLiteral("'\"") + (ohneUnterstreichung ? QStringLiteral(" class=\"no_underline\"") : QString())
                                + QStringLiteral(" target='_top'>");
+    const QByteArray linkVornBytes = Plattform::ZuCp1252(linkVorn);
+    const QByteArray linkHintenBytes = Plattform::ZuCp1252(linkHinten);
     auto linkAnhaengen = [&](QString& z, int32_t pos) {
         z += linkVorn;
         z += QString::number(pos);
@@ -231,59 +235,62 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         const int32_t laufendPos = kanalC.SendungAktuell.IstNichts() ? 0 : kanalC.SendungAktuell()->Pos;
         for (int k = 1; k <= 7; ++k) {
             const SendungListe& liste = kanalC.colPrimetime(k);
-            QString b = QStringLiteral("<td height=50 background='gifs\\velmora5_background-tabspalte.jpg' valign=top align=left>");
+            // Written straight in the code page: a grid has thousands of these rows.
+            QByteArray& b = zellen[c][k];
+            An(b, QLatin1StringView("<td height=50 background='gifs\\velmora5_background-tabspalte.jpg' valign=top align=left>"));
             if (liste.IstLeer())
-                b += QStringLiteral("<font face=Verdana size=1>&nbsp;</font></td>");
+                An(b, QLatin1StringView("<font face=Verdana size=1>&nbsp;</font></td>"));
             else {
-                b += QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=100%>");
-                // Appended piece by piece: a grid has thousands of these rows.
+                An(b, QLatin1StringView("<table border=0 cellspacing=0 cellpadding=0 width=100%>"));
                 for (const auto& s : liste) {
                     const bool laufend = laufendPos != 0 && s->Pos == laufendPos;
                     // A cell's opening up to its link and the bold start of a film.
-                    auto zelle = [&](const QString& anfang) {
-                        b += anfang;
+                    auto zelle = [&](QLatin1StringView anfang) {
+                        An(b, anfang);
                         if (laufend)
-                            b += QStringLiteral("bgcolor=#D0E0FF");
-                        b += QStringLiteral("><font face=Verdana size=1>");
-                        linkAnhaengen(b, s->Pos);
+                            An(b, QLatin1StringView("bgcolor=#D0E0FF"));
+                        An(b, QLatin1StringView("><font face=Verdana size=1>"));
+                        b += linkVornBytes;
+                        b += QByteArray::number(s->Pos);
+                        b += linkHintenBytes;
                         if (s->KzFilm)
-                            b += QStringLiteral("<b>");
+                            An(b, QLatin1StringView("<b>"));
                     };
-                    zelle(QStringLiteral("<tr><td valign=top align=left width=34 "));
+                    zelle(QLatin1StringView("<tr><td valign=top align=left width=34 "));
                     Plattform::StundeMinuteAnhaengen(b, s->Uhrzeit());
-                    b += QStringLiteral("&nbsp;<br>");
+                    An(b, QLatin1StringView("&nbsp;<br>"));
                     if (s->KzFilm) {
-                        b += QStringLiteral("</b>");
-                        b += QStringLiteral("<img src='gifs\\velmora_symbol-mini-film.gif' alt='Film' border=0>");
+                        An(b, QLatin1StringView("</b>"));
+                        An(b, QLatin1StringView("<img src='gifs\\velmora_symbol-mini-film.gif' alt='Film' border=0>"));
                     }
                     if (s->Bewertung >= 1 && s->Bewertung <= 5) {
-                        b += QStringLiteral("<img src='gifs\\velmora_symbol-mini-bew");
-                        b += QString::number(s->Bewertung);
-                        b += QStringLiteral(".gif' alt='");
-                        b += ModulSendungssymbole::Bewertungstext(s->Bewertung);
+                        An(b, QLatin1StringView("<img src='gifs\\velmora_symbol-mini-bew"));
+                        b += QByteArray::number(s->Bewertung);
+                        An(b, QLatin1StringView(".gif' alt='"));
+                        Plattform::ZuCp1252Anhaengen(b, ModulSendungssymbole::Bewertungstext(s->Bewertung));
                         if (s->Bewertung <= 4 && !s->Kurzkritik.isEmpty()) {
-                            b += QStringLiteral(", ");
-                            b += H(s->Kurzkritik);
+                            An(b, QLatin1StringView(", "));
+                            Plattform::ZuCp1252Anhaengen(b, H(s->Kurzkritik));
                         }
-                        b += QStringLiteral("' border=0>");
+                        An(b, QLatin1StringView("' border=0>"));
                     }
                     if (laufend)
-                        b += QStringLiteral("<img src='gifs\\velmora_symbol-mini-jetzt.gif' alt='Diese Sendung läuft im Moment.' border=0>");
+                        An(b, QLatin1StringView("<img src='gifs\\velmora_symbol-mini-jetzt.gif' alt='Diese Sendung l\xe4uft im Moment.' border=0>"));
                     if (InListe(FavoritenPosListe, s->Pos))
-                        b += QStringLiteral("<img src='gifs\\velmora_symbol-mini-markierung.gif' alt='Diese Sendung befindet sich auf der Favoritenliste.' border=0>");
-                    b += QStringLiteral("</a></font></td>");
-                    zelle(QStringLiteral("<td valign=top align=left "));
-                    b += H(s->Titel);
+                        An(b, QLatin1StringView("<img src='gifs\\velmora_symbol-mini-markierung.gif' alt='Diese Sendung befindet sich auf der Favoritenliste.' border=0>"));
+                    An(b, QLatin1StringView("</a></font></td>"));
+                    zelle(QLatin1StringView("<td valign=top align=left "));
+                    Plattform::ZuCp1252Anhaengen(b, H(s->Titel));
                     if (s->KzFilm)
-                        b += QStringLiteral("</b>");
-                    b += QStringLiteral("</a></font></td></tr>");
+                        An(b, QLatin1StringView("</b>"));
+                    An(b, QLatin1StringView("</a></font></td></tr>"));
                 }
-                b += QStringLiteral("</table>");
+                An(b, QLatin1StringView("</table>"));
                 if (k == 7)
-                    b += QStringLiteral("<img src='") + w.P + QStringLiteral("gifs\\velmora_space.gif' Width=125 Height=0 BORDER=0 ALT=''>");
-                b += QStringLiteral("</td>");
+                    Plattform::ZuCp1252Anhaengen(b, QStringLiteral("<img src='") + w.P
+                                                        + QStringLiteral("gifs\\velmora_space.gif' Width=125 Height=0 BORDER=0 ALT=''>"));
+                An(b, QLatin1StringView("</td>"));
             }
-            zellen[c][k] = Plattform::ZuCp1252(b);
         }
     }
     auto zellenSchreiben = [&](Seitendatei& f) {

@@ -1,6 +1,7 @@
 #include "DeutschesFormat.h"
 #include "Datum.h"
 #include <cmath>
+#include <type_traits>
 
 namespace Plattform {
 
@@ -105,17 +106,25 @@ QString FormatDatum(double datum, const QString& muster)
     return out;
 }
 
-void StundeMinuteAnhaengen(QString& ziel, double datum)
+namespace {
+template <typename Ziel, typename Zeichen> void StundeMinute(Ziel& ziel, double datum)
 {
     const QTime t = ZuQTime(datum);
     if (!t.isValid()) {
-        ziel += FormatDatum(datum, QStringLiteral("hh:nn"));
+        if constexpr (std::is_same_v<Ziel, QString>)
+            ziel += FormatDatum(datum, QStringLiteral("hh:nn"));
+        else
+            ziel += FormatDatum(datum, QStringLiteral("hh:nn")).toLatin1();
         return;
     }
-    const char16_t z[5] = {char16_t(u'0' + t.hour() / 10), char16_t(u'0' + t.hour() % 10), u':', char16_t(u'0' + t.minute() / 10),
-                           char16_t(u'0' + t.minute() % 10)};
-    ziel.append(reinterpret_cast<const QChar*>(z), 5);
+    const Zeichen z[5] = {Zeichen('0' + t.hour() / 10), Zeichen('0' + t.hour() % 10), Zeichen(':'), Zeichen('0' + t.minute() / 10),
+                          Zeichen('0' + t.minute() % 10)};
+    ziel.append(z, 5);
 }
+}  // namespace
+
+void StundeMinuteAnhaengen(QString& ziel, double datum) { StundeMinute<QString, QChar>(ziel, datum); }
+void StundeMinuteAnhaengen(QByteArray& ziel, double datum) { StundeMinute<QByteArray, char>(ziel, datum); }
 
 QString AllgemeinesDatum(double datum)
 {

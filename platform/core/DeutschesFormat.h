@@ -12,6 +12,7 @@ const QLocale& DeutschesLocale();
 QString FormatDatum(double datum, const QString& muster);
 // FormatDatum(datum, "hh:nn") appended to ziel, for pages that show thousands of times.
 void StundeMinuteAnhaengen(QString& ziel, double datum);
+void StundeMinuteAnhaengen(QByteArray& ziel, double datum);
 // The general form: "dd.mm.yyyy hh:nn:ss"; a date at midnight without the time, a time
 // on day zero without the date.
 QString AllgemeinesDatum(double datum);

@@ -163,8 +163,11 @@ TEST(Format, HourAndMinuteAsThePattern)
                            DateSerial(2014, 3, 2) + TimeSerial(23, 59, 59) + 0.6 / 86400, TimeSerial(20, 14, 59) + 0.5 / 86400,
                            DateSerial(1899, 12, 29) + TimeSerial(12, 30, 0), DateSerial(1899, 12, 28) - TimeSerial(6, 15, 0)}) {
         QString z = QStringLiteral("|");
+        QByteArray b("|");
         StundeMinuteAnhaengen(z, d);
+        StundeMinuteAnhaengen(b, d);
         EXPECT_EQ(z, QStringLiteral("|") + FormatDatum(d, QStringLiteral("hh:nn"))) << d;
+        EXPECT_EQ(QString::fromLatin1(b), z) << d;
         alle += z;
     }
     EXPECT_EQ(alle.left(18), QStringLiteral("|08:05|00:00|23:59"));
