@@ -268,7 +268,7 @@ QString DetailAbfrage(int32_t pos)
 
 QString Spaltentext(const Dao::Recordset& rs, const char* spalte)
 {
-    const Variant v = rs.Fields(QString::fromLatin1(spalte)).Value();
+    const Variant v = rs.Wert(rs.Feldnummer(QString::fromLatin1(spalte)));
     return v.IstNull() || v.IstEmpty() ? QString() : v.ToString();
 }
 

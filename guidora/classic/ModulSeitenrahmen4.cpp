@@ -145,7 +145,7 @@ void SeiteZeigen(Seitenrahmen4& r, const Seitendatei& f, bool leistenFreigeben, 
 // ---- Fields of the current row ------------------------------------------------------
 
 namespace {
-Variant Wert(const Dao::Recordset& rs, const char* spalte) { return rs.Fields(QString::fromLatin1(spalte)).Value(); }
+Variant Wert(const Dao::Recordset& rs, const char* spalte) { return rs.Wert(rs.Feldnummer(QString::fromLatin1(spalte))); }
 }  // namespace
 
 QString Feldtext(const Dao::Recordset& rs, const char* spalte) { return ModulSeitenrahmen::Spaltentext(rs, spalte); }
