@@ -25,7 +25,6 @@ using namespace ModulSeitenrahmen4;
 namespace {
 
 const QString META = QStringLiteral("<META http-equiv=\"content-type\" content=\"text/html; charset=iso-8859-1\"> ");
-const QString Schrift1 = QStringLiteral("<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1>");
 
 QString Stilblock(const Werte4& w)
 {
@@ -78,74 +77,80 @@ QString Abendtippzelle(const Werte4& w, const cSendung& tipp)
     return z + QStringLiteral("</font>") + QStringLiteral("</td>");
 }
 
-// The options link of the grid's rows, its fixed parts made once per page.
+void An(QByteArray& z, QLatin1StringView text) { z.append(text.data(), text.size()); }
+
+// The options link of the grid's rows, its fixed parts made once per page, in the pages'
+// code page.
 struct Optionslinks {
-    QString vorn, hinten;
+    QByteArray vorn, hinten;
     explicit Optionslinks(const Werte4& w)
-        : vorn(QStringLiteral("<A HREF=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:")),
-          hinten(QStringLiteral("'\"") + LinkKlasse(w) + QStringLiteral(" target='_top'>"))
+        : vorn(Plattform::ZuCp1252(QStringLiteral("<A HREF=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:"))),
+          hinten(Plattform::ZuCp1252(QStringLiteral("'\"") + LinkKlasse(w) + QStringLiteral(" target='_top'>")))
     {
     }
-    void Anhaengen(QString& z, int32_t pos) const
+    void Anhaengen(QByteArray& z, int32_t pos) const
     {
         z += vorn;
-        z += QString::number(pos);
+        z += QByteArray::number(pos);
         z += hinten;
     }
 };
 
-// Appended piece by piece: a grid has thousands of these rows.
-void SendungszeileAnhaengen(QString& z, const Optionslinks& links, const cSendung& s, bool laeuft)
+// Written straight in the code page: a grid has thousands of these rows.
+void SendungszeileAnhaengen(QByteArray& z, const Optionslinks& links, const cSendung& s, bool laeuft)
 {
     using ModulSendungssymbole::Mini;
     // The cell's opening up to the link and the bold start of a film.
-    auto zelle = [&](const QString& anfang) {
-        z += anfang;
+    auto zelle = [&](QLatin1StringView anfang) {
+        An(z, anfang);
         if (laeuft) {
-            z += QStringLiteral("bgcolor='");
-            z += QLatin1String(FarbeLaufend);
-            z += QLatin1Char('\'');
+            An(z, QLatin1StringView("bgcolor='"));
+            An(z, QLatin1StringView(FarbeLaufend));
+            z += '\'';
         }
-        z += QLatin1Char('>');
-        z += Schrift1;
+        z += '>';
+        An(z, QLatin1StringView("<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1>"));
         links.Anhaengen(z, s.Pos);
         if (s.KzFilm)
-            z += QStringLiteral("<b>");
+            An(z, QLatin1StringView("<b>"));
     };
-    z += QStringLiteral("<tr>");
-    zelle(QStringLiteral("<td valign=top align=left width=34 "));
+    An(z, QLatin1StringView("<tr>"));
+    zelle(QLatin1StringView("<td valign=top align=left width=34 "));
     Plattform::StundeMinuteAnhaengen(z, s.Uhrzeit());
-    z += QStringLiteral("&nbsp;<br>");
+    An(z, QLatin1StringView("&nbsp;<br>"));
     if (s.KzFilm)
-        z += QStringLiteral("</b>");
+        An(z, QLatin1StringView("</b>"));
     // The grid's records carry no short review, so a rating says its words alone.
-    z += ModulSendungssymbole::MiniSymbole(s, {Mini::Film, Mini::Bewertung, Mini::Laufend, Mini::Favorit}, laeuft, AufFavoritenliste(s.Pos));
-    z += QStringLiteral("</A></font></td>");
-    zelle(QStringLiteral("<td valign=top align=left "));
-    z += H(s.Titel);
+    Plattform::ZuCp1252Anhaengen(z, ModulSendungssymbole::MiniSymbole(s, {Mini::Film, Mini::Bewertung, Mini::Laufend, Mini::Favorit},
+                                                                      laeuft, AufFavoritenliste(s.Pos)));
+    An(z, QLatin1StringView("</A></font></td>"));
+    zelle(QLatin1StringView("<td valign=top align=left "));
+    Plattform::ZuCp1252Anhaengen(z, H(s.Titel));
     if (s.KzFilm)
-        z += QStringLiteral("</b>");
-    z += QStringLiteral("</A></font></td></tr>");
+        An(z, QLatin1StringView("</b>"));
+    An(z, QLatin1StringView("</A></font></td></tr>"));
 }
 
 QString Zeilenfarbe(int zeile) { return zeile % 2 == 0 ? QStringLiteral("#CCDDFE") : QStringLiteral("#FFFFFF"); }
 QString Stundenfarbe(int zeile) { return zeile % 2 == 0 ? QStringLiteral("#A3BCEE") : QStringLiteral("#FFFFFF"); }
 
-QString Abschnittszelle(const Werte4& w, const Optionslinks& links, const cSender& kanal, int zeile)
+QByteArray Abschnittszelle(const Werte4& w, const Optionslinks& links, const cSender& kanal, int zeile)
 {
     const SendungListe& liste = kanal.colPrimetime(zeile);
-    QString z = QStringLiteral("<td height=50 bgcolor=") + Zeilenfarbe(zeile) + QStringLiteral(" valign=top align=left>");
-    if (liste.IstLeer())
-        return z + QStringLiteral("<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1'>") + QStringLiteral("&nbsp;") + QStringLiteral("</font>")
-               + QStringLiteral("</td>");
+    QByteArray z = Plattform::ZuCp1252(QStringLiteral("<td height=50 bgcolor=") + Zeilenfarbe(zeile) + QStringLiteral(" valign=top align=left>"));
+    if (liste.IstLeer()) {
+        An(z, QLatin1StringView("<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1'>&nbsp;</font></td>"));
+        return z;
+    }
     const int32_t laufend = kanal.SendungAktuell.IstNichts() ? 0 : kanal.SendungAktuell()->Pos;
-    z += QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=100%>");
+    An(z, QLatin1StringView("<table border=0 cellspacing=0 cellpadding=0 width=100%>"));
     for (const auto& s : liste)
         SendungszeileAnhaengen(z, links, *s, laufend != 0 && s->Pos == laufend);
-    z += QStringLiteral("</table>");
+    An(z, QLatin1StringView("</table>"));
     if (zeile == 7)
-        z += QStringLiteral("<img src='") + Leerbildpfad(w) + QStringLiteral("' Width=125 Height=0 BORDER=0 ALT=''>");
-    return z + QStringLiteral("</td>");
+        Plattform::ZuCp1252Anhaengen(z, QStringLiteral("<img src='") + Leerbildpfad(w) + QStringLiteral("' Width=125 Height=0 BORDER=0 ALT=''>"));
+    An(z, QLatin1StringView("</td>"));
+    return z;
 }
 
 const char* const Wochentagskuerzel[] = {"mo", "di", "mi", "do", "fr", "sa", "so"};
@@ -183,7 +188,7 @@ void cSeitenbauer4::ShowTabelle(double AnzeigeDatum)
         const cSender& kanal = *colFavoritenSender(c);
         zellen[c][0] = Plattform::ZuCp1252(Abendtippzelle(w, *kanal.SendungTemp()));
         for (int zeile = 1; zeile <= 7; ++zeile)
-            zellen[c][zeile] = Plattform::ZuCp1252(Abschnittszelle(w, links, kanal, zeile));
+            zellen[c][zeile] = Abschnittszelle(w, links, kanal, zeile);
     }
     auto rasterSchreiben = [&](Seitendatei& f) {
         for (int zeile = 0; zeile <= 7; ++zeile) {
