@@ -1,7 +1,8 @@
 // The page builds of both looks, each against the SQL it issues run raw in SQLite, the
 // two alternating round by round: the grid of 150 channels, one channel's day, the start
 // page and the now and soon pages. Demo listings of 150 channels with their pictures.
-// Run by hand: bench_seiten [rounds] [days] [part of a page's name]
+// Run by hand: bench_seiten [rounds] [days] [part of a page's name]; SEITEN_NEU=1 writes each
+// page's file on every build, as after a change of its text.
 #include "bench/Demodaten.h"
 #include "bench/Messreihe.h"
 #include "guidora/builders/Seitenrahmen.h"
@@ -30,7 +31,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -112,6 +115,14 @@ private:
     std::vector<Anweisung> m_s;
 };
 
+// Gives every page file a new time, so that each build writes its page again as after a
+// change of its text (outside the timed build).
+void Beruehren(const QString& ordner)
+{
+    for (const QFileInfo& i : QDir(ordner).entryInfoList({QStringLiteral("*.html")}, QDir::Files))
+        ::utimensat(AT_FDCWD, QFile::encodeName(i.filePath()).constData(), nullptr, 0);
+}
+
 struct Seite {
     const char* name;
     const char* ziel;   // the goal, as printed
@@ -148,6 +159,8 @@ int main(int argc, char** argv)
     const int runden = args.size() > 1 ? std::max(5, args[1].toInt()) : 7;
     const int tage = args.size() > 2 ? std::clamp(args[2].toInt(), 2, 28) : 14;
     const QString nur = args.value(3);
+    // SEITEN_NEU: every build writes its file, as when its text has changed.
+    const bool neuSchreiben = qEnvironmentVariableIsSet("SEITEN_NEU");
 
     // Now is the second day of the listings, 20:30.
     const double jetzt = Plattform::AusQDate(QDate(2024, 3, 5)) + Plattform::TimeSerial(20, 30, 0);
@@ -242,6 +255,8 @@ int main(int argc, char** argv)
         Reihe seite, abfrage;
         std::vector<double> quote;
         for (int i = 0; i < runden; ++i) {
+            if (neuSchreiben)
+                Beruehren(daten.Ordner());
             seite.ms.push_back(Messen(s.bauen));
             abfrage.ms.push_back(Messen([&] { zeilen = r.Lauf(); }));
             quote.push_back(seite.ms.back() / abfrage.ms.back());
