@@ -40,11 +40,11 @@ void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
     f.Zeile(QStringLiteral("<table border=0 cellspacing=0 cellpadding=1>"));
 
     const Anzeigefenster fenster = DarstellungsFenster(Datum, w);
-    Dao::Recordset rs = db.Abfrage(QStringLiteral("Select * from Sendungen Where SenderKennung=") + ModulGrundbefehle::SQLText(sender->Key)
+    Dao::Zeilenleser zeilen = db.Zeilen(QStringLiteral("Select * from Sendungen Where SenderKennung=") + ModulGrundbefehle::SQLText(sender->Key)
                                    + QStringLiteral(" and Beginn>=") + ModulGrundbefehle::SQLDatumUhrzeit(fenster.Start)
                                    + QStringLiteral(" and Beginn<=") + ModulGrundbefehle::SQLDatumUhrzeit(fenster.Ende)
                                    + QStringLiteral(" Order by Beginn asc"));
-    const bool mitZeilen = !rs.Eof();
+    const bool mitZeilen = !zeilen.Eof();
     if (mitZeilen) {
         f.Zeile(QStringLiteral("<tr>"));
         for (const int breite : {16, 20, 72, Titelbreite(w.SchriftKorrektur), 72})
@@ -54,10 +54,10 @@ void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
         f.Zeile(QStringLiteral("</tr>"));
     }
     const QString F = w.N;
-    const SendungsSpalten spalten(rs);
-    for (; !rs.Eof(); rs.MoveNext()) {
+    const SendungsZeilen spalten(zeilen);
+    for (; !zeilen.Eof(); zeilen.MoveNext()) {
         cSendung s;
-        s.LeseVonDatensatz1(spalten);
+        s.LeseVonZeile(spalten);
         const bool laufend = InListe(AktuellPosListe, s.Pos);
         f.Zeile(laufend ? QStringLiteral("<tr bgcolor=#D0E0FF>") : QStringLiteral("<tr>"));
         f.Schreiben(QStringLiteral("<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral("><B>"));
@@ -98,7 +98,7 @@ void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
         f.Zeile(QStringLiteral("<td valign=top align=right></td>"));
         f.Zeile(QStringLiteral("</tr>"));
     }
-    rs.Close();
+    zeilen.Close();
     db.Schliessen();
 
     if (!mitZeilen) {

@@ -41,6 +41,7 @@ private:
 std::shared_ptr<void> GeteiltSperren(const QString& pfad, int wartezeit);
 
 struct Spaltenkopf;   // a statement's columns, DaoRecordset.cpp
+struct Leserkopf;     // and as a row reader sees them, DaoZeilenleser.cpp
 
 struct Verbindung {
     // Released after the connection has closed (members go after the destructor's body).
@@ -73,6 +74,7 @@ struct Verbindung {
         size_t zellen = 0;
         qsizetype texte = 0;
         std::shared_ptr<Spaltenkopf> kopf;
+        std::shared_ptr<Leserkopf> leserkopf;   // the same for a row reader
     };
     QHash<sqlite3_stmt*, Umfang> umfaenge;
 

@@ -7,6 +7,15 @@ namespace {
 const QString QuelleRs = QStringLiteral("DAO.Recordset");
 }
 
+// A statement's column kinds and name tables, taken over by its next reader while SQLite
+// has not prepared it anew.
+struct Leserkopf {
+    int vorbereitet = 0;
+    std::vector<int> typen;
+    QHash<QString, int> namen;
+    QHash<QString, int> genau;
+};
+
 struct ZeilenleserKern {
     std::shared_ptr<DatenbankKern> db;
     std::shared_ptr<Verbindung> v;   // kept until the statement is given back
@@ -69,20 +78,29 @@ Zeilenleser::Zeilenleser(const Database& db, const QString& sql)
         k->Beenden();
         JetFehler(Fehler::UngueltigeOperation, QuelleRs);
     }
-    const int n = sqlite3_column_count(k->s);
-    k->typen.resize(size_t(n));
-    for (int c = 0; c < n; ++c) {
-        const QString name = QString::fromUtf8(sqlite3_column_name(k->s, c));
-        const char* decl = sqlite3_column_decltype(k->s, c);
-        k->typen[size_t(c)] = TypAusDeklaration(decl ? QString::fromUtf8(decl) : QString()).typ;
-        // Names as a recordset finds them: the first of equal names, also with its table.
-        k->namen.insert(Faltung(name), k->namen.value(Faltung(name), c));
-        k->genau.insert(name, k->namen.value(Faltung(name)));
-        if (const char* t = sqlite3_column_table_name(k->s, c)) {
-            const QString voll = QString::fromUtf8(t) + QLatin1Char('.') + name;
-            k->namen.insert(Faltung(voll), k->namen.value(Faltung(voll), c));
-            k->genau.insert(voll, k->namen.value(Faltung(voll)));
+    const int vorbereitet = sqlite3_stmt_status(k->s, SQLITE_STMTSTATUS_REPREPARE, 0);
+    std::shared_ptr<Leserkopf>& kopf = v.umfaenge[k->s].leserkopf;
+    if (kopf && kopf->vorbereitet == vorbereitet) {
+        k->typen = kopf->typen;
+        k->namen = kopf->namen;
+        k->genau = kopf->genau;
+    } else {
+        const int n = sqlite3_column_count(k->s);
+        k->typen.resize(size_t(n));
+        for (int c = 0; c < n; ++c) {
+            const QString name = QString::fromUtf8(sqlite3_column_name(k->s, c));
+            const char* decl = sqlite3_column_decltype(k->s, c);
+            k->typen[size_t(c)] = TypAusDeklaration(decl ? QString::fromUtf8(decl) : QString()).typ;
+            // Names as a recordset finds them: the first of equal names, also with its table.
+            k->namen.insert(Faltung(name), k->namen.value(Faltung(name), c));
+            k->genau.insert(name, k->namen.value(Faltung(name)));
+            if (const char* t = sqlite3_column_table_name(k->s, c)) {
+                const QString voll = QString::fromUtf8(t) + QLatin1Char('.') + name;
+                k->namen.insert(Faltung(voll), k->namen.value(Faltung(voll), c));
+                k->genau.insert(voll, k->namen.value(Faltung(voll)));
+            }
         }
+        kopf = std::make_shared<Leserkopf>(Leserkopf{vorbereitet, k->typen, k->namen, k->genau});
     }
     k->Schritt();
     m_k = std::move(k);

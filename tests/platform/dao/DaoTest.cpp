@@ -181,6 +181,15 @@ TEST_F(DaoTest, QueryOpenedAgainFollowsTheSchemaAndItsRows)
     spalten(alles, QStringLiteral("Notiz"));
     const QStringList nachher = vorher.mid(0, 9) + QStringList{QStringLiteral("Neu:%1").arg(dbLong), QStringLiteral("9")};
     EXPECT_EQ(spalten(alles, QStringLiteral("neu")), nachher);
+    // A row reader of the same text takes the names over the same way.
+    for (const char* name : {"NOTIZ", "liste.notiz", "Neu"}) {
+        Zeilenleser z(db, alles);
+        Zeilenleser(db, alles).Close();
+        EXPECT_EQ(z.Feldnummer(QLatin1String(name)), QLatin1String(name) == QLatin1String("Neu") ? 9 : 3) << name;
+    }
+    db.Execute(QStringLiteral("alter table Liste add column Spaeter LONG NULL;"));
+    Zeilenleser(db, alles).Close();
+    EXPECT_EQ(Zeilenleser(db, alles).Feldnummer(QStringLiteral("spaeter")), 10);
 
     const QString ausdruck = QStringLiteral("Select Zahl+1 as W from Liste");
     db.Execute(QStringLiteral("UPDATE Liste SET Zahl=7"), dbFailOnError);
