@@ -223,10 +223,35 @@ void cSendung::LeseVonZeile(const SendungsZeilen& spalten)
     const auto& liste = Spalten();
     for (const auto& [i, nummer] : spalten.m_spalten) {
         const Spalte& sp = liste[i];
-        if (sp.art == Art::Text)
-            this->*sp.text = spalten.m_z.Text(nummer);
-        else
-            Zuweisen(*this, sp, spalten.m_z.Wert(nummer));
+        double zahl = 0;
+        switch (sp.art) {
+        case Art::Text: this->*sp.text = spalten.m_z.Text(nummer); continue;
+        case Art::Lang:
+            if (spalten.m_z.Zahl(nummer, Dao::dbLong, zahl)) {
+                this->*sp.lang = int32_t(zahl);
+                continue;
+            }
+            break;
+        case Art::Ganz16:
+            if (spalten.m_z.Zahl(nummer, Dao::dbInteger, zahl)) {
+                this->*sp.ganz = int16_t(zahl);
+                continue;
+            }
+            break;
+        case Art::Kennzeichen:
+            if (spalten.m_z.Zahl(nummer, Dao::dbBoolean, zahl)) {
+                this->*sp.kz = zahl != 0;
+                continue;
+            }
+            break;
+        case Art::Datum:
+            if (spalten.m_z.Zahl(nummer, Dao::dbDate, zahl)) {
+                this->*sp.datum = zahl;
+                continue;
+            }
+            break;
+        }
+        Zuweisen(*this, sp, spalten.m_z.Wert(nummer));
     }
     Temp_DetailsGeladen = false;
 }

@@ -321,6 +321,11 @@ public:
     Variant Wert(int feldnummer) const;
     // Wert(feldnummer).ToString(), null as an empty text, without the Variant for a text.
     QString Text(int feldnummer) const;
+    // For a column of Jet kind typ (dbLong, dbInteger, dbBoolean, dbDate) whose value is
+    // a number that Wert gives as it is stored (an integer in the kind's range, for a
+    // date also a fraction): that number, without the Variant. False for anything else,
+    // which Wert then converts.
+    bool Zahl(int feldnummer, int typ, double& wert) const;
     void Close();
 
 private:

@@ -168,6 +168,36 @@ QString Zeilenleser::Text(int feldnummer) const
     return w.IstNull() ? QString() : w.ToString();
 }
 
+bool Zeilenleser::Zahl(int feldnummer, int typ, double& wert) const
+{
+    if (!m_k || !m_k->zeile || feldnummer < 0 || feldnummer >= int(m_k->typen.size()) || m_k->typen[size_t(feldnummer)] != typ)
+        return false;
+    sqlite3_stmt* s = m_k->s;
+    const int art = sqlite3_column_type(s, feldnummer);
+    if (art == SQLITE_FLOAT && typ == dbDate) {
+        wert = sqlite3_column_double(s, feldnummer);
+        return true;
+    }
+    if (art != SQLITE_INTEGER)
+        return false;
+    const qint64 i = sqlite3_column_int64(s, feldnummer);
+    switch (typ) {
+    case dbLong:
+        if (i < INT32_MIN || i > INT32_MAX)
+            return false;
+        break;
+    case dbInteger:
+        if (i < -32768 || i > 32767)
+            return false;
+        break;
+    case dbBoolean:
+    case dbDate: break;
+    default: return false;
+    }
+    wert = double(i);
+    return true;
+}
+
 void Zeilenleser::Close()
 {
     if (m_k)

@@ -251,7 +251,7 @@ TEST_F(DaoTest, RowReaderGivesWhatASnapshotGives)
     Recordset rs = db.OpenRecordset(sql, dbOpenSnapshot, dbForwardOnly);
     Zeilenleser z(db, sql);
     const int n = rs.Fields().Count();
-    int zeilen = 0;
+    int zeilen = 0, zahlen = 0;
     for (; !rs.Eof(); rs.MoveNext(), z.MoveNext(), ++zeilen) {
         ASSERT_FALSE(z.Eof());
         for (int i = 0; i < n; ++i) {
@@ -259,6 +259,13 @@ TEST_F(DaoTest, RowReaderGivesWhatASnapshotGives)
             EXPECT_EQ(z.Wert(i).Typ(), erwartet.Typ()) << zeilen << ' ' << i;
             EXPECT_TRUE(z.Wert(i) == erwartet) << zeilen << ' ' << i;
             EXPECT_EQ(z.Text(i), erwartet.IstNull() ? QString() : erwartet.ToString()) << zeilen << ' ' << i;
+            for (const int typ : {dbLong, dbInteger, dbBoolean, dbDate}) {
+                double zahl = 0;
+                if (z.Zahl(i, typ, zahl)) {
+                    EXPECT_EQ(zahl, erwartet.ToDouble()) << zeilen << ' ' << i;
+                    ++zahlen;
+                }
+            }
         }
         // The same query read alongside, and names found as a recordset finds them.
         Zeilenleser daneben(db, sql);
@@ -267,6 +274,9 @@ TEST_F(DaoTest, RowReaderGivesWhatASnapshotGives)
         EXPECT_EQ(z.Feldnummer(QStringLiteral("ruf")), n - 1);
     }
     EXPECT_EQ(zeilen, 2);
+    // ID, Tag, Flag, Zahl and Klein of the first row, the second row's ID (the rest is
+    // null there).
+    EXPECT_EQ(zahlen, 6);
     EXPECT_TRUE(z.Eof());
     EXPECT_EQ(FehlernummerVon([&] { z.MoveNext(); }), Fehler::KeinAktuellerDatensatz);
     EXPECT_EQ(FehlernummerVon([&] { (void)z.Wert(0); }), Fehler::KeinAktuellerDatensatz);
