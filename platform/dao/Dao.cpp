@@ -246,6 +246,10 @@ void VerbindungZurueckgeben(std::shared_ptr<Verbindung> v)
 {
     if (!v || !v->db || v->exklusiv || !sqlite3_get_autocommit(v->db))
         return;
+    // A row reader still stepping keeps its connection (and its read snapshot) to itself.
+    for (sqlite3_stmt* s = sqlite3_next_stmt(v->db, nullptr); s; s = sqlite3_next_stmt(v->db, s))
+        if (sqlite3_stmt_busy(s))
+            return;
     // Private tables left on a connection would shadow the file's tables for its next user.
     try {
         Anweisung a(v->Intern(QByteArrayLiteral("SELECT count(*) FROM sqlite_temp_master"), Vorgang::Lesen));

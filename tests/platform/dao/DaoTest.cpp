@@ -297,6 +297,29 @@ TEST_F(DaoTest, RowReaderGivesWhatASnapshotGives)
     EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from Liste")), 1);
 }
 
+// A database closed while a row reader still reads: its connection stays with the reader
+// and is not handed to the next opener, who would read in the reader's snapshot.
+TEST_F(DaoTest, ClosedWhileARowReaderReadsTheNextOpenerGetsItsOwnConnection)
+{
+    Zeile(QStringLiteral("a"));
+    Zeile(QStringLiteral("b"));
+    db.Close();
+    db = DBEngine().OpenDatabase(pfad);
+    Zeilenleser z(db, QStringLiteral("Select Name from Liste order by ID"));
+    ASSERT_FALSE(z.Eof());
+    db.Close();
+    db = DBEngine().OpenDatabase(pfad);
+    sqlite3* andere = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(pfad).constData(), &andere), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(andere, "INSERT INTO Liste (Name) VALUES ('c')", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(andere);
+    EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from Liste")), 3);
+    z.MoveNext();
+    EXPECT_EQ(z.Text(0), QStringLiteral("b"));
+    z.MoveNext();
+    EXPECT_TRUE(z.Eof());
+}
+
 TEST_F(DaoTest, JetRulesRefuseWrites)
 {
     db.Execute(QStringLiteral("CREATE TABLE Quelle (Name TEXT(50))"));
