@@ -379,6 +379,28 @@ QString Bezeichner(const QString& name)
 
 QString Faltung(const QString& name) { return name.toCaseFolded(); }
 
+void Namentafel::Eintragen(const QString& name, const QString& tabelle, int spalte)
+{
+    auto eintragen = [&](const QString& n) {
+        auto it = gefaltet.constFind(Faltung(n));
+        if (it == gefaltet.constEnd())
+            it = gefaltet.insert(Faltung(n), spalte);
+        genau.insert(n, *it);
+    };
+    eintragen(name);
+    if (!tabelle.isEmpty())
+        eintragen(tabelle + QLatin1Char('.') + name);
+}
+
+int Namentafel::Finden(const QString& name) const
+{
+    const auto treffer = genau.constFind(name);
+    if (treffer != genau.constEnd())
+        return *treffer;
+    const auto it = gefaltet.constFind(Faltung(name));
+    return it == gefaltet.constEnd() ? -1 : *it;
+}
+
 const char* const AbfragenTabelle = "QSysAbfragen";
 
 bool IstSystemtabelle(const QString& name)

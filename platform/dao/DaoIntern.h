@@ -128,6 +128,15 @@ Variant Umwandeln(int art, qint64 i, double d, const char* text, int laenge, int
 // Names and quoting.
 QString Bezeichner(const QString& name);      // "name" with quotes doubled
 QString Faltung(const QString& name);          // key for case-insensitive lookup
+// A result's column names as lookups find them: folded, also after their table's name,
+// the first of equal names winning; a name spelt as the column is found without folding.
+struct Namentafel {
+    QHash<QString, int> gefaltet;
+    QHash<QString, int> genau;
+    bool Leer() const { return gefaltet.isEmpty(); }
+    void Eintragen(const QString& name, const QString& tabelle, int spalte);
+    int Finden(const QString& name) const;   // -1 when there is none
+};
 bool TabelleVorhanden(sqlite3* db, const QString& name, QString* echterName = nullptr, bool* istSicht = nullptr);
 bool IstSystemtabelle(const QString& name);
 extern const char* const AbfragenTabelle;

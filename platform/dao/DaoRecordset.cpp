@@ -95,8 +95,7 @@ struct Spaltenkopf {
     int versatz = 0;
     int vorbereitet = 0;   // SQLite's count of preparing the statement anew
     std::vector<Spalte> spalten;
-    QHash<QString, int> namen;
-    QHash<QString, int> genau;
+    Namentafel namen;
 };
 
 struct RecordsetKern {
@@ -107,8 +106,7 @@ struct RecordsetKern {
     QString tabelle;
     std::vector<Spalte> spalten;
     std::shared_ptr<Spaltenkopf> kopf;   // what spalten were taken from
-    QHash<QString, int> namen;
-    QHash<QString, int> genau;
+    Namentafel namen;
     std::vector<std::shared_ptr<FeldKern>> felder;
 
     std::vector<Zelle> zellen;
@@ -520,40 +518,18 @@ struct RecordsetKern {
 
     int FeldIndex(const QString& name)
     {
-        if (namen.isEmpty() && kopf && !kopf->namen.isEmpty()) {
+        if (namen.Leer() && kopf)
             namen = kopf->namen;
-            genau = kopf->genau;
-        }
-        if (namen.isEmpty()) {
-            for (int c = 0; c < Spalten(); ++c) {
-                const Spalte& sp = spalten[size_t(c)];
-                const QString kurz = Faltung(sp.name);
-                if (!namen.contains(kurz))   // the first of equal names wins
-                    namen.insert(kurz, c);
-                if (!sp.tabelle.isEmpty()) {
-                    const QString voll = Faltung(sp.tabelle + '.' + sp.name);
-                    if (!namen.contains(voll))
-                        namen.insert(voll, c);
-                }
-            }
-            // A name spelt as the column is found without folding it first, to the same column.
-            for (const Spalte& sp : spalten) {
-                genau.insert(sp.name, namen.value(Faltung(sp.name)));
-                if (!sp.tabelle.isEmpty())
-                    genau.insert(sp.tabelle + '.' + sp.name, namen.value(Faltung(sp.tabelle + '.' + sp.name)));
-            }
-            if (kopf) {
+        if (namen.Leer()) {
+            for (int c = 0; c < Spalten(); ++c)
+                namen.Eintragen(spalten[size_t(c)].name, spalten[size_t(c)].tabelle, c);
+            if (kopf)
                 kopf->namen = namen;
-                kopf->genau = genau;
-            }
         }
-        const auto treffer = genau.constFind(name);
-        if (treffer != genau.constEnd())
-            return *treffer;
-        auto it = namen.constFind(Faltung(name));
-        if (it == namen.constEnd())
+        const int c = namen.Finden(name);
+        if (c < 0)
             JetFehler(Fehler::NichtInAuflistung, QuelleRs);
-        return *it;
+        return c;
     }
 };
 

@@ -12,8 +12,7 @@ const QString QuelleRs = QStringLiteral("DAO.Recordset");
 struct Leserkopf {
     int vorbereitet = 0;
     std::vector<int> typen;
-    QHash<QString, int> namen;
-    QHash<QString, int> genau;
+    Namentafel namen;
 };
 
 struct ZeilenleserKern {
@@ -23,8 +22,7 @@ struct ZeilenleserKern {
     sqlite3_stmt* s = nullptr;
     bool zeile = false;
     std::vector<int> typen;
-    QHash<QString, int> namen;
-    QHash<QString, int> genau;
+    Namentafel namen;
 
     ~ZeilenleserKern() { Beenden(); }
 
@@ -83,7 +81,6 @@ Zeilenleser::Zeilenleser(const Database& db, const QString& sql)
     if (kopf && kopf->vorbereitet == vorbereitet) {
         k->typen = kopf->typen;
         k->namen = kopf->namen;
-        k->genau = kopf->genau;
     } else {
         const int n = sqlite3_column_count(k->s);
         k->typen.resize(size_t(n));
@@ -91,16 +88,10 @@ Zeilenleser::Zeilenleser(const Database& db, const QString& sql)
             const QString name = QString::fromUtf8(sqlite3_column_name(k->s, c));
             const char* decl = sqlite3_column_decltype(k->s, c);
             k->typen[size_t(c)] = TypAusDeklaration(decl ? QString::fromUtf8(decl) : QString()).typ;
-            // Names as a recordset finds them: the first of equal names, also with its table.
-            k->namen.insert(Faltung(name), k->namen.value(Faltung(name), c));
-            k->genau.insert(name, k->namen.value(Faltung(name)));
-            if (const char* t = sqlite3_column_table_name(k->s, c)) {
-                const QString voll = QString::fromUtf8(t) + QLatin1Char('.') + name;
-                k->namen.insert(Faltung(voll), k->namen.value(Faltung(voll), c));
-                k->genau.insert(voll, k->namen.value(Faltung(voll)));
-            }
+            const char* t = sqlite3_column_table_name(k->s, c);
+            k->namen.Eintragen(name, t ? QString::fromUtf8(t) : QString(), c);
         }
-        kopf = std::make_shared<Leserkopf>(Leserkopf{vorbereitet, k->typen, k->namen, k->genau});
+        kopf = std::make_shared<Leserkopf>(Leserkopf{vorbereitet, k->typen, k->namen});
     }
     k->Schritt();
     m_k = std::move(k);
@@ -120,13 +111,10 @@ int Zeilenleser::Feldnummer(const QString& name) const
 {
     if (!m_k)
         throw Laufzeitfehler(Fehlernummer::ObjektNichtFestgelegt);
-    const auto treffer = m_k->genau.constFind(name);
-    if (treffer != m_k->genau.constEnd())
-        return *treffer;
-    const auto it = m_k->namen.constFind(Faltung(name));
-    if (it == m_k->namen.constEnd())
+    const int c = m_k->namen.Finden(name);
+    if (c < 0)
         JetFehler(Fehler::NichtInAuflistung, QuelleRs);
-    return *it;
+    return c;
 }
 
 Variant Zeilenleser::Wert(int feldnummer) const
