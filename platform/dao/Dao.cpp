@@ -440,18 +440,18 @@ void Database::SqliteAusfuehren(const QString& sqliteSql)
     Verbindung& v = m_k->V();
     if (v.nurLesen)
         JetFehler(Fehler::Schreibgeschuetzt, QuelleDb);
-    // In a savepoint of its own: the statements hold or fail together.
-    v.Ausfuehren("SAVEPOINT qx_sqlite", Vorgang::Schreiben);
-    const int rc = sqlite3_exec(v.db, sqliteSql.toUtf8().constData(), nullptr, nullptr, nullptr);
-    m_k->SchemaGeaendert();
-    if (rc == SQLITE_OK) {
-        v.Ausfuehren("RELEASE qx_sqlite", Vorgang::Schreiben);
-        return;
-    }
+    // In a transaction or savepoint of its own: the statements hold or fail together, and a
+    // refused commit leaves nothing open.
+    const bool eigeneTransaktion = sqlite3_get_autocommit(v.db);
+    v.Ausfuehren(eigeneTransaktion ? "BEGIN IMMEDIATE" : "SAVEPOINT qx_sqlite", Vorgang::Schreiben);
     try {
-        SqliteFehler(v.db, rc, Vorgang::Schreiben, QuelleDb, v.pfad);
+        const int rc = sqlite3_exec(v.db, sqliteSql.toUtf8().constData(), nullptr, nullptr, nullptr);
+        m_k->SchemaGeaendert();
+        if (rc != SQLITE_OK)
+            SqliteFehler(v.db, rc, Vorgang::Schreiben, QuelleDb, v.pfad);
+        v.Ausfuehren(eigeneTransaktion ? "COMMIT" : "RELEASE qx_sqlite", Vorgang::Schreiben);
     } catch (...) {
-        sqlite3_exec(v.db, "ROLLBACK TO qx_sqlite; RELEASE qx_sqlite", nullptr, nullptr, nullptr);
+        sqlite3_exec(v.db, eigeneTransaktion ? "ROLLBACK" : "ROLLBACK TO qx_sqlite; RELEASE qx_sqlite", nullptr, nullptr, nullptr);
         throw;
     }
 }

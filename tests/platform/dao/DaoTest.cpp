@@ -632,6 +632,37 @@ TEST_F(DaoTest, RepairFillsAVirtualTableThroughItself)
     sqlite3_close(k);
 }
 
+// SQLite statements run outside a transaction commit on their own; a commit another
+// program's read lock refuses leaves nothing half done on the connection.
+TEST_F(DaoTest, SqliteStatementsRefusedAtTheCommitLeaveNoTransactionOpen)
+{
+    DBEngine::JournalmodusFestlegen(Journalmodus::Delete);
+    db.Close();
+    DBEngine::Idle();
+    DBEngine::WartezeitFestlegen(20);
+    db = DBEngine().OpenDatabase(pfad);
+    Zeile(QStringLiteral("a"));
+    sqlite3* leser = nullptr;
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(pfad).constData(), &leser), SQLITE_OK);
+    sqlite3_prepare_v2(leser, "SELECT Name FROM Liste", -1, &s, nullptr);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    const QString anlegen = QStringLiteral("CREATE TABLE Extra (A INTEGER);");
+    EXPECT_TRUE(IstSperrfehler(FehlernummerVon([&] { db.SqliteAusfuehren(anlegen); })));
+    sqlite3_finalize(s);
+    sqlite3_close(leser);
+    DBEngine::WartezeitFestlegen(250);
+
+    EXPECT_EQ(FehlernummerVon([&] { db.SqliteAusfuehren(anlegen); }), 0);
+    Zeile(QStringLiteral("b"));
+    db.Close();
+    DBEngine::Idle();
+    db = DBEngine().OpenDatabase(pfad);
+    EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from Liste")), 2);
+    EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from Extra")), 0);
+    DBEngine::JournalmodusFestlegen(Journalmodus::Automatisch);
+}
+
 TEST_F(DaoTest, CompactIntoACopyAndDeleteOnlyWhenUnused)
 {
     for (int i = 0; i < 20; ++i)
