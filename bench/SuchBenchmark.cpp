@@ -1,25 +1,35 @@
-// The full-text search over 28 days of 150 channels, as the search page reads it: through
-// the text index, against the same condition without it and against a plain LIKE over the
-// same columns in raw SQLite. The three alternate, round by round.
+// The search over 28 days of 150 channels: the search page as the user gets it (built and
+// written each time), its query through the text index, the same condition without the
+// index, and a plain LIKE over the same columns in raw SQLite, alternating round by round.
+// Run by hand: bench_search [words] [rounds] [nur-suche]; SUCHE_SEITEN=<folder> first writes
+// the pages of a fixed set of searches there, to compare the page's output between builds.
 #include "bench/Demodaten.h"
 #include "bench/Messreihe.h"
+#include "guidora/builders/Seitenrahmen.h"
 #include "guidora/builders/Seitentext.h"
+#include "guidora/builders/cSeitenbauer5.h"
 #include "guidora/pages/ModulSuchausdruck.h"
 #include "listfetch/DatenfeldDatei.h"
 #include "listfetch/ModulDatenImport.h"
 #include "platform/core/Datum.h"
 #include "platform/dao/Dao.h"
 #include "platform/jet/JetSql.h"
+#include "platform/core/Speicher.h"
 #include "shared/Einstellungen.h"
+#include "shared/GemeinsamesModulAktuell.h"
+#include "shared/GemeinsamesModulMarkierungspflege.h"
+#include "shared/GemeinsamesModulSender.h"
 #include "shared/ModulDatenbankSchema.h"
 #include "shared/ModulGrundbefehle.h"
+#include "tests/fixtures/Fernsehdaten.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -51,13 +61,10 @@ long Lesen(Dao::Database& db, const QString& sql)
     return n;
 }
 
-long RohLesen(sqlite3* db, const QByteArray& sql)
+// A statement prepared once, as the engine keeps its statements; each run reads every
+// column of every row, texts as QString.
+long RohLesen(sqlite3_stmt* s)
 {
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
     long n = 0;
     while (sqlite3_step(s) == SQLITE_ROW) {
         for (int i = 0; i < sqlite3_column_count(s); ++i)
@@ -65,14 +72,25 @@ long RohLesen(sqlite3* db, const QByteArray& sql)
                 (void)QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
         ++n;
     }
-    sqlite3_finalize(s);
+    sqlite3_reset(s);
     return n;
+}
+
+// A new time for the page file, so that the next build writes it as after a change.
+void Beruehren(const QString& datei) { ::utimensat(AT_FDCWD, QFile::encodeName(datei).constData(), nullptr, 0); }
+
+// The rows the page lists: one title link per broadcast.
+long Seitenzeilen(const QString& datei)
+{
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) ? long(f.readAll().count("sendung.html?'Sendungsoptionen:")) : -1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    Plattform::FreienSpeicherBehalten();   // as the guide does
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
@@ -80,12 +98,14 @@ int main(int argc, char** argv)
     const int runden = args.size() > 2 ? std::max(5, args[2].toInt()) : 7;
     // "nur-suche": the search alone, without the grid, day and update measures.
     const bool nurSuche = args.size() > 3 && args[3] == QLatin1String("nur-suche");
-    QTemporaryDir tmp;
+    // Now is the second day of the listings, 20:30; the fixture gives the program folder.
+    Testdaten::Fernsehdaten daten(Plattform::AusQDate(QDate(2024, 3, 5)) + Plattform::TimeSerial(20, 30, 0));
+    const QDir tmp(daten.Ordner());
     DemoOptionen o;
     DemoErgebnis erg;
     if (!BenchDemodaten(o, 28, tmp.filePath("server"), erg))
         return 1;
-    const QString pfad = tmp.filePath("tvdaten.mdb");
+    const QString pfad = tmp.filePath("suche.mdb");
     Dao::Database db = Dao::DBEngine().CreateDatabase(pfad);
     ModulDatenbankSchema::SchemaAnlegen(db);
     DatenfeldDatei liste;
@@ -130,22 +150,37 @@ int main(int argc, char** argv)
     // The search page builds its condition (counting the index's candidates) every time.
     auto mitIndex = [&] { return Seitenabfrage(Seitentext::SuchausdruckZuSQL(wort, kFelder)); };
     const QString ohneIndex = Seitenabfrage(ModulSuchausdruck::SuchausdruckZuSQL(wort, kFelder));
-    // The plain LIKE: each column by itself, SQLite's own LIKE, the same joins, order and limit.
-    QStringList oder;
-    for (const char* f : {"Sendungen.Titel", "Sendungen.Originaltitel", "Sendungen.Kategorietext", "Sendungen.Genre",
-                          "Sendungen.KurzBeschreibung", "SendungenDetails.Beschreibung", "Sendungen.Regie",
-                          "SendungenDetails.Darsteller", "Sender.Bezeichnung"})
-        oder << QStringLiteral("%1 LIKE '%%2%'").arg(QLatin1String(f), wort);
+    // The plain LIKE: each column by itself, SQLite's own LIKE, every word in one of them,
+    // the same joins, order and limit.
+    QStringList und;
+    for (const QString& w : wort.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QStringList oder;
+        for (const char* f : {"Sendungen.Titel", "Sendungen.Originaltitel", "Sendungen.Kategorietext", "Sendungen.Genre",
+                              "Sendungen.KurzBeschreibung", "SendungenDetails.Beschreibung", "Sendungen.Regie",
+                              "SendungenDetails.Darsteller", "Sender.Bezeichnung"})
+            oder << QStringLiteral("%1 LIKE '%%2%'").arg(QLatin1String(f), w);
+        und << QLatin1Char('(') + oder.join(QLatin1String(" OR ")) + QLatin1Char(')');
+    }
     const QByteArray like =
         QStringLiteral("SELECT Sendungen.*,SendungenDetails.Darsteller,SendungenDetails.Beschreibung,SendungenDetails.HTMLSeite,"
                        "Sender.Bezeichnung FROM (Sendungen JOIN Sender ON Sendungen.SenderKennung=Sender.SenderKennung) LEFT "
                        "JOIN SendungenDetails ON Sendungen.Pos=SendungenDetails.Pos WHERE (%1) AND Sender.Favorit<>0 ORDER BY "
                        "Sendungen.Beginn,Sender.SortNr LIMIT %2")
-            .arg(oder.join(QLatin1String(" OR "))).arg(kGrenze).toUtf8();
+            .arg(und.join(QLatin1String(" AND "))).arg(kGrenze).toUtf8();
 
     sqlite3* roh = nullptr;
-    sqlite3_open_v2(QFile::encodeName(pfad).constData(), &roh, SQLITE_OPEN_READONLY, nullptr);
+    // Without SQLite's own locking per call, as the engine opens its connections.
+    sqlite3_open_v2(QFile::encodeName(pfad).constData(), &roh, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     Jet::FunktionenRegistrieren(roh);
+    // SUCHE_KOPIE=<file>: a copy of the searched database, to look at its statements by hand.
+    if (qEnvironmentVariableIsSet("SUCHE_KOPIE"))
+        sqlite3_exec(roh, qPrintable(QStringLiteral("VACUUM INTO %1").arg(ModulGrundbefehle::SQLText(qEnvironmentVariable("SUCHE_KOPIE")))),
+                     nullptr, nullptr, nullptr);
+    sqlite3_stmt* likeAnweisung = nullptr;
+    if (sqlite3_prepare_v3(roh, like.constData(), int(like.size()), SQLITE_PREPARE_PERSISTENT, &likeAnweisung, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(roh));
+        return 1;
+    }
 
     // The grid of all channels for one day and one channel's day, as the pages ask for them.
     QStringList schluessel;
@@ -188,23 +223,67 @@ int main(int argc, char** argv)
     }
     dbOhne.Close();
 
-    long nA = Lesen(db, mitIndex()), nB = Lesen(db, ohneIndex), nC = RohLesen(roh, like);   // warm-up
-    Reihe a, b, c;
+    // The guide's start: channel lists, marks, what runs now; then its page builder.
+    GemeinsamesModul::FillAlleSenderUndFavoritenSender();
+    GemeinsamesModul::MarkierungenAktualisieren(true, false);
+    GemeinsamesModul::AktuelleSendungenSetzen(Plattform::NurZeit(daten.Jetzt()), daten.Heute(), 1);
+    Seitenrahmen rahmen;
+    cSeitenbauer5 bauer(rahmen);
+    const QString seite = tmp.filePath(QStringLiteral("suche.html"));
+
+    if (qEnvironmentVariableIsSet("SUCHE_SEITEN")) {
+        // The searches the guide's callers make: the dialog, the side panel's box, a repeat search.
+        const QString panel = QStringLiteral("Titel,Originaltitel,Kategorietext,Kurzbeschreibung,Regie,Darsteller,Bezeichnung");
+        const QStringList faelle[] = {
+            {QStringLiteral("Krimi"), {}, {}, kFelder},
+            {QStringLiteral("Kommissar Flensburg"), {}, {}, kFelder},
+            {QStringLiteral("Cuxhaven"), {}, {}, kFelder},
+            {QStringLiteral("Krimi"), QStringLiteral("+Beginn>=Date()"), {}, panel},
+            {QStringLiteral("Kabel Krimi"), {}, {}, kFelder},
+            {QStringLiteral("\"Kommissar\" -Alibi ka"), {}, {}, kFelder},
+            {QStringLiteral("Krimi"), {}, {}, QStringLiteral("Sendung,Regie")},
+            {QString(), QStringLiteral("Sendungen.Genre='Krimi'"), QStringLiteral("Wiederholungen"), {}},
+        };
+        const QDir ziel(qEnvironmentVariable("SUCHE_SEITEN"));
+        ziel.mkpath(QStringLiteral("."));
+        int n = 0;
+        for (const QStringList& f : faelle) {
+            bauer.ShowSuche(f[0], f[1], f[2], f[3]);
+            const QString name = ziel.filePath(QStringLiteral("suche-%1.html").arg(++n));
+            QFile::remove(name);
+            QFile::copy(seite, name);
+            std::printf("page %d: \"%s\" \"%s\" %s: %ld rows\n", n, qPrintable(f[0]), qPrintable(f[1]), qPrintable(f[3]),
+                        Seitenzeilen(name));
+        }
+    }
+
+    auto suchseite = [&] { bauer.ShowSuche(wort, QString(), QString(), kFelder); };
+    suchseite();   // warm-up
+    long nA = Lesen(db, mitIndex()), nB = Lesen(db, ohneIndex), nC = RohLesen(likeAnweisung), nD = Seitenzeilen(seite);
+    Reihe a, b, c, d, e;
     for (int i = 0; i < runden; ++i) {
+        Beruehren(seite);
+        d.Dazu(Messen(suchseite));
+        e.Dazu(Messen([&] { (void)Seitentext::SuchausdruckZuSQL(wort, kFelder); }));
         a.Dazu(Messen([&] { nA = Lesen(db, mitIndex()); }));
         b.Dazu(Messen([&] { nB = Lesen(db, ohneIndex); }));
-        c.Dazu(Messen([&] { nC = RohLesen(roh, like); }));
+        c.Dazu(Messen([&] { nC = RohLesen(likeAnweisung); }));
     }
+    nD = Seitenzeilen(seite);
+    sqlite3_finalize(likeAnweisung);
     sqlite3_close_v2(roh);
     db.Close();
 
-    std::printf("%d channels x %d days, %d broadcasts; search \"%s\" over %s, %d rounds\n", o.Sender, o.Tage, erg.Sendungen,
-                qPrintable(wort), qPrintable(kFelder), runden);
+    const bool zweiWoerter = wort.contains(QLatin1Char(' '));
+    std::printf("%d channels x %d days, %d broadcasts; search \"%s\" over %s, %d rounds; load %s\n", o.Sender, o.Tage, erg.Sendungen,
+                qPrintable(wort), qPrintable(kFelder), runden, Last().constData());
     std::printf("text index built in %.0f ms\n", aufbau);
     auto zeile = [](const char* name, const Reihe& r, long n) {
-        std::printf("%-44s %8.1f / %8.1f / %8.1f ms  (%ld rows)\n", name, r.Wert(-1), r.Wert(0), r.Wert(1), n);
+        std::printf("%-48s %8.1f / %8.1f / %8.1f ms  (%ld rows)\n", name, r.Wert(-1), r.Wert(0), r.Wert(1), n);
     };
-    zeile("A search with the text index", a, nA);
+    zeile("D search page ShowSuche, written each build", d, nD);
+    zeile("A its query through the text index", a, nA);
+    zeile("  of it the condition (counting the candidates)", e, 0);
     zeile("B the same condition without the index", b, nB);
     zeile("C plain LIKE over the same fields (raw)", c, nC);
     auto quote = [&](const char* name, const Reihe& x, const Reihe& y) {
@@ -212,24 +291,32 @@ int main(int argc, char** argv)
         for (size_t i = 0; i < x.ms.size(); ++i)
             q.push_back(x.ms[i] / y.ms[i]);
         std::sort(q.begin(), q.end());
-        std::printf("%-44s %8.3f / %8.3f / %8.3f\n", name, q.front(), q[q.size() / 2], q.back());
+        std::printf("%-48s %8.3f / %8.3f / %8.3f\n", name, q.front(), q[q.size() / 2], q.back());
+        return q[q.size() / 2];
     };
-    quote("A / C (goal <= 0.3, and A <= 20 ms)", a, c);
+    const double dc = quote("D / C (goal <= 0.25)", d, c);
+    quote("D / A (the page against its query)", d, a);
+    quote("A / C", a, c);
     quote("A / B", a, b);
-    zeile("grid query, index on channel and start", r1, nR);
-    zeile("grid query, without it", r0, nR0);
-    quote("grid with / without", r1, r0);
-    zeile("one channel's day, index on channel and start", t1, nT);
-    zeile("one channel's day, without it", t0, nT0);
-    quote("day with / without", t1, t0);
+    const double grenzeMs = zweiWoerter ? 10 : 15;
+    std::printf("goal: page <= %.0f ms%s at the median: %s\n", grenzeMs, zweiWoerter ? "" : " and <= 0.25x LIKE",
+                d.Wert(0) <= grenzeMs && (zweiWoerter || dc <= 0.25) ? "met" : "MISSED");
     if (!nurSuche) {
+        zeile("grid query, index on channel and start", r1, nR);
+        zeile("grid query, without it", r0, nR0);
+        quote("grid with / without", r1, r0);
+        zeile("one channel's day, index on channel and start", t1, nT);
+        zeile("one channel's day, without it", t0, nT0);
+        quote("day with / without", t1, t0);
         zeile("update over stored data, with the text index", updateMit, erg.Sendungen);
         zeile("update over stored data, without it", updateOhne, erg.Sendungen);
         quote("update with / without (goal <= 1.3)", updateMit, updateOhne);
     }
-    if (nA != nB || nR != nR0 || nT != nT0) {
-        std::printf("MISMATCH: %ld/%ld/%ld rows with the indexes, %ld/%ld/%ld without\n", nA, nR, nT, nB, nR0, nT0);
+    if (nA != nB || nA != nC || nA != nD || nR != nR0 || nT != nT0) {
+        std::printf("MISMATCH: page %ld, %ld/%ld/%ld rows with the indexes, %ld/%ld/%ld without (LIKE %ld)\n", nD, nA, nR, nT, nB, nR0,
+                    nT0, nC);
         return 1;
     }
+    std::printf("load %s\n", Last().constData());
     return 0;
 }

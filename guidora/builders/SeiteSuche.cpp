@@ -5,6 +5,7 @@
 #include "guidora/builders/Seitentext.h"
 #include "guidora/builders/cSeitenbauer5.h"
 #include "shared/Einstellungen.h"
+#include "shared/ModulDatenbankzugriff.h"
 #include "shared/ModulTextZeile2CollectionArray.h"
 #include "shared/cSendung.h"
 
@@ -50,15 +51,26 @@ bool cSeitenbauer5::ShowSuche(const QString& Suchtext, const QString& EigeneWher
                                          " Left Join SendungenDetails on Sendungen.Pos = SendungenDetails.Pos Where (")
                         + bedingung + QStringLiteral(") and Sender.Favorit=true  Order by Sendungen.Beginn,Sender.SortNr;");
 
-    // Run once directly: a condition that does not hold raises to the caller at once,
-    // without the database's retry question.
-    db.Db().OpenRecordset(sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly).Close();
+    // The query runs once, before the page is begun: a condition that does not hold raises
+    // to the caller at once, without the database's question (lock collisions are still
+    // waited for), and the old page stays.
+    Dao::Zeilenleser zeilen;
+    {
+        const bool vorher = ModulDatenbankzugriff::FehlermeldungUnterdruecken;
+        ModulDatenbankzugriff::FehlermeldungUnterdruecken = true;
+        try {
+            zeilen = db.Zeilen(sql);
+        } catch (...) {
+            ModulDatenbankzugriff::FehlermeldungUnterdruecken = vorher;
+            throw;
+        }
+        ModulDatenbankzugriff::FehlermeldungUnterdruecken = vorher;
+    }
 
     Seitendatei f(QStringLiteral("suche.html"));
     SeitenkopfSchreiben(f, m_r.Titeltext(), m_r.Leistenfarbe(), {Suchtext, EigeneWhereBedingung, EigenerBeschriftungstext, Suchfelder});
     ListenseitenkopfSchreiben(f, w);
-    Dao::Recordset rs = db.Abfrage(sql);
-    const bool gefunden = !rs.Eof();
+    const bool gefunden = !zeilen.Eof();
     int32_t anzahl = 0;
     if (!gefunden)
         KeineTrefferZeileSchreiben(f, w, QStringLiteral("<b>Keine passenden Sendungen gefunden..</b>"));
@@ -68,14 +80,16 @@ bool cSeitenbauer5::ShowSuche(const QString& Suchtext, const QString& EigeneWher
         such.woerter = mitWoertern ? &woerter : nullptr;
         such.hex = mitWoertern ? Seitentext::TextZuHex(Collection2TextZeile(woerter, QStringLiteral(";"), false)) : QString();
         QString letzterTag;
-        for (; !rs.Eof(); rs.MoveNext()) {
+        const SendungsZeilen spalten(zeilen);
+        const Zeilenform form = Zeilenform::MitSpaeterHeute();
+        cSendung s;
+        for (; !zeilen.Eof(); zeilen.MoveNext()) {
             ++anzahl;
-            cSendung s;
-            s.LeseVonDatensatz1(rs);
-            SendungszeileSchreiben(f, w, s, Zeilenform::MitSpaeterHeute(), letzterTag, &such);
+            s.LeseVonZeile(spalten);
+            SendungszeileSchreiben(f, w, s, form, letzterTag, &such);
         }
     }
-    rs.Close();
+    zeilen.Close();
     db.Schliessen();
     f.Zeile(QStringLiteral("</table>"));
     f.Schreiben(QStringLiteral("<font face=Verdana size=") + w.N + QStringLiteral(">") + QStringLiteral("<br>"));

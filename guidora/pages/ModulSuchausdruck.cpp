@@ -134,24 +134,56 @@ bool IndexWort(const QString& wort)
     return true;
 }
 
-// The rows holding the word in a listed column. The channel's name is tested on the joined
-// channel row; its numbers first narrow the rows by broadcast number alone, so that a query
-// reading by start tests the name only for rows that can hold it.
-QString IndexTreffer(const QString& wort, const Indexfelder& i, bool nachBeginn)
+// The index's rows holding every word in a listed column: one query for all of them.
+QString Indexabfrage(const QStringList& woerter, const Indexfelder& i)
 {
-    const QString pos = nachBeginn ? QStringLiteral("Sendungen.Pos+0") : QStringLiteral("Sendungen.Pos");
-    const QString text = QStringLiteral("%1 In (Select Pos From SendungenSuchePos Where Eintrag In (Select rowid From SendungenSuche"
-                                        " Where SendungenSuche='{%2}: \"%3\"'))")
-                             .arg(pos, i.spalten.join(u' '), wort);
+    QStringList teile;
+    for (const QString& wort : woerter)
+        teile << QStringLiteral("{%1}: \"%2\"").arg(i.spalten.join(u' '), wort);
+    return teile.join(QLatin1String(" AND "));
+}
+
+QString IndexPos(const QString& pos, const QStringList& woerter, const Indexfelder& i)
+{
+    return QStringLiteral("%1 In (Select Pos From SendungenSuchePos Where Eintrag In (Select rowid From SendungenSuche"
+                          " Where SendungenSuche='%2'))")
+        .arg(pos, Indexabfrage(woerter, i));
+}
+
+// The broadcasts of the channels whose name holds one of the words, by broadcast number
+// alone, so that the index's rows and these can drive the query together.
+QString KanalPos(const QString& pos, const QStringList& woerter)
+{
+    QStringList namen;
+    for (const QString& wort : woerter)
+        namen << QStringLiteral("Bezeichnung like '*%1*'").arg(wort);
+    return QStringLiteral("%1 In (Select Pos From Sendungen Where SenderKennung In (Select SenderKennung From Sender Where %2))")
+        .arg(pos, namen.join(QLatin1String(" or ")));
+}
+
+QString NamensTreffer(const Indexfelder& i, const QString& wort) { return QStringLiteral("%1 like '*%2*'").arg(i.sendername, wort); }
+
+// The rows holding each of the words in a listed column or in the channel's name. One
+// index query answers all words at once. The channels' broadcast numbers join its rows by
+// number alone, so that the two can drive the query together; each alone is fully used by
+// the query, so that the index is read once. Only a row of such a channel is then tested
+// word by word, the name on the joined channel row.
+QString IndexTreffer(const QStringList& woerter, const Indexfelder& i, const QString& pos)
+{
+    if (i.spalten.isEmpty()) {
+        QStringList teile;
+        for (const QString& wort : woerter)
+            teile << QStringLiteral("(%1 and %2)").arg(KanalPos(pos, {wort}), NamensTreffer(i, wort));
+        return teile.join(QLatin1String(" and "));
+    }
+    const QString alle = IndexPos(pos, woerter, i);
     if (i.sendername.isEmpty())
-        return u'(' + text + u')';
-    const QString kanal = QStringLiteral("%1 In (Select Pos From Sendungen Where SenderKennung In (Select SenderKennung From Sender"
-                                         " Where Bezeichnung like '*%2*'))")
-                              .arg(pos, wort);
-    const QString name = QStringLiteral("%1 like '*%2*'").arg(i.sendername, wort);
-    if (i.spalten.isEmpty())
-        return QStringLiteral("(%1 and %2)").arg(kanal, name);
-    return QStringLiteral("((%1 or %2) and (%1 or %3))").arg(text, kanal, name);
+        return u'(' + alle + u')';
+    QStringList einzeln;
+    for (const QString& wort : woerter)
+        einzeln << QStringLiteral("(%1 or %2)").arg(NamensTreffer(i, wort), IndexPos(pos, {wort}, i));
+    const QString kanal = KanalPos(pos, woerter);
+    return QStringLiteral("((%1 or %2) and (not %2 or %3))").arg(alle, kanal, einzeln.join(QLatin1String(" and ")));
 }
 
 }  // namespace
@@ -161,7 +193,7 @@ QString TextindexAusdruck(const QString& suchausdruck, const QString& felder)
     const Indexfelder i = IndexfelderVon(Feldnamen(felder));
     if (!i.passend || i.spalten.isEmpty())
         return {};
-    QStringList teile;
+    QStringList indexwoerter;
     const TextListe woerter = TextZeile2Collection(suchausdruck, QStringLiteral(" "), QString(), true, true, true);
     for (QString wort : woerter) {
         if (wort.startsWith(u'-') && wort.size() > 1)
@@ -169,9 +201,9 @@ QString TextindexAusdruck(const QString& suchausdruck, const QString& felder)
         if (wort.size() >= 2 && wort.startsWith(u'"') && wort.endsWith(u'"'))
             wort = AnfuehrungszeichenEntfernen(wort);
         if (IndexWort(wort))
-            teile << QStringLiteral("{%1}: \"%2\"").arg(i.spalten.join(u' '), wort);
+            indexwoerter << wort;
     }
-    return teile.join(QLatin1String(" AND "));
+    return Indexabfrage(indexwoerter, i);
 }
 
 QString SuchausdruckMitTextindex(const QString& suchausdruck, const QString& felder, bool nachBeginn)
@@ -182,7 +214,8 @@ QString SuchausdruckMitTextindex(const QString& suchausdruck, const QString& fel
         return {};
     const QString f = Feldausdruck(namen);
     const TextListe woerter = TextZeile2Collection(suchausdruck, QStringLiteral(" "), QString(), true, true, true);
-    QStringList teile;
+    const QString pos = nachBeginn ? QStringLiteral("Sendungen.Pos+0") : QStringLiteral("Sendungen.Pos");
+    QStringList teile, indexwoerter;
     bool mitIndex = false;
     for (const QString& wort : woerter) {
         if (wort.isEmpty())
@@ -198,12 +231,17 @@ QString SuchausdruckMitTextindex(const QString& suchausdruck, const QString& fel
             continue;
         }
         mitIndex = true;
-        const QString treffer = IndexTreffer(kern, i, nachBeginn);
-        if (phrase)
-            teile << u'(' + treffer + QStringLiteral(" and ") + WortBedingung(wort, f) + u')';
-        else
-            teile << (negiert ? QStringLiteral("(not ") + treffer + u')' : treffer);
+        if (negiert)
+            teile << QStringLiteral("(not ") + IndexTreffer({kern}, i, pos) + u')';
+        else {
+            // A phrase's index rows hold its text; its condition tells whole words.
+            indexwoerter << kern;
+            if (phrase)
+                teile << WortBedingung(wort, f);
+        }
     }
+    if (!indexwoerter.isEmpty())
+        teile.prepend(IndexTreffer(indexwoerter, i, pos));
     return mitIndex ? teile.join(QLatin1String(" and ")) : QString();
 }
 

@@ -59,6 +59,8 @@ protected:
             "GROSS",    "müll",    "özil",  "stadt",   "Kr",   "ü",          "-krimi",      "str*e",     "\"der große\"",
             "gesund",   "abend\"", "x'y",   "a|b",     "jürgen groß", "sweeper", "nichts", "ÖFFENTLICH",
             "-groß",    "krimi -ärzte", "\"krimi\" abend", "-\"tatort\"", "erstes",  "ÄRZTE -öffentlich", "Ärz[t]e",
+            // Words found in the channel's name beside words of the texts.
+            "krimi erstes", "ard krimi", "öffentlich straße groß", "\"erstes\" tatort", "erstes -krimi",
         };
         static const char* const felder[] = {
             "Sendung,Originaltitel,Kategorietext,Kurzbeschreibung,Beschreibung,Regie,Darsteller",
