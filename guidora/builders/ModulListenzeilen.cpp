@@ -29,6 +29,13 @@ Zeilenform Zeilenform::MitSpaeterHeute()
     return z;
 }
 
+Zeilenform Zeilenform::Suchform()
+{
+    Zeilenform z = MitSpaeterHeute();
+    z.Suchseite = true;
+    return z;
+}
+
 Zeilenform Zeilenform::Neudaten()
 {
     Zeilenform z;
@@ -159,7 +166,7 @@ void SendungszeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung
     f.Schreiben(QStringLiteral("<td valign=top align=left>"));
     if (form.Zeitfenster)
         f.Schreiben(QStringLiteral("<font face=Verdana color=#000000 size=") + w.N + QStringLiteral(">"));
-    else if (form.Downloadsuche)
+    else if (form.Downloadsuche || form.Suchseite)
         f.Schreiben(QStringLiteral("<font face=Verdana size=") + w.N + farbe + QStringLiteral(">"));
     else
         f.Schreiben(QStringLiteral("<font face=Verdana color=#000000 size=") + w.N + farbe + QStringLiteral(">"));
@@ -170,19 +177,25 @@ void SendungszeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung
     f.Zeile(QStringLiteral("</font></td>"));
 
     f.Schreiben(QStringLiteral("<td valign=top align=left width=72>"));
-    f.Schreiben(ModulSendungssymbole::IncludeSendungssymbole(s, false));
+    const bool grau = c != QLatin1String("#000000");
+    if (!(form.Suchseite && grau))
+        f.Schreiben(ModulSendungssymbole::IncludeSendungssymbole(s, false));
     f.Schreiben(ModulListenzeilen::Markierungssymbole(s.Pos));
     f.Zeile(QStringLiteral("</td>"));
 
     const TextListe* woerter = such ? such->woerter : nullptr;
     f.Schreiben(QStringLiteral("<td valign=top align=left>"));
-    const QString t = c == QLatin1String("#000000") ? QStringLiteral("#0000FF") : c;
-    f.Schreiben(QStringLiteral("<font face=Verdana color=") + (form.GrauFuerVergangene ? t : QStringLiteral("#0000FF"))
-                + QStringLiteral(" size=") + w.N + QStringLiteral(">"));
-    f.Schreiben(SendungsLink(w, s.Pos, such ? QStringLiteral(";") + such->hex : QString()));
+    const QString t = grau ? c : QStringLiteral("#0000FF");
+    const QString titelschrift = QStringLiteral("<font face=Verdana color=") + (form.GrauFuerVergangene ? t : QStringLiteral("#0000FF"))
+                                 + QStringLiteral(" size=") + w.N + QStringLiteral(">");
+    const QString link = SendungsLink(w, s.Pos, such ? QStringLiteral(";") + such->hex : QString());
+    // Inside the link the font's colour wins over the browser's link colours: a past
+    // title stays grey.
+    f.Schreiben(form.Suchseite ? link : titelschrift);
+    f.Schreiben(form.Suchseite ? titelschrift : link);
     f.Schreiben(QStringLiteral("<b>") + Seitentext::SuchbegriffeHervorheben(H(s.Titel.trimmed()), woerter) + QStringLiteral("</B>"));
-    f.Schreiben(QStringLiteral("</a>"));
-    f.Schreiben(QStringLiteral("</font>"));
+    f.Schreiben(form.Suchseite ? QStringLiteral("</font>") : QStringLiteral("</a>"));
+    f.Schreiben(form.Suchseite ? QStringLiteral("</a>") : QStringLiteral("</font>"));
     f.Zeile(QStringLiteral("</td>"));
 
     f.Schreiben(QStringLiteral("<td valign=top align=left>"));
@@ -217,21 +230,24 @@ QString Optionslink(const Seitenwerte& w, const QString& befehl, const QString& 
            + QStringLiteral("</b></a><br> ");
 }
 
-void SeitenoptionenSchreiben(Seitendatei& f, const Seitenwerte& w, const QString& eigeneLinks)
+void SeitenoptionenSchreiben(Seitendatei& f, const Seitenwerte& w, const QString& eigeneLinks, bool alignKlein,
+                             const char* altWort)
 {
     if (!w.MehrfachOptionen)
         return;
+    const auto link = [&](const QString& befehl, const QString& label) {
+        f.Schreiben(Optionslink(w, befehl, label, alignKlein, "border", altWort));
+    };
     f.Schreiben(eigeneLinks);
     if (w.SOErinnern)
-        f.Schreiben(Optionslink(w, QStringLiteral("Weckora:seite;ZurFavoritenliste"), QStringLiteral("An&nbsp;Sendungen&nbsp;erinnern")));
+        link(QStringLiteral("Weckora:seite;ZurFavoritenliste"), QStringLiteral("An&nbsp;Sendungen&nbsp;erinnern"));
     if (w.SOOutlook)
-        f.Schreiben(Optionslink(w, QStringLiteral("Outlook:seite"), QStringLiteral("Sendungen&nbsp;nach&nbsp;Outlook")));
+        link(QStringLiteral("Outlook:seite"), QStringLiteral("Sendungen&nbsp;nach&nbsp;Outlook"));
     if (w.SOFavoritenliste)
-        f.Schreiben(Optionslink(w, QStringLiteral("FavoritenListe:seite;ZurFavoritenliste"),
-                                QStringLiteral("Sendungen&nbsp;zur&nbsp;Favoritenliste")));
+        link(QStringLiteral("FavoritenListe:seite;ZurFavoritenliste"), QStringLiteral("Sendungen&nbsp;zur&nbsp;Favoritenliste"));
     if (w.SOArchivieren)
-        f.Schreiben(Optionslink(w, QStringLiteral("ArchivHinzu:seite;ZumArchiv"), QStringLiteral("Sendungen&nbsp;archivieren")));
-    f.Schreiben(Optionslink(w, QStringLiteral("Find"), QStringLiteral("Diese&nbsp;Seite&nbsp;durchsuchen")));
+        link(QStringLiteral("ArchivHinzu:seite;ZumArchiv"), QStringLiteral("Sendungen&nbsp;archivieren"));
+    link(QStringLiteral("Find"), QStringLiteral("Diese&nbsp;Seite&nbsp;durchsuchen"));
 }
 
 void ListenseitenendeSchreiben(Seitendatei& f, const Seitenwerte& w, bool mitOptionen, const QString& eigeneLinks)

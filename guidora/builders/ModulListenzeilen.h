@@ -24,9 +24,13 @@ struct Zeilenform {
     bool Tagestrennlinien = false;
     bool Zeitfenster = false;   // the time-window page's variant of the pieces
     bool Downloadsuche = false; // the new-data search page's channel font
+    // The search page's own pieces: its channel font, no symbols on past rows, the title's
+    // font inside its link.
+    bool Suchseite = false;
 
     static Zeilenform Standard();
     static Zeilenform MitSpaeterHeute();
+    static Zeilenform Suchform();
     static Zeilenform Neudaten();
     static Zeilenform Zeitfensterform();
 };
@@ -44,8 +48,9 @@ void SpaltenbreitenzeileSchreiben(Seitendatei& f, const Seitenwerte& w);
 void SendungszeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, const Zeilenform& form,
                             QString& letzterTag, const Suchwoerter* such = nullptr);
 void KeineTrefferZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const QString& meldung);
-// Own links are written in front of the standard ones.
-void SeitenoptionenSchreiben(Seitendatei& f, const Seitenwerte& w, const QString& eigeneLinks = {});
+// Own links are written in front of the standard ones; alignKlein and altWort as in Optionslink.
+void SeitenoptionenSchreiben(Seitendatei& f, const Seitenwerte& w, const QString& eigeneLinks = {}, bool alignKlein = false,
+                             const char* altWort = "alt");
 void ListenseitenendeSchreiben(Seitendatei& f, const Seitenwerte& w, bool mitOptionen, const QString& eigeneLinks = {});
 
 // One page-wide link: the triangle, the command, U and the label.

@@ -81,7 +81,7 @@ bool cSeitenbauer5::ShowSuche(const QString& Suchtext, const QString& EigeneWher
         such.hex = mitWoertern ? Seitentext::TextZuHex(Collection2TextZeile(woerter, QStringLiteral(";"), false)) : QString();
         QString letzterTag;
         const SendungsZeilen spalten(zeilen);
-        const Zeilenform form = Zeilenform::MitSpaeterHeute();
+        const Zeilenform form = Zeilenform::Suchform();
         cSendung s;
         for (; !zeilen.Eof(); zeilen.MoveNext()) {
             ++anzahl;
@@ -96,7 +96,7 @@ bool cSeitenbauer5::ShowSuche(const QString& Suchtext, const QString& EigeneWher
     if (w.MehrfachOptionen) {
         if (anzahl >= grenze)
             f.Schreiben(QStringLiteral("Das Ergebnis wurde auf ") + QString::number(grenze) + QStringLiteral(" Einträge begrenzt.<br><br>"));
-        SeitenoptionenSchreiben(f, w);
+        SeitenoptionenSchreiben(f, w, {}, true, "ALT");
     }
     f.Zeile(QStringLiteral("<br></font>"));
     f.Zeile(QStringLiteral("</td></tr></table>"));

@@ -430,6 +430,80 @@ TEST_F(Ganzseite, Favoritenliste)
     Vergleichen(QStringLiteral("favoriten.html"), Erwartet(z, id));
 }
 
+// A past, a later-today and a next-day hit, one of them a favourite, the row limit reached.
+TEST_F(Ganzseite, Suche)
+{
+    Einstellungen.MaximalAnzahlDatensätze = 3;
+    Einstellungen.SuchbegriffeMarkieren = true;
+    Einstellungen.ShowSOErinnern = Einstellungen.ShowSOOutlook = Einstellungen.ShowSOFavoritenliste = true;
+    Einstellungen.ShowSOArchivieren = true;
+    const int32_t vorhin = daten.SendungAnlegen(QStringLiteral("ard"), daten.Um(16, 0), daten.Um(17, 30), QStringLiteral("Krimi am Nachmittag"),
+                                                {{"KzFilm", Variant(true)},
+                                                 {"Bewertung", Variant(int32_t(4))},
+                                                 {"KurzBeschreibung", Variant(QStringLiteral("Ein Krimi aus Köln"))}});
+    const int32_t nachts = daten.SendungAnlegen(QStringLiteral("ard"), daten.Um(22, 30), daten.Um(23, 30), QStringLiteral("Krimi zur Nacht"));
+    const int32_t montag = daten.SendungAnlegen(QStringLiteral("ard"), daten.Um(20, 15, 1), daten.Um(21, 45, 1), QStringLiteral("Krimi am Montag"),
+                                                {{"KzFilm", Variant(true)}, {"Bewertung", Variant(int32_t(4))}, {"Aktualisierung", Variant(int32_t(2))}});
+    daten.SendungAnlegen(QStringLiteral("ard"), daten.Um(20, 15, 2), daten.Um(21, 45, 2), QStringLiteral("Krimi am Dienstag"));
+    GemeinsamesModul::FavoritenPosListe = QString::number(nachts);
+
+    EXPECT_TRUE(bauer.ShowSuche(QStringLiteral("Krimi"), QString(), QString(), QStringLiteral("Sendung")));
+    QStringList z = Kopf({QStringLiteral("Ergebnisse der Suche nach \"Krimi\""), QStringLiteral(" 10310182 "), QStringLiteral("Krimi"),
+                          QString(), QString(), QStringLiteral("Sendung")});
+    z << QStringLiteral("<font face=Verdana size=1>") << QStringLiteral("<table border=0 cellspacing=0 cellpadding=10 width=100%><tr><td>")
+      << QStringLiteral("<table border=0 cellspacing=0 cellpadding=1>") << QStringLiteral("<tr>")
+      << QStringLiteral("<td><img src='%P%gifs\\velmora_space.gif' width=16 height=0 hspace=0 vspace=0 border=0 alt=''></td><td></td><td></td>"
+                        "<td><img src='%P%gifs\\velmora_space.gif' width=72 height=0 hspace=0 vspace=0 border=0 alt=''></td>"
+                        "<td><img src='%P%gifs\\velmora_space.gif' width=150 height=0 hspace=0 vspace=0 border=0 alt=''></td><td></td><td></td></tr>");
+    const QString krimi = QStringLiteral("<span style='background-color: #FFFF00'>Krimi</span>");
+    // Cells 1 to 7 of a row in its colour.
+    auto zeile = [&](int32_t pos, const QString& farbe, const QString& status, const QString& zeit, const QString& symbole,
+                     const QString& titel, const QString& zusatz) {
+        const QString schrift = QStringLiteral("<font face=Verdana size=1 color=") + farbe + QStringLiteral(">");
+        const QString link = farbe == QLatin1String("#000000") ? QStringLiteral("#0000FF") : farbe;
+        z << QStringLiteral("<tr>") << QStringLiteral("<td valign=top align=left>")
+          << schrift + status + QStringLiteral("</font></td><td valign=top align=left>") + schrift
+          << QStringLiteral("<nobr>") + zeit + QStringLiteral("</nobr>") << QStringLiteral("</font>") << QStringLiteral("</td>")
+          << QStringLiteral("<td valign=top align=left>") + schrift + QStringLiteral("<a href=\"sendung.html?[ShowTagesprogramm:ard]\"") + U
+                 + QStringLiteral("><font color=#000000><b>Das&nbsp;Erste</b></font></a></font></td>")
+          << QStringLiteral("<td valign=top align=left width=72>") + symbole + QStringLiteral("</td>")
+          << QStringLiteral("<td valign=top align=left><a href=\"%P%sendung.html?'Sendungsoptionen:%1;4B72696D69'\"").arg(pos) + U
+                 + QStringLiteral("><font face=Verdana color=") + link + QStringLiteral(" size=1><b>") + titel
+                 + QStringLiteral("</B></font></a></td>")
+          << QStringLiteral("<td valign=top align=left>") + schrift + QStringLiteral(" ") + zusatz + QStringLiteral("</font></td>")
+          << QStringLiteral("<td valign=top align=right></td>") << QStringLiteral("</tr>");
+    };
+    // Over: grey, the title too, and without its film and rating symbols.
+    zeile(vorhin, QStringLiteral("#909090"), QString(), QStringLiteral("02.03.2014 So 16:00"), QString(), krimi + QStringLiteral(" am Nachmittag"),
+          QStringLiteral("Ein ") + krimi + QStringLiteral(" aus Köln"));
+    zeile(nachts, QStringLiteral("#000000"),
+          QStringLiteral("<IMG src='gifs/velmora_symbol-kalender.gif' Alt='Diese Sendung läuft heute noch.' align=left>"
+                         "<img src='gifs/velmora_symbol-markierung.gif' alt='Diese Sendung befindet sich auf der Favoritenliste.' align=left>"),
+          QStringLiteral("02.03.2014 So 22:30"), QString(), krimi + QStringLiteral(" zur Nacht"), QString());
+    z << QStringLiteral("<tr>")
+      << QStringLiteral("<td colspan=100 height=3 align=left valign=top><img src='gifs/velmora5_htrenner.gif' width=100% height=3></td>")
+      << QStringLiteral("</tr>");
+    zeile(montag, QStringLiteral("#000000"),
+          QStringLiteral("<img src='gifs/velmora_symbol-aktualisierung.gif' Alt='Diese Sendung wurde aktualisiert.' align=left>"),
+          QStringLiteral("03.03.2014 Mo 20:15"),
+          QStringLiteral("<IMG src='gifs/velmora5_symbol-film.gif' Alt=\"Film\" align=top>"
+                         "<IMG src='gifs/velmora5_symbol-bew3.gif' Alt=\"Empfehlenswert\" align=top>"
+                         "<IMG src='gifs/velmora5_symbol-bew4.gif' Alt=\"Tagestipp\" align=top>"),
+          krimi + QStringLiteral(" am Montag"), QString());
+    QString fuss = QStringLiteral("<font face=Verdana size=1><br>Das Ergebnis wurde auf 3 Einträge begrenzt.<br><br>");
+    for (const auto& [befehl, text] : {std::pair{"Weckora:seite;ZurFavoritenliste", "An&nbsp;Sendungen&nbsp;erinnern"},
+                                       std::pair{"Outlook:seite", "Sendungen&nbsp;nach&nbsp;Outlook"},
+                                       std::pair{"FavoritenListe:seite;ZurFavoritenliste", "Sendungen&nbsp;zur&nbsp;Favoritenliste"},
+                                       std::pair{"ArchivHinzu:seite;ZumArchiv", "Sendungen&nbsp;archivieren"},
+                                       std::pair{"Find", "Diese&nbsp;Seite&nbsp;durchsuchen"}})
+        fuss += QStringLiteral("<img src='gifs\\velmora_symbol-mini-dreieck.gif' border=0 align='absbottom' ALT=''><A HREF='sendung.html?[")
+                + QLatin1String(befehl) + QStringLiteral("]'\"") + U + QStringLiteral("><b>") + QString::fromUtf8(text)
+                + QStringLiteral("</b></a><br> ");
+    z << QStringLiteral("</table>") << fuss + QStringLiteral("<br></font>") << QStringLiteral("</td></tr></table>") << QStringLiteral("</body>")
+      << QStringLiteral("</html>");
+    Vergleichen(QStringLiteral("suche.html"), Erwartet(z));
+}
+
 TEST_F(Ganzseite, StartseiteTippUndFavoriten)
 {
     daten.MarkierungFuer(tatort);
