@@ -258,6 +258,14 @@ int Main(const QStringList& argumente)
     QLockFile sperre(Sperrdatei(Lauf.Programmordner));
     sperre.setStaleLockTime(0);
     if (!sperre.tryLock(0)) {
+        // Only a lock another run holds means one runs; a lock file that cannot be made is said as such.
+        if (sperre.error() != QLockFile::LockFailedError) {
+            Plattform::MsgBox(QStringLiteral("Die Sperrdatei \"%1\" kann nicht angelegt werden, so dass BaseForge nicht "
+                                             "sicher allein laufen kann. Der Vorgang wird abgebrochen.")
+                                  .arg(Sperrdatei(Lauf.Programmordner)),
+                              Box::Critical, QStringLiteral("BaseForge"));
+            return 1;
+        }
         Plattform::MsgBox(QStringLiteral("BaseForge läuft bereits. Bitte warten Sie, bis die laufende Aktualisierung beendet ist."),
                           Box::Exclamation, QStringLiteral("BaseForge"));
         return 2;

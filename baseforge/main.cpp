@@ -1,10 +1,12 @@
 #include "baseforge/ModulUpdate.h"
+#include "platform/core/AtomareDatei.h"
 #include "platform/core/OhneBenutzer.h"
 #include "shared/ModulSystem.h"
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    Plattform::SchreibgrenzeAlsFehler();
     Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("baseforge"));

@@ -1,4 +1,5 @@
 #include "guidora/core/ModulMain.h"
+#include "platform/core/AtomareDatei.h"
 #include "platform/core/OhneBenutzer.h"
 #include "platform/core/Speicher.h"
 #include "shared/ModulSystem.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    Plattform::SchreibgrenzeAlsFehler();
     // The browser's sandbox cannot run as root.
     if (geteuid() == 0)
         setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);

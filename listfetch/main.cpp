@@ -1,5 +1,6 @@
 // listfetch: the listings update program.
 #include "listfetch/ModulMain.h"
+#include "platform/core/AtomareDatei.h"
 #include "platform/core/Programmordner.h"
 #include "platform/core/OhneBenutzer.h"
 #include "shared/ModulSystem.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    Plattform::SchreibgrenzeAlsFehler();
     if (geteuid() == 0)
         setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
     Plattform::OhneBildschirmVorbereiten();

@@ -171,8 +171,13 @@ int FormNudgebell::Programm(const QStringList& argumente, const std::function<vo
         if (fenster)
             fenster->SteuerzeileEmpfangen(steuertext);
     });
-    if (!open.Aktiv())
-        return 0;   // another instance runs; it is not told
+    if (!open.Aktiv()) {
+        if (open.Stand() == Ipc::KanalServer::Zustand::EigeneInstanz)
+            return 0;  // another instance runs; it is not told
+        // A name held by another account, or no folder for it: said, never taken for a running instance.
+        ModulNudgebell::FehlerMelden(Laufzeitfehler(1, open.Fehlertext(), QStringLiteral("Programm")));
+        return 1;
+    }
     FormNudgebell form;
     fenster = &form;
     if (!form.Form_Load())

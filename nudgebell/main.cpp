@@ -1,5 +1,6 @@
 // The reminder tray program.
 #include "nudgebell/FormNudgebell.h"
+#include "platform/core/AtomareDatei.h"
 #include "shared/ModulSystem.h"
 #include "platform/core/OhneBenutzer.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    Plattform::SchreibgrenzeAlsFehler();
     Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("nudgebell"));

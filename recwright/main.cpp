@@ -1,5 +1,6 @@
 // The script wizard: started without parameters (by the settings dialog, which waits for
 // it to end); OK stores the choice in guidora.cfg.
+#include "platform/core/AtomareDatei.h"
 #include "recwright/FormSkriptassistent.h"
 #include "shared/ModulSystem.h"
 #include "platform/core/OhneBenutzer.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    Plattform::SchreibgrenzeAlsFehler();
     Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("recwright"));

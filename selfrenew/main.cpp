@@ -1,4 +1,5 @@
 // selfrenew: the program self-update.
+#include "platform/core/AtomareDatei.h"
 #include "selfrenew/ModulSelfrenew.h"
 #include "shared/ModulSystem.h"
 #include "platform/core/OhneBenutzer.h"
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    Plattform::SchreibgrenzeAlsFehler();
     Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("selfrenew"));

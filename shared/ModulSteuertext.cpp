@@ -1,8 +1,12 @@
 #include "shared/ModulSteuertext.h"
 
+#include "platform/core/Programmordner.h"
 #include "platform/ipc/Dde.h"
 #include "platform/ipc/Open.h"
 #include "shared/ModulProzessliste.h"
+
+#include <QCryptographicHash>
+#include <QDir>
 
 namespace ModulSteuertext {
 
@@ -20,7 +24,18 @@ bool SteuertextAnNudgebellSenden(const QString& steuertext)
 
 bool SteuertextAnGuidoraSenden(const QString& steuertext)
 {
-    return SteuertextSenden(QStringLiteral("guidora.exe"), QStringLiteral("Guidora.Open"), steuertext);
+    return SteuertextSenden(QStringLiteral("guidora.exe"), GuidoraDienst(), steuertext);
+}
+
+QString GuidoraDienst()
+{
+    return QStringLiteral("Guidora.Open-") + ProgrammordnerKennung();
+}
+
+QString ProgrammordnerKennung()
+{
+    const QString ordner = QDir(Plattform::Programmordner()).canonicalPath();
+    return QString::fromLatin1(QCryptographicHash::hash(ordner.toUtf8(), QCryptographicHash::Sha1).toHex().left(20));
 }
 
 bool SteuerTextAnAddOn(const QString& addOnName, const QString& steuertext)

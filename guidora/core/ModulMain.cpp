@@ -36,11 +36,11 @@
 #include "shared/ModulInfDatei.h"
 #include "shared/ModulRunas.h"
 #include "shared/ModulShellWait.h"
+#include "shared/ModulSteuertext.h"
 #include "shared/ModulSystem.h"
 #include "shared/Twips.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QThread>
 #include <QTimer>
@@ -329,7 +329,20 @@ Startergebnis Ablauf(const QStringList& argumente)
     const bool instanz = KommandozeileEnthaelt(QStringLiteral("/instanz"));
     if (instanz)
         QThread::msleep(3000);
-    if (!EinzigeInstanzSichern() && !instanz)
+    const bool allein = EinzigeInstanzSichern();
+    // Only this user's own guidora of this folder ends the start without a word; a name held
+    // by another account, or no folder for the sockets, is said and ends the start as failed.
+    const auto eigene = Ipc::KanalServer::Zustand::EigeneInstanz;
+    const QString belegt = !allein && !instanz && g_instanz->Stand() != eigene ? g_instanz->Fehlertext()
+                           : !g_server->Aktiv() && g_server->Stand() != eigene  ? g_server->Fehlertext()
+                                                                                 : QString();
+    if (!belegt.isEmpty()) {
+        Sanduhr::Aus();
+        g_startAbgebrochen = true;
+        Plattform::MsgBox(belegt, Box::Critical, AppName());
+        return Startergebnis::Beenden;
+    }
+    if (!allein && !instanz)
         return Startergebnis::Beenden;
     EreignisseEinmal();
 
@@ -641,18 +654,16 @@ QString Schrittname()
 
 QString InstanzKanal()
 {
-    const QString ordner = QDir(Plattform::Programmordner()).canonicalPath();
-    return QStringLiteral("Guidora.Instanz-")
-        + QString::fromLatin1(QCryptographicHash::hash(ordner.toUtf8(), QCryptographicHash::Sha1).toHex().left(20));
+    return QStringLiteral("Guidora.Instanz-") + ModulSteuertext::ProgrammordnerKennung();
 }
 
 bool EinzigeInstanzSichern()
 {
     if (!g_instanz || !g_instanz->Aktiv())
         g_instanz = std::make_unique<Ipc::KanalServer>(InstanzKanal(), [](QLocalSocket*, const QStringList&) {});
-    // The control lines of this user go to the first guidora that serves them.
+    // The control lines of this folder's programs go to this folder's guidora.
     if (!g_server || !g_server->Aktiv())
-        g_server = std::make_unique<Ipc::OpenServer>(QStringLiteral("Guidora.Open"), [](const QString& steuertext) {
+        g_server = std::make_unique<Ipc::OpenServer>(ModulSteuertext::GuidoraDienst(), [](const QString& steuertext) {
             ModulSteuertextAuswerten::SteuertextAuswerten(steuertext);
         });
     return g_instanz->Aktiv();

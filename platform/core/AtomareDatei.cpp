@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <atomic>
+#include <csignal>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +17,26 @@ namespace Plattform {
 namespace {
 std::mutex g_mutex;
 QString g_geschuetzt;
+
+// The reasons a user can act on, in German; any other as the system words it.
+QString Fehlergrund(int nummer, const QString& sonst)
+{
+    switch (nummer) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("Nicht genügend Speicherplatz auf dem Datenträger.");
+    case EFBIG:
+        return QStringLiteral("Die Datei wäre größer, als für dieses Programm erlaubt ist.");
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Zugriff verweigert.");
+    case EIO:
+        return QStringLiteral("Ein- oder Ausgabefehler des Datenträgers.");
+    default:
+        return sonst.isEmpty() ? QString::fromLocal8Bit(std::strerror(nummer)) : sonst;
+    }
+}
 
 QString SperrPfad(const QString& pfad)
 {
@@ -69,24 +90,38 @@ bool AtomarSchreiben(const QString& pfad, const QByteArray& inhalt, QString* feh
             *fehler = QStringLiteral("Zugriff verweigert: %1").arg(pfad);
         return false;
     }
+    // Unbuffered, so that a full disk or a size limit fails the write itself: a buffered
+    // write fails only inside commit(), which then still renames the short file over the old.
     QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) {
+    errno = 0;
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (fehler)
-            *fehler = datei.errorString();
+            *fehler = Fehlergrund(errno, datei.errorString());
         return false;
     }
-    if (datei.write(inhalt) != inhalt.size()) {
+    auto abbrechen = [&](int grund) {
         if (fehler)
-            *fehler = datei.errorString();
+            *fehler = Fehlergrund(grund, datei.errorString());
         datei.cancelWriting();
         return false;
-    }
+    };
+    errno = 0;
+    if (datei.write(inhalt) != inhalt.size() || datei.error() != QFileDevice::NoError)
+        return abbrechen(errno);
+    // commit() does not look at the result of its own flush to disk.
+    if (::fsync(datei.handle()) != 0)
+        return abbrechen(errno);
     if (!datei.commit()) {
         if (fehler)
             *fehler = datei.errorString();
         return false;
     }
     return true;
+}
+
+void SchreibgrenzeAlsFehler()
+{
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool ErsetzenOhneSync(const QString& pfad, const QByteArray& inhalt, QString* fehler)
@@ -103,7 +138,7 @@ bool ErsetzenOhneSync(const QString& pfad, const QByteArray& inhalt, QString* fe
     const QByteArray temp = ziel + ".tmp" + QByteArray::number(::getpid()) + '.' + QByteArray::number(++nummer);
     const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
-        return fehlschlag(QString::fromLocal8Bit(std::strerror(errno)));
+        return fehlschlag(Fehlergrund(errno, {}));
     int grund = 0;
     for (qsizetype fertig = 0; !grund && fertig < inhalt.size();) {
         const ssize_t n = ::write(fd, inhalt.constData() + fertig, size_t(inhalt.size() - fertig));
@@ -124,7 +159,7 @@ bool ErsetzenOhneSync(const QString& pfad, const QByteArray& inhalt, QString* fe
         grund = errno;
     if (grund) {
         ::unlink(temp.constData());
-        return fehlschlag(QString::fromLocal8Bit(std::strerror(grund)));
+        return fehlschlag(Fehlergrund(grund, {}));
     }
     return true;
 }

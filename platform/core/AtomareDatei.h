@@ -20,9 +20,14 @@ private:
     int m_fd = -1;
 };
 
-// Writes the bytes to "<pfad>.tmp…" and renames it over pfad. False (with a text in
-// fehler) when the folder cannot be written; the old file then stays as it was.
+// Writes the bytes to a temporary file and renames it over pfad. False (with a text in
+// fehler) when any write, the flush to disk or the rename fails (a folder that cannot be
+// written, a full disk, a size limit); the old file then stays as it was.
 bool AtomarSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);
+
+// Called first in every program: a file-size limit (ulimit -f) then fails the write with
+// EFBIG, which takes the failure path above, instead of ending the program by SIGXFSZ.
+void SchreibgrenzeAlsFehler();
 
 // For files made anew whenever they are shown (the pages): written under a temporary name
 // that then takes pfad's place, without waiting for the disk. A reader sees the old file

@@ -2,10 +2,21 @@
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace Ipc {
@@ -25,6 +36,88 @@ std::optional<unsigned> PeerCred(qintptr fd)
         return std::nullopt;
     return unsigned(cred.uid);
 }
+
+std::optional<unsigned> PeerUid(qintptr fd)
+{
+    return Leser() ? Leser()(fd) : PeerCred(fd);
+}
+
+// A folder only this user can enter: owned by the user, no rights for group or others.
+bool NurFuerDiesenBenutzer(const QByteArray& ordner, bool verweisFolgen)
+{
+    struct stat st {};
+    const int rc = verweisFolgen ? ::stat(ordner.constData(), &st) : ::lstat(ordner.constData(), &st);
+    return rc == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
+}
+
+QString Kontoname(unsigned uid)
+{
+    struct passwd pw {};
+    struct passwd* gefunden = nullptr;
+    char puffer[4096];
+    if (getpwuid_r(uid_t(uid), &pw, puffer, sizeof puffer, &gefunden) == 0 && gefunden)
+        return QStringLiteral("„%1“ (Benutzer-ID %2)").arg(QString::fromLocal8Bit(pw.pw_name)).arg(uid);
+    return QStringLiteral("mit der Benutzer-ID %1").arg(uid);
+}
+
+// Claims in one folder run one at a time, so that two starts never both take over a socket
+// a crashed program left behind.
+class Ordnersperre {
+public:
+    explicit Ordnersperre(const QString& ordner)
+        : m_fd(::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        while (m_fd >= 0 && ::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~Ordnersperre()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Ordnersperre(const Ordnersperre&) = delete;
+    Ordnersperre& operator=(const Ordnersperre&) = delete;
+
+private:
+    int m_fd;
+};
+
+// Who holds a socket file that is in the way.
+struct Halter {
+    enum Art { Niemand, Eigen, Fremd } art;
+    unsigned uid = 0;
+};
+
+Halter HalterPruefen(const QByteArray& datei)
+{
+    struct stat st {};
+    if (::lstat(datei.constData(), &st) != 0)
+        return {Halter::Niemand};
+    if (st.st_uid != geteuid())
+        return {Halter::Fremd, unsigned(st.st_uid)};
+    if (!S_ISSOCK(st.st_mode) || size_t(datei.size()) >= sizeof(sockaddr_un::sun_path))
+        return {Halter::Niemand};
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return {Halter::Eigen};
+    const timeval frist{VerbindungsZeitMs / 1000, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &frist, sizeof frist);
+    sockaddr_un adresse {};
+    adresse.sun_family = AF_UNIX;
+    std::memcpy(adresse.sun_path, datei.constData(), size_t(datei.size()));
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) != 0) {
+        const int fehler = errno;
+        ::close(fd);
+        // Nobody listens: a file left by a program that ended without closing it. A listener
+        // that is there but does not take the call is this user's (the file is).
+        return {fehler == ECONNREFUSED || fehler == ENOENT ? Halter::Niemand : Halter::Eigen};
+    }
+    const std::optional<unsigned> uid = PeerUid(fd);
+    ::close(fd);
+    if (uid && *uid == unsigned(geteuid()))
+        return {Halter::Eigen};
+    return {Halter::Fremd, uid.value_or(unsigned(-1))};
+}
 }
 
 QString KanalName(const QString& dienst)
@@ -41,6 +134,45 @@ QString KanalName(const QString& dienst)
         + QString::fromLatin1(QCryptographicHash::hash(dienst.toLower().toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
+QString Kanalordner(QString* fehler)
+{
+    const QByteArray laufzeit = qgetenv("XDG_RUNTIME_DIR");
+    if (laufzeit.startsWith('/') && NurFuerDiesenBenutzer(laufzeit, true))
+        return QFile::decodeName(laufzeit);
+    const QString ersatz = QDir::tempPath() + QStringLiteral("/ornavel-%1").arg(geteuid());
+    const QByteArray e = QFile::encodeName(ersatz);
+    if (::mkdir(e.constData(), 0700) == 0)
+        ::chmod(e.constData(), 0700);  // whatever the umask left
+    if (NurFuerDiesenBenutzer(e, false))
+        return ersatz;
+    if (fehler)
+        *fehler = QStringLiteral("Der Ordner „%1“ für die Verbindungen zwischen den Programmen gehört nicht diesem "
+                                 "Benutzerkonto oder ist auch für andere zugänglich. Die Programme verbinden sich "
+                                 "darüber nicht.")
+                      .arg(ersatz);
+    return {};
+}
+
+QString KanalPfad(const QString& dienst, QString* fehler)
+{
+    const QString ordner = Kanalordner(fehler);
+    if (ordner.isEmpty())
+        return {};
+    // A socket address holds 107 bytes and its closing zero; a name with a slash (an add-on's
+    // name) would point into another folder. Both take the short form.
+    const QString name = KanalName(dienst);
+    const QString pfad = ordner + QLatin1Char('/') + name;
+    if (!name.contains(QLatin1Char('/')) && QFile::encodeName(pfad).size() < qsizetype(sizeof(sockaddr_un::sun_path)))
+        return pfad;
+    const QString kurz = ordner + QStringLiteral("/ornavel-#")
+                         + QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(32));
+    if (QFile::encodeName(kurz).size() < qsizetype(sizeof(sockaddr_un::sun_path)))
+        return kurz;
+    if (fehler)
+        *fehler = QStringLiteral("Der Pfad des Ordners „%1“ ist für die Verbindungen zwischen den Programmen zu lang.").arg(ordner);
+    return {};
+}
+
 void PeerUidLeserSetzen(PeerUidLeser leser)
 {
     Leser() = std::move(leser);
@@ -48,7 +180,7 @@ void PeerUidLeserSetzen(PeerUidLeser leser)
 
 bool PeerIstGleicherBenutzer(qintptr fd)
 {
-    const std::optional<unsigned> uid = Leser() ? Leser()(fd) : PeerCred(fd);
+    const std::optional<unsigned> uid = PeerUid(fd);
     return uid && *uid == unsigned(geteuid());
 }
 
@@ -57,15 +189,45 @@ bool PeerIstGleicherBenutzer(qintptr fd)
 KanalServer::KanalServer(const QString& dienst, Empfang empfang, QObject* parent)
     : QObject(parent), m_empfang(std::move(empfang))
 {
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    m_server->setMaxPendingConnections(MaxVerbindungen);
-    if (!m_server->listen(KanalName(dienst))) {
-        delete m_server;
-        m_server = nullptr;
+    const QString pfad = KanalPfad(dienst, &m_fehlertext);
+    if (pfad.isEmpty() || !Belegen(pfad))
         return;
-    }
+    m_stand = Zustand::Aktiv;
     connect(m_server, &QLocalServer::newConnection, this, &KanalServer::NeueVerbindungen);
+}
+
+bool KanalServer::Belegen(const QString& pfad)
+{
+    const Ordnersperre sperre(QFileInfo(pfad).absolutePath());
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        auto* server = new QLocalServer(this);
+        server->setMaxPendingConnections(MaxVerbindungen);
+        if (server->listen(pfad)) {
+            m_server = server;
+            return true;
+        }
+        const bool belegt = server->serverError() == QAbstractSocket::AddressInUseError;
+        m_fehlertext = QStringLiteral("Die Verbindung „%1“ kann nicht eingerichtet werden: %2").arg(pfad, server->errorString());
+        delete server;
+        if (!belegt)
+            return false;
+        const QByteArray datei = QFile::encodeName(pfad);
+        const Halter h = HalterPruefen(datei);
+        if (h.art == Halter::Eigen) {
+            m_stand = Zustand::EigeneInstanz;
+            m_fehlertext.clear();
+            return false;
+        }
+        if (h.art == Halter::Fremd) {
+            m_stand = Zustand::FremdesKonto;
+            m_fehlertext = QStringLiteral("Die Verbindung „%1“ ist vom Benutzerkonto %2 belegt. Sie wird nicht als die "
+                                          "dieses Benutzers angenommen; das Programm kann darüber nicht erreicht werden.")
+                               .arg(pfad, Kontoname(h.uid));
+            return false;
+        }
+        ::unlink(datei.constData());
+    }
+    return false;
 }
 
 KanalServer::~KanalServer()
@@ -78,7 +240,7 @@ KanalServer::~KanalServer()
 
 bool KanalServer::Aktiv() const
 {
-    return m_server != nullptr;
+    return m_stand == Zustand::Aktiv;
 }
 
 QList<QLocalSocket*> KanalServer::Verbindungen() const
@@ -152,10 +314,7 @@ void KanalServer::Trennen(QLocalSocket* peer)
 
 // ---- Client
 
-KanalKlient::KanalKlient() : m_socket(std::make_unique<QLocalSocket>())
-{
-    m_socket->setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-}
+KanalKlient::KanalKlient() : m_socket(std::make_unique<QLocalSocket>()) {}
 
 KanalKlient::~KanalKlient()
 {
@@ -164,7 +323,10 @@ KanalKlient::~KanalKlient()
 
 bool KanalKlient::Verbinden(const QString& dienst, int ms)
 {
-    m_socket->connectToServer(KanalName(dienst));
+    const QString pfad = KanalPfad(dienst);
+    if (pfad.isEmpty())
+        return false;
+    m_socket->connectToServer(pfad);
     if (!m_socket->waitForConnected(ms))
         return false;
     // The name could have been taken by another user's program.

@@ -1,8 +1,8 @@
 #pragma once
-// The local channels between the programs of one user: sockets in the abstract namespace,
-// named per user, that accept only peers of the same user (both ends check), carrying
-// the frames of Rahmen.h. Servers run in the event loop of the thread that made them;
-// the client calls are blocking with short timeouts.
+// The local channels between the programs of one user: socket files in a folder only this
+// user can enter, that accept only peers of the same user (both ends check), carrying the
+// frames of Rahmen.h. Servers run in the event loop of the thread that made them; the
+// client calls are blocking with short timeouts.
 #include "platform/ipc/Rahmen.h"
 
 #include <QHash>
@@ -25,6 +25,13 @@ constexpr int MaxVerbindungen = 64;
 // "ornavel-<uid>-<service in lower case>"; a name too long for a socket address becomes a hash.
 QString KanalName(const QString& dienst);
 
+// The folder of this user's sockets: $XDG_RUNTIME_DIR when it is this user's alone (owned by
+// the user, closed to others), else "<temp>/ornavel-<uid>", made and checked the same way.
+// Empty, with the reason in fehler, when neither may be used.
+QString Kanalordner(QString* fehler = nullptr);
+// The socket file of a service in that folder; empty, with the reason, when there is none.
+QString KanalPfad(const QString& dienst, QString* fehler = nullptr);
+
 // Reads the user id of the peer of a connected socket; empty when it cannot be read.
 // Tests install their own reader to play another user; an empty function restores SO_PEERCRED.
 using PeerUidLeser = std::function<std::optional<unsigned>(qintptr fd)>;
@@ -40,6 +47,15 @@ public:
     KanalServer(const QString& dienst, Empfang empfang, QObject* parent = nullptr);
     ~KanalServer() override;
 
+    enum class Zustand {
+        Aktiv,            // this server listens
+        EigeneInstanz,    // another program of this user serves the name
+        FremdesKonto,     // the name is held by another account: never one's own instance
+        Fehler,           // no socket folder, or the socket could not be made
+    };
+    Zustand Stand() const { return m_stand; }
+    // Why the server does not listen, in German; empty while it is active.
+    QString Fehlertext() const { return m_fehlertext; }
     // False when the name was taken (another instance, or another user's socket).
     bool Aktiv() const;
     QList<QLocalSocket*> Verbindungen() const;
@@ -56,7 +72,11 @@ private:
     void Lesen(QLocalSocket* peer);
     void Entfernen(QLocalSocket* peer);
 
+    bool Belegen(const QString& pfad);
+
     QLocalServer* m_server = nullptr;
+    Zustand m_stand = Zustand::Fehler;
+    QString m_fehlertext;
     Empfang m_empfang;
     QHash<QLocalSocket*, RahmenLeser> m_leser;
 };

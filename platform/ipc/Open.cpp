@@ -42,6 +42,16 @@ bool OpenServer::Aktiv() const
     return m_kanal->Aktiv();
 }
 
+KanalServer::Zustand OpenServer::Stand() const
+{
+    return m_kanal->Stand();
+}
+
+QString OpenServer::Fehlertext() const
+{
+    return m_kanal->Fehlertext();
+}
+
 OpenServer* OpenServer::ImProzess(const QString& progId)
 {
     return Register().value(progId.toLower());

@@ -2,6 +2,8 @@
 // The class Open that guidora and nudgebell serve under their ProgIDs ("Guidora.Open",
 // "Nudgebell.Open"): one method DoThis taking one control line. Here a per-user local
 // socket named after the ProgID; the program hosts the server in its UI thread.
+#include "platform/ipc/LokalerKanal.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -9,8 +11,6 @@
 class QLocalSocket;
 
 namespace Ipc {
-
-class KanalServer;
 
 class OpenServer : public QObject {
     Q_OBJECT
@@ -21,8 +21,11 @@ public:
     OpenServer(const QString& progId, Handler doThis, QObject* parent = nullptr);
     ~OpenServer() override;
 
-    // False when another instance of this user already serves the ProgID.
+    // False when another instance of this user already serves the ProgID, or the name is
+    // held by another account or cannot be made (Stand and Fehlertext tell which).
     bool Aktiv() const;
+    KanalServer::Zustand Stand() const;
+    QString Fehlertext() const;
     QString ProgId() const { return m_progId; }
 
     // Runs the handler; false (with the error's text) when it raised.

@@ -1,5 +1,6 @@
 // The whole run on a fresh program folder and on an installation of the old single-table layout.
 #include "shared/TestOrdner.h"
+#include "Umgebungswert.h"
 #include "baseforge/ModulMarkierungenMigration.h"
 #include "baseforge/ModulRegistrierschluessel.h"
 #include "baseforge/ModulSenderdaten.h"
@@ -277,6 +278,18 @@ TEST_F(UpdateLauf, FehlschlagendeAnweisungenUndReparatur)
     EXPECT_EQ(Lauf(), 1);
     ASSERT_EQ(prompter->gezeigt.size(), 1u);
     EXPECT_EQ(prompter->gezeigt[0].text, QStringLiteral("(1) Datenbankdatei kann nicht gefunden werden."));
+}
+
+TEST_F(UpdateLauf, EineSperrdateiDieNichtAngelegtWerdenKannIstKeinZweiterLauf)
+{
+    // A file where the lock's folder should be, for the runtime and the temp folder alike.
+    const QString datei = Pfad("keinordner");
+    Schreiben(datei, "x");
+    const Umgebungswert laufzeit("XDG_RUNTIME_DIR", QFile::encodeName(datei));
+    const Umgebungswert temp("TMPDIR", QFile::encodeName(datei));
+    EXPECT_EQ(Lauf(), 1);
+    ASSERT_EQ(prompter->gezeigt.size(), 1u);
+    EXPECT_TRUE(prompter->gezeigt[0].text.contains(QStringLiteral("Sperrdatei"))) << prompter->gezeigt[0].text.toStdString();
 }
 
 TEST_F(UpdateLauf, KomponentenMitIhremAnbieter)

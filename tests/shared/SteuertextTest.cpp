@@ -3,10 +3,13 @@
 #include "platform/ipc/Dde.h"
 #include "platform/ipc/LokalerKanal.h"
 #include "platform/ipc/Open.h"
+#include "platform/core/Programmordner.h"
 #include "platform/ipc/Prozesse.h"
 #include "shared/ModulSteuertext.h"
 
 #include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -83,6 +86,41 @@ TEST_F(SteuertextTest, EinProgrammKannSichSelbstSenden)
     EXPECT_EQ(empfangen, QStringList{QStringLiteral("Aktivieren")});
     werfen = true;
     EXPECT_FALSE(Ipc::DoThis(progId, QStringLiteral("x")));
+}
+
+TEST(GuidoraDienst, DieProgrammeJedesOrdnersErreichenIhrenEigenenGuidora)
+{
+    QTemporaryDir a, b;
+    QStringList inA, inB;
+    auto dienstVon = [](const QString& ordner) {
+        Plattform::ProgrammordnerSetzen(ordner);
+        const QString dienst = ModulSteuertext::GuidoraDienst();
+        Plattform::ProgrammordnerSetzen({});
+        return dienst;
+    };
+    auto serverA = std::make_unique<Ipc::OpenServer>(dienstVon(a.path()), [&](const QString& t) { inA << t; });
+    Ipc::OpenServer serverB(dienstVon(b.path()), [&](const QString& t) { inB << t; });
+    ASSERT_TRUE(serverA->Aktiv());
+    ASSERT_TRUE(serverB.Aktiv()) << "a guidora of another folder does not keep this one's channel";
+    // A sender started in a folder, as that folder's listfetch or nudgebell.
+    auto senden = [](const QString& ordner, const QString& text) {
+        IpcTest::Helfer h;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), ordner);
+        h.prozess->setProcessEnvironment(env);
+        EXPECT_TRUE(h.Starten(QStringLiteral(IPC_HELFER), {QStringLiteral("anguidora"), DiesesProgramm(), text}));
+        EXPECT_TRUE(h.WartenAufEnde());
+        return h.zeilen.value(0);
+    };
+    EXPECT_EQ(senden(b.path(), QStringLiteral("OpenSendungDBPos=2")), QStringLiteral("true"));
+    EXPECT_EQ(senden(a.path(), QStringLiteral("OpenSendungDBPos=1")), QStringLiteral("true"));
+    EXPECT_EQ(inA, QStringList{QStringLiteral("OpenSendungDBPos=1")});
+    EXPECT_EQ(inB, QStringList{QStringLiteral("OpenSendungDBPos=2")});
+    // Once A's guide has ended, B's still hears its own folder, and A's lines reach nobody.
+    serverA.reset();
+    EXPECT_EQ(senden(b.path(), QStringLiteral("FreshKickEnde")), QStringLiteral("true"));
+    EXPECT_EQ(senden(a.path(), QStringLiteral("FreshKickEnde")), QStringLiteral("false"));
+    EXPECT_EQ(inB, (QStringList{QStringLiteral("OpenSendungDBPos=2"), QStringLiteral("FreshKickEnde")}));
 }
 
 TEST(DdeStatus, LeserFolgtDerQuelleDurchEineFolgeVonAenderungen)

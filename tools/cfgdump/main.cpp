@@ -3,6 +3,7 @@
 //   cfgdump <file>…             each file (".reg": a registry store, else a settings file)
 //   cfgdump -o <folder> …       another program folder
 #include "CfgDump.h"
+#include "platform/core/AtomareDatei.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Programmordner.h"
 #include "platform/registry/Registrierungsspeicher.h"
@@ -36,6 +37,7 @@ bool Ausgeben(const QString& datei)
 
 int main(int argc, char** argv)
 {
+    Plattform::SchreibgrenzeAlsFehler();
     QStringList dateien;
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);

@@ -5,6 +5,7 @@
 // dialogs, the print preview and the about window, the start-up window and the reminder
 // program's window and menu.
 // Each program runs in a process of its own on a copy of the folder, which stays unchanged.
+#include "platform/core/AtomareDatei.h"
 #include "shared/FormStatus.h"
 #include "shared/FormSysFehler.h"
 #include "shared/ModulInfDatei.h"
@@ -116,6 +117,7 @@ int Eigene(const QString& ziel, const QString& programmordner)
 
 int main(int argc, char** argv)
 {
+    Plattform::SchreibgrenzeAlsFehler();
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

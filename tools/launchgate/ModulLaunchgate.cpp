@@ -27,16 +27,23 @@ std::function<void(const QString&, const QStringList&)>& Starter()
     return f;
 }
 
-// One launcher per user at a time.
+// One launcher per user at a time: empty while another one runs. A lock file that cannot be
+// made is not another launcher; it is said.
 std::unique_ptr<QLockFile> InstanzSperre()
 {
     QString ordner = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (ordner.isEmpty())
         ordner = QDir::tempPath();
-    auto sperre = std::make_unique<QLockFile>(QDir(ordner).filePath(QStringLiteral("launchgate-%1.lock").arg(getuid())));
+    const QString pfad = QDir(ordner).filePath(QStringLiteral("launchgate-%1.lock").arg(getuid()));
+    auto sperre = std::make_unique<QLockFile>(pfad);
     sperre->setStaleLockTime(0);
-    if (!sperre->tryLock(0))
+    if (!sperre->tryLock(0)) {
+        if (sperre->error() != QLockFile::LockFailedError)
+            throw Laufzeitfehler(1, QStringLiteral("Die Sperrdatei \"%1\" kann nicht angelegt werden. Der Quintaro wird "
+                                                   "nicht gestartet.")
+                                        .arg(pfad));
         return nullptr;
+    }
     return sperre;
 }
 

@@ -1,4 +1,5 @@
 // lowrights: starts the system under a stored account.
+#include "platform/core/AtomareDatei.h"
 #include "tools/lowrights/ModulLowrights.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Prompter.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    Plattform::SchreibgrenzeAlsFehler();
     Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("lowrights"));

@@ -1,4 +1,5 @@
 // mendwell: repairs and compacts the listings database.
+#include "platform/core/AtomareDatei.h"
 #include "tools/mendwell/Form1.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Programmordner.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    Plattform::SchreibgrenzeAlsFehler();
     Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("mendwell"));

@@ -1,4 +1,5 @@
 // plugwire: registers or removes an add-on of the main program.
+#include "platform/core/AtomareDatei.h"
 #include "tools/plugwire/ModulPlugwire.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Prompter.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    Plattform::SchreibgrenzeAlsFehler();
     Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("quintaro"));

@@ -1,4 +1,5 @@
 // setupaid: the install and uninstall helper.
+#include "platform/core/AtomareDatei.h"
 #include "tools/setupaid/ModulSetupaid.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Prompter.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    Plattform::SchreibgrenzeAlsFehler();
     Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("quintaro"));

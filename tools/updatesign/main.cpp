@@ -4,6 +4,7 @@
 //   updatesign verify <public key file> <file> [<installed name>]  checks <file>.sig
 // The installed name defaults to the file's name; sign a packed "x.gz" as the unpacked x.
 #include "listfetch/ModulSignatur.h"
+#include "platform/core/AtomareDatei.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -32,6 +33,7 @@ int Aufruf()
 
 int main(int argc, char** argv)
 {
+    Plattform::SchreibgrenzeAlsFehler();
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments().mid(1);
     if (a.size() == 3 && a[0] == u"keygen") {

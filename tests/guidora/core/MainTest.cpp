@@ -128,6 +128,21 @@ TEST_F(MainTest, EineZweiteInstanzEndetStill)
     EXPECT_EQ(g_letztes, nullptr);
 }
 
+TEST_F(MainTest, EinVonEinemAnderenKontoBelegterNameIstKeineZweiteInstanz)
+{
+    Ipc::KanalServer andere(ModulMain::InstanzKanal(), [](QLocalSocket*, const QStringList&) {});
+    ASSERT_TRUE(andere.Aktiv());
+    // The holder answers as another account would.
+    Ipc::PeerUidLeserSetzen([](qintptr) { return std::optional<unsigned>(unsigned(geteuid()) + 1); });
+    const Startergebnis e = Main({QStringLiteral("/?")});
+    Ipc::PeerUidLeserSetzen({});
+    EXPECT_EQ(e, Startergebnis::Beenden);
+    ASSERT_EQ(daten.Prompter().gezeigt.size(), 1u) << "said, not the help and not silence";
+    EXPECT_TRUE(daten.Prompter().gezeigt[0].text.contains(QStringLiteral("Benutzerkonto")))
+        << daten.Prompter().gezeigt[0].text.toStdString();
+    EXPECT_EQ(g_letztes, nullptr);
+}
+
 TEST_F(MainTest, EineInstanzJeProgrammordner)
 {
     // A guidora of another program folder serves the control lines: this one starts all the same.

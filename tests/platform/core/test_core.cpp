@@ -16,7 +16,14 @@
 #include <QTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -285,6 +292,88 @@ TEST(AtomareDatei, WritesWholeAndRefusesSimulatedReadOnlyFolder)
     EXPECT_FALSE(AtomarSchreiben(pfad, "drei", &fehler));
     EXPECT_FALSE(fehler.isEmpty());
     SchreibschutzSimulieren({});
+}
+
+namespace {
+// Runs f in a child process: its exit code, or -1 when a signal ended it.
+int ImKindprozess(const std::function<int()>& f)
+{
+    const pid_t kind = fork();
+    if (kind == 0)
+        _exit(f());
+    int status = 0;
+    waitpid(kind, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+QByteArray Inhalt(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
+}
+
+// A small tmpfs of its own, unmounted again whatever the test does.
+struct KleinesDateisystem {
+    QTemporaryDir ort;
+    bool eingehaengt = ort.isValid() && ::mount("tmpfs", QFile::encodeName(ort.path()).constData(), "tmpfs", 0, "size=64k") == 0;
+    ~KleinesDateisystem()
+    {
+        if (eingehaengt && ::umount(QFile::encodeName(ort.path()).constData()) != 0)
+            ::umount2(QFile::encodeName(ort.path()).constData(), MNT_DETACH);
+    }
+    // Fills it up to the last byte.
+    bool Fuellen() const
+    {
+        const int fd = ::open(QFile::encodeName(ort.filePath("fueller")).constData(), O_WRONLY | O_CREAT, 0600);
+        const QByteArray block(4096, 'f');
+        for (qsizetype n = block.size(); fd >= 0 && n > 0;)
+            if (::write(fd, block.constData(), size_t(n)) < 0)
+                n = errno == ENOSPC ? n / 2 : 0;
+        return fd >= 0 && ::close(fd) == 0;
+    }
+};
+}
+
+TEST(AtomareDatei, AWriteThatFailsKeepsTheOldFileWholeAndSaysWhy)
+{
+    // Smaller than Qt's write buffer, as a settings file is: the failure must show before the rename.
+    const QByteArray alt(1500, 'a'), neu(4000, 'n');
+    auto nurDieDatei = [](const QString& ordner) {
+        return QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    {
+        SCOPED_TRACE("a file-size limit, SIGXFSZ ignored");
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath("guidora.cfg");
+        ASSERT_TRUE(AtomarSchreiben(pfad, alt));
+        const int code = ImKindprozess([&] {
+            SchreibgrenzeAlsFehler();
+            const rlimit grenze{1000, 1000};
+            setrlimit(RLIMIT_FSIZE, &grenze);
+            QString fehler;
+            if (AtomarSchreiben(pfad, neu, &fehler))
+                return 1;
+            return fehler.contains(QStringLiteral("größer")) ? 0 : 2;
+        });
+        EXPECT_EQ(code, 0) << "1: reported success, 2: no reason given, -1: ended by a signal";
+        EXPECT_EQ(Inhalt(pfad), alt);
+        EXPECT_EQ(nurDieDatei(dir.path()), QStringList{"guidora.cfg"});
+    }
+    if (geteuid() != 0) {
+        std::cout << "Der volle Datenträger wird nur als root geprüft (ein kleines tmpfs wird eingehängt)." << std::endl;
+        return;
+    }
+    SCOPED_TRACE("a full disk");
+    KleinesDateisystem fs;
+    ASSERT_TRUE(fs.eingehaengt) << std::strerror(errno);
+    const QString pfad = fs.ort.filePath("guidora.cfg");
+    ASSERT_TRUE(AtomarSchreiben(pfad, alt));
+    ASSERT_TRUE(fs.Fuellen());
+    QString fehler;
+    EXPECT_FALSE(AtomarSchreiben(pfad, neu, &fehler));
+    EXPECT_TRUE(fehler.contains(QStringLiteral("Nicht genügend Speicherplatz"))) << fehler.toStdString();
+    EXPECT_EQ(Inhalt(pfad), alt);
+    EXPECT_EQ(nurDieDatei(fs.ort.path()), (QStringList{"fueller", "guidora.cfg"}));
 }
 
 TEST(AtomareDatei, ReplacesWithoutSyncWholeAndLeavesNoTemporaryFile)

@@ -2,14 +2,24 @@
 #include "platform/ipc/Dde.h"
 #include "platform/ipc/LokalerKanal.h"
 #include "platform/ipc/Open.h"
+#include "Umgebungswert.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QLocalSocket>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <QtEndian>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -40,6 +50,35 @@ class KanalTest : public ::testing::Test {
 protected:
     void TearDown() override { PeerUidLeserSetzen({}); }
 };
+
+mode_t Rechte(const QString& pfad)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+}
+
+// A socket file that nobody listens on any more, as a crashed program leaves it.
+bool VerlassenerSocket(const QString& pfad)
+{
+    const QByteArray datei = QFile::encodeName(pfad);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un a {};
+    a.sun_family = AF_UNIX;
+    std::memcpy(a.sun_path, datei.constData(), size_t(datei.size()));
+    const bool ok = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd, 1) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool Erreichbar(const QString& dienst)
+{
+    bool verbunden = false;
+    MitKlient([&] {
+        KanalKlient k;
+        verbunden = k.Verbinden(dienst);
+    });
+    return verbunden;
+}
 
 TEST_F(KanalTest, NameJeBenutzerOhneRuecksichtAufGrossschreibung)
 {
@@ -106,8 +145,7 @@ TEST_F(KanalTest, FehlerhafteOderFremdeNachrichtenSchliessenDieVerbindung)
         bool getrennt = false;
         MitKlient([&] {
             QLocalSocket s;
-            s.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-            s.connectToServer(KanalName(progId));
+            s.connectToServer(KanalPfad(progId));
             if (!s.waitForConnected(2000))
                 return;
             s.write(daten);
@@ -138,8 +176,7 @@ TEST_F(KanalTest, NurGleicherBenutzerAufBeidenSeiten)
     bool getrennt = false;
     MitKlient([&] {
         QLocalSocket s;
-        s.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-        s.connectToServer(KanalName(progId));
+        s.connectToServer(KanalPfad(progId));
         if (s.waitForConnected(2000)) {
             s.write(RahmenBauen({QStringLiteral("DoThis"), QStringLiteral("x")}));
             s.waitForBytesWritten(2000);
@@ -148,6 +185,179 @@ TEST_F(KanalTest, NurGleicherBenutzerAufBeidenSeiten)
     });
     EXPECT_TRUE(getrennt);
     EXPECT_TRUE(empfangen.isEmpty());
+}
+
+TEST_F(KanalTest, DieSocketsLiegenInEinemOrdnerNurFuerDiesenBenutzer)
+{
+    QTemporaryDir tmp;
+    const QString privat = tmp.filePath(QStringLiteral("privat")), offen = tmp.filePath(QStringLiteral("offen"));
+    ASSERT_TRUE(QDir().mkdir(privat) && QDir().mkdir(offen));
+    ASSERT_EQ(::chmod(QFile::encodeName(privat).constData(), 0700), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(offen).constData(), 0755), 0);
+    // The fallback below the temp folder, which the test points here.
+    const Umgebungswert temp("TMPDIR", QFile::encodeName(tmp.path()));
+    const QString ersatz = tmp.filePath(QStringLiteral("ornavel-%1").arg(geteuid()));
+    const Umgebungswert laufzeit("XDG_RUNTIME_DIR", {});
+    struct Fall {
+        const char* name;
+        QByteArray laufzeit;
+        QString ordner;
+    };
+    const Fall faelle[] = {
+        {"a runtime folder of this user alone", QFile::encodeName(privat), privat},
+        {"a runtime folder others may enter", QFile::encodeName(offen), ersatz},
+        {"no runtime folder", QByteArray(), ersatz},
+        {"a relative runtime folder", QByteArrayLiteral("privat"), ersatz},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        laufzeit.Setzen(f.laufzeit);
+        QString fehler;
+        EXPECT_EQ(Kanalordner(&fehler), f.ordner) << fehler.toStdString();
+        EXPECT_EQ(Rechte(f.ordner), mode_t(0700));
+        EXPECT_TRUE(KanalPfad(QStringLiteral("Nudgebell.Open")).startsWith(f.ordner + QLatin1Char('/')));
+    }
+
+    // A fallback that others may enter, or a link in its place, is refused with a reason:
+    // no server, no client.
+    laufzeit.Setzen({});
+    const QString dienst = EinzigerDienst();
+    for (const char* art : {"offen", "verweis"}) {
+        SCOPED_TRACE(art);
+        QDir(ersatz).removeRecursively();
+        QFile::remove(ersatz);
+        if (QByteArray(art) == "offen")
+            ASSERT_TRUE(QDir().mkdir(ersatz) && ::chmod(QFile::encodeName(ersatz).constData(), 0777) == 0);
+        else
+            ASSERT_TRUE(QFile::link(privat, ersatz));
+        QString fehler;
+        EXPECT_TRUE(Kanalordner(&fehler).isEmpty());
+        EXPECT_TRUE(fehler.contains(ersatz) && fehler.contains(QStringLiteral("zugänglich"))) << fehler.toStdString();
+        KanalServer server(dienst, [](QLocalSocket*, const QStringList&) {});
+        EXPECT_EQ(server.Stand(), KanalServer::Zustand::Fehler);
+        EXPECT_EQ(server.Fehlertext(), fehler);
+        EXPECT_FALSE(Erreichbar(dienst));
+    }
+
+    // A long runtime folder: a name too long for a socket address is shortened, still one per service.
+    const QString lang = tmp.filePath(QString(100 - 42 - tmp.path().size() - 1, QLatin1Char('l')));
+    ASSERT_TRUE(QDir().mkdir(lang) && ::chmod(QFile::encodeName(lang).constData(), 0700) == 0);
+    laufzeit.Setzen(QFile::encodeName(lang));
+    const QString p1 = KanalPfad(QStringLiteral("Guidora.Instanz-") + QString(40, QLatin1Char('a')));
+    const QString p2 = KanalPfad(QStringLiteral("Guidora.Instanz-") + QString(40, QLatin1Char('b')));
+    EXPECT_TRUE(p1.startsWith(lang + QStringLiteral("/ornavel-#"))) << p1.toStdString();
+    EXPECT_LT(QFile::encodeName(p1).size(), qsizetype(sizeof(sockaddr_un::sun_path)));
+    EXPECT_NE(p1, p2);
+}
+
+TEST_F(KanalTest, EinBelegterNameGiltErstNachPruefungAlsEigeneInstanz)
+{
+    const QString dienst = EinzigerDienst();
+    const auto leer = [](QLocalSocket*, const QStringList&) {};
+    {
+        SCOPED_TRACE("a socket a crashed program left behind is taken over");
+        ASSERT_TRUE(VerlassenerSocket(KanalPfad(dienst)));
+        KanalServer server(dienst, leer);
+        EXPECT_EQ(server.Stand(), KanalServer::Zustand::Aktiv) << server.Fehlertext().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(KanalPfad(dienst))) << "a server that ends removes its socket";
+
+    KanalServer erster(dienst, leer);
+    ASSERT_TRUE(erster.Aktiv());
+    {
+        SCOPED_TRACE("this user's other instance");
+        KanalServer zweiter(dienst, leer);
+        EXPECT_EQ(zweiter.Stand(), KanalServer::Zustand::EigeneInstanz);
+        EXPECT_TRUE(zweiter.Fehlertext().isEmpty());
+    }
+    EXPECT_TRUE(Erreichbar(dienst)) << "the second start left the first one's socket alone";
+    {
+        SCOPED_TRACE("a holder that answers as another account");
+        PeerUidLeserSetzen([](qintptr) { return std::optional<unsigned>(unsigned(geteuid()) + 1); });
+        KanalServer dritter(dienst, leer);
+        PeerUidLeserSetzen({});
+        EXPECT_EQ(dritter.Stand(), KanalServer::Zustand::FremdesKonto);
+        EXPECT_TRUE(dritter.Fehlertext().contains(QStringLiteral("Benutzerkonto"))) << dritter.Fehlertext().toStdString();
+    }
+}
+
+namespace {
+// A second account for the test, removed again whatever the test does.
+struct ZweitesKonto {
+    QString name = QStringLiteral("qkanal%1").arg(::getpid());
+    bool angelegt = QProcess::execute(QStringLiteral("useradd"), {QStringLiteral("-M"), QStringLiteral("-s"), QStringLiteral("/bin/sh"), name}) == 0;
+    ~ZweitesKonto()
+    {
+        if (angelegt)
+            QProcess::execute(QStringLiteral("userdel"), {name});
+    }
+    uid_t Uid() const
+    {
+        const passwd* pw = ::getpwnam(name.toLocal8Bit().constData());
+        return pw ? pw->pw_uid : uid_t(-1);
+    }
+};
+
+// Binds and listens on each name (a leading "@" for the abstract namespace) until stdin closes.
+const char* const Besetzer = R"(
+import socket, sys
+gehalten = []
+for n in sys.argv[1:]:
+    s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    s.bind("\0" + n[1:] if n.startswith("@") else n)
+    s.listen(8)
+    gehalten.append(s)
+print("bereit", flush=True)
+sys.stdin.read()
+)";
+}
+
+TEST_F(KanalTest, NamenEinesAnderenKontosWerdenNieFuerDieEigeneInstanzGehalten)
+{
+    if (geteuid() != 0 || !QFile::exists(QStringLiteral("/usr/bin/python3"))) {
+        std::cout << "Der Fall mit einem zweiten Benutzerkonto läuft nur als root (useradd, runuser) mit python3." << std::endl;
+        GTEST_SKIP();
+    }
+    ZweitesKonto konto;
+    ASSERT_TRUE(konto.angelegt);
+    const uid_t fremd = konto.Uid();
+    ASSERT_NE(fremd, uid_t(-1));
+    // A folder of the other account, where it makes a socket that then lands in this user's folder.
+    QTemporaryDir seiner;
+    ASSERT_EQ(::chown(QFile::encodeName(seiner.path()).constData(), fremd, gid_t(-1)), 0);
+    const QString dienst = EinzigerDienst(), untergeschoben = EinzigerDienst();
+    QProcess besetzer;
+    besetzer.setWorkingDirectory(QStringLiteral("/"));
+    besetzer.start(QStringLiteral("runuser"), {QStringLiteral("-u"), konto.name, QStringLiteral("--"), QStringLiteral("/usr/bin/python3"),
+                                               QStringLiteral("-I"), QStringLiteral("-c"), QString::fromLatin1(Besetzer),
+                                               QLatin1Char('@') + KanalName(dienst), seiner.filePath(QStringLiteral("s"))});
+    ASSERT_TRUE(besetzer.waitForStarted());
+    QByteArray ausgabe;
+    while (!ausgabe.contains("bereit") && besetzer.waitForReadyRead(30000))
+        ausgabe += besetzer.readAllStandardOutput();
+    ASSERT_TRUE(ausgabe.contains("bereit")) << besetzer.readAllStandardError().toStdString();
+    const QString ziel = KanalPfad(untergeschoben);
+    const bool verschoben = ::rename(QFile::encodeName(seiner.filePath(QStringLiteral("s"))).constData(), QFile::encodeName(ziel).constData()) == 0;
+    const auto leer = [](QLocalSocket*, const QStringList&) {};
+    {
+        SCOPED_TRACE("the name the other account took first in the shared namespace");
+        KanalServer server(dienst, leer);
+        EXPECT_EQ(server.Stand(), KanalServer::Zustand::Aktiv) << server.Fehlertext().toStdString();
+    }
+    if (verschoben) {
+        SCOPED_TRACE("the other account's socket in this user's folder");
+        KanalServer server(untergeschoben, leer);
+        EXPECT_EQ(server.Stand(), KanalServer::Zustand::FremdesKonto);
+        EXPECT_TRUE(server.Fehlertext().contains(konto.name)) << server.Fehlertext().toStdString();
+        EXPECT_FALSE(Erreichbar(untergeschoben)) << "a sender does not talk to it";
+    } else {
+        ADD_FAILURE() << "the socket could not be moved: " << std::strerror(errno);
+    }
+    QFile::remove(ziel);
+    besetzer.closeWriteChannel();
+    if (!besetzer.waitForFinished(10000))
+        besetzer.kill();
+    besetzer.waitForFinished();
 }
 
 TEST_F(KanalTest, DdeLinkImEigenenProgramm)

@@ -3,6 +3,7 @@
 //   schlafen                          runs until it is ended
 //   exit <n>                          ends with code n
 //   senden <programmdatei> <progid> <text>   prints "true" or "false"
+//   anguidora <programmdatei> <text>  the same to the guidora of its program folder
 //   quelle <app> <topic>              DDE source; stdin lines "<item>=<value>" set values
 //   ziel <app> <topic>                takes pokes and prints "<item>=<text>" lines
 // The servers print "bereit" once they listen and end when stdin closes.
@@ -74,6 +75,11 @@ int main(int argc, char** argv)
         return args.value(1).toInt();
     if (modus == QLatin1String("senden") && args.size() == 4) {
         const bool ok = ModulSteuertext::SteuertextSenden(args[1], args[2], args[3]);
+        Ausgeben(ok ? QStringLiteral("true") : QStringLiteral("false"));
+        return ok ? 0 : 1;
+    }
+    if (modus == QLatin1String("anguidora") && args.size() == 3) {
+        const bool ok = ModulSteuertext::SteuertextSenden(args[1], ModulSteuertext::GuidoraDienst(), args[2]);
         Ausgeben(ok ? QStringLiteral("true") : QStringLiteral("false"));
         return ok ? 0 : 1;
     }

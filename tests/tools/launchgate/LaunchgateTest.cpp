@@ -1,5 +1,6 @@
 // The launcher's command lines, its program-folder check and the per-user copy.
 #include "TestHilfen.h"
+#include "Umgebungswert.h"
 #include "platform/core/AtomareDatei.h"
 #include "platform/core/Programmordner.h"
 #include "tools/launchgate/ModulLaunchgate.h"
@@ -71,6 +72,18 @@ protected:
     QByteArray alteLaufzeit;
     QStringList gestartet;
 };
+
+TEST_F(Launchgate, ALockFileThatCannotBeMadeIsSaidAndNotTakenForAnotherLauncher)
+{
+    // A file where the lock's folder should be, for the runtime and the temp folder alike.
+    const QString datei = tmp.filePath(QStringLiteral("keinordner"));
+    Schreiben(datei, "x");
+    const Umgebungswert laufzeit("XDG_RUNTIME_DIR", QFile::encodeName(datei));
+    const Umgebungswert temp("TMPDIR", QFile::encodeName(datei));
+    const Laufzeitfehler e = FehlerVon([] { ModulLaunchgate::Main({}); });
+    EXPECT_TRUE(e.Beschreibung.contains(QStringLiteral("Sperrdatei"))) << e.Beschreibung.toStdString();
+    EXPECT_TRUE(gestartet.isEmpty());
+}
 
 TEST_F(Launchgate, TheCommandLineChoosesTheTargetExactly)
 {
