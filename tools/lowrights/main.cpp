@@ -9,6 +9,8 @@
 
 int main(int argc, char** argv)
 {
+    if (int code = 0; ModulLowrights::AbkoppelnAusfuehren(argc, argv, code))
+        return code;
     Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("lowrights"));
