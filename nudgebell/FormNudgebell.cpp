@@ -7,6 +7,7 @@
 #include "nudgebell/ModulErinnerungen.h"
 #include "nudgebell/ModulNudgebell.h"
 #include "nudgebell/ModulTermine.h"
+#include "nudgebell/cWeckplan.h"
 #include "platform/core/Datum.h"
 #include "platform/core/DeutschesFormat.h"
 #include "platform/core/Laufzeitfehler.h"
@@ -69,8 +70,8 @@ std::function<void(int)> g_schlaefer;
 std::function<std::shared_ptr<cTermin>(const cTermin*)> g_terminEditor;
 std::function<bool(const QString&)> g_fensterAktivieren;
 std::function<QString()> g_dfue;
+std::function<bool()> g_infobereich;
 
-const QString Kopfzeile = QStringLiteral("Sie wollten sich erinnern lassen.");
 const QString CRLF = QStringLiteral("\r\n");
 
 // The bell in two phases: the installed picture, else drawn here.
@@ -181,7 +182,7 @@ int FormNudgebell::Programm(const QStringList& argumente, const std::function<vo
     FormNudgebell form;
     fenster = &form;
     if (!form.Form_Load())
-        return 0;
+        return form.m_startFehlgeschlagen ? 1 : 0;
     form.BeendenSignaleAbfangen();
     // The session manager asks before the desktop session ends; quitting by any other route
     // than WeckerBeenden still leaves through aboutToQuit.
@@ -214,6 +215,24 @@ void FormNudgebell::FensterAktivierenSetzen(std::function<bool(const QString&)> 
 void FormNudgebell::DFUEVerbindungSetzen(std::function<QString()> f)
 {
     g_dfue = std::move(f);
+}
+void FormNudgebell::InfobereichSetzen(std::function<bool()> f)
+{
+    g_infobereich = std::move(f);
+}
+
+bool FormNudgebell::OhneInfobereichHinweisen()
+{
+    const bool vorhanden = g_infobereich ? g_infobereich() : QSystemTrayIcon::isSystemTrayAvailable();
+    if (vorhanden || m_ohneInfobereichGemeldet)
+        return false;
+    m_ohneInfobereichGemeldet = true;
+    Plattform::MsgBox(QStringLiteral("Der Infobereich der Taskleiste ist auf diesem Desktop nicht verfügbar, daher erscheint "
+                                     "das Glockensymbol des Weckoras dort nicht.\r\n"
+                                     "Der Weckora läuft trotzdem: Ihre Erinnerungen und Termine erscheinen weiterhin als "
+                                     "Fenster."),
+                      Box::Information | Box::OKOnly, QStringLiteral("Weckora"));
+    return true;
 }
 
 QString FormNudgebell::GetAktiveDFUEVerbindung()
@@ -365,8 +384,10 @@ bool FormNudgebell::Form_Load()
     StandardwerteSetzen();
     LiveUpdateZeitErreicht = false;
     LiveUpdateErledigt = false;
-    if (!EinstellungenLaden())
+    if (!EinstellungenAbgesichertLaden()) {
+        m_startFehlgeschlagen = true;
         return false;
+    }
     m_termineGeladen = true;
     DFUEWaechter = new ModulNetworkManager::Waechter(EinwahlDFUEVerbindung, this);
     AppNameLesen(ProgrammPath + KonfigDatei);
@@ -395,6 +416,8 @@ bool FormNudgebell::Form_Load()
         });
     }
     Tray->show();
+    // Said after the start, so the reminders already run while the box is open.
+    QTimer::singleShot(0, this, [this] { OhneInfobereichHinweisen(); });
     DoEvents();
     if (!Schalter(QStringLiteral("/m")))
         show();
@@ -454,7 +477,7 @@ void FormNudgebell::SteuerzeileEmpfangen(const QString& Steuertext)
         DoEvents();
         ModulTermine::TermineSpeichern();
         ModulMenue::MenuesEntladen();
-        if (!EinstellungenLaden()) {
+        if (!EinstellungenAbgesichertLaden()) {
             WeckerBeenden(false);
             return;
         }
@@ -943,6 +966,17 @@ void FormNudgebell::Fehler(const Laufzeitfehler& e)
     FehlerMelden(e);
 }
 
+bool FormNudgebell::EinstellungenAbgesichertLaden()
+{
+    try {
+        return EinstellungenLaden();
+    } catch (const Laufzeitfehler& e) {
+        // A damaged settings file is left as it is for its repair; the program cannot run on it.
+        Fehler(e);
+        return false;
+    }
+}
+
 // ---- the timer cycle -----------------------------------------------------------------
 
 void FormNudgebell::WeckTimer_Timer()
@@ -968,38 +1002,13 @@ void FormNudgebell::WeckTimer_Timer()
         }
 
         QString text;
-        bool gefeuert = false;
         FormHinweis* hinweis = FormHinweis::Geladen() ? &FormHinweis::Instanz() : nullptr;
         if (hinweis && hinweis->isVisible()) {
             text = hinweis->LabelHinweisText->text();
             if (!text.endsWith(CRLF))
                 text += CRLF;
         }
-        for (const auto& t : colTermine) {
-            if (!(jetzt >= t->WeckZeit && t->Aktiv))
-                continue;
-            if (text.isEmpty())
-                text = Kopfzeile + CRLF;
-            if (t->WeckText.toLower() != QStringLiteral("(kurzzeiterinnerung)") && !t->WeckText.isEmpty())
-                text += t->WeckText + CRLF;
-            gefeuert = true;
-            if (t->Intervall == 0) {
-                t->Aktiv = false;
-            } else {
-                while (t->WeckZeit <= jetzt)
-                    if (!ModulTermine::EinSchritt(*t))
-                        break;
-            }
-        }
-        for (const auto& t : colErinnerungen) {
-            if (!(jetzt >= t->WeckZeit && t->Aktiv))
-                continue;
-            if (text.isEmpty())
-                text = Kopfzeile + CRLF;
-            text += CRLF + t->WeckText;
-            gefeuert = true;
-            t->Aktiv = false;
-        }
+        const bool gefeuert = cWeckplan(colTermine, colErinnerungen).FaelligeSammeln(jetzt, text);
 
         if (gefeuert) {
             WeckTimerBeschäftigt = true;
@@ -1025,9 +1034,13 @@ void FormNudgebell::WeckTimer_Timer()
             }
             try {
                 const QString wave = EigeneWaveDatei.trimmed();
-                if (wave.isEmpty() || !SoundkarteVorhanden())
+                if (wave.isEmpty()) {
                     QApplication::beep();
-                else
+                } else if (!SoundkarteVorhanden()) {
+                    ModulWaveAbspielen::Protokollieren(
+                        QStringLiteral("Klang: Kein Tonausgabegerät gefunden; statt \"%1\" ertönt der Systemton.").arg(wave));
+                    QApplication::beep();
+                } else
                     ModulWaveAbspielen::WaveAbspielen(wave);
             } catch (...) {
                 QApplication::beep();

@@ -114,6 +114,11 @@ public:
     static void FensterAktivierenSetzen(std::function<bool(const QString& titel)> f);
     static void DFUEVerbindungSetzen(std::function<QString()> f);
     static QString GetAktiveDFUEVerbindung();
+    // Whether the desktop has a notification area to hold the icon; tests set the answer.
+    static void InfobereichSetzen(std::function<bool()> f);
+    // Without a notification area the user is told once that the reminders come as
+    // windows all the same. True when told now.
+    bool OhneInfobereichHinweisen();
 
     // Controls.
     QLabel* PictureInfoBanner = nullptr;
@@ -153,6 +158,9 @@ private:
     void EnablingAktualisieren();
     std::shared_ptr<cTermin> TerminEditieren(const cTermin* termin);
     void Fehler(const Laufzeitfehler& e);
+    // The settings read, an error that ends their reading shown; false when the program is
+    // to end.
+    bool EinstellungenAbgesichertLaden();
     void LiveUpdateZeile(const QString& text);
     void ListfetchStarten(bool regel01);
     // Saves the own appointments once they were loaded; a failure goes to the error window
@@ -161,5 +169,8 @@ private:
     void BeendenSignaleAbfangen();
     bool m_beendet = false;
     bool m_termineGeladen = false;
+    // The start ended on the settings (damaged, or a missing database or folder refused).
+    bool m_startFehlgeschlagen = false;
+    bool m_ohneInfobereichGemeldet = false;
     TerminListe m_eintraege;
 };

@@ -1,6 +1,7 @@
 #include "nudgebell/ModulErinnerungen.h"
 
 #include "nudgebell/ModulNudgebell.h"
+#include "nudgebell/cWeckplan.h"
 #include "platform/core/Datum.h"
 #include "platform/core/DeutschesFormat.h"
 #include "platform/core/Uhr.h"
@@ -71,23 +72,22 @@ bool Erinnerungszeit(const QString& optionen, double& zeit)
 
 void ErinnerungenLaden()
 {
-    colErinnerungen.Clear();
     const QString sender = SenderListe();
-    if (sender.isEmpty())
+    if (sender.isEmpty()) {
+        colErinnerungen.Clear();
         return;
+    }
     const QString sql = QStringLiteral("Select Distinct Optionen,Datum,Uhrzeit,Sendung,Senderkennung ") +
                         QStringLiteral("from Markierungen ") + QStringLiteral("Where User=") +
                         ModulGrundbefehle::SQLText(GemeinsamesModul::GetBenutzername()) + QStringLiteral(" and Erinnerung=true") +
                         QStringLiteral(" and KzAusblenden=0") + sender + QStringLiteral(" Order by Datum,Uhrzeit;");
-    const double jetzt = Plattform::Jetzt();
+    TerminListe gelesen;
     Abfragen(sql, [&](const Dao::Recordset& rs) {
         double zeit = 0;
         if (!Erinnerungszeit(Text(rs.Fields(QStringLiteral("Optionen")).Value()), zeit))
             return true;
         const double beginn =
             ModulGrundbefehle::DatumMitZeit(Zahl(rs.Fields(QStringLiteral("Datum")).Value()), Zahl(rs.Fields(QStringLiteral("Uhrzeit")).Value()));
-        if (zeit < jetzt)
-            return true;
         const QString key = Text(rs.Fields(QStringLiteral("Senderkennung")).Value());
         auto t = std::make_shared<cTermin>();
         t->WeckZeit = zeit;
@@ -97,9 +97,11 @@ void ErinnerungenLaden()
         t->Intervall = 0;
         t->Aktiv = true;
         t->Typ = 1;
-        colErinnerungen.Add(t);
+        gelesen.Add(t);
         return true;
     });
+    // Which past ones stay is the schedule's rule: those still waiting to be raised.
+    cWeckplan(colTermine, colErinnerungen).ErinnerungenErsetzen(gelesen, Plattform::Jetzt());
 }
 
 void AufzeichnungenLaden()

@@ -9,7 +9,8 @@
 namespace ModulErinnerungen {
 
 // Replace colErinnerungen and colAufzeichnungen. Without favourite channels both are empty
-// and no query runs.
+// and no query runs. A reminder whose time has passed stays only while it waits to be
+// raised (cWeckplan).
 void ErinnerungenLaden();
 void AufzeichnungenLaden();
 // The first broadcast rated 4 on that day; nullptr when there is none.

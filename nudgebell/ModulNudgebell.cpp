@@ -14,6 +14,7 @@
 #include "shared/ModulInfDateiGrundbefehle.h"
 #include "shared/ModulRegistrierung.h"
 #include "shared/ModulTextZeile2CollectionArray.h"
+#include "shared/ModulWaveAbspielen.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -263,10 +264,7 @@ bool BeendenNachfragen()
 
 bool SoundkarteVorhanden()
 {
-    if (!QDir(QStringLiteral("/dev/snd")).entryList({QStringLiteral("pcmC*p")}, QDir::System).isEmpty())
-        return true;
-    return !QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("paplay")).isEmpty();
+    return ModulWaveAbspielen::AusgabeVorhanden();
 }
 
 QString AufnahmeSchluessel(const cSendung& s)

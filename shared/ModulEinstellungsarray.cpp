@@ -296,50 +296,62 @@ void IndexPruefen(int32_t index)
         throw Laufzeitfehler(Fehlernummer::IndexAusserhalb);
 }
 
-// Index 1, the database file. Inside the program folder it is stored relative to it, so
-// that a copied or moved installation uses its own database and never writes into the old one.
+// Index 1, the database file, and index 6, the pictures folder. Inside the program folder
+// they are stored relative to it, so that a copied or moved installation uses its own
+// database and pictures and never writes into the old ones.
 constexpr int32_t kDatenbank = 1;
+constexpr int32_t kBilderordner = 6;
+
+bool ZiehtMit(int32_t index) { return index == kDatenbank || index == kBilderordner; }
 
 QString Programmordner() { return QDir::cleanPath(QDir(Plattform::Programmordner()).absolutePath()); }
 
-Variant DatenbankSpeichern(const Variant& wert)
+// A folder's path keeps its closing separator.
+QString WieGegeben(const QString& gegeben, const QString& pfad)
+{
+    return gegeben.endsWith(u'/') && !pfad.endsWith(u'/') ? pfad + u'/' : pfad;
+}
+
+Variant PfadSpeichern(const Variant& wert)
 {
     if (!wert.IstText() || wert.ToString().isEmpty() || QDir::isRelativePath(wert.ToString()))
         return wert;
     const QString pfad = QDir::cleanPath(wert.ToString());
     const QString ordner = Programmordner() + u'/';
-    return pfad.startsWith(ordner) ? Variant(pfad.mid(ordner.size())) : wert;
+    return pfad.startsWith(ordner) ? Variant(WieGegeben(wert.ToString(), pfad.mid(ordner.size()))) : wert;
 }
 
-Variant DatenbankLesen(const Variant& wert)
+Variant PfadLesen(const Variant& wert)
 {
     if (!wert.IstText() || wert.ToString().isEmpty())
         return wert;
     const QDir programm(Programmordner());
     const QString pfad = wert.ToString();
     if (QDir::isRelativePath(pfad))
-        return Variant(QDir::cleanPath(programm.filePath(pfad)));
+        return Variant(WieGegeben(pfad, QDir::cleanPath(programm.filePath(pfad))));
     // Written before paths were stored relative: a path into another installation's folder
-    // (one with its own settings file, or one that is gone) means this folder's file of
-    // that name, when there is one. A database elsewhere (a network share) stays as it is.
-    const QFileInfo info(pfad);
+    // (one with its own settings file, or one that is gone) means this folder's file or
+    // folder of that name, when there is one. A path elsewhere (a network share) stays as it is.
+    const QFileInfo info(QDir::cleanPath(pfad));
     const QString hier = programm.filePath(info.fileName());
     if (QDir::cleanPath(info.absolutePath()) != programm.path() && QFileInfo::exists(hier)
         && (!info.exists() || QFileInfo::exists(info.dir().filePath(QStringLiteral("guidora.cfg")))))
-        return Variant(hier);
+        return Variant(WieGegeben(pfad, hier));
     return wert;
 }
 
 Variant Gelesen(Variant feld)
 {
-    feld(kDatenbank) = DatenbankLesen(feld(kDatenbank));
+    for (int32_t index : {kDatenbank, kBilderordner})
+        feld(index) = PfadLesen(feld(index));
     return feld;
 }
 
 Variant Gespeichert(Variant feld)
 {
     if (IstEinstellungsarray(feld))
-        feld(kDatenbank) = DatenbankSpeichern(feld(kDatenbank));
+        for (int32_t index : {kDatenbank, kBilderordner})
+            feld(index) = PfadSpeichern(feld(index));
     return feld;
 }
 
@@ -409,7 +421,7 @@ void SetEinstellungen(const QList<QPair<int32_t, Variant>>& werte)
     Variant feld = EinstellungsarrayLesen(pfad);
     for (const auto& [index, wert] : werte) {
         IndexPruefen(index);
-        feld(index) = index == kDatenbank ? DatenbankSpeichern(wert) : wert;
+        feld(index) = ZiehtMit(index) ? PfadSpeichern(wert) : wert;
     }
     Schreiben(pfad, Datensatz(feld));
 }

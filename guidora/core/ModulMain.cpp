@@ -613,7 +613,9 @@ Startergebnis Main(const QStringList& argumente)
     try {
         return Ablauf(argumente);
     } catch (const ModulKonfiguration::SofortBeenden&) {
+        // The user refused a missing database or pictures folder: the start failed.
         Sanduhr::Aus();
+        g_startAbgebrochen = true;
         return Startergebnis::Beenden;
     } catch (const Laufzeitfehler& e) {
         return Startfehler(e.Nummer, e.Beschreibung);

@@ -73,3 +73,32 @@ TEST(Programmstart, StartfehlerOhneBildschirmEndetMitFehlercode)
     EXPECT_TRUE(text.contains(QStringLiteral("Fehler beim Programmstart: Wie möchten Sie vorgehen ?"))) << text.toStdString();
     EXPECT_FALSE(QFile::exists(daten.Ordner() + QStringLiteral("/guidora.cfg")));  // nothing reset or saved
 }
+
+// A pictures folder that is not there, with nobody to answer the question about it: the
+// start ends at the question's "Nein" and says so in its exit code.
+TEST(Programmstart, EinFehlenderBilderordnerOhneBildschirmEndetMitFehlercode)
+{
+    Testdaten::Fernsehdaten daten;
+    Programmordner(daten);
+    Variant feld = ModulEinstellungsarray::NeuesEinstellungsarray();
+    feld(1) = Variant(daten.Pfad());
+    feld(6) = Variant(QStringLiteral("/nirgends/Bilder/"));
+    ModulEinstellungsarray::EinstellungsarraySchreiben(daten.Ordner() + QStringLiteral("/guidora.cfg"), feld);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(GUIDORA_PROGRAMM), {QStringLiteral("/noinitwindow")});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    const bool beendet = p.waitForFinished(60000);
+    if (!beendet)
+        p.kill();
+    ASSERT_TRUE(beendet) << "wartet auf ein Fenster";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(p.exitCode(), 0);
+    QFile log(daten.Ordner() + QStringLiteral("/guidora.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Hyperlinks-Ordner: Der Hyperlinks-Ordner \"/nirgends/Bilder/\""))) << text.toStdString();
+}

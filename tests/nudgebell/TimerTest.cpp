@@ -3,7 +3,13 @@
 
 #include "nudgebell/FormHinweis.h"
 
+#include "platform/core/OhneBenutzer.h"
+#include "platform/core/Programmordner.h"
+#include "shared/ModulWaveAbspielen.h"
+
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 
 using namespace ModulNudgebell;
@@ -133,6 +139,53 @@ TEST_F(TimerTest, SnoozeMakesAnAppointmentWithoutTheHeading)
     ASSERT_EQ(colTermine.Count(), 1);
     EXPECT_DOUBLE_EQ(colTermine(1)->WeckZeit, daten.Um(14, 8));
     EXPECT_EQ(colTermine(1)->WeckText, QStringLiteral("Zahnarzt"));
+}
+
+}
+
+namespace {
+
+// The sound of a raised reminder: the configured file through the player, the system beep
+// where the machine has no sound output (with a log line), or where none is configured.
+TEST_F(TimerTest, AReminderPlaysTheConfiguredSoundThroughThePlayer)
+{
+    const QString chime = QStringLiteral(QUINTARO_BIN_DIR "/moviesound.wav");
+    ASSERT_TRUE(QFileInfo::exists(chime));
+    struct Fall {
+        const char* name;
+        QString datei;
+        bool ausgabe;
+        QStringList gespielt;
+        const char* protokoll;
+    };
+    const Fall faelle[] = {
+        {"the built chime", QStringLiteral(" ") + chime + QStringLiteral(" "), true, {chime}, nullptr},
+        {"no sound output", chime, false, {}, "Kein Tonausgabegerät gefunden"},
+        {"no file configured", QString(), true, {}, nullptr},
+    };
+    const QString log = QDir(Plattform::Programmordner()).filePath(Plattform::Programmlog());
+    double zeit = daten.Um(21, 0);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QStringList gespielt;
+        ModulWaveAbspielen::AbspielerSetzen({[&f] { return f.ausgabe; }, [&gespielt](const QString& d) {
+                                                 gespielt << d;
+                                                 return true;
+                                             }});
+        EigeneWaveDatei = f.datei;
+        QFile::remove(log);
+        zeit += 1.0 / 24;
+        colTermine.Add(Termin(zeit, QStringLiteral("Klingeln")));
+        Tick(zeit);
+        EXPECT_TRUE(PopupSichtbar());
+        FormHinweis::Instanz().hide();
+        EXPECT_EQ(gespielt, f.gespielt);
+        QFile protokoll(log);
+        const QString text = protokoll.open(QIODevice::ReadOnly) ? QString::fromUtf8(protokoll.readAll()) : QString();
+        if (f.protokoll)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(f.protokoll))) << text.toStdString();
+    }
+    ModulWaveAbspielen::AbspielerSetzen({});
 }
 
 }

@@ -135,6 +135,43 @@ TEST_F(Einstellungsdatei, DatenbankImProgrammordnerZiehtMit)
     }
 }
 
+// The pictures folder moves with the program folder in the same way, keeping its closing
+// separator.
+TEST_F(Einstellungsdatei, BilderordnerImProgrammordnerZiehtMit)
+{
+    QTemporaryDir woanders;
+    const QString kopie = woanders.filePath("kopie"), netz = woanders.filePath("netz/Bilder");
+    for (const QString& o : {Pfad("Hyperlinks"), kopie + "/Hyperlinks", netz})
+        QDir().mkpath(o);
+    SetEinstellungsarray(NeuesEinstellungsarray());
+    SetEinstellung(6, Variant(Pfad("Hyperlinks/")));
+    EXPECT_EQ(EinstellungsarrayLesen(Datei())(6).ToString(), "Hyperlinks/");
+    EXPECT_EQ(GetEinstellung(6).ToString(), Pfad("Hyperlinks/"));
+    Variant feld = GetEinstellungsarray();
+    feld(6) = Variant(Pfad("Hyperlinks"));
+    SetEinstellungsarray(feld);
+    EXPECT_EQ(EinstellungsarrayLesen(Datei())(6).ToString(), "Hyperlinks");
+
+    // The folder copied elsewhere, and settings written with absolute paths.
+    ASSERT_TRUE(QFile::copy(Datei(), kopie + "/guidora.cfg"));
+    Plattform::ProgrammordnerSetzen(kopie);
+    EXPECT_EQ(GetEinstellung(6).ToString(), kopie + "/Hyperlinks");
+    struct Fall {
+        QString gespeichert, erwartet;
+    } const faelle[] = {
+        {Pfad("Hyperlinks/"), kopie + "/Hyperlinks/"},
+        {woanders.filePath("weg/Hyperlinks/"), kopie + "/Hyperlinks/"},
+        {netz + "/", netz + "/"},
+        {"Hyperlinks/", kopie + "/Hyperlinks/"},
+    };
+    for (const Fall& f : faelle) {
+        Variant alt = NeuesEinstellungsarray();
+        alt(6) = Variant(f.gespeichert);
+        EinstellungsarraySchreiben(kopie + "/guidora.cfg", alt);
+        EXPECT_EQ(GetEinstellung(6).ToString(), f.erwartet) << f.gespeichert.toStdString();
+    }
+}
+
 TEST_F(Einstellungsdatei, ZehnUndElfBytes)
 {
     EXPECT_FALSE(EinstellungsdateiVorhanden());

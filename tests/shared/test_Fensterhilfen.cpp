@@ -176,6 +176,10 @@ TEST_F(Schreibtisch, WaveUeberPaplayOderAplay)
     ModulWaveAbspielen::WaveAbspielen("klingel.wav");
     QDir::setCurrent(vorher);
     EXPECT_EQ(Argumente(paplay), QStringList({wave}));
+
+    // The session's own sound server's player comes first where it is present.
+    const QString pwPlay = Programm("pw-play");
+    EXPECT_EQ(ModulWaveAbspielen::Abspielbefehl(wave), QStringList({pwPlay, wave}));
 }
 
 TEST(Dateidialog, FilterText)

@@ -9,13 +9,18 @@
 #include "shared/ModulRegistrierung.h"
 #include "tools/lowrights/FormOberfläche.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <pwd.h>
@@ -98,22 +103,56 @@ bool Beendet(pid_t pid, int& code, bool warten)
     return true;
 }
 
+// The step between the switch and the program reports on its standard output.
+constexpr const char* kGestartet = "QUINTARO-GESTARTET";
+constexpr const char* kStartfehler = "QUINTARO-STARTFEHLER ";
+
+// This program's own file, which the other account runs as the step to the program.
+QString EigeneDatei()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationFilePath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
+
+// The error code and German reason for a program the step could not start.
+int Startfehler(const QString& name, const QString& programm, int fehler)
+{
+    Melden(QStringLiteral("Das Programm \"%1\" konnte unter dem Benutzerkonto \"%2\" nicht gestartet werden: %3.")
+               .arg(programm, name, QString::fromLocal8Bit(std::strerror(fehler))));
+    return fehler == ENOENT ? 2 : (fehler == EACCES || fehler == EPERM) ? 5 : 1;
+}
+
+// What the step wrote: 0 started, an errno when the start failed, -1 when it said nothing.
+int Schrittmeldung(const QByteArray& ausgabe)
+{
+    if (ausgabe.contains(kGestartet))
+        return 0;
+    const qsizetype i = ausgabe.lastIndexOf(kStartfehler);
+    if (i < 0)
+        return -1;
+    bool ok = false;
+    const int fehler = ausgabe.mid(i + qsizetype(std::strlen(kStartfehler))).trimmed().toInt(&ok);
+    return ok && fehler > 0 ? fehler : EIO;
+}
+
 // An ordinary user starts the program under another account with its password: su asks
-// for it on a terminal of our own, and setsid lets the program outlive that terminal.
+// for it on a terminal of our own and runs this program's file as the step that puts the
+// program into a session of its own, away from that terminal, and says whether it started.
 // The program is run directly, never through a shell; the password goes only to su.
 int MitKennwortStarten(const QString& name, QByteArray kennwort, const QString& programm, const QString& ordner)
 {
     const QString su = QStandardPaths::findExecutable(QStringLiteral("su"));
-    const QString setsid = QStandardPaths::findExecutable(QStringLiteral("setsid"));
-    if (su.isEmpty() || setsid.isEmpty()) {
+    const QString schritt = EigeneDatei();
+    if (su.isEmpty() || schritt.isEmpty()) {
         kennwort.fill('\0');
         Melden(QStringLiteral("Der Start unter dem Benutzerkonto \"%1\" ist nicht möglich: Auf diesem System fehlt das "
                               "Programm \"%2\", das den Benutzer wechselt.")
-                   .arg(name, su.isEmpty() ? QStringLiteral("su") : QStringLiteral("setsid")));
+                   .arg(name, su.isEmpty() ? QStringLiteral("su") : QStringLiteral("lowrights")));
         return 5;
     }
-    const QByteArrayList teile = {QFile::encodeName(su), QByteArrayLiteral("su"), QByteArrayLiteral("-s"), QFile::encodeName(setsid),
-                                  QByteArrayLiteral("--"), name.toLocal8Bit(), QByteArrayLiteral("-f"), QByteArrayLiteral("--"),
+    const QByteArrayList teile = {QFile::encodeName(su), QByteArrayLiteral("su"), QByteArrayLiteral("-s"), QFile::encodeName(schritt),
+                                  QByteArrayLiteral("--"), name.toLocal8Bit(), QByteArray(Abkoppelschalter),
                                   QFile::encodeName(programm)};
     std::vector<char*> argv;
     for (qsizetype i = 1; i < teile.size(); ++i)
@@ -146,6 +185,9 @@ int MitKennwortStarten(const QString& name, QByteArray kennwort, const QString& 
         else
             fertig = Beendet(pid, code, false);
     }
+    // What remains on the terminal once su has ended.
+    while (fertig && TerminalLesen(terminal, 0, zuletzt)) {
+    }
     if (gefragt) {
         kennwort += '\n';
         const bool geschrieben = ::write(terminal, kennwort.constData(), size_t(kennwort.size())) == kennwort.size();
@@ -155,8 +197,11 @@ int MitKennwortStarten(const QString& name, QByteArray kennwort, const QString& 
             if (!TerminalLesen(terminal, 100, zuletzt))
                 fertig = Beendet(pid, code, false);
         }
+        while (fertig && TerminalLesen(terminal, 0, zuletzt)) {
+        }
     }
     kennwort.fill('\0');
+    const int meldung = Schrittmeldung(zuletzt);
     zuletzt.fill('\0');
     if (!fertig) {
         ::kill(pid, SIGKILL);
@@ -164,8 +209,17 @@ int MitKennwortStarten(const QString& name, QByteArray kennwort, const QString& 
         code = -1;
     }
     ::close(terminal);
-    if (code == 0)
+    if (code == 0 && meldung == 0)
         return 0;
+    if (meldung > 0)
+        return Startfehler(name, programm, meldung);
+    if (code == 0) {
+        // su ended well, but the step never said that the program runs.
+        Melden(QStringLiteral("Der Start unter dem Benutzerkonto \"%1\" ist fehlgeschlagen: Das Programm \"%2\" hat seinen "
+                              "Start nicht bestätigt.")
+                   .arg(name, programm));
+        return 1460;
+    }
     if (code == 1) {
         Melden(QStringLiteral("Das Kennwort für das Benutzerkonto \"%1\" wurde nicht angenommen.").arg(name));
         return 1326;
@@ -204,10 +258,87 @@ int Starten(const Konto& k, const QString& ordner)
                        .arg(name));
             return 5;
         }
-        return QProcess::startDetached(runuser, {QStringLiteral("-u"), name, QStringLiteral("--"), programm}, ordner) ? 0 : 1;
+        QProcess wechsel;
+        wechsel.setWorkingDirectory(ordner);
+        wechsel.setStandardInputFile(QProcess::nullDevice());
+        wechsel.start(runuser, {QStringLiteral("-u"), name, QStringLiteral("--"), EigeneDatei(),
+                                QString::fromLatin1(Abkoppelschalter), programm});
+        if (!wechsel.waitForFinished(30000)) {
+            wechsel.kill();
+            wechsel.waitForFinished();
+            Melden(QStringLiteral("Der Start unter dem Benutzerkonto \"%1\" ist fehlgeschlagen: Der Benutzerwechsel hat nicht "
+                                  "rechtzeitig geantwortet.")
+                       .arg(name));
+            return 1460;
+        }
+        const int meldung = Schrittmeldung(wechsel.readAllStandardOutput());
+        if (meldung == 0 && wechsel.exitStatus() == QProcess::NormalExit && wechsel.exitCode() == 0)
+            return 0;
+        if (meldung > 0)
+            return Startfehler(name, programm, meldung);
+        Melden(QStringLiteral("Der Start unter dem Benutzerkonto \"%1\" ist fehlgeschlagen: Der Benutzerwechsel endete mit "
+                              "dem Fehler %2.")
+                   .arg(name)
+                   .arg(wechsel.exitCode()));
+        return 1460;
     }
     return MitKennwortStarten(name, k.Passwort.toUtf8(), programm, ordner);
 }
+}
+
+bool AbkoppelnAusfuehren(int argc, char** argv, int& code)
+{
+    if (argc != 3 || std::strcmp(argv[1], Abkoppelschalter) != 0)
+        return false;
+    // The switch's terminal may hang up from now on; the program must not go with it.
+    ::signal(SIGHUP, SIG_IGN);
+    int meldeweg[2];
+    if (::pipe2(meldeweg, O_CLOEXEC) != 0) {
+        std::printf("\n%s%d\n", kStartfehler, errno);
+        code = 3;
+        return true;
+    }
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        std::printf("\n%s%d\n", kStartfehler, errno);
+        code = 3;
+        return true;
+    }
+    if (pid == 0) {
+        ::close(meldeweg[0]);
+        // A session of its own has no terminal that could hang up on it.
+        ::setsid();
+        const int leer = ::open("/dev/null", O_RDWR);
+        if (leer >= 0) {
+            for (int fd = 0; fd < 3; ++fd)
+                ::dup2(leer, fd);
+            if (leer > 2)
+                ::close(leer);
+        }
+        ::signal(SIGHUP, SIG_DFL);
+        char* args[] = {argv[2], nullptr};
+        ::execv(argv[2], args);
+        const int fehler = errno;
+        [[maybe_unused]] const ssize_t n = ::write(meldeweg[1], &fehler, sizeof fehler);
+        ::_exit(127);
+    }
+    ::close(meldeweg[1]);
+    // The pipe closes at the program's exec: nothing read means it runs.
+    int fehler = 0;
+    ssize_t n;
+    do
+        n = ::read(meldeweg[0], &fehler, sizeof fehler);
+    while (n < 0 && errno == EINTR);
+    ::close(meldeweg[0]);
+    if (n == 0) {
+        std::printf("\n%s\n", kGestartet);
+        code = 0;
+    } else {
+        std::printf("\n%s%d\n", kStartfehler, n == sizeof fehler ? fehler : EIO);
+        code = 3;
+    }
+    std::fflush(stdout);
+    return true;
 }
 
 void DialogSetzen(std::function<bool(Konto&)> f) { Dialog() = std::move(f); }

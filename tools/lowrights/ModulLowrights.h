@@ -36,12 +36,21 @@ Datenfeld DatenDecodieren(const QString& Text);
 QString PasswortSpeicherform(const QString& Passwort);
 QString PasswortAusSpeicherform(const QString& Gespeichert);
 
-// Starts the program under the account in its folder; 0 on success, else an error code
-// after a German message that says why. The own account starts it directly, the
-// administrator through runuser; anyone else switches with su, which is given the password
-// on a terminal of its own, and the program outlives the switch (setsid). "Administrator"
-// names root where no such account exists. The domain has no meaning here.
+// Starts the program under the account in its folder; 0 once the program runs, else an
+// error code after a German message that says why (1460 when the switch did not confirm the
+// start in time). The own account starts it directly, the administrator through runuser;
+// anyone else switches with su, which is given the password on a terminal of its own.
+// Under the other account this program's own file is the step to the program (see
+// AbkoppelnAusfuehren). "Administrator" names root where no such account exists. The
+// domain has no meaning here.
 int AlsBenutzerStarten(const Konto& Konto, const QString& Arbeitsordner);
+
+// The step run by the switch under the other account: "<this program> <Abkoppelschalter>
+// <program>" starts the program in a session of its own, away from the switch's terminal
+// and its hang-up, and writes on standard output whether it started. Called first in main:
+// true (with the exit code) when the arguments asked for the step.
+inline constexpr const char* Abkoppelschalter = "--quintaro-abkoppeln";
+bool AbkoppelnAusfuehren(int argc, char** argv, int& code);
 
 // The whole program. Raises "Fehler beim Starten" with the error code when the start fails.
 void Main();

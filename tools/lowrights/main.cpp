@@ -11,6 +11,8 @@
 int main(int argc, char** argv)
 {
     Plattform::SchreibgrenzeAlsFehler();
+    if (int code = 0; ModulLowrights::AbkoppelnAusfuehren(argc, argv, code))
+        return code;
     Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("lowrights"));

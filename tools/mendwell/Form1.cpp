@@ -19,11 +19,13 @@ namespace ModulMendwell {
 
 QString Datenbankpfad(const QString& text)
 {
-    // The text is the path as it stands, quotes and blanks included; a relative one is
-    // stored relative to the program folder.
-    if (text.isEmpty() || QFileInfo(text).isAbsolute())
-        return text;
-    return QDir(Plattform::Programmordner()).filePath(text);
+    // A desktop entry or a shell hands the path over in quotes; blanks inside stay.
+    QString pfad = text;
+    if (pfad.size() >= 2 && pfad.startsWith(u'"') && pfad.endsWith(u'"'))
+        pfad = pfad.mid(1, pfad.size() - 2);
+    if (pfad.isEmpty() || QFileInfo(pfad).isAbsolute())
+        return pfad;
+    return QDir(Plattform::Programmordner()).filePath(pfad);
 }
 
 }
@@ -64,15 +66,15 @@ Form1::Form1(const QString& Kommandozeile)
     connect(cmdBeenden, &QPushButton::clicked, this, &Form1::cmdBeenden_Click);
 }
 
-void Form1::Form_Load()
+bool Form1::Form_Load()
 {
     if (!m_kommandozeile.isEmpty()) {
         show();
         repaint();
         TextDatenbankdatei->setText(m_kommandozeile);
-        cmdKomprimieren_Click();
+        const bool ok = cmdKomprimieren_Click();
         close();
-        return;
+        return ok;
     }
     // Without a settings file the program ends with its error.
     ModulEinstellungsarray::GetEinstellung(1);
@@ -81,6 +83,7 @@ void Form1::Form_Load()
     } catch (const Laufzeitfehler&) {
         // no database configured: the user picks the file
     }
+    return true;
 }
 
 void Form1::TextDatenbankdatei_Change() { cmdKomprimieren->setEnabled(!TextDatenbankdatei->text().isEmpty()); }

@@ -13,7 +13,8 @@ public:
     // The command line, when not empty, is the database path of a silent run.
     explicit Form1(const QString& Kommandozeile = {});
 
-    void Form_Load();
+    // False when the silent run's repair failed or was refused.
+    bool Form_Load();
     void TextDatenbankdatei_Change();
     void cmdDurchsuchen_Click();
     // True when the repair went through.
@@ -33,7 +34,7 @@ private:
 };
 
 namespace ModulMendwell {
-// The path as the user or the command line gives it, unchanged; a relative one taken in
-// the program folder.
+// The path as the user or the command line gives it, without the quotes around it; a
+// relative one taken in the program folder.
 QString Datenbankpfad(const QString& text);
 }

@@ -19,15 +19,16 @@ int main(int argc, char** argv)
     ModulSystem::DeutscheQtTexteLaden();
     const QString kommandozeile = app.arguments().mid(1).join(u' ');
     Form1 form(kommandozeile);
+    bool ok = false;
     try {
-        form.Form_Load();
+        ok = form.Form_Load();
     } catch (const Laufzeitfehler& e) {
         Plattform::MsgBox(QStringLiteral("(") + QString::number(e.Nummer) + QStringLiteral(") ") + e.Beschreibung,
                           Box::Critical | Box::OKOnly, QStringLiteral("Datenbank-Komprimierung"));
         return 1;
     }
     if (!kommandozeile.isEmpty())
-        return 0;
+        return ok ? 0 : 1;
     form.show();
     return app.exec();
 }

@@ -242,18 +242,20 @@ QString Notierer(const QString& ordner, const QString& wer)
     QFile skript(QDir(ordner).filePath(QStringLiteral("launchgate")));
     if (!skript.open(QIODevice::WriteOnly))
         return {};
-    skript.write(QStringLiteral("#!/bin/sh\nid -un > '%1'\n").arg(wer).toUtf8());
+    // Written aside and renamed, so a reader never sees half a name.
+    skript.write(QStringLiteral("#!/bin/sh\nid -un > '%1.neu' && mv '%1.neu' '%1'\n").arg(wer).toUtf8());
     skript.close();
     skript.setPermissions(skript.permissions() | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther);
     return skript.fileName();
 }
 
-// The account the stand-in noted, once it has run (empty after ten seconds without).
+// The account the stand-in noted, once it has run. lowrights reports a start only once the
+// program runs, so its note is on the way; the limit only keeps a lost start from hanging.
 QString Notiert(const QString& wer)
 {
     QElapsedTimer uhr;
     uhr.start();
-    while (QFileInfo(wer).size() == 0 && uhr.elapsed() < 10000)
+    while (QFileInfo(wer).size() == 0 && uhr.elapsed() < 120000)
         QThread::msleep(20);
     QFile f(wer);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
@@ -261,7 +263,7 @@ QString Notiert(const QString& wer)
 
 TEST(LowrightsKonto, AnOrdinaryUserStartsUnderAnotherAccountWithItsPassword)
 {
-    for (const char* p : {"useradd", "userdel", "chpasswd", "runuser", "su", "setsid"})
+    for (const char* p : {"useradd", "userdel", "chpasswd", "runuser", "su"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(p)).isEmpty())
             GTEST_SKIP() << p << " missing";
     if (geteuid() != 0)
@@ -292,9 +294,9 @@ TEST(LowrightsKonto, AnOrdinaryUserStartsUnderAnotherAccountWithItsPassword)
                                                       QStringLiteral("-x"), helfer}) != 0)
         GTEST_SKIP() << "the temporary folder is closed to other accounts";
 
-    const auto starten = [&](const QString& mitKennwort) {
+    const auto starten = [&](const QString& mitKennwort, const QString& programm) {
         QProcess p;
-        p.start(QStringLiteral("runuser"), {QStringLiteral("-u"), quelle, QStringLiteral("--"), helfer, ziel, launcher, tmp.path()});
+        p.start(QStringLiteral("runuser"), {QStringLiteral("-u"), quelle, QStringLiteral("--"), helfer, ziel, programm, tmp.path()});
         p.write((mitKennwort + QLatin1Char('\n')).toUtf8());
         p.closeWriteChannel();
         EXPECT_TRUE(p.waitForFinished(60000));
@@ -302,12 +304,22 @@ TEST(LowrightsKonto, AnOrdinaryUserStartsUnderAnotherAccountWithItsPassword)
     };
 
     // A wrong password: refused in German, nothing started.
-    const QString abgelehnt = starten(QStringLiteral("falsch"));
+    const QString abgelehnt = starten(QStringLiteral("falsch"), launcher);
     EXPECT_EQ(abgelehnt, QStringLiteral("Das Kennwort für das Benutzerkonto \"%1\" wurde nicht angenommen.\n1326").arg(ziel));
     EXPECT_FALSE(QFile::exists(wer));
 
+    // A program the other account may not run: the start error, not a success.
+    const QString gesperrt = tmp.filePath(QStringLiteral("gesperrt"));
+    ASSERT_TRUE(QFile::copy(launcher, gesperrt));
+    ::chmod(QFile::encodeName(gesperrt).constData(), 0700);
+    const QString verweigert = starten(kennwort, gesperrt);
+    EXPECT_TRUE(verweigert.endsWith(QStringLiteral("\n5"))) << verweigert.toStdString();
+    EXPECT_TRUE(verweigert.contains(QStringLiteral("konnte unter dem Benutzerkonto \"%1\" nicht gestartet werden").arg(ziel)))
+        << verweigert.toStdString();
+    EXPECT_FALSE(QFile::exists(wer));
+
     // The right one: the launcher runs under the other account and outlives the switch.
-    EXPECT_EQ(starten(kennwort), QStringLiteral("0"));
+    EXPECT_EQ(starten(kennwort, launcher), QStringLiteral("0"));
     EXPECT_EQ(Notiert(wer), ziel);
 }
 

@@ -10,9 +10,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -79,20 +81,51 @@ TEST_F(Mendwell, ASilentRunCompactsTheFile)
     EXPECT_EQ(Sender(), (QStringList{QStringLiteral("S0"), QStringLiteral("S1"), QStringLiteral("S2")}));
 }
 
-TEST_F(Mendwell, AQuotedPathIsTakenWithItsQuotes)
+TEST_F(Mendwell, AQuotedPathAsADesktopOrShellPassesItFindsTheFile)
 {
-    const QByteArray vorher = [&] {
-        QFile f(pfad);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
     Form1 form(u'"' + pfad + u'"');
-    form.Form_Load();
-    ASSERT_EQ(prompter->gezeigt.size(), 1u);
-    EXPECT_EQ(prompter->gezeigt[0].titel, QStringLiteral("Fehler"));
-    EXPECT_TRUE(prompter->gezeigt[0].text.contains(u'"' + pfad + u'"')) << prompter->gezeigt[0].text.toStdString();
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), vorher) << "nothing was compacted";
+    EXPECT_TRUE(form.Form_Load());
+    EXPECT_TRUE(prompter->gezeigt.empty()) << prompter->gezeigt[0].text.toStdString();
+    EXPECT_EQ(Sender().size(), 3);
+}
+
+TEST_F(Mendwell, ASilentRunThatFailsEndsNonZeroWithItsMessage)
+{
+    struct Fall {
+        const char* name;
+        QString argument;
+        bool inBenutzung;
+        int code;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"a quoted path", u'"' + pfad + u'"', false, 0, ""},
+        {"a missing file", tmp.filePath(QStringLiteral("fehlt.mdb")), false, 1, "(53) "},
+        {"a database another program uses", pfad, true, 1, "(3045) "},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::optional<Dao::Database> offen;
+        if (f.inBenutzung)
+            offen = Dao::DBEngine().OpenDatabase(pfad);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), tmp.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral(QUINTARO_BIN_DIR "/mendwell"), {f.argument});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString ausgabe = QString::fromUtf8(p.readAll());
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), f.code) << ausgabe.toStdString();
+        EXPECT_TRUE(ausgabe.contains(QLatin1String(f.meldung))) << ausgabe.toStdString();
+        if (offen) {
+            offen->Close();
+            Dao::DBEngine::Idle();
+        }
+    }
+    EXPECT_EQ(Sender().size(), 3);
 }
 
 TEST_F(Mendwell, WithoutASettingsFileTheWindowDoesNotOpen)

@@ -10,6 +10,8 @@
 
 int main(int argc, char** argv)
 {
+    if (int code = 0; ModulLowrights::AbkoppelnAusfuehren(argc, argv, code))
+        return code;
     QCoreApplication app(argc, argv);
     if (argc != 4)
         return 64;
