@@ -302,8 +302,9 @@ TEST_F(UpdateLauf, KomponentenMitIhremAnbieter)
     for (int i = 0; i < anzahl; ++i) {
         const QString pfad = RegLesen(QStringLiteral("Software\\Classes\\") + QString::fromLatin1(k[i].progId), "Pfad").ToString();
         EXPECT_TRUE(QFileInfo(pfad).isFile()) << k[i].progId;
-        if (k[i].anbieter == ModulUpdate::Anbieter::Guidora)
+        if (k[i].anbieter == ModulUpdate::Anbieter::Guidora) {
             EXPECT_EQ(pfad, Pfad("guidora")) << k[i].progId;
+        }
     }
 }
 

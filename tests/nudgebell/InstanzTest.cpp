@@ -33,8 +33,9 @@ TEST(NudgebellInstanz, NurDieEigeneLaufendeInstanzEndetDenStartStill)
         EXPECT_EQ(FormNudgebell::Programm({QStringLiteral("/m")}), f.code);
         Ipc::PeerUidLeserSetzen({});
         ASSERT_EQ(gemeldet.size(), f.meldung ? 1 : 0);
-        if (f.meldung)
+        if (f.meldung) {
             EXPECT_TRUE(gemeldet[0].contains(QStringLiteral("Benutzerkonto"))) << gemeldet[0].toStdString();
+        }
     }
     FormNudgebell::FehlerAnzeigeSetzen({});
 }

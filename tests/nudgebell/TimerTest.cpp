@@ -182,8 +182,9 @@ TEST_F(TimerTest, AReminderPlaysTheConfiguredSoundThroughThePlayer)
         EXPECT_EQ(gespielt, f.gespielt);
         QFile protokoll(log);
         const QString text = protokoll.open(QIODevice::ReadOnly) ? QString::fromUtf8(protokoll.readAll()) : QString();
-        if (f.protokoll)
+        if (f.protokoll) {
             EXPECT_TRUE(text.contains(QString::fromUtf8(f.protokoll))) << text.toStdString();
+        }
     }
     ModulWaveAbspielen::AbspielerSetzen({});
 }
