@@ -164,10 +164,10 @@ QString KanalPos(const QString& pos, const QStringList& woerter)
 QString NamensTreffer(const Indexfelder& i, const QString& wort) { return QStringLiteral("%1 like '*%2*'").arg(i.sendername, wort); }
 
 // The rows holding each of the words in a listed column or in the channel's name. One
-// index query answers all words at once. The channels' broadcast numbers join its rows by
-// number alone, so that the two can drive the query together; each alone is fully used by
-// the query, so that the index is read once. Only a row of such a channel is then tested
-// word by word, the name on the joined channel row.
+// index query answers all words at once. The broadcast numbers of the channels whose name
+// holds a word join its rows by number alone, so that the two can drive the query
+// together; only a row of such a channel is then tested word by word, the name on the
+// joined channel row.
 QString IndexTreffer(const QStringList& woerter, const Indexfelder& i, const QString& pos)
 {
     if (i.spalten.isEmpty()) {
