@@ -5,6 +5,7 @@
 
 #include "listfetch/DatenfeldDatei.h"
 #include "listfetch/FormZipsVerarbeiten.h"
+#include "listfetch/ModulSignatur.h"
 
 #include "platform/core/AtomareDatei.h"
 #include "platform/core/Cp1252.h"
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -319,6 +321,13 @@ std::vector<DemoSender> SenderAmTag(const QDate& tag)
 
 QString DemoPasswort() { return QString::fromUtf8("§$%&/()"); }
 
+QByteArray DemoUpdateschluessel()
+{
+    return QCryptographicHash::hash("Velmora Quintaro Demo-Updateschluessel", QCryptographicHash::Sha256);
+}
+
+QByteArray DemoUpdateschluesselOeffentlich() { return ModulSignatur::OeffentlicherSchluessel(DemoUpdateschluessel()); }
+
 int DemoSenderVerfuegbar(const QDate& tag) { return int(SenderAmTag(tag).size()); }
 
 bool DemodatenErzeugen(const DemoOptionen& o, QString* fehler, DemoErgebnis* ergebnis)
@@ -465,6 +474,19 @@ bool DemodatenErzeugen(const DemoOptionen& o, QString* fehler, DemoErgebnis* erg
     if (!Textdatei(aus.filePath("datumzeit.html"), seite, &meldung) || !Textdatei(aus.filePath("velmora.cfg"), konfig, &meldung) ||
         !Textdatei(aus.filePath("einstellungen/530/update.inf"), updateInf, &meldung))
         return scheitern(meldung);
+    {
+        QFile inf(aus.filePath("einstellungen/530/update.inf"));
+        const QByteArray signatur =
+            inf.open(QIODevice::ReadOnly)
+                ? ModulSignatur::Signieren(DemoUpdateschluessel(),
+                                           ModulSignatur::Nachricht(ModulSignatur::SignaturName(
+                                                                        ModulSignatur::Steuerdatei::Einstellungsupdate),
+                                                                    inf.readAll()))
+                : QByteArray();
+        if (signatur.isEmpty() ||
+            !ModulSignatur::Base64Schreiben(aus.filePath("einstellungen/530/update.inf.sig"), signatur))
+            return scheitern(QStringLiteral("Die Signatur der Einstellungsdatei kann nicht geschrieben werden."));
+    }
     if (ergebnis)
         *ergebnis = e;
     return true;

@@ -4,6 +4,7 @@
 //   <ausgabe>/velmora.cfg                      configuration for a program folder, pointing at <url>
 //   <ausgabe>/datumzeit.html                   server date page ("dd.mm.yyyy - hh:mm" at its start)
 //   <ausgabe>/einstellungen/530/update.inf     settings update: its date and one channel row
+//   <ausgabe>/einstellungen/530/update.inf.sig its signature by the demo's update key
 //   <ausgabe>/daten/datainfo.txt               line 1 first day, line 2 last day (yyyymmdd), line 3 days
 //   <ausgabe>/daten/sender.lst                 channel list (data container)
 //   <ausgabe>/daten/dirinfo.lst                directory list: "Art;Datei;Groesse;DatenNr;Von;Bis" lines
@@ -36,6 +37,12 @@ struct DemoErgebnis {
 
 // The demo's own archive password (not an installation's).
 QString DemoPasswort();
+
+// The demo's own update key (not an installation's, and known to all): it signs the demo
+// server's update.inf. Demo and test folders trust its public key through the environment
+// (ModulSignatur::Umgebungsschluessel), never through a file of the folder or the server.
+QByteArray DemoUpdateschluessel();
+QByteArray DemoUpdateschluesselOeffentlich();
 
 // Channels that can be asked for: those of the table valid on the day.
 int DemoSenderVerfuegbar(const QDate& tag);

@@ -28,8 +28,20 @@ int main(int argc, char** argv)
     const QCommandLineOption passwort("passwort", "Archivpasswort (Vorgabe: das der Demo).", "text");
     const QCommandLineOption passwortDatei("passwort-datei", "Archivpasswort aus der ersten Zeile dieser Datei (UTF-8).", "datei");
     const QCommandLineOption ohneBilder("ohne-bilder", "Keine Bildarchive.");
-    p.addOptions({ausgabe, saat, sender, tage, start, url, passwort, passwortDatei, ohneBilder});
+    const QCommandLineOption schluessel("updateschluessel",
+                                        "Nur den öffentlichen Update-Schlüssel der Demo ausgeben (base64), dem ein "
+                                        "Demo-Programmordner über QUINTARO_UPDATESCHLUESSEL vertraut.");
+    p.addOptions({ausgabe, saat, sender, tage, start, url, passwort, passwortDatei, ohneBilder, schluessel});
     p.process(app);
+    if (p.isSet(schluessel)) {
+        const QByteArray k = DemoUpdateschluesselOeffentlich();
+        if (k.isEmpty()) {
+            QTextStream(stderr) << "demogen: Der Update-Schlüssel der Demo kann nicht berechnet werden.\n";
+            return 1;
+        }
+        QTextStream(stdout) << k.toBase64() << "\n";
+        return 0;
+    }
 
     QTextStream err(stderr);
     auto zahl = [&](const QCommandLineOption& opt, qulonglong& wert) {

@@ -21,6 +21,7 @@
 #include "shared/ModulSystem.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -39,6 +40,7 @@ namespace {
 const QString kPraefix = QStringLiteral("update_");
 const QString kSig = QStringLiteral(".sig");
 const QString kAlt = QStringLiteral(".alt");
+const QString kStand = QStringLiteral(".ziel");
 const QString kZweiUmbrueche = QStringLiteral("\r\n\r\n");
 
 Sammlung& Daten()
@@ -70,11 +72,60 @@ std::function<int(const QString&, const Laufzeitfehler&, const QString&)>& Fehle
 
 bool& Abbrechen() { return ModulStatus::Abbrechen; }
 
+bool& GescheitertFlag()
+{
+    static bool g = false;
+    return g;
+}
+
+QStringList& VerworfenListe()
+{
+    static QStringList l;
+    return l;
+}
+
 // A step that could not be done stops the settings update and counts as its failure.
 void Scheitern()
 {
     Zustand.EinstellungsUpdateFehlgeschlagen = true;
+    if (!Abbrechen())
+        GescheitertFlag() = true;
     Abbrechen() = true;
+}
+
+QString OhneGz(const QString& name)
+{
+    return name.endsWith(QLatin1String(".gz"), Qt::CaseInsensitive) ? name.left(name.size() - 3) : name;
+}
+
+// The installed file a fetched "update_<name>" replaces: pictures go into "gifs/".
+QString Zielpfad(const QDir& ordner, const QString& updateName)
+{
+    const QString zielname = OhneGz(updateName.mid(kPraefix.size()));
+    return ordner.filePath(IstGrafikdatei(zielname) ? QStringLiteral("gifs/") + zielname : zielname);
+}
+
+// Size and hash of a file, "-" when there is none; empty when it cannot be read.
+QByteArray Stand(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    if (!info.exists() && !info.isSymLink())
+        return "-";
+    QFile f(pfad);
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!f.open(QIODevice::ReadOnly) || !h.addData(&f))
+        return {};
+    return QByteArray::number(f.size()) + ' ' + h.result().toHex();
+}
+
+// True while the installed file is still the one the fetched file was fetched against.
+bool ZielUnveraendert(const QString& update, const QString& ziel)
+{
+    QFile f(update + kStand);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray festgehalten = f.readAll().trimmed(), jetzt = Stand(ziel);
+    return !jetzt.isEmpty() && festgehalten == jetzt;
 }
 
 // Longer lines are no command of the maker's: they are refused, not parsed.
@@ -191,6 +242,7 @@ bool Herunterladen(const QString& basis, const QString& wert, int32_t& sollgroes
             }
         } while (!erfolg && versuche < 3);
         if (erfolg) {
+            ZielstandFesthalten(ziel);
             // The signature goes beside it; whether one is needed shows at the exchange.
             QFile::remove(ziel + kSig);
             QString sigUrl = basis + wert + kSig;
@@ -248,11 +300,6 @@ void ProgrammStarten(const QString& wert)
         AusfuehrbarMachen(pfad);
     }
     Starten({pfad});
-}
-
-QString OhneGz(const QString& name)
-{
-    return name.endsWith(QLatin1String(".gz"), Qt::CaseInsensitive) ? name.left(name.size() - 3) : name;
 }
 
 // Yes/No box of the exchange; true for Yes.
@@ -323,6 +370,31 @@ void DatenbankSchritt(const QStringList& eintraege, const QString& fehlertext,
 }
 
 const Sammlung& Gesammelt() { return Daten(); }
+
+bool Gescheitert() { return GescheitertFlag(); }
+
+const QStringList& Verworfen() { return VerworfenListe(); }
+
+QString SignaturVerweigert(const QString& Datei, ModulSignatur::Steuerdatei Verwendung)
+{
+    const bool einstellungen = Verwendung == ModulSignatur::Steuerdatei::Einstellungsupdate;
+    const QString datei = einstellungen ? QStringLiteral("Einstellungsdatei") : QStringLiteral("Steuerdatei");
+    if (ModulSignatur::VertrauteSchluessel().isEmpty())
+        return QStringLiteral("Es ist kein Update-Schlüssel installiert (%1/*.pub): Die %2 des Servers wird nicht "
+                              "ausgeführt.")
+            .arg(ModulSignatur::Schluesselordner, datei);
+    if (!ModulSignatur::DateiPruefen(Datei, Datei + kSig, ModulSignatur::SignaturName(Verwendung)))
+        return QStringLiteral("Die %1 des Servers trägt keine gültige Signatur und wird nicht ausgeführt.").arg(datei);
+    return {};
+}
+
+void ZielstandFesthalten(const QString& UpdateDatei)
+{
+    const QFileInfo info(UpdateDatei);
+    QFile f(UpdateDatei + kStand);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(Stand(Zielpfad(info.dir(), info.fileName())) + '\n');
+}
 
 bool ErlaubterName(const QString& Name)
 {
@@ -421,6 +493,7 @@ void InfDateiInternetAuslesen(const QString& InfDateiname, QString& BasisURL, bo
 {
     BasisURL = ModulGrundbefehle::SlashAnhaengen(BasisURL);
     Daten() = Sammlung();
+    GescheitertFlag() = false;
     int32_t sollgroesse = -1;
     using namespace ModulInfDateiGrundbefehle;
     const QStringList zeilen = InfZeilen(InfDateiname);
@@ -478,8 +551,10 @@ void DateienAustauschen()
     QStringList liste;
     for (const QString& n : ordner.entryList({kPraefix + QLatin1Char('*')}, QDir::Files | QDir::NoSymLinks | QDir::Hidden,
                                              QDir::Unsorted))
-        if (!n.endsWith(kSig, Qt::CaseInsensitive) && n.size() > kPraefix.size())
+        if (!n.endsWith(kSig, Qt::CaseInsensitive) && !n.endsWith(kStand, Qt::CaseInsensitive) &&
+            n.size() > kPraefix.size())
             liste << n;
+    VerworfenListe().clear();
     QStringList sicherungen, neu;
     for (const QString& name : liste) {
         if (Abbrechen())
@@ -487,11 +562,20 @@ void DateienAustauschen()
         QString S = ordner.filePath(name);
         const QString signatur = S + kSig;
         const QString zielname = OhneGz(name.mid(kPraefix.size()));
-        QString T = ordner.filePath(zielname);
-        if (IstGrafikdatei(zielname)) {
-            ordner.mkpath(QStringLiteral("gifs"));
-            T = ordner.filePath(QStringLiteral("gifs/") + zielname);
+        const QString T = Zielpfad(ordner, name);
+        // A file kept from an earlier run whose target has changed since (a newer
+        // installation) would put old content over new: it goes.
+        if (!ZielUnveraendert(S, T)) {
+            for (const QString& weg : {S, signatur, S + kStand})
+                QFile::remove(weg);
+            VerworfenListe() << name;
+            ModulZustand::Log(QStringLiteral("update.inf: ") + name +
+                              QStringLiteral(" verworfen, da sich die Datei, die sie ersetzen sollte, seit dem Download "
+                                             "geändert hat."));
+            continue;
         }
+        if (IstGrafikdatei(zielname))
+            ordner.mkpath(QStringLiteral("gifs"));
         // Backup of the installed file.
         bool gesichert = false;
         while (QFileInfo::exists(T) || QFileInfo(T).isSymLink()) {
@@ -579,7 +663,8 @@ void DateienAustauschen()
     }
     for (const QString& b : sicherungen)
         QFile::remove(b + kAlt);
-    for (const QString& n : ordner.entryList({kPraefix + QStringLiteral("*") + kSig}, QDir::Files | QDir::Hidden))
+    for (const QString& n : ordner.entryList({kPraefix + QStringLiteral("*") + kSig, kPraefix + QStringLiteral("*") + kStand},
+                                             QDir::Files | QDir::Hidden))
         QFile::remove(ordner.filePath(n));
 }
 

@@ -8,6 +8,11 @@
 // (ELF, scripts, shared libraries, executables) are installed or started only with a valid
 // signature "<name>.sig" (ModulSignatur). A stopped exchange leaves the installation as it
 // was before it: replaced files get their backups back and added files are removed.
+//
+// The file itself runs only with a valid signature "update.inf.sig" for its use, and a
+// fetched file kept from a cancelled run is installed only over the very file it was
+// fetched against (its size and hash are kept beside it in "<update file>.ziel").
+#include "listfetch/ModulSignatur.h"
 #include "shared/Collection.h"
 
 #include <QString>
@@ -24,6 +29,19 @@ struct Sammlung {
     bool VorgangAbbrechenDanach = false;
 };
 const Sammlung& Gesammelt();
+
+// Why a downloaded update.inf may not run: empty when "<Datei>.sig" holds a valid signature
+// of a trusted key for this use, else the German reason.
+QString SignaturVerweigert(const QString& Datei, ModulSignatur::Steuerdatei Verwendung);
+
+// A step of the file failed (not a stop by the user or by the file's own stop keys); set
+// by the steps, cleared when the first phase starts.
+bool Gescheitert();
+
+// Writes beside a fetched "update_<name>" the state of the installed file it replaces.
+void ZielstandFesthalten(const QString& UpdateDatei);
+// The fetched files the last exchange dropped because the file they replace had changed.
+const QStringList& Verworfen();
 
 // First phase. BasisURL gets a trailing "/" when it lacks one.
 void InfDateiInternetAuslesen(const QString& InfDateiname, QString& BasisURL, bool DetailStatus);

@@ -76,20 +76,65 @@ void ArchivkennwortLaden()
         ModulRegistrierung::RegWertLoeschen(HKEY_LOCAL_MACHINE, schluessel, QStringLiteral("Archivkennwort"));
 }
 
+// Nobody can press OK on a platform without a display: the run ends as a hidden one.
+void ErgebnisfensterAbwarten()
+{
+    if (ModulFehler::FehlerfensterSichtbar() && !Plattform::OhneBildschirm()) {
+        FormStatus::Instanz().hide();
+        while (ModulFehler::FehlerfensterSichtbar()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(10);
+        }
+    }
+}
+
+// The end of a run that got past the instance check.
+int Beenden(int code)
+{
+    ServiceLog(QStringLiteral("End"));
+    if (FormFehler::Vorhanden())
+        FormFehler::Instanz().hide();
+    FormStatus::Instanz().hide();
+    QApplication::closeAllWindows();
+    EinzigeInstanzFreigeben();
+    return code;
+}
+
+// A fault before the update run: its message (without a user in the log), the wait for the
+// result window as after a run, and a failed end.
+int VorDemLaufGescheitert(const QString& meldung)
+{
+    ModulFehler::FehlerAnzeigen(meldung);
+    ErgebnisfensterAbwarten();
+    ModulStatus::StatusCodeSetzen(QStringLiteral("-99"));
+    return Beenden(1);
+}
+
 }
 
 void UpdatelaufSetzen(std::function<void(bool)> lauf) { Updatelauf() = std::move(lauf); }
 
-bool EinzigeInstanzSichern()
+Instanz EinzigeInstanzSichern(QString* meldung)
 {
     if (Sperre() && Sperre()->isLocked())
-        return true;
-    auto sperre = std::make_unique<QLockFile>(QDir(Plattform::Programmordner()).filePath(QStringLiteral(".listfetch.lock")));
+        return Instanz::Gesichert;
+    const QString pfad = QDir(Plattform::Programmordner()).filePath(QStringLiteral(".listfetch.lock"));
+    auto sperre = std::make_unique<QLockFile>(pfad);
     sperre->setStaleLockTime(0);  // a lock whose process has gone is stale at once
-    if (!sperre->tryLock(0))
-        return false;
+    if (!sperre->tryLock(0)) {
+        // Only a lock held by another run means "busy"; one that cannot be made is a fault.
+        if (sperre->error() == QLockFile::LockFailedError)
+            return Instanz::AndererLauf;
+        if (meldung)
+            *meldung = QStringLiteral("Die Sperrdatei \"%1\" kann nicht angelegt werden (%2). Prüfen Sie, ob der "
+                                      "Programmordner beschreibbar ist. Der Download wird nicht ausgeführt.")
+                           .arg(QDir::toNativeSeparators(pfad),
+                                sperre->error() == QLockFile::PermissionError ? QStringLiteral("Zugriff verweigert")
+                                                                             : QStringLiteral("unbekannter Fehler"));
+        return Instanz::Unmoeglich;
+    }
     Sperre() = std::move(sperre);
-    return true;
+    return Instanz::Gesichert;
 }
 
 void EinzigeInstanzFreigeben() { Sperre().reset(); }
@@ -149,12 +194,18 @@ int Main(const QString& Kommandozeile)
         ServiceLog(QStringLiteral("Aktueller Pfad: ") + Plattform::Programmordner());
     }
 
-    if (!EinzigeInstanzSichern()) {
+    QString sperrfehler;
+    switch (EinzigeInstanzSichern(&sperrfehler)) {
+    case Instanz::Gesichert:
+        break;
+    case Instanz::AndererLauf:
         ServiceLog(QStringLiteral("FreshKick wieder beendet, da schon ein FreshKick im Speicher ist."));
         ModulStatus::StatusCodeSetzen(QStringLiteral("-99"));
         if (!Zustand.Versteckt)
             StatusfensterNachVorne();
         return 0;
+    case Instanz::Unmoeglich:
+        return VorDemLaufGescheitert(sperrfehler);
     }
 
     // The service copies of downloaded pages are for a service run only.
@@ -163,7 +214,12 @@ int Main(const QString& Kommandozeile)
             QFile::remove(QDir(Plattform::Programmordner()).filePath(n));
 
     ServiceLog(QStringLiteral("Einstellungen werden gelesen.."));
-    ModulZustand::EinstellungenLesen();
+    try {
+        ModulZustand::EinstellungenLesen();
+    } catch (const Laufzeitfehler& f) {
+        // A damaged settings file is reported and left as it is; nothing runs on it.
+        return VorDemLaufGescheitert(f.Beschreibung);
+    }
 
     if (Zustand.DBDatei.isEmpty()) {
         ModulZustand::Log(QStringLiteral("Keine Quintaroeinstellungen in Registrierung vorhanden."));
@@ -198,29 +254,17 @@ int Main(const QString& Kommandozeile)
             ModulZustand::Log(QStringLiteral("Einstellungen nicht gespeichert: ") + f.Beschreibung);
         }
 
-        // Nobody can press OK on a platform without a display: the run ends as a hidden one.
-        if (ModulFehler::FehlerfensterSichtbar() && !Plattform::OhneBildschirm()) {
-            FormStatus::Instanz().hide();
-            while (ModulFehler::FehlerfensterSichtbar()) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-                QThread::msleep(10);
-            }
-        }
+        ErgebnisfensterAbwarten();
         ModulStatus::StatusCodeSetzen(QStringLiteral("-99"));
         SteuertextAnGuidoraSenden(QStringLiteral("FreshKickEnde"));
         ModulSteuertext::SteuertextAnNudgebellSenden(QStringLiteral("RefreshTVDaten"));
     }
 
-    ServiceLog(QStringLiteral("End"));
-    if (FormFehler::Vorhanden())
-        FormFehler::Instanz().hide();
-    FormStatus::Instanz().hide();
-    QApplication::closeAllWindows();
-    EinzigeInstanzFreigeben();
     // Schedulers and scripts see a run with failures as failed.
-    return Zustand.FehlgeschlageneSender > 0 || Zustand.EinstellungsUpdateFehlgeschlagen || Zustand.LaufFehlgeschlagen
-               ? 1
-               : 0;
+    return Beenden(Zustand.FehlgeschlageneSender > 0 || Zustand.EinstellungsUpdateFehlgeschlagen ||
+                           Zustand.LaufFehlgeschlagen
+                       ? 1
+                       : 0);
 }
 
 }

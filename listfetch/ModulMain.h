@@ -16,8 +16,10 @@ int Main(const QString& Kommandozeile);
 // The update run Main hands over to (the show flag); tests put their own in. Empty: the real run.
 void UpdatelaufSetzen(std::function<void(bool)> lauf);
 
-// True when this process holds the program folder's single-instance lock (taken by Main).
-bool EinzigeInstanzSichern();
+// Whether this process holds the program folder's single-instance lock (taken by Main).
+enum class Instanz { Gesichert, AndererLauf, Unmoeglich };
+// Unmoeglich: the lock file cannot be created (a read-only folder); meldung says so.
+Instanz EinzigeInstanzSichern(QString* meldung = nullptr);
 void EinzigeInstanzFreigeben();
 
 // Control texts to the running main program; false when it is not running or did not take it.

@@ -8,6 +8,7 @@
 #include "listfetch/ModulInfDateiInternet.h"
 #include "listfetch/ModulInternet.h"
 #include "listfetch/ModulMain.h"
+#include "listfetch/ModulSignatur.h"
 #include "listfetch/ModulTVImport.h"
 #include "listfetch/ModulZustand.h"
 #include "platform/core/Cp1252.h"
@@ -250,13 +251,29 @@ QString Bilderordner()
 void EinstellungsUpdateDurchfuehren()
 {
     const QString inf = ImProgrammordner(QStringLiteral("update.inf"));
+    const QString sig = inf + QStringLiteral(".sig");
     QFile::remove(inf);
+    QFile::remove(sig);
     const QString basis = MitSchraegstrich(ModulInfDatei::Konfiguration.wwwupdateeinstellungen);
     if (basis.isEmpty())
         return;
     Status(QStringLiteral("Einstellungen werden aktualisiert.."));
-    if (!Laden(basis + ModulZustand::Versionsnummer + QStringLiteral("/update.inf"), inf))
+    const QString adresse = basis + ModulZustand::Versionsnummer + QStringLiteral("/update.inf");
+    if (!Laden(adresse, inf))
         return;
+    // The file is code from the network: without its signature not one line of it runs,
+    // and its date is not taken, so that a signed file later still comes.
+    Laden(adresse + QStringLiteral(".sig"), sig);
+    const QString verweigert =
+        ModulInfDateiInternet::SignaturVerweigert(inf, ModulSignatur::Steuerdatei::Einstellungsupdate);
+    if (!verweigert.isEmpty()) {
+        QFile::remove(inf);
+        QFile::remove(sig);
+        Zustand.EinstellungsUpdateFehlgeschlagen = true;
+        ModulZustand::Log(QStringLiteral("Einstellungsupdate verweigert: ") + verweigert);
+        ModulFehler::FehlerAnzeigen(verweigert);
+        return;
+    }
     double datum = 0;
     for (const QString& roh : TextZeilen(inf)) {
         const QString zeile = ModulInfDateiGrundbefehle::InfKommentarAbschneiden(roh);
@@ -278,6 +295,10 @@ void EinstellungsUpdateDurchfuehren()
     if (!Abgebrochen()) {
         Zustand.LetztesEinstellungsUpdate = datum;
         Zustand.EinstellungenAktualisiert = true;
+    } else if (ModulInfDateiInternet::Gescheitert()) {
+        // A failed step stopped the settings update only: the listings still come. The file
+        // counts as not processed, so it runs again next time.
+        ModulStatus::Abbrechen = false;
     }
 }
 
@@ -467,6 +488,8 @@ void MasterTVDownload(bool& Zeigen)
     QString schluss;
     if (ModulStatus::Abbrechen)
         schluss = QStringLiteral("Download abgebrochen.");
+    else if (Zustand.LaufFehlgeschlagen)
+        schluss = QStringLiteral("Download fehlgeschlagen.");
     else if (!aufgelegt && !ModulDFUEConnect::GetAktiveDFUEVerbindung().isEmpty())
         schluss = QStringLiteral("Sie können jetzt offline gehen.");
     else

@@ -56,6 +56,12 @@ QList<QByteArray> VertrauteSchluessel()
         if (k.size() == Schluessellaenge)
             schluessel << k;
     }
+    const QByteArray umgebung = qgetenv(Umgebungsschluessel).replace(',', ' ');
+    for (const QByteArray& text : umgebung.simplified().split(' ')) {
+        const auto k = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+        if (k && k.decoded.size() == Schluessellaenge)
+            schluessel << k.decoded;
+    }
     return schluessel;
 }
 
@@ -64,6 +70,12 @@ void VertrauteSchluesselSetzen(std::optional<QList<QByteArray>> schluessel) { Te
 QByteArray Nachricht(const QString& zielname, const QByteArray& inhalt)
 {
     return QByteArrayLiteral("Quintaro-Update\n") + zielname.toUtf8() + '\n' + inhalt;
+}
+
+QString SignaturName(Steuerdatei verwendung)
+{
+    return verwendung == Steuerdatei::Einstellungsupdate ? QStringLiteral("einstellungen/update.inf")
+                                                         : QStringLiteral("programm/update.inf");
 }
 
 bool DateiPruefen(const QString& Datei, const QString& Signaturdatei, const QString& Zielname)
@@ -95,6 +107,19 @@ bool SchluesselpaarErzeugen(QByteArray& privat, QByteArray& oeffentlich)
     return EVP_PKEY_get_raw_private_key(k.get(), reinterpret_cast<unsigned char*>(privat.data()), &lp) == 1 &&
            EVP_PKEY_get_raw_public_key(k.get(), reinterpret_cast<unsigned char*>(oeffentlich.data()), &lo) == 1 &&
            lp == size_t(Schluessellaenge) && lo == size_t(Schluessellaenge);
+}
+
+QByteArray OeffentlicherSchluessel(const QByteArray& privat)
+{
+    if (privat.size() != Schluessellaenge)
+        return {};
+    Pkey k(EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, Bytes(privat), size_t(privat.size())));
+    QByteArray oeffentlich(Schluessellaenge, '\0');
+    size_t laenge = Schluessellaenge;
+    if (!k || EVP_PKEY_get_raw_public_key(k.get(), reinterpret_cast<unsigned char*>(oeffentlich.data()), &laenge) != 1 ||
+        laenge != size_t(Schluessellaenge))
+        return {};
+    return oeffentlich;
 }
 
 QByteArray Signieren(const QByteArray& privat, const QByteArray& nachricht)

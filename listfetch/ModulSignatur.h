@@ -8,6 +8,8 @@
 // seed) and a signature (64 bytes). The signed message binds the installed name to the
 // content, so a signed file cannot be passed off under another name:
 //   "Quintaro-Update\n" + <installed file name> + "\n" + <content as installed>.
+// The command file update.inf is signed the same way under a name that holds a "/" and
+// so can never be an installed file's: one name for each of its two uses.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -21,7 +23,12 @@ inline const QString Schluesselordner = QStringLiteral("/etc/quintaro/updatekeys
 // "#!", a name ending in ".so" or holding ".so.", or a file marked executable.
 bool IstProgrammdatei(const QString& pfad);
 
-// The trusted public keys: those set for tests, else the ".pub" files of the key folder.
+// Keys the caller's environment adds (base64, separated by blanks or commas), for a demo or
+// test folder: the environment is the user's own, never a file an update or a server writes.
+inline constexpr char Umgebungsschluessel[] = "QUINTARO_UPDATESCHLUESSEL";
+
+// The trusted public keys: those set for tests, else the ".pub" files of the key folder and
+// the keys of the environment.
 QList<QByteArray> VertrauteSchluessel();
 // Tests put their own keys in place; none returns to the key folder.
 void VertrauteSchluesselSetzen(std::optional<QList<QByteArray>> schluessel);
@@ -31,8 +38,15 @@ void VertrauteSchluesselSetzen(std::optional<QList<QByteArray>> schluessel);
 bool DateiPruefen(const QString& Datei, const QString& Signaturdatei, const QString& Zielname);
 
 QByteArray Nachricht(const QString& zielname, const QByteArray& inhalt);
+
+// The two uses of update.inf and the name each is signed under.
+enum class Steuerdatei { Einstellungsupdate, Programmupdate };
+QString SignaturName(Steuerdatei verwendung);
+
 // Raw keys; false when the crypto library fails.
 bool SchluesselpaarErzeugen(QByteArray& privat, QByteArray& oeffentlich);
+// The public key of a private one; empty when it is unusable.
+QByteArray OeffentlicherSchluessel(const QByteArray& privat);
 // Empty when the key is unusable.
 QByteArray Signieren(const QByteArray& privat, const QByteArray& nachricht);
 bool Pruefen(const QByteArray& oeffentlich, const QByteArray& nachricht, const QByteArray& signatur);

@@ -2,6 +2,7 @@
 
 #include "listfetch/ModulInfDateiInternet.h"
 #include "listfetch/ModulInternet.h"
+#include "listfetch/ModulSignatur.h"
 #include "listfetch/ModulZustand.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Laufzeitfehler.h"
@@ -137,7 +138,7 @@ QStringList Ziele()
     const QDir ordner(Zustand.Programmordner);
     QStringList ziele;
     for (const QString& n : ordner.entryList({kPraefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
-        if (n.endsWith(QLatin1String(".sig"), Qt::CaseInsensitive))
+        if (n.endsWith(QLatin1String(".sig"), Qt::CaseInsensitive) || n.endsWith(QLatin1String(".ziel"), Qt::CaseInsensitive))
             continue;
         QString ziel = n.mid(kPraefix.size());
         if (ziel.endsWith(QLatin1String(".gz"), Qt::CaseInsensitive))
@@ -219,7 +220,9 @@ void UpdateDurchfuehren(FormIUpdate& form)
     form.Protokoll(QStringLiteral("Aktuelle Version: ") + Zustand.Version);
     form.Protokoll(QStringLiteral("Verbinde zur Homepage ..."));
     const QString inf = Im(QStringLiteral("update.inf"));
+    const QString sig = inf + QStringLiteral(".sig");
     QFile::remove(inf);
+    QFile::remove(sig);
     QString adresse = Zustand.Basisadresse + Zustand.Version + QStringLiteral("/update.inf");
     ModulInternet::DateiHerunterladen(adresse, inf, Zustand.Downloadverfahren, 0, QString(), QString());
     bool gueltig = false;
@@ -231,6 +234,20 @@ void UpdateDurchfuehren(FormIUpdate& form)
         gueltig = false;
     if (!gueltig) {
         form.Protokoll(QStringLiteral("Steuerdatei kann nicht geladen werden..."));
+        form.LaufBeendet();
+        return;
+    }
+    // The command file is code from the network: without its signature none of it runs.
+    QString sigAdresse = adresse + QStringLiteral(".sig");
+    ModulInternet::DateiHerunterladen(sigAdresse, sig, Zustand.Downloadverfahren, 0, QString(), QString());
+    const QString verweigert = Inf::SignaturVerweigert(inf, ModulSignatur::Steuerdatei::Programmupdate);
+    if (!verweigert.isEmpty()) {
+        QFile::remove(inf);
+        QFile::remove(sig);
+        form.Protokoll(verweigert);
+        form.Protokoll(QStringLiteral("Update abgebrochen !"));
+        form.Protokoll(QString());
+        Plattform::MsgBox(verweigert, Box::Critical | Box::OKOnly, QStringLiteral("Internet-Update"));
         form.LaufBeendet();
         return;
     }
@@ -266,6 +283,10 @@ void UpdateDurchfuehren(FormIUpdate& form)
             continue;
         }
         s.schritt();
+        if (s.schritt == Inf::DateienAustauschen)
+            for (const QString& name : Inf::Verworfen())
+                form.Protokoll(name + QStringLiteral(" verworfen: die Datei, die sie ersetzen sollte, hat sich seit dem "
+                                                     "Download geändert."));
     }
     Inf::VorgangAbbrechenDanachPruefen();
     if (Abbruch) {

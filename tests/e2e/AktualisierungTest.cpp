@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <functional>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -131,6 +132,56 @@ TEST_F(Aktualisierung, EveryChannelArrivesAndANewDataRangeReplacesOnlyItsDays)
     ASSERT_EQ(jetzt.size(), 2);
     EXPECT_NE(jetzt[1], alt[1]) << "the broadcast was imported again under a new number";
     EXPECT_EQ(jetzt[0], jetzt[1]) << "the mark points at the broadcast's new row";
+}
+
+// The demo's settings update is signed with the demo key the folder trusts: unsigned or cut
+// short, none of it runs and the run fails, while the listings still come; signed, it runs.
+TEST(Einstellungsupdate, WithoutAValidSignatureNothingOfItRunsButTheListingsCome)
+{
+    Demoumgebung u;
+    ASSERT_EQ(u.Vorbereiten({QStringLiteral("--sender"), QStringLiteral("2"), QStringLiteral("--tage"), QStringLiteral("1"),
+                             QStringLiteral("--ohne-bilder")}),
+              QString());
+    const QString inf = u.demo + QStringLiteral("/einstellungen/530/update.inf");
+    QFile lesen(inf);
+    ASSERT_TRUE(lesen.open(QIODevice::ReadOnly));
+    const QByteArray ganz = lesen.readAll();
+    lesen.close();
+    const auto schreiben = [&](const QByteArray& inhalt) {
+        QFile f(inf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(inhalt);
+    };
+    const QString mitWebseite = QStringLiteral("Select count(*) From Sender Where Webseite Like 'http%'");
+    struct Fall {
+        const char* name;
+        std::function<void()> anbieten;
+        bool laeuft;
+    } const faelle[] = {
+        {"unsigned", [&] { ASSERT_TRUE(QFile::rename(inf + ".sig", inf + ".sig.beiseite")); }, false},
+        {"cut short",
+         [&] {
+             ASSERT_TRUE(QFile::rename(inf + ".sig.beiseite", inf + ".sig"));
+             schreiben(ganz.left(ganz.size() / 2));
+         },
+         false},
+        {"signed", [&] { schreiben(ganz); }, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.anbieten();
+        const Ergebnis e = u.Aktualisieren();
+        EXPECT_EQ(e.code, f.laeuft ? 0 : 1) << e.ausgabe.toStdString();
+        EXPECT_EQ(e.ausgabe.contains(QStringLiteral("Die Einstellungsdatei des Servers trägt keine gültige Signatur und "
+                                                    "wird nicht ausgeführt.")),
+                  !f.laeuft)
+            << e.ausgabe.toStdString();
+        Datei db(u.mdb);
+        EXPECT_GT(db.Wert("Select count(*) From Sendungen").toInt(), 0) << "the listings came";
+        EXPECT_EQ(db.Wert(mitWebseite.toUtf8().constData()), f.laeuft ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_TRUE(QDir(u.programmordner).entryList({QStringLiteral("seite_*.txt")}, QDir::Files).isEmpty())
+            << "no download pages outside service mode";
+    }
 }
 
 }

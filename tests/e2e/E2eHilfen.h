@@ -22,10 +22,25 @@ struct Ergebnis {
     QString ausgabe;
 };
 
+// The public key of the demo's update key, as demogen gives it.
+inline QString DemoUpdateschluessel()
+{
+    static const QString schluessel = [] {
+        QProcess p;
+        p.start(Bin + QStringLiteral("/demogen"), {QStringLiteral("--updateschluessel")});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    }();
+    return schluessel;
+}
+
+// The programs' environment: offscreen, the program folder, and trust in the demo's update
+// key, as scripts/run gives it.
 inline QProcessEnvironment Umgebung(const QString& programmordner)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QUINTARO_UPDATESCHLUESSEL"), DemoUpdateschluessel());
     if (!programmordner.isEmpty())
         env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), programmordner);
     return env;

@@ -6,7 +6,9 @@
 #include "listfetch/ModulDFUEConnect.h"
 #include "listfetch/ModulFehler.h"
 #include "listfetch/ModulMain.h"
+#include "listfetch/DatenfeldDatei.h"
 #include "listfetch/ModulMasterTVDownload.h"
+#include "listfetch/ModulSignatur.h"
 #include "listfetch/ModulZustand.h"
 #include "platform/core/Datum.h"
 #include "platform/core/OhneBenutzer.h"
@@ -15,6 +17,7 @@
 #include "platform/ipc/Dde.h"
 #include "shared/FormStatus.h"
 #include "shared/FormSysFehler.h"
+#include "shared/ModulDatenbankSchema.h"
 #include "shared/ModulEinstellungsarray.h"
 #include "shared/ModulInfDatei.h"
 #include "shared/ModulRAS_GLB.h"
@@ -299,6 +302,143 @@ TEST_F(Start, CancelTakesEffectBetweenChannelImports)
     for (const auto& a : server.anfragen)
         EXPECT_FALSE(a.zeile.contains("boese")) << "a path that leaves its folder is never fetched";
     ModulStatus::Abbrechen = false;
+}
+
+// A damaged settings file stops the run with its message, in the log without a user, and
+// a non-zero exit code; the file stays as it is.
+TEST_F(Start, ADamagedSettingsFileIsReportedAndKept)
+{
+    EinstellungenAnlegen();
+    const QString cfg = tmp.filePath("guidora.cfg");
+    QByteArray halb = Lesen(cfg);
+    halb.truncate(halb.size() / 2);
+    ZipTest::Schreiben(cfg, halb);
+    EXPECT_EQ(ModulMain::Main("/hidden"), 1);
+    EXPECT_EQ(laeufe, 0);
+    EXPECT_EQ(Lesen(cfg), halb);
+    EXPECT_TRUE(Log().contains("ist beschädigt")) << Log().toStdString();
+}
+
+// A lock file that cannot be made is no other run: the run says so and fails.
+TEST_F(Start, ALockThatCannotBeMadeIsAFailureNotABusyRun)
+{
+    EinstellungenAnlegen();
+    // A file where the folder of the lock should be fails even for root, as a read-only
+    // folder fails for everyone else.
+    const QString datei = tmp.filePath("kein_ordner");
+    ZipTest::Schreiben(datei, "");
+    Plattform::ProgrammordnerSetzen(datei);
+    ModulFehler::FehlerLoeschen();
+    EXPECT_EQ(ModulMain::Main("/hidden"), 1);
+    EXPECT_EQ(laeufe, 0);
+    EXPECT_TRUE(ModulFehler::FehlerText().startsWith("Die Sperrdatei \"" + datei + "/.listfetch.lock\" kann nicht "
+                                                     "angelegt werden"))
+        << ModulFehler::FehlerText().toStdString();
+    ModulFehler::FehlerLoeschen();
+}
+
+// Whole runs against the loopback server: the data index, the channel list, one channel's
+// archive and the settings update, with the import replaced.
+class Lauf : public Start {
+protected:
+    void SetUp() override
+    {
+        Start::SetUp();
+        ModulMain::UpdatelaufSetzen({});
+        // The run's boxes get the windowless answers of a hidden run, into the log.
+        Plattform::PrompterSetzen(nullptr);
+        ModulDatenbankSchema::LeereDatenbankErzeugen(tmp.filePath("tvdaten.mdb"));
+        ModulFehler::FehlerfensterVerstecken = true;
+        ModulStatus::ProgrammendeSetzen([this] { ++beendet; });
+        ASSERT_TRUE(ModulSignatur::SchluesselpaarErzeugen(privat, oeffentlich));
+        ModulSignatur::VertrauteSchluesselSetzen(QList<QByteArray>{oeffentlich});
+        Variant e = ModulEinstellungsarray::NeuesEinstellungsarray();
+        e(1) = Variant(QStringLiteral("tvdaten.mdb"));
+        ModulEinstellungsarray::SetEinstellungsarray(e);
+        ZipTest::Schreiben(tmp.filePath("velmora.cfg"), ("tvdatenseiteqrtv=" + server.Adresse("/daten/") +
+                                                         "\r\nwwwupdateeinstellungen=" + server.Adresse("/einstellungen/") +
+                                                         "\r\n").toUtf8());
+        DatenfeldDatei sender(QStringList{"SenderKennung", "DatenNr", "Bezeichnung", "Webseite", "Zeichen"});
+        const int r = sender.DatensatzAnfuegen();
+        sender.Setzen(r, "SenderKennung", Variant(QStringLiteral("a")));
+        sender.Setzen(r, "DatenNr", Variant(QStringLiteral("A")));
+        sender.Setzen(r, "Bezeichnung", Variant(QStringLiteral("Sender A")));
+        server.antworten["/daten/sender.lst"] = {200, sender.Kodieren()};
+        server.antworten["/daten/datainfo.txt"] = {200, "20260301\r\n20260302\r\n2\r\n"};
+        server.antworten["/daten/dirinfo.lst"] = {200, "Art;Datei;Groesse;DatenNr;Von;Bis\r\nTV;tv/A_1.zip;6;A;1;2\r\n"};
+        server.antworten["/daten/tv/A_1.zip"] = {200, "daten1"};
+        ModulMasterTVDownload::ImportSetzen([this](const QString&, double, const ModulMasterTVDownload::cSender& s) {
+            importiert << s.DatenNr;
+        });
+    }
+    void TearDown() override
+    {
+        ModulSignatur::VertrauteSchluesselSetzen(std::nullopt);
+        Start::TearDown();
+    }
+    void InfAnbieten(const QByteArray& inf, bool signiert)
+    {
+        server.antworten["/einstellungen/530/update.inf"] = {200, inf};
+        server.antworten.remove("/einstellungen/530/update.inf.sig");
+        if (signiert)
+            server.antworten["/einstellungen/530/update.inf.sig"] = {
+                200, ModulSignatur::Signieren(privat, ModulSignatur::Nachricht(ModulSignatur::SignaturName(
+                                                                                   ModulSignatur::Steuerdatei::Einstellungsupdate),
+                                                                               inf))
+                         .toBase64()};
+    }
+
+    Testserver server;
+    QByteArray privat, oeffentlich;
+    QStringList importiert;
+    int beendet = 0;
+};
+
+// A settings update that is refused or fails stops only itself: the listings are imported,
+// the result names it and the run exits 1.
+TEST_F(Lauf, AFailedSettingsUpdateStillImportsTheListings)
+{
+    struct Fall {
+        const char* name;
+        QByteArray inf;
+        bool signiert;
+        int code;
+        const char* meldung;  // in the result; empty: none expected
+    } const faelle[] = {
+        {"signed", "datum=03.05.2024\r\nmsgbox=hallo\r\n", true, 0, ""},
+        {"unsigned", "datum=04.05.2024\r\nmsgbox=hallo\r\n", false, 1, "trägt keine gültige Signatur"},
+        {"refused statement", "datum=05.05.2024\r\nsql=ATTACH DATABASE 'x.db' AS x\r\n", true, 1,
+         "Die Einstellungen wurden nicht aktualisiert."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        importiert.clear();
+        QFile::remove(tmp.filePath("freshkick.log"));
+        InfAnbieten(f.inf, f.signiert);
+        EXPECT_EQ(ModulMain::Main("/hidden"), f.code);
+        EXPECT_EQ(importiert, QStringList{"A"}) << "the listings come in every case";
+        EXPECT_EQ(beendet, 0) << "nothing ended the run early";
+        const QString ergebnis = ModulFehler::FehlerText();
+        EXPECT_TRUE(ergebnis.endsWith(f.code == 0 ? "Download beendet." : "Die Einstellungen wurden nicht aktualisiert."))
+            << ergebnis.toStdString();
+        if (*f.meldung)
+            EXPECT_TRUE(Log().contains(QString::fromUtf8(f.meldung))) << Log().toStdString();
+        EXPECT_EQ(Log().contains("Update: hallo"), f.signiert && f.code == 0) << "only a signed file speaks";
+    }
+}
+
+// A database that cannot be opened ends the run as failed, never with "Download beendet.".
+TEST_F(Lauf, ADatabaseThatCannotBeOpenedEndsAsAFailure)
+{
+    ModulMasterTVDownload::ImportSetzen({});
+    const QByteArray kaputt(8192, 'x');
+    ZipTest::Schreiben(tmp.filePath("kaputt.mdb"), kaputt);
+    ModulEinstellungsarray::SetEinstellung(1, Variant(QStringLiteral("kaputt.mdb")));
+    EXPECT_EQ(ModulMain::Main("/hidden"), 1);
+    const QString ergebnis = ModulFehler::FehlerText();
+    EXPECT_FALSE(ergebnis.contains("Download beendet.")) << ergebnis.toStdString();
+    EXPECT_TRUE(ergebnis.endsWith("Download fehlgeschlagen.")) << ergebnis.toStdString();
+    EXPECT_EQ(Lesen(tmp.filePath("kaputt.mdb")), kaputt);
 }
 
 TEST(DownloadPruefen, ErrorMarkersAndArchives)

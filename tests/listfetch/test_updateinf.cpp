@@ -19,7 +19,9 @@
 #include "shared/ModulStatus.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QPushButton>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -115,6 +117,30 @@ protected:
         server.antworten[pfad] = {200, gesendet.isEmpty() ? inhalt : gesendet};
         server.antworten[pfad + ".sig"] = {
             200, ModulSignatur::Signieren(privat, ModulSignatur::Nachricht(installiert, inhalt)).toBase64()};
+    }
+    // The settings update's command file on the server, signed for its use by default.
+    void InfAnbieten(const QByteArray& inf, const QByteArray& signiert = {},
+                     ModulSignatur::Steuerdatei verwendung = ModulSignatur::Steuerdatei::Einstellungsupdate,
+                     const QByteArray& schluessel = {})
+    {
+        server.antworten["/530/update.inf"] = {200, inf};
+        const QByteArray nachricht = ModulSignatur::Nachricht(ModulSignatur::SignaturName(verwendung),
+                                                              signiert.isEmpty() ? inf : signiert);
+        server.antworten["/530/update.inf.sig"] = {
+            200, ModulSignatur::Signieren(schluessel.isEmpty() ? privat : schluessel, nachricht).toBase64()};
+    }
+    // Every file below the program folder with its content, the log aside (it is meant to grow).
+    QMap<QString, QByteArray> Ordnerinhalt() const
+    {
+        QMap<QString, QByteArray> inhalt;
+        QDirIterator it(tmp.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString pfad = it.next();
+            const QString name = QDir(tmp.path()).relativeFilePath(pfad);
+            if (name != "freshkick.log")
+                inhalt[name] = Lesen(name);
+        }
+        return inhalt;
     }
     // Both phases on one update.inf text, as the settings update runs them.
     void Lauf(const QByteArray& inf)
@@ -533,13 +559,139 @@ TEST_F(UpdateInf, OnlyANewerFileRunsAndItsDateIsKept)
     } faelle[] = {{"01.05.2024", false}, {"02.05.2024", false}, {"03.05.2024", true}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datum);
-        server.antworten["/530/update.inf"] = {
-            200, QByteArray("datum=") + f.datum + "\r\nsql=\"Update Sender Set Webseite='" + f.datum + "'\"\r\n"};
+        InfAnbieten(QByteArray("datum=") + f.datum + "\r\nsql=\"Update Sender Set Webseite='" + f.datum + "'\"\r\n");
         ModulMasterTVDownload::EinstellungsUpdateAusfuehren();
         EXPECT_EQ(Spalte("Select Webseite From Sender"), QStringList{f.laeuft ? f.datum : ""});
         EXPECT_EQ(Zustand.EinstellungenAktualisiert, f.laeuft);
     }
     EXPECT_EQ(Zustand.LetztesEinstellungsUpdate, Plattform::DateSerial(2024, 5, 3));
+}
+
+// update.inf is code from the network: one without a valid signature for the settings
+// update runs none of its lines, changes no file and leaves its date untaken; signed, it runs.
+TEST_F(UpdateInf, OnlyAValidlySignedFileRunsAtAll)
+{
+    ModulFehler::FehlerfensterVerstecken = true;
+    ModulInfDatei::Konfiguration.wwwupdateeinstellungen = server.Adresse("/");
+    const double zuletzt = Plattform::DateSerial(2024, 5, 2);
+    Schreiben("liesmich.txt", "text");
+    server.antworten["/530/neu.txt"] = {200, "neu"};
+    const QByteArray inf = "datum=03.05.2024\r\nsql=\"Update Sender Set Webseite='x'\"\r\nsender=NEU\r\n"
+                           "download=neu.txt\r\nstart=liesmich.txt\r\nmsgbox=hallo\r\n";
+    QByteArray fremd, fremdOeffentlich;
+    ASSERT_TRUE(ModulSignatur::SchluesselpaarErzeugen(fremd, fremdOeffentlich));
+    const QString ungueltig = "Die Einstellungsdatei des Servers trägt keine gültige Signatur und wird nicht ausgeführt.";
+    const QString ohneSchluessel = "Es ist kein Update-Schlüssel installiert (/etc/quintaro/updatekeys/*.pub): Die "
+                                   "Einstellungsdatei des Servers wird nicht ausgeführt.";
+    struct Fall {
+        const char* name;
+        std::function<void()> anbieten;
+        bool schluessel;  // a trusted key is installed
+        QString meldung;  // empty: the file runs
+    } const faelle[] = {
+        {"unsigned", [&] { server.antworten["/530/update.inf"] = {200, inf}; }, true, ungueltig},
+        {"another key", [&] { InfAnbieten(inf, {}, ModulSignatur::Steuerdatei::Einstellungsupdate, fremd); }, true,
+         ungueltig},
+        {"signed for the program update", [&] { InfAnbieten(inf, {}, ModulSignatur::Steuerdatei::Programmupdate); },
+         true, ungueltig},
+        {"truncated", [&] { InfAnbieten(inf.left(40), inf); }, true, ungueltig},
+        {"no trusted key", [&] { InfAnbieten(inf); }, false, ohneSchluessel},
+        {"signed", [&] { InfAnbieten(inf); }, true, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        server.antworten.clear();
+        server.antworten["/530/neu.txt"] = {200, "neu"};
+        server.anfragen.clear();
+        geoeffnet.clear();
+        prompter->gezeigt.clear();
+        f.anbieten();
+        ModulSignatur::VertrauteSchluesselSetzen(f.schluessel ? QList<QByteArray>{oeffentlich} : QList<QByteArray>{});
+        Zustand.LetztesEinstellungsUpdate = zuletzt;
+        Zustand.EinstellungsUpdateFehlgeschlagen = false;
+        ModulFehler::FehlerLoeschen();
+        const auto vorher = Ordnerinhalt();
+        ModulMasterTVDownload::EinstellungsUpdateAusfuehren();
+        const bool laeuft = f.meldung.isEmpty();
+        EXPECT_FALSE(ModulStatus::Abbrechen) << "the listings download goes on";
+        EXPECT_EQ(Zustand.EinstellungsUpdateFehlgeschlagen, !laeuft);
+        EXPECT_EQ(Zustand.EinstellungenAktualisiert, laeuft);
+        EXPECT_EQ(Zustand.LetztesEinstellungsUpdate, laeuft ? Plattform::DateSerial(2024, 5, 3) : zuletzt);
+        EXPECT_EQ(ModulFehler::FehlerText(), f.meldung);
+        EXPECT_EQ(Anfragen("/530/neu.txt"), laeuft ? 1 : 0);
+        EXPECT_EQ(geoeffnet.size(), laeuft ? 1 : 0);
+        EXPECT_EQ(prompter->gezeigt.size(), laeuft ? 1u : 0u);
+        if (!laeuft) {
+            EXPECT_EQ(Ordnerinhalt(), vorher) << "database, settings and program folder as they were";
+            EXPECT_TRUE(QString::fromUtf8(Lesen("freshkick.log")).contains(f.meldung));
+        } else {
+            EXPECT_EQ(Spalte("Select Webseite From Sender Where SenderKennung='ARD'"), QStringList{"x"});
+            EXPECT_EQ(Lesen("neu.txt"), "neu");
+        }
+    }
+}
+
+// A step that fails stops the settings update only: the run is not cancelled, so the
+// listings still come, and the file is not taken as processed.
+TEST_F(UpdateInf, AFailedStepStopsOnlyTheSettingsUpdate)
+{
+    ModulFehler::FehlerfensterVerstecken = true;
+    ModulInfDatei::Konfiguration.wwwupdateeinstellungen = server.Adresse("/");
+    Zustand.LetztesEinstellungsUpdate = Plattform::DateSerial(2024, 5, 2);
+    for (const QByteArray zeile : {QByteArray("sql=ATTACH DATABASE 'x.db' AS x"), QByteArray("download=../geheim"),
+                                   QByteArray("download=werkzeug")}) {
+        SCOPED_TRACE(zeile.constData());
+        server.antworten["/530/werkzeug"] = {200, kProgramm};  // no signature of its own
+        Zustand.EinstellungsUpdateFehlgeschlagen = false;
+        InfAnbieten("datum=03.05.2024\r\n" + zeile + "\r\nsql=\"Update Sender Set Webseite='x'\"\r\n");
+        ModulMasterTVDownload::EinstellungsUpdateAusfuehren();
+        EXPECT_FALSE(ModulStatus::Abbrechen);
+        EXPECT_TRUE(Zustand.EinstellungsUpdateFehlgeschlagen);
+        EXPECT_FALSE(Zustand.EinstellungenAktualisiert);
+        EXPECT_EQ(Zustand.LetztesEinstellungsUpdate, Plattform::DateSerial(2024, 5, 2));
+        EXPECT_EQ(Spalte("Select Webseite From Sender"), QStringList{""});
+    }
+    // The user's own cancel during the settings update still ends the run.
+    InfAnbieten("datum=03.05.2024\r\nvorgangabbrechen=ja\r\n");
+    ModulMasterTVDownload::EinstellungsUpdateAusfuehren();
+    EXPECT_TRUE(ModulStatus::Abbrechen);
+}
+
+// A fetched file kept from a cancelled run is installed only over the file it was fetched
+// against; after that file changed (a newer installation), it is dropped with a log line.
+TEST_F(UpdateInf, AKeptFileIsInstalledOnlyOverTheFileItWasFetchedAgainst)
+{
+    struct Fall {
+        const char* name;
+        std::function<void()> danach;  // what happens to the installed file after the fetch
+        bool installiert;
+    } const faelle[] = {
+        {"unchanged", [] {}, true},
+        {"replaced by a newer one", [&] { Schreiben("hinweis.txt", "neuer installiert"); }, false},
+        {"removed", [&] { QFile::remove(P("hinweis.txt")); }, false},
+        {"without a record", [&] { QFile::remove(P("update_hinweis.txt.ziel")); }, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ModulStatus::Abbrechen = false;
+        Schreiben("hinweis.txt", "alt");
+        server.antworten["/530/hinweis.txt"] = {200, "vom Server"};
+        // The fetch, then a cancel before the exchange.
+        Schreiben("update.inf", "download=hinweis.txt\r\nvorgangabbrechen=ja\r\n");
+        QString basis = server.Adresse("/530/");
+        Inf::InfDateiInternetAuslesen(P("update.inf"), basis, true);
+        ASSERT_TRUE(QFile::exists(P("update_hinweis.txt")));
+        f.danach();
+        const QByteArray stand = Lesen("hinweis.txt");
+        ModulStatus::Abbrechen = false;
+        Inf::DateienAustauschen();
+        EXPECT_FALSE(ModulStatus::Abbrechen);
+        EXPECT_EQ(Lesen("hinweis.txt"), f.installiert ? QByteArray("vom Server") : stand);
+        EXPECT_EQ(Inf::Verworfen(), f.installiert ? QStringList{} : QStringList{"update_hinweis.txt"});
+        EXPECT_TRUE(UpdateDateien().isEmpty()) << UpdateDateien().join(',').toStdString();
+        if (!f.installiert)
+            EXPECT_TRUE(QString::fromUtf8(Lesen("freshkick.log")).contains("update_hinweis.txt verworfen"));
+    }
 }
 
 }

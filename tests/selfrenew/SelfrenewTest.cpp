@@ -2,6 +2,7 @@
 // and update runs that install, refuse and stop.
 #include "Listingsserver.h"
 #include "TestHilfen.h"
+#include "listfetch/ModulInfDateiInternet.h"
 #include "listfetch/ModulSignatur.h"
 #include "listfetch/ModulZustand.h"
 #include "platform/core/Programmordner.h"
@@ -12,6 +13,7 @@
 #include "shared/ModulStatus.h"
 
 #include <QDir>
+#include <QMap>
 #include <QPushButton>
 #include <QFile>
 #include <QTemporaryDir>
@@ -92,10 +94,25 @@ protected:
         Schreiben(server + QStringLiteral("/530/") + name + QStringLiteral(".sig"),
                   ModulSignatur::Signieren(schluessel, ModulSignatur::Nachricht(name, inhalt)).toBase64());
     }
-    // One run of the copy; its log lines.
-    QStringList Lauf(const QByteArray& inf)
+    // The command file on the server with its signature for the program update.
+    void InfAnbieten(const QByteArray& inf)
     {
         Schreiben(server + QStringLiteral("/530/update.inf"), inf);
+        Schreiben(server + QStringLiteral("/530/update.inf.sig"),
+                  ModulSignatur::Signieren(privat, ModulSignatur::Nachricht(ModulSignatur::SignaturName(
+                                                                                ModulSignatur::Steuerdatei::Programmupdate),
+                                                                            inf))
+                      .toBase64());
+    }
+    // One run of the copy on a signed command file; its log lines.
+    QStringList Lauf(const QByteArray& inf)
+    {
+        InfAnbieten(inf);
+        return LaufOhneNeueDatei();
+    }
+    // One run on the command file the server has.
+    QStringList LaufOhneNeueDatei()
+    {
         Listingsserver http(server);
         EXPECT_FALSE(http.Adresse().isEmpty()) << "the update server did not start";
         Konfiguration(http.Adresse());
@@ -309,7 +326,8 @@ TEST_F(Selfrenew, FilesFetchedBeforeACancelAreInstalledByTheNextRun)
     QStringList log = Lauf("download=werkzeug\r\ndownload=fehlt.txt\r\nmsgbox=nie gezeigt\r\n");
     EXPECT_EQ(log, kBis);
     EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), kAlt);
-    EXPECT_EQ(Reste(), (QStringList{QStringLiteral("update_werkzeug"), QStringLiteral("update_werkzeug.sig")}));
+    EXPECT_EQ(Reste(), (QStringList{QStringLiteral("update_werkzeug"), QStringLiteral("update_werkzeug.sig"),
+                                    QStringLiteral("update_werkzeug.ziel")}));
     ASSERT_EQ(prompter->gezeigt.size(), 1u);
     EXPECT_EQ(prompter->gezeigt[0].titel, QStringLiteral("Probleme beim Download"));
 
@@ -324,9 +342,79 @@ TEST_F(Selfrenew, FilesFetchedBeforeACancelAreInstalledByTheNextRun)
     // A left-over program file without a valid signature is still refused.
     ModulStatus::Abbrechen = false;
     Schreiben(ordner + QStringLiteral("/update_werkzeug"), kAlt + "x");
+    ModulInfDateiInternet::ZielstandFesthalten(ordner + QStringLiteral("/update_werkzeug"));
     log = Lauf("msgbox=Dritter Lauf\r\n");
     EXPECT_EQ(log.mid(log.size() - 2), (QStringList{QStringLiteral("Update abgebrochen !"), QString()}));
     EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), kNeu);
+
+    // A kept file fetched against an older installation is dropped and says so.
+    ModulStatus::Abbrechen = false;
+    Schreiben(ordner + QStringLiteral("/update_werkzeug"), kAlt);
+    ModulInfDateiInternet::ZielstandFesthalten(ordner + QStringLiteral("/update_werkzeug"));
+    Schreiben(ordner + QStringLiteral("/werkzeug"), kNeu + "neuer");
+    log = Lauf("msgbox=Vierter Lauf\r\n");
+    EXPECT_TRUE(log.contains(QStringLiteral("update_werkzeug verworfen: die Datei, die sie ersetzen sollte, hat sich "
+                                            "seit dem Download geändert.")))
+        << log.join(u'|').toStdString();
+    EXPECT_EQ(log.mid(log.size() - 2), (QStringList{QStringLiteral("Update abgeschlossen."), QStringLiteral("Sie können jetzt offline gehen.")}));
+    EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), kNeu + "neuer");
+    EXPECT_TRUE(Reste().isEmpty()) << Reste().join(u' ').toStdString();
+}
+
+// The command file is code from the network: without a valid signature for the program
+// update nothing of it runs, nothing is fetched and the folder stays byte for byte.
+TEST_F(Selfrenew, ACommandFileWithoutAValidSignatureRunsNothing)
+{
+    QByteArray fremd, fremdOeffentlich;
+    ASSERT_TRUE(ModulSignatur::SchluesselpaarErzeugen(fremd, fremdOeffentlich));
+    Anbieten(QStringLiteral("werkzeug"), kNeu, privat);
+    Schreiben(server + QStringLiteral("/530/hinweis.txt"), "ein Hinweis\r\n");
+    const QByteArray inf = "download=werkzeug\r\ndownload=hinweis.txt\r\nmsgbox=nie gezeigt\r\n";
+    const auto signatur = [&](const QByteArray& inhalt, ModulSignatur::Steuerdatei v, const QByteArray& schluessel) {
+        return ModulSignatur::Signieren(schluessel, ModulSignatur::Nachricht(ModulSignatur::SignaturName(v), inhalt))
+            .toBase64();
+    };
+    const QString ungueltig = QStringLiteral("Die Steuerdatei des Servers trägt keine gültige Signatur und wird nicht "
+                                             "ausgeführt.");
+    struct Fall {
+        const char* name;
+        QByteArray inf, sig;  // sig empty: none on the server
+        bool schluessel;
+        QString meldung;
+    } const faelle[] = {
+        {"unsigned", inf, {}, true, ungueltig},
+        {"another key", inf, signatur(inf, ModulSignatur::Steuerdatei::Programmupdate, fremd), true, ungueltig},
+        {"signed for the settings update", inf, signatur(inf, ModulSignatur::Steuerdatei::Einstellungsupdate, privat),
+         true, ungueltig},
+        {"truncated", inf.left(20), signatur(inf, ModulSignatur::Steuerdatei::Programmupdate, privat), true, ungueltig},
+        {"no trusted key", inf, signatur(inf, ModulSignatur::Steuerdatei::Programmupdate, privat), false,
+         QStringLiteral("Es ist kein Update-Schlüssel installiert (/etc/quintaro/updatekeys/*.pub): Die Steuerdatei des "
+                        "Servers wird nicht ausgeführt.")},
+    };
+    const auto inhalt = [&] {
+        QMap<QString, QByteArray> m;
+        // velmora.cfg is the test's own, naming each run's server port.
+        for (const QString& n : QDir(ordner).entryList(QDir::Files | QDir::Hidden))
+            if (n != QStringLiteral("velmora.cfg"))
+                m[n] = Lesen(ordner + u'/' + n);
+        return m;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ModulStatus::Abbrechen = false;
+        prompter->gezeigt.clear();
+        ModulSignatur::VertrauteSchluesselSetzen(f.schluessel ? QList<QByteArray>{oeffentlich} : QList<QByteArray>{});
+        Schreiben(server + QStringLiteral("/530/update.inf"), f.inf);
+        QFile::remove(server + QStringLiteral("/530/update.inf.sig"));
+        if (!f.sig.isEmpty())
+            Schreiben(server + QStringLiteral("/530/update.inf.sig"), f.sig);
+        const auto vorher = inhalt();
+        const QStringList log = LaufOhneNeueDatei();
+        EXPECT_EQ(log, kBis.mid(0, 2) + QStringList({f.meldung, QStringLiteral("Update abgebrochen !"), QString()}));
+        EXPECT_EQ(inhalt(), vorher);
+        ASSERT_EQ(prompter->gezeigt.size(), 1u) << "no line of the file spoke";
+        EXPECT_EQ(prompter->gezeigt[0].text, f.meldung);
+    }
 }
 
 }

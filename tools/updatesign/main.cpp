@@ -2,7 +2,11 @@
 //   updatesign keygen <private key file> <public key file>
 //   updatesign sign <private key file> <file> [<installed name>]   writes <file>.sig
 //   updatesign verify <public key file> <file> [<installed name>]  checks <file>.sig
+//   updatesign sign-inf <private key file> <update.inf> einstellungen|programm
+//   updatesign verify-inf <public key file> <update.inf> einstellungen|programm
 // The installed name defaults to the file's name; sign a packed "x.gz" as the unpacked x.
+// An update.inf is signed for its use, the settings update or the program update, so that
+// it cannot be served for the other one.
 #include "listfetch/ModulSignatur.h"
 #include "platform/core/AtomareDatei.h"
 
@@ -24,7 +28,9 @@ int Aufruf()
 {
     std::fputs("updatesign keygen <private> <public>\n"
                "updatesign sign <private> <file> [<installed name>]\n"
-               "updatesign verify <public> <file> [<installed name>]\n",
+               "updatesign verify <public> <file> [<installed name>]\n"
+               "updatesign sign-inf <private> <update.inf> einstellungen|programm\n"
+               "updatesign verify-inf <public> <update.inf> einstellungen|programm\n",
                stderr);
     return 2;
 }
@@ -44,12 +50,18 @@ int main(int argc, char** argv)
             return Fehler("cannot write the key files");
         return 0;
     }
-    if ((a.size() == 3 || a.size() == 4) && (a[0] == u"sign" || a[0] == u"verify")) {
-        const QString name = a.size() == 4 ? a[3] : QFileInfo(a[2]).fileName();
+    const bool inf = a.size() == 4 && (a[0] == u"sign-inf" || a[0] == u"verify-inf");
+    if (inf && a[3] != u"einstellungen" && a[3] != u"programm")
+        return Aufruf();
+    if (inf || ((a.size() == 3 || a.size() == 4) && (a[0] == u"sign" || a[0] == u"verify"))) {
+        const QString name = inf ? ModulSignatur::SignaturName(a[3] == u"einstellungen"
+                                                                   ? ModulSignatur::Steuerdatei::Einstellungsupdate
+                                                                   : ModulSignatur::Steuerdatei::Programmupdate)
+                                 : a.size() == 4 ? a[3] : QFileInfo(a[2]).fileName();
         const QByteArray schluessel = ModulSignatur::Base64Lesen(a[1]);
         if (schluessel.size() != 32)
             return Fehler("unusable key file");
-        if (a[0] == u"verify") {
+        if (a[0].startsWith(u"verify")) {
             ModulSignatur::VertrauteSchluesselSetzen(QList<QByteArray>{schluessel});
             const bool gut = ModulSignatur::DateiPruefen(a[2], a[2] + QStringLiteral(".sig"), name);
             std::puts(gut ? "valid" : "INVALID");
