@@ -1,6 +1,7 @@
-// listfetch killed with SIGKILL in the middle of an import: the database stays whole, each
-// channel keeps either its old or its new listings, every mark points at its broadcast, and
-// the next run completes.
+// listfetch killed with SIGKILL in the middle of an import, on a folder as the upgrade leaves
+// it (search indexes and the text index): the database stays whole, each channel keeps either
+// its old or its new listings, every mark points at its broadcast, the text index matches the
+// rows, and the next run completes.
 #include "E2eHilfen.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,36 @@ Stand StandLesen(const Datei& db)
     return s;
 }
 
+// The text index against the rows: FTS5's own check always; unless the notes of an unfinished
+// run tell the search not to trust it (row 0 of SendungenSucheOffen), each broadcast's texts in
+// its index row and no index row without its broadcast. After a run that ended, no notes.
+void TextindexPruefen(const Datei& db, bool beendet)
+{
+    EXPECT_EQ(db.Zeilen("INSERT INTO SendungenSuche(SendungenSuche) VALUES('integrity-check')"), QStringList{});
+    if (beendet)
+        EXPECT_EQ(db.Wert("Select count(*) From SendungenSucheOffen"), QStringLiteral("0")) << "notes left after a whole run";
+    if (db.Wert("Select count(*) From SendungenSucheOffen Where Pos=0") != QLatin1String("0"))
+        return;
+    EXPECT_EQ(db.Wert("Select count(*) From Sendungen s Left Join SendungenDetails d On d.Pos=s.Pos "
+                      "Left Join SendungenSuchePos p On p.Pos=s.Pos Left Join SendungenSuche f On f.rowid=p.Eintrag "
+                      "Where f.rowid Is Null Or f.Titel Is Not coalesce(s.Titel,'') Collate Binary "
+                      "Or f.Originaltitel Is Not coalesce(s.Originaltitel,'') Collate Binary "
+                      "Or f.Kategorietext Is Not coalesce(s.Kategorietext,'') Collate Binary "
+                      "Or f.Genre Is Not coalesce(s.Genre,'') Collate Binary "
+                      "Or f.KurzBeschreibung Is Not coalesce(s.KurzBeschreibung,'') Collate Binary "
+                      "Or f.Regie Is Not coalesce(s.Regie,'') Collate Binary "
+                      "Or f.Darsteller Is Not coalesce(d.Darsteller,'') Collate Binary "
+                      "Or f.Beschreibung Is Not coalesce(d.Beschreibung,'') Collate Binary"),
+              QStringLiteral("0"))
+        << "broadcasts whose index row is missing or holds other texts";
+    EXPECT_EQ(db.Wert("Select count(*) From SendungenSuche f Where Not Exists (Select 1 From SendungenSuchePos p "
+                      "Join Sendungen s On s.Pos=p.Pos Where p.Eintrag=f.rowid)"),
+              QStringLiteral("0"))
+        << "index rows without their broadcast";
+    EXPECT_EQ(db.Wert("Select count(*) From SendungenSuchePos p Where Not Exists (Select 1 From Sendungen s Where s.Pos=p.Pos)"),
+              QStringLiteral("0"));
+}
+
 const char* const UnverknuepfteMarkierungen =
     "Select count(*) From Markierungen M Where not exists "
     "(Select 1 From Sendungen S Where S.Pos=M.Pos and S.SendungID=M.SendungID)";
@@ -43,8 +74,19 @@ TEST(Abbruch, AKilledImportLeavesEveryChannelWholeAndEveryMarkLinked)
     const QString fehler = u.Vorbereiten({QStringLiteral("--sender"), QStringLiteral("12"), QStringLiteral("--tage"),
                                           QStringLiteral("3"), QStringLiteral("--seed"), QStringLiteral("7")});
     ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    // The folder as an upgrade leaves it.
+    const Ergebnis aufgeruestet = Starten(QStringLiteral("baseforge"), {}, u.programmordner, 120000);
+    ASSERT_EQ(aufgeruestet.code, 0) << aufgeruestet.ausgabe.toStdString();
     const Ergebnis erster = u.Aktualisieren();
     ASSERT_EQ(erster.code, 0) << erster.ausgabe.toStdString();
+    {
+        Datei db(u.mdb);
+        for (const char* teil : {"SendungenSuche", "SendungenSuchePos", "SendungenSucheOffen", "IdxSenderBeginn", "IdxKennung"})
+            ASSERT_NE(db.Wert(QStringLiteral("Select count(*) From sqlite_master Where name Glob '*%1'").arg(QLatin1String(teil)).toUtf8().constData()),
+                      QStringLiteral("0"))
+                << teil << " is missing: the upgrade did not run";
+        TextindexPruefen(db, true);
+    }
 
     // Two marks a channel, set as a program writes them (without the favourites flag).
     const Ergebnis markiert = JetAnweisung(
@@ -112,6 +154,7 @@ TEST(Abbruch, AKilledImportLeavesEveryChannelWholeAndEveryMarkLinked)
             }
             EXPECT_EQ(db.Wert(UnverknuepfteMarkierungen), QStringLiteral("0"));
             EXPECT_EQ(db.Wert("Select count(*) From Markierungen").toInt(), marken);
+            TextindexPruefen(db, false);
         }
         teilweise += neu > 0 && neu < alt.inhalt.size();
         std::cout << "Abbruch " << k << " nach " << nach << " ms von " << dauer << " ms: " << neu << " von "
@@ -122,6 +165,7 @@ TEST(Abbruch, AKilledImportLeavesEveryChannelWholeAndEveryMarkLinked)
         Datei db(u.mdb);
         EXPECT_EQ(StandLesen(db).inhalt, alt.inhalt);
         EXPECT_EQ(db.Wert(UnverknuepfteMarkierungen), QStringLiteral("0"));
+        TextindexPruefen(db, true);
     }
     std::cout << teilweise << " von " << Abbrueche << " Abbrüchen mitten im Import der Sender" << std::endl;
 }
