@@ -131,17 +131,18 @@ std::vector<NaechsteTreffer> NaechsteSendungen(const std::vector<std::pair<doubl
     std::vector<NaechsteTreffer> ergebnis(Momente.size());
     if (colFavoritenSender.IstLeer() || Momente.empty())
         return ergebnis;
-    // Each channel's next start is one step in the index on channel and start.
+    // Each channel's next start is one step in the index on channel and start, and its
+    // rows one lookup there (that start lies after the moment, so within the days mode 3
+    // reads).
     QStringList teile;
     for (std::size_t i = 0; i < Momente.size(); ++i) {
         const auto [zeit, datum] = Momente[i];
-        const QString bis = SQLDatumUhrzeit(datum + 2);
-        teile << QStringLiteral("Select %1 As Moment, Sendungen.* from Sendungen inner join Sender on Sendungen.SenderKennung = Sender.SenderKennung"
-                                " Where Sender.Favorit=true and Sendungen.Beginn>=%2 and Sendungen.Beginn<=%3 and Sendungen.Beginn ="
-                                " (Select Min(N.Beginn) from Sendungen as N Where N.SenderKennung = Sender.SenderKennung and N.Beginn>%4"
+        teile << QStringLiteral("Select %1 As Moment, Sendungen.* from Sender inner join Sendungen on Sendungen.SenderKennung = Sender.SenderKennung"
+                                " Where Sender.Favorit=true and Sendungen.Beginn ="
+                                " (Select Min(N.Beginn) from Sendungen as N Where N.SenderKennung = Sender.SenderKennung and N.Beginn>%2"
                                 " and N.Beginn<=%3)")
                      .arg(i)
-                     .arg(SQLDatumUhrzeit(datum - 2), bis, SQLDatumUhrzeit(DatumMitZeit(datum, zeit)));
+                     .arg(SQLDatumUhrzeit(DatumMitZeit(datum, zeit)), SQLDatumUhrzeit(datum + 2));
     }
     const QString sql = teile.join(QStringLiteral(" Union All ")) + QStringLiteral(" Order by Moment, SenderKennung, Beginn;");
     Dao::Database db = ModulDatenbankzugriff::DatenbankOeffnen(Einstellungen.DBDatei);
