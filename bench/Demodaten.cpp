@@ -495,7 +495,8 @@ bool DemodatenErzeugen(const DemoOptionen& o, QString* fehler, DemoErgebnis* erg
 bool BenchDemodaten(DemoOptionen& o, int tage, const QString& ausgabe, DemoErgebnis& ergebnis)
 {
     o.Start = QDate(2024, 3, 4);
-    o.Sender = std::min(150, DemoSenderVerfuegbar(o.Start));
+    const int sender = qEnvironmentVariableIntValue("BENCH_SENDER");
+    o.Sender = std::min(sender > 0 ? sender : 150, DemoSenderVerfuegbar(o.Start));
     o.Tage = tage;
     o.Ausgabe = ausgabe;
     o.Bilder = false;

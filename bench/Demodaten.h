@@ -50,6 +50,6 @@ int DemoSenderVerfuegbar(const QDate& tag);
 // Needs a running QApplication. False with a German message in fehler.
 bool DemodatenErzeugen(const DemoOptionen& optionen, QString* fehler, DemoErgebnis* ergebnis = nullptr);
 
-// The benchmarks' listings: up to 150 channels from 4 March 2024, no pictures, into ausgabe.
+// The benchmarks' listings: up to 150 channels (BENCH_SENDER, when set) from 4 March 2024, no pictures, into ausgabe.
 // False, with the message on stderr, when they cannot be made.
 bool BenchDemodaten(DemoOptionen& o, int tage, const QString& ausgabe, DemoErgebnis& ergebnis);

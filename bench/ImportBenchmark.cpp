@@ -1,9 +1,10 @@
 // The update from the demo listings' archives (150 channels × 14 days) into a fresh
 // listings database, then the same again over the stored data with favourites marks
 // present, as an update run does. Both are compared with inserting the same rows through
-// prepared statements in one transaction, in the same round. With --textindex the
-// databases carry the search indexes and the text index as the upgrade leaves them; with
-// --suchindizes the search indexes alone, to tell the text index's cost from theirs.
+// prepared statements in one transaction, in the same round. The databases carry the
+// search indexes and the text index, as the upgrade leaves every program folder; with
+// --suchindizes the search indexes alone, to tell the text index's cost from theirs, and
+// with --ohneindizes neither.
 #include "bench/Demodaten.h"
 #include "bench/Messreihe.h"
 #include "listfetch/FormZipsVerarbeiten.h"
@@ -333,7 +334,7 @@ Stat Statistik(std::vector<double> w)
 
 } // namespace
 
-// bench_import [--textindex | --suchindizes] [rounds [workers]]: each round times the two updates and the raw inserts,
+// bench_import [--suchindizes | --ohneindizes] [rounds [workers]]: each round times the two updates and the raw inserts,
 // their order alternating from round to round.
 int main(int argc, char** argv)
 {
@@ -341,8 +342,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QStringList argumente = app.arguments().mid(1);
     Indizes ix;
-    ix.text = argumente.removeAll(QStringLiteral("--textindex")) > 0;
-    ix.suche = argumente.removeAll(QStringLiteral("--suchindizes")) > 0 || ix.text;
+    argumente.removeAll(QStringLiteral("--textindex"));   // the default, as it was once asked for
+    const bool nurSuche = argumente.removeAll(QStringLiteral("--suchindizes")) > 0;
+    const bool ohne = argumente.removeAll(QStringLiteral("--ohneindizes")) > 0;
+    ix.text = !nurSuche && !ohne;
+    ix.suche = !ohne;
     const bool textindex = ix.text;
     const int runden = argumente.size() > 0 ? std::max(1, argumente[0].toInt()) : 5;
     const int leser = argumente.size() > 1 ? std::max(1, argumente[1].toInt()) : ImportEinstellungen().Leser;

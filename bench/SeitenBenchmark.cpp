@@ -2,15 +2,15 @@
 // two alternating round by round: the grid of 150 channels, one channel's day, the start
 // page and the now and soon pages. Demo listings of 150 channels with their pictures.
 // Run by hand: bench_seiten [rounds] [days] [part of a page's name]; SEITEN_NEU=1 writes each
-// page's file on every build, as after a change of its text.
+// page's file on every build, as after a change of its text; BENCH_SENDER=n takes n channels
+// (up to 200) in place of 150.
 #include "bench/Demodaten.h"
+#include "bench/Demoimport.h"
 #include "bench/Messreihe.h"
 #include "guidora/builders/Seitenrahmen.h"
 #include "guidora/builders/cSeitenbauer5.h"
 #include "guidora/classic/Seitenrahmen4.h"
 #include "guidora/classic/cSeitenbauer4.h"
-#include "listfetch/DatenfeldDatei.h"
-#include "listfetch/ModulDatenImport.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Programmordner.h"
 #include "platform/core/Speicher.h"
@@ -170,36 +170,14 @@ int main(int argc, char** argv)
     if (!BenchDemodaten(o, tage, QDir(daten.Ordner()).filePath(QStringLiteral("server")), erg))
         return 1;
     Dao::Database& db = daten.Db();
-    DatenfeldDatei liste;
-    liste.Lesen(o.Ausgabe + "/daten/sender.lst", "sender.lst", "bench");
-    for (int r = 1; r <= liste.Datensaetze(); ++r)
-        db.Execute(QStringLiteral("Insert Into Sender (SenderKennung, DatenNr, Bezeichnung, BezeichnungKurz, Zeichen, Webseite,"
-                                  " GueltigAb, GueltigBis, Favorit, SortNr) Values (%1, %2, %3, %4, %5, '', #1/1/2000#,"
-                                  " #12/31/2999#, true, %6)")
-                       .arg(ModulGrundbefehle::SQLText(liste.Wert(r, QStringLiteral("SenderKennung")).ToString()),
-                            ModulGrundbefehle::SQLText(liste.Wert(r, QStringLiteral("DatenNr")).ToString()),
-                            ModulGrundbefehle::SQLText(liste.Wert(r, QStringLiteral("Bezeichnung")).ToString()),
-                            ModulGrundbefehle::SQLText(liste.Wert(r, QStringLiteral("BezeichnungKurz")).ToString()),
-                            ModulGrundbefehle::SQLText(liste.Wert(r, QStringLiteral("Zeichen")).ToString()))
-                       .arg(r));
-    {
-        Collection<QString> keywords;
-        ImportEinstellungen e;
-        e.Passwort = DemoPasswort();
-        e.Programmordner = daten.Ordner();
-        Importstapel stapel(db, keywords, e);
-        for (int r = 1; r <= liste.Datensaetze(); ++r) {
-            const QString nr = liste.Wert(r, QStringLiteral("DatenNr")).ToString();
-            const QStringList z = QDir(o.Ausgabe + "/daten/tv").entryList({nr + "_*.zip"});
-            if (!z.isEmpty())
-                stapel.Hinzufuegen(o.Ausgabe + "/daten/tv/" + z.first(), Plattform::AusQDate(o.Start),
-                                   ImportSender{liste.Wert(r, QStringLiteral("SenderKennung")).ToString(), nr,
-                                                liste.Wert(r, QStringLiteral("Bezeichnung")).ToString()},
-                                   false);
-        }
-        stapel.Ausfuehren();
+    QString fehler;
+    if (!DemoEinlesen(db, o, daten.Ordner(), &fehler)) {
+        std::fprintf(stderr, "%s\n", qPrintable(fehler));
+        return 1;
     }
-    ModulDatenbankSchema::SuchindizesAnlegen(db);   // as the upgrade leaves the file
+    // As the upgrade leaves the file.
+    ModulDatenbankSchema::SuchindizesAnlegen(db);
+    ModulDatenbankSchema::TextindexAnlegen(db);
     const int bilder = BilderSchreiben(db, QDir(daten.Ordner()).filePath(QStringLiteral("Hyperlinks")));
 
     // The main program's start: channel lists, marks, what runs now.
@@ -213,6 +191,15 @@ int main(int argc, char** argv)
     Seitenrahmen4 rahmen4;
     cSeitenbauer4 klassisch(rahmen4);
     const double heute = daten.Heute();
+    int32_t details = 0;   // the first broadcast of the evening
+    {
+        Dao::Recordset rs = db.OpenRecordset(QStringLiteral("Select Top 1 Pos from Sendungen Where Beginn>=")
+                                                 + ModulGrundbefehle::SQLDatumUhrzeit(heute + Plattform::TimeSerial(20, 15, 0))
+                                                 + QStringLiteral(" Order by Beginn, Pos"),
+                                             Dao::dbOpenSnapshot);
+        details = rs.Fields(0).Value().ToLong();
+        rs.Close();
+    }
     // What the grids' cells, evening picks and running marks show.
     const QStringList rasterSpalten = {"Pos", "SenderKennung", "Beginn", "Titel", "Genre", "Bewertung", "Dauer", "KzFilm",
                                        "Bilddateiname", "KzBilddateiHeruntergeladen"};
@@ -221,7 +208,9 @@ int main(int argc, char** argv)
         {"grid, classic", "<= 50 ms, <= 1.5x", 50, [&] { klassisch.ShowTabelle(heute); }, rasterSpalten},
         {"one channel's day, modern", "<= 1.5x", 0, [&] { modern.ShowAktuell(1, heute); }},
         {"one channel's day, classic", "<= 1.5x", 0, [&] { klassisch.ShowAktuell(1, heute); }},
-        {"start page, modern", "<= 1.5x", 0, [&] { modern.ShowUebersicht(heute, false); }},
+        {"start page, modern", "<= 30 ms, <= 1.5x", 30, [&] { modern.ShowUebersicht(heute, false); }},
+        {"search page Krimi, modern", "<= 15 ms, <= 1.5x", 15, [&] { modern.ShowSuche(QStringLiteral("Krimi")); }},
+        {"details page, modern", "<= 0.1 ms, <= 1.5x", 0.1, [&] { modern.ShowSendungsDetails(details, false); }},
         // The window's timer takes the running broadcasts anew each minute.
         {"now, modern", "<= 1.5x", 0, [&] { AktuellZeitstempel.clear(); modern.ShowPrimetime(jetzt, 1); }},
         {"now, classic", "<= 1.5x", 0, [&] { AktuellZeitstempel.clear(); klassisch.ShowPrimetime(jetzt, 1); }},
@@ -249,8 +238,15 @@ int main(int argc, char** argv)
         const QStringList sql = Mitgeschrieben(log);
         const Roh r(roh, sql, s.spalten);
         if (qEnvironmentVariableIsSet("SEITEN_SQL"))
-            for (const QString& q : sql)
+            for (const QString& q : sql) {
                 std::printf("  SQL %s\n", qPrintable(q));
+                const QByteArray plan = (QStringLiteral("EXPLAIN QUERY PLAN ") + Jet::Uebersetzen(q)).toUtf8();
+                sqlite3_stmt* st = nullptr;
+                if (sqlite3_prepare_v2(roh, plan.constData(), int(plan.size()), &st, nullptr) == SQLITE_OK)
+                    while (sqlite3_step(st) == SQLITE_ROW)
+                        std::printf("    plan %s\n", reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+                sqlite3_finalize(st);
+            }
         long zeilen = r.Lauf();
         Reihe seite, abfrage;
         std::vector<double> quote;

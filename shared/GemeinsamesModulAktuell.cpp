@@ -126,6 +126,37 @@ void Abendauswahl(Dao::Database& db, double datum)
 
 }  // namespace
 
+std::vector<NaechsteTreffer> NaechsteSendungen(const std::vector<std::pair<double, double>>& Momente)
+{
+    std::vector<NaechsteTreffer> ergebnis(Momente.size());
+    if (colFavoritenSender.IstLeer() || Momente.empty())
+        return ergebnis;
+    // Each channel's next start is one step in the index on channel and start, and its
+    // rows one lookup there (that start lies after the moment, so within the days mode 3
+    // reads).
+    QStringList teile;
+    for (std::size_t i = 0; i < Momente.size(); ++i) {
+        const auto [zeit, datum] = Momente[i];
+        teile << QStringLiteral("Select %1 As Moment, Sendungen.* from Sender inner join Sendungen on Sendungen.SenderKennung = Sender.SenderKennung"
+                                " Where Sender.Favorit=true and Sendungen.Beginn ="
+                                " (Select Min(N.Beginn) from Sendungen as N Where N.SenderKennung = Sender.SenderKennung and N.Beginn>%2"
+                                " and N.Beginn<=%3)")
+                     .arg(i)
+                     .arg(SQLDatumUhrzeit(DatumMitZeit(datum, zeit)), SQLDatumUhrzeit(datum + 2));
+    }
+    const QString sql = teile.join(QStringLiteral(" Union All ")) + QStringLiteral(" Order by Moment, SenderKennung, Beginn;");
+    Dao::Database db = ModulDatenbankzugriff::DatenbankOeffnen(Einstellungen.DBDatei);
+    Dao::Recordset rs = ModulDatenbankzugriff::RecordsetOeffnen(db, sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
+    const Dao::Field moment = rs.Fields(QStringLiteral("Moment"));
+    Zeilenschleife(rs, [&](cSender& s, cSendung& w) {
+        w.LeseVonRsFields1();
+        ergebnis.at(std::size_t(moment.Value().ToLong())).emplace_back(&s, w.GenerateCopy());
+    });
+    ModulDatenbankzugriff::DBObjektSchliessen(rs);
+    ModulDatenbankzugriff::DBObjektSchliessen(db);
+    return ergebnis;
+}
+
 void AktuelleSendungenSetzen(double Zeit, double Datum, int16_t Modus)
 {
     if (colFavoritenSender.IstLeer() || Modus < 1 || Modus > 4)

@@ -3,6 +3,12 @@
 // with one query.
 #include <QString>
 #include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class cSender;
+class cSendung;
 
 namespace GemeinsamesModul {
 
@@ -22,5 +28,11 @@ extern QString AktuellZeitstempel;
 //     films first, then the shortest by Dauer.
 // Other modes, or no favourite channel, change nothing.
 void AktuelleSendungenSetzen(double Zeit, double Datum, int16_t Modus);
+
+// Mode 3 for several moments (Zeit, Datum) with one statement: for each moment, what
+// AktuelleSendungenSetzen(Zeit, Datum, 3) puts into the channels' SendungTemp, in the
+// order it puts it there. Changes no slot.
+using NaechsteTreffer = std::vector<std::pair<cSender*, std::shared_ptr<cSendung>>>;
+std::vector<NaechsteTreffer> NaechsteSendungen(const std::vector<std::pair<double, double>>& Momente);
 
 }

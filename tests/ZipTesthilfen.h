@@ -9,6 +9,7 @@
 #include <QString>
 #include <sys/stat.h>
 #include <zip.h>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -89,6 +90,23 @@ inline QStringList Dateien(const QString& ordner)
     }
     ergebnis.sort();
     return ergebnis;
+}
+
+// What tells a file written again from one left alone: its inode and its change time.
+inline std::pair<ino_t, int64_t> Spur(const QString& pfad)
+{
+    struct stat st{};
+    if (::stat(QFile::encodeName(pfad).constData(), &st) != 0)
+        return {0, 0};
+    return {st.st_ino, int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+inline std::map<QString, std::pair<ino_t, int64_t>> Spuren(const QString& ordner)
+{
+    std::map<QString, std::pair<ino_t, int64_t>> spuren;
+    for (const QString& name : Dateien(ordner))
+        spuren[name] = Spur(ordner + "/" + name);
+    return spuren;
 }
 
 }

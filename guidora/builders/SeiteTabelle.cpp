@@ -16,6 +16,7 @@
 #include "shared/cSendung.h"
 
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 using namespace ModulSeitenrahmen;
@@ -23,6 +24,16 @@ using namespace ModulSeitenrahmen;
 namespace {
 
 const char* const META = "<META http-equiv=\"content-type\" content=\"text/html; charset=iso-8859-1\"> ";
+
+// What a cell shows of a broadcast.
+struct Rasterzeile {
+    int32_t Pos;
+    double Uhrzeit;
+    int16_t Bewertung;
+    bool KzFilm;
+    QString Titel;
+    QString Kurzkritik;
+};
 
 struct Block {
     double Beginn = 0;
@@ -114,10 +125,14 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     const QString tagesfarbe = m_r.GetHTMLTagesfarbe(tag);
     Datenbankrahmen db;
 
-    for (const auto& sender : colFavoritenSender) {
-        sender->SendungTemp.Set(std::make_shared<cSendung>());
+    const int n = colFavoritenSender.Count();
+    std::unordered_map<const cSender*, int> nummer;
+    for (int c = 1; c <= n; ++c) {
+        cSender& sender = *colFavoritenSender(c);
+        nummer[&sender] = c;
+        sender.SendungTemp.Set(std::make_shared<cSendung>());
         for (int k = 1; k <= 7; ++k)
-            sender->colPrimetime(k).Clear();
+            sender.colPrimetime(k).Clear();
     }
 
     // Display range and the seven blocks.
@@ -163,8 +178,6 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     const double jetzt = Plattform::Jetzt();
     const double abend = tag + Plattform::TimeSerial(20, 15, 0);
     const double morgen5 = tag + 1 + Plattform::TimeSerial(5, 0, 0);
-    QString letzterKey;
-    std::shared_ptr<cSender> kanal;
     // The cells show a few columns; the broadcast running now is read whole, as the other
     // pages take it for what runs.
     const SendungsZeilen zellenSpalten(zeilen, {QStringLiteral("Pos"), QStringLiteral("SenderKennung"), QStringLiteral("Beginn"),
@@ -172,35 +185,60 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
                                                 QStringLiteral("Kurzkritik"), QStringLiteral("Dauer"), QStringLiteral("KzFilm"),
                                                 QStringLiteral("Bilddateiname"), QStringLiteral("KzBilddateiHeruntergeladen")});
     const SendungsZeilen alleSpalten(zeilen);
+    // The rows go into plain records kept from build to build; only the evening pick and
+    // the broadcast running now become records of their own.
+    static std::vector<Rasterzeile> raster;
+    static std::vector<std::array<std::vector<int>, 8>> bloeckeJeKanal;
+    raster.clear();
+    bloeckeJeKanal.resize(static_cast<std::size_t>(n + 1));
+    for (auto& b : bloeckeJeKanal)
+        for (auto& liste : b)
+            liste.clear();
+    std::vector<int> wahlBewertung(static_cast<std::size_t>(n + 1), 0);
+    cSendung arbeit;
+    QString letzterKey;
+    cSender* kanal = nullptr;
+    int c = 0;
     for (; !zeilen.Eof(); zeilen.MoveNext()) {
-        auto s = std::make_shared<cSendung>();
-        s->LeseVonZeile(zellenSpalten);
-        if (!kanal || s->SenderKennung != letzterKey) {
-            kanal = colFavoritenSender(s->SenderKennung);
-            letzterKey = s->SenderKennung;
+        arbeit.LeseVonZeile(zellenSpalten);
+        if (!kanal || arbeit.SenderKennung != letzterKey) {
+            kanal = colFavoritenSender(arbeit.SenderKennung).get();
+            c = nummer.at(kanal);
+            letzterKey = arbeit.SenderKennung;
         }
+        const int index = int(raster.size());
+        raster.push_back({arbeit.Pos, arbeit.Uhrzeit(), arbeit.Bewertung, arbeit.KzFilm, arbeit.Titel, arbeit.Kurzkritik});
         for (int k = 1; k <= 7; ++k)
-            if (bloecke[k].Beginn <= s->Beginn && bloecke[k].Ende >= s->Beginn) {
-                kanal->colPrimetime(k).Add(s);
+            if (bloecke[k].Beginn <= arbeit.Beginn && bloecke[k].Ende >= arbeit.Beginn) {
+                bloeckeJeKanal[c][k].push_back(index);
                 break;
             }
-        if (s->Beginn >= abend && s->Beginn < morgen5) {
-            const std::shared_ptr<cSendung>& wahl = kanal->SendungTemp();
-            const int eigene = s->Bewertung == 5 ? 3 : s->Bewertung;
-            if (wahl->Pos == 0 || eigene > wahl->Bewertung)
-                kanal->SendungTemp.Set(s);
+        bool wahl = false;
+        if (arbeit.Beginn >= abend && arbeit.Beginn < morgen5) {
+            const int eigene = arbeit.Bewertung == 5 ? 3 : arbeit.Bewertung;
+            wahl = kanal->SendungTemp()->Pos == 0 || eigene > wahlBewertung[c];
         }
-        const double beginn = s->Datum() + s->Uhrzeit();
-        if (beginn <= jetzt && beginn + Val(s->Dauer) / (24 * 60) > jetzt) {
-            s->LeseVonZeile(alleSpalten);
-            kanal->SendungAktuell.Set(s);
+        const double beginn = arbeit.Datum() + arbeit.Uhrzeit();
+        std::shared_ptr<cSendung> laufend;
+        if (beginn <= jetzt && beginn + Val(arbeit.Dauer) / (24 * 60) > jetzt) {
+            laufend = std::make_shared<cSendung>();
+            laufend->LeseVonZeile(alleSpalten);
+            kanal->SendungAktuell.Set(laufend);
+        }
+        if (wahl) {
+            std::shared_ptr<cSendung> s = laufend;
+            if (!s) {
+                s = std::make_shared<cSendung>();
+                s->LeseVonZeile(zellenSpalten);
+            }
+            wahlBewertung[c] = s->Bewertung;
+            kanal->SendungTemp.Set(std::move(s));
         }
     }
     zeilen.Close();
     db.Schliessen();
 
     // The cell table.
-    const int n = colFavoritenSender.Count();
     // Each cell goes to two frames: kept in the pages' code page, converted once.
     std::vector<std::array<QByteArray, 8>> zellen(static_cast<std::size_t>(n + 1));
     const QString linkVorn = QStringLiteral("<a href=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:");
@@ -234,15 +272,16 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
 
         const int32_t laufendPos = kanalC.SendungAktuell.IstNichts() ? 0 : kanalC.SendungAktuell()->Pos;
         for (int k = 1; k <= 7; ++k) {
-            const SendungListe& liste = kanalC.colPrimetime(k);
+            const std::vector<int>& liste = bloeckeJeKanal[c][k];
             // Written straight in the code page: a grid has thousands of these rows.
             QByteArray& b = zellen[c][k];
             An(b, QLatin1StringView("<td height=50 background='gifs\\velmora5_background-tabspalte.jpg' valign=top align=left>"));
-            if (liste.IstLeer())
+            if (liste.empty())
                 An(b, QLatin1StringView("<font face=Verdana size=1>&nbsp;</font></td>"));
             else {
                 An(b, QLatin1StringView("<table border=0 cellspacing=0 cellpadding=0 width=100%>"));
-                for (const auto& s : liste) {
+                for (const int i : liste) {
+                    const Rasterzeile* s = &raster[std::size_t(i)];
                     const bool laufend = laufendPos != 0 && s->Pos == laufendPos;
                     // A cell's opening up to its link and the bold start of a film.
                     auto zelle = [&](QLatin1StringView anfang) {
@@ -257,7 +296,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
                             An(b, QLatin1StringView("<b>"));
                     };
                     zelle(QLatin1StringView("<tr><td valign=top align=left width=34 "));
-                    Plattform::StundeMinuteAnhaengen(b, s->Uhrzeit());
+                    Plattform::StundeMinuteAnhaengen(b, s->Uhrzeit);
                     An(b, QLatin1StringView("&nbsp;<br>"));
                     if (s->KzFilm) {
                         An(b, QLatin1StringView("</b>"));

@@ -18,7 +18,9 @@
 #include "shared/ModulJokerErsetzen.h"
 #include "shared/cSendung.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace ModulSeitenrahmen;
 using ModulSendungssymbole::Mini;
@@ -76,24 +78,22 @@ void FinderBoxSchreiben(Seitenrahmen& r, Seitendatei& f, const Startwerte& sw, D
     }
     const QString sql = ModulJokerErsetzen::JokerErsetzen(finder.SQLCode, QStringLiteral("DateAnz()"), ModulGrundbefehle::SQLDatum(datum));
 
-    cSendung aufmacher;
+    // One run of the finder: the featured broadcast (the first with a picture, else the
+    // first) comes before the list, so the rows are kept.
+    std::vector<cSendung> zeilen;
     {
         Dao::Recordset rs = db.Abfrage(sql);
         const SendungsSpalten spalten(rs);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            cSendung s;
-            s.LeseVonDatensatz1(spalten);
-            if (MitBild(s)) {
-                aufmacher = s;
-                break;
-            }
-        }
+        for (; !rs.Eof(); rs.MoveNext())
+            zeilen.emplace_back().LeseVonDatensatz1(spalten);
         rs.Close();
     }
-    Dao::Recordset rs = db.Abfrage(sql);
-    const SendungsSpalten spalten(rs);
-    if (!rs.Eof() && aufmacher.Pos == 0)
-        aufmacher.LeseVonDatensatz1(spalten);
+    cSendung aufmacher;
+    const auto mitBild = std::find_if(zeilen.begin(), zeilen.end(), MitBild);
+    if (mitBild != zeilen.end())
+        aufmacher = *mitBild;
+    else if (!zeilen.empty())
+        aufmacher = zeilen.front();
 
     const bool eins = box == 1;
     f.Zeile(QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=100% height=100%>"));
@@ -119,7 +119,7 @@ void FinderBoxSchreiben(Seitenrahmen& r, Seitendatei& f, const Startwerte& sw, D
                QStringLiteral("<tr><td width=1 bgcolor=#A6CAF0></td>"), QStringLiteral("<td valign=top align=left>"),
                QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=100%>")});
 
-    if (rs.Eof()) {
+    if (zeilen.empty()) {
         Zeilen(f, {QStringLiteral("<tr><td valign=top align=left>"), QStringLiteral("<font face=Verdana size=") + w.N + QStringLiteral(" color=#000000>"),
                    QStringLiteral("Keine Sendungen gefunden."), QStringLiteral("</font>"), QStringLiteral("</td></tr>")});
     } else {
@@ -171,9 +171,7 @@ void FinderBoxSchreiben(Seitenrahmen& r, Seitendatei& f, const Startwerte& sw, D
                    QStringLiteral("</table>"), QStringLiteral("</td></tr>")});
 
         // Every row of the finder, the featured one included.
-        for (; !rs.Eof(); rs.MoveNext()) {
-            cSendung s;
-            s.LeseVonDatensatz1(spalten);
+        for (const cSendung& s : zeilen) {
             f.Zeile(QStringLiteral("<tr><td valign=top align=left>"));
             f.Schreiben(SenderLink(w, s.SenderKennung));
             f.Schreiben(QStringLiteral("<font face=Verdana size=") + w.N + QStringLiteral(" color=#000000>"));
@@ -202,7 +200,6 @@ void FinderBoxSchreiben(Seitenrahmen& r, Seitendatei& f, const Startwerte& sw, D
             f.Zeile(QStringLiteral("</tr>"));
         }
     }
-    rs.Close();
     Zeilen(f, {QStringLiteral("</table>"), QStringLiteral("</td>"), QStringLiteral("<td width=1 bgcolor=#A6CAF0></td></tr>"), sw.B,
                QStringLiteral("</table>")});
 }
@@ -219,23 +216,16 @@ int32_t WasLaeuftPanelSchreiben(Seitenrahmen& r, Seitendatei& f, const Startwert
     };
     static const Liste listen[] = {{"jetzt", "jetzt"}, {"gleich", "gleich"}, {"2015", "20:15"}, {"2200", "22:00"}};
 
-    auto tempLeeren = [] {
-        for (const auto& k : colFavoritenSender)
-            k->SendungTemp.Set(nullptr);
-    };
+    // "gleich", "20:15" and "22:00": the next broadcast after now, 20:13 and 22:00, taken together.
+    const std::vector<NaechsteTreffer> naechste =
+        NaechsteSendungen({{Plattform::Zeit(), Plattform::Heute()}, {Plattform::TimeSerial(20, 13, 0), datum}, {Plattform::TimeSerial(22, 0, 0), datum}});
     for (int l = 0; l < 4; ++l) {
-        double farbtag = Plattform::Heute();
-        if (l == 1) {
-            tempLeeren();
-            AktuelleSendungenSetzen(Plattform::Zeit(), Plattform::Heute(), 3);
-        } else if (l == 2) {
-            tempLeeren();
-            AktuelleSendungenSetzen(Plattform::TimeSerial(20, 13, 0), datum, 3);
-            farbtag = datum;
-        } else if (l == 3) {
-            tempLeeren();
-            AktuelleSendungenSetzen(Plattform::TimeSerial(22, 0, 0), datum, 3);
-            farbtag = datum;
+        const double farbtag = l >= 2 ? datum : Plattform::Heute();
+        if (l >= 1) {
+            for (const auto& k : colFavoritenSender)
+                k->SendungTemp.Set(nullptr);
+            for (const auto& [kanal, s] : naechste[std::size_t(l - 1)])
+                kanal->SendungTemp.Set(s);
         }
         const QString id = QString::fromLatin1(listen[l].id);
         f.Zeile(QStringLiteral("<div id='") + id + QStringLiteral("'>"));
@@ -322,10 +312,12 @@ int32_t TagestippSeiteSchreiben(const Startwerte& sw, Datenbankrahmen& db, doubl
     f.Zeile(QStringLiteral("<body background='gifs\\velmora5_background-vorschau.jpg' bgcolor=#FFFEFF text=#000000 link=#0000FF vlink=#800080 "
                            "topmargin=0 leftmargin=0 bottommargin=0 rightmargin=0 ")
             + BodyHandler(w));
+    // The day as a range on the start, in the order of the rows.
     Dao::Recordset rs = db.Abfrage(QStringLiteral("Select Sendungen.*,SendungenDetails.Beschreibung,SendungenDetails.Darsteller,SendungenDetails.HTMLSeite "
                                                   "from Sendungen Left Join SendungenDetails On Sendungen.Pos=SendungenDetails.Pos "
-                                                  "Where Format(Beginn,'YYYYMMDD')='")
-                                   + Fmt(datum, QStringLiteral("YYYYMMDD")) + QStringLiteral("' and Bewertung=4"));
+                                                  "Where Beginn>=")
+                                   + ModulGrundbefehle::SQLDatum(datum) + QStringLiteral(" and Beginn<") + ModulGrundbefehle::SQLDatum(datum + 1)
+                                   + QStringLiteral(" and Bewertung=4 Order by Sendungen.Pos"));
     if (rs.Eof()) {
         f.Schreiben(QStringLiteral("<font face=Verdana size=") + w.N + QStringLiteral(" color=#000000><b>"));
         f.Zeile(QStringLiteral("Kein Tagestipp in den TV-Daten."));

@@ -7,8 +7,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
+#include <zlib.h>
+// zlib names a macro like a field of the version record.
+#undef zlib_version
 
+#include <cerrno>
 #include <memory>
 #include <vector>
 
@@ -64,6 +69,102 @@ bool IstLink(const QString& pfad)
     return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+// True when the file on disk already holds the entry: same size, same CRC.
+bool SchonDa(const zip_stat_t& st, const QString& pfad)
+{
+    if (!(st.valid & ZIP_STAT_CRC) || !(st.valid & ZIP_STAT_SIZE))
+        return false;
+    QFile f(pfad);
+    if (f.size() != qint64(st.size) || !f.open(QIODevice::ReadOnly))
+        return false;
+    uLong crc = crc32(0, nullptr, 0);
+    std::vector<char> puffer(64 * 1024);
+    qint64 gelesen = 0;
+    for (;;) {
+        const qint64 n = f.read(puffer.data(), qint64(puffer.size()));
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        gelesen += n;
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(puffer.data()), uInt(n));
+    }
+    return gelesen == qint64(st.size) && crc == st.crc;
+}
+
+// Where an entry's data goes. A new file is written unnamed in its folder and linked
+// under its name only once whole: no temporary name per file, and still no reader can
+// take half a file for a whole one. A file already there, or a file system without
+// unnamed files, goes through a temporary file and a rename.
+class Zieldatei {
+public:
+    explicit Zieldatei(const QString& pfad) : m_pfad(pfad) {}
+    ~Zieldatei()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Zieldatei(const Zieldatei&) = delete;
+    Zieldatei& operator=(const Zieldatei&) = delete;
+
+    bool Oeffnen()
+    {
+        if (!QFileInfo::exists(m_pfad)) {
+            m_fd = ::open(QFile::encodeName(QFileInfo(m_pfad).path()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+            if (m_fd >= 0)
+                return true;
+        }
+        m_ersatz = std::make_unique<QSaveFile>(m_pfad);
+        m_ersatz->setDirectWriteFallback(false);
+        return m_ersatz->open(QIODevice::WriteOnly);
+    }
+
+    bool Schreiben(const char* daten, qint64 n)
+    {
+        if (m_ersatz)
+            return m_ersatz->write(daten, n) == n;
+        while (n > 0) {
+            const ssize_t w = ::write(m_fd, daten, size_t(n));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                return false;
+            daten += w;
+            n -= w;
+        }
+        return true;
+    }
+
+    bool Abschliessen()
+    {
+        if (m_ersatz)
+            return m_ersatz->commit();
+        const QByteArray ziel = QFile::encodeName(m_pfad);
+        const QByteArray fdPfad = "/proc/self/fd/" + QByteArray::number(m_fd);
+        if (::linkat(AT_FDCWD, fdPfad.constData(), AT_FDCWD, ziel.constData(), AT_SYMLINK_FOLLOW) != 0
+            && ::linkat(m_fd, "", AT_FDCWD, ziel.constData(), AT_EMPTY_PATH) != 0)
+            return false;
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0) {
+            ::unlink(ziel.constData());
+            return false;
+        }
+        return true;
+    }
+
+    void Verwerfen()
+    {
+        if (m_ersatz)
+            m_ersatz->cancelWriting();
+    }
+
+private:
+    QString m_pfad;
+    int m_fd = -1;
+    std::unique_ptr<QSaveFile> m_ersatz;
+};
+
 class Lauf {
 public:
     Lauf(const DCL& o, const USERFUNCTIONS& r) : opt(o), rf(r) {}
@@ -88,7 +189,7 @@ private:
     }
     QString Zielpfad(const Eintrag& e) const;
     bool ZielSicher(const QString& zielpfad) const;
-    Lesen EintragLesen(const Eintrag& e, const QByteArray& passwort, QSaveFile* ziel);
+    Lesen EintragLesen(const Eintrag& e, const QByteArray& passwort, Zieldatei* ziel);
     Lesen EintragVerarbeiten(const Eintrag& e, const QString& zielpfad);
     void Melden(const Eintrag& e) const;
 
@@ -151,7 +252,7 @@ void Lauf::Melden(const Eintrag& e) const
     rf.SendApplicationMessage(m);
 }
 
-Lauf::Lesen Lauf::EintragLesen(const Eintrag& e, const QByteArray& passwort, QSaveFile* ziel)
+Lauf::Lesen Lauf::EintragLesen(const Eintrag& e, const QByteArray& passwort, Zieldatei* ziel)
 {
     const bool verschluesselt = e.st.encryption_method != ZIP_EM_NONE;
     zip_file_t* zf = verschluesselt ? zip_fopen_index_encrypted(za.get(), e.index, 0, passwort.constData())
@@ -179,7 +280,7 @@ Lauf::Lesen Lauf::EintragLesen(const Eintrag& e, const QByteArray& passwort, QSa
         gelesen += uint64_t(n);
         if (gelesen > e.st.size)
             return Lesen::Daten;
-        if (ziel && ziel->write(puffer.data(), n) != n)
+        if (ziel && !ziel->Schreiben(puffer.data(), n))
             return Lesen::Schreiben;
     }
     return gelesen == e.st.size ? Lesen::Ok : Lesen::Daten;
@@ -216,15 +317,14 @@ Lauf::Lesen Lauf::EintragVerarbeiten(const Eintrag& e, const QString& zielpfad)
         } else {
             if (!QDir().mkpath(QFileInfo(zielpfad).path()))
                 return Lesen::Schreiben;
-            QSaveFile ziel(zielpfad);
-            ziel.setDirectWriteFallback(false);
-            if (!ziel.open(QIODevice::WriteOnly))
+            Zieldatei ziel(zielpfad);
+            if (!ziel.Oeffnen())
                 return Lesen::Schreiben;
             ergebnis = EintragLesen(e, passwort, &ziel);
-            if (ergebnis == Lesen::Ok && !ziel.commit())
+            if (ergebnis == Lesen::Ok && !ziel.Abschliessen())
                 ergebnis = Lesen::Schreiben;
             if (ergebnis != Lesen::Ok)
-                ziel.cancelWriting();
+                ziel.Verwerfen();
         }
         if (ergebnis == Lesen::Ok && verschluesselt) {
             bekanntesPasswort = passwort;
@@ -340,6 +440,13 @@ int Lauf::Ausfuehren(const QStringList& include, const QStringList& exclude)
                         nichtsErsetzen = true;
                     if (antwort != IDM_REPLACE::YES && antwort != IDM_REPLACE::ALL)
                         continue;
+                }
+                // The same content is not written again: an update over unchanged
+                // listings leaves its thousands of pictures alone.
+                if (SchonDa(e->st, zielpfad)) {
+                    ++gut;
+                    Meldung(QStringLiteral(" unverändert: %1").arg(e->pfad));
+                    continue;
                 }
             } else if (opt.nfflag) {
                 continue;

@@ -143,14 +143,21 @@ TEST_F(Demogen, ArchivesHoldAGaplessDayOfBroadcasts)
     }
     // Every picture a broadcast names is in a picture archive.
     QTemporaryDir ziel;
-    for (const QString& zeile : Zeilen("daten/dirinfo.lst"))
-        if (zeile.startsWith("BILD;")) {
-            FormZipsVerarbeiten form;
-            ASSERT_TRUE(form.Unzippen(P("daten/" + zeile.section(u';', 1, 1)), ziel.path(), kPasswort));
-        }
+    auto bilderEntpacken = [&] {
+        for (const QString& zeile : Zeilen("daten/dirinfo.lst"))
+            if (zeile.startsWith("BILD;")) {
+                FormZipsVerarbeiten form;
+                ASSERT_TRUE(form.Unzippen(P("daten/" + zeile.section(u';', 1, 1)), ziel.path(), kPasswort));
+            }
+    };
+    bilderEntpacken();
     ASSERT_FALSE(bilder.isEmpty());
     for (const QString& bild : bilder)
         EXPECT_FALSE(QImage(ziel.filePath(bild)).isNull()) << bild.toStdString();
+    // The next update over the same listings writes no picture again.
+    const auto vorher = ZipTest::Spuren(ziel.path());
+    bilderEntpacken();
+    EXPECT_EQ(ZipTest::Spuren(ziel.path()), vorher);
 }
 
 TEST_F(Demogen, SameSeedSameListingsOtherSeedOthers)

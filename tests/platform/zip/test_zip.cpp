@@ -3,6 +3,7 @@
 #include "platform/zip/ZipBibliothek.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -260,6 +261,28 @@ TEST_F(UnzipTest, ExistingFilesFollowTheReplaceAnswer)
         EXPECT_EQ(Lesen(P("ziel/zwei.txt")), f.zwei) << f.antwort;
         EXPECT_EQ(fragen, f.fragen) << f.antwort;
     }
+}
+
+TEST_F(UnzipTest, UnchangedFilesAreLeftAloneOthersWrittenWhole)
+{
+    ASSERT_TRUE(ZipTest::Archiv(P("x.zip"), {{"neu.txt", "neu1"}, {"gleich.txt", "neu2"}, {"anders.txt", "neu3"}, {"laenger.txt", "neu4"}}));
+    Schreiben(P("ziel/gleich.txt"), "neu2");
+    Schreiben(P("ziel/anders.txt"), "alt3");    // same size, other content
+    Schreiben(P("ziel/laenger.txt"), "alt44");
+    const auto gleich = ZipTest::Spur(P("ziel/gleich.txt"));
+    auto immer = [](DCL& o) { o.noflag = 1; };
+    Lauf l = Ausfuehren(P("x.zip"), P("ziel"), {}, immer);
+    EXPECT_EQ(l.code, UnzipErgebnis::Ok);
+    EXPECT_EQ(ZipTest::Spur(P("ziel/gleich.txt")), gleich);
+    for (const auto& [name, inhalt] : {std::pair{"neu.txt", "neu1"}, {"gleich.txt", "neu2"}, {"anders.txt", "neu3"}, {"laenger.txt", "neu4"}})
+        EXPECT_EQ(Lesen(P("ziel/") + name), inhalt) << name;
+    EXPECT_EQ(Dateien(P("ziel")).size(), 4) << "no temporary file is left";
+
+    // A second run over the same archive writes nothing.
+    const auto vorher = ZipTest::Spuren(P("ziel"));
+    l = Ausfuehren(P("x.zip"), P("ziel"), {}, immer);
+    EXPECT_EQ(l.code, UnzipErgebnis::Ok);
+    EXPECT_EQ(ZipTest::Spuren(P("ziel")), vorher);
 }
 
 class ZipTest_ : public UnzipTest {
