@@ -26,6 +26,9 @@ for _ in $(seq 100); do [ -s "$TMP/url" ] && break; sleep 0.1; done
 mkdir "$TMP/programm"
 cp -r "$BIN/gifs" "$TMP/programm/"
 "$BIN/demoordner" --programmordner "$TMP/programm" --demo "$TMP/demo" --url "$(cat "$TMP/url")" >/dev/null
+# The demo's update.inf is signed with the demo key, trusted through the environment.
+QUINTARO_UPDATESCHLUESSEL="$("$BIN/demogen" --updateschluessel)"
+export QUINTARO_UPDATESCHLUESSEL
 QUINTARO_PROGRAMMORDNER=$TMP/programm timeout 120 "$BIN/listfetch" /hidden >/dev/null 2>&1
 
 "$BIN/fensterbild" --programmordner "$TMP/programm" "$TMP/bilder"
