@@ -35,10 +35,13 @@ function(quintaro_program target)
   target_link_libraries(${target} PRIVATE ${A_DEPS})
 endfunction()
 
-# quintaro_test(<name> DEPS libs...)
+# quintaro_test(<name> [TIMEOUT seconds] DEPS libs...)
 # One test executable per folder: every .cpp of the calling tests folder plus the shared test main.
 function(quintaro_test target)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "TIMEOUT" "DEPS" ${ARGN})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 120)
+  endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${target} ${srcs} ${CMAKE_SOURCE_DIR}/tests/testmain.cpp)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
@@ -50,6 +53,6 @@ function(quintaro_test target)
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Berlin;LC_ALL=C.UTF-8"
-               TIMEOUT 120)
+               TIMEOUT ${A_TIMEOUT})
 endfunction()
 include(GoogleTest)
