@@ -27,6 +27,20 @@ function(quintaro_library target)
   target_link_libraries(${target} PUBLIC ${A_DEPS})
 endfunction()
 
+# The build's own steps that run a Qt program (pictures, the empty database) run it
+# offscreen with a runtime folder of the build's, so Qt has what it needs and says nothing.
+set(QUINTARO_LAUFZEIT ${CMAKE_BINARY_DIR}/laufzeit)
+file(MAKE_DIRECTORY ${QUINTARO_LAUFZEIT})
+file(CHMOD ${QUINTARO_LAUFZEIT} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(QUINTARO_WERKZEUG ${CMAKE_COMMAND} -E env XDG_RUNTIME_DIR=${QUINTARO_LAUFZEIT} QT_QPA_PLATFORM=offscreen)
+
+# quintaro_versioniert(<sources>...)
+# The sources of the calling folder that show or store the program version get it as
+# QUINTARO_VERSION (a string literal), so it is set in one place.
+function(quintaro_versioniert)
+  set_source_files_properties(${ARGN} PROPERTIES COMPILE_DEFINITIONS QUINTARO_VERSION="${PROJECT_VERSION}")
+endfunction()
+
 # quintaro_program(<binary> SOURCES main.cpp DEPS libs...)
 function(quintaro_program target)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})

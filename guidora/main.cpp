@@ -9,8 +9,24 @@
 #include <cstdlib>
 #include <unistd.h>
 
+namespace {
+const char* const kHilfe =
+    "Aufruf: guidora [Schalter]\n"
+    "Velmora Quintaro, das Fernsehprogramm.\n"
+    "\n"
+    "  /noinitwindow       zeigt kein Statusfenster beim Laden\n"
+    "  /service            startet mit Service-Funktionen\n"
+    "  /noservicenag       im Service-Modus ohne Hinweis\n"
+    "  /instanz            lässt das Starten einer weiteren Instanz zu\n"
+    "  /commandtext=\"…\"    führt eine Steuerzeile aus\n"
+    "  /?                  zeigt die Schalter in einem Fenster\n"
+    "  -h, --help          zeigt diese Hilfe und endet\n";
+}
+
 int main(int argc, char** argv)
 {
+    if (ModulSystem::HilfeAusgeben(argc, argv, kHilfe))
+        return 0;
     Plattform::SchreibgrenzeAlsFehler();
     // The browser's sandbox cannot run as root.
     if (geteuid() == 0)
@@ -24,6 +40,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.velmora.quintaro"));
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("quintaro"));
     return ModulMain::Programmlauf(app.arguments().mid(1));
 }

@@ -11,7 +11,7 @@ QString GetWindowsKennung() { return QStringLiteral("Linux ") + Plattform::Kerne
 
 QString GetBrowserkennung()
 {
-    return QStringLiteral("Mozilla/4.0 (compatible; Quintaro 5.3; ") + GetWindowsKennung() + u')';
+    return QStringLiteral("Mozilla/4.0 (compatible; Quintaro " QUINTARO_VERSION "; ") + GetWindowsKennung() + u')';
 }
 
 }

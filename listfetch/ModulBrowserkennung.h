@@ -4,7 +4,7 @@
 #include <QString>
 
 namespace ModulBrowserkennung {
-// "Mozilla/4.0 (compatible; Quintaro 5.3; Linux <kernel release>)".
+// "Mozilla/4.0 (compatible; Quintaro <version>; Linux <kernel release>)".
 QString GetBrowserkennung();
 // The operating system's name in the user agent: "Linux " and the kernel release.
 QString GetWindowsKennung();

@@ -190,7 +190,7 @@ int Main(const QString& Kommandozeile)
         ServiceLog(QStringLiteral("FreshKick im Servicemodus gestartet."));
         ServiceLog(QStringLiteral("Aktuelle Systemzeit: ") + Plattform::AllgemeinesDatum(Plattform::Jetzt()));
         ServiceLog(QStringLiteral("Aktuelle Version: ") + ModulZustand::Versionsnummer + QStringLiteral(" (") +
-                   ModulZustand::Versionstext + u')');
+                   QStringLiteral(QUINTARO_VERSION) + u')');
         ServiceLog(QStringLiteral("Aktueller Pfad: ") + Plattform::Programmordner());
     }
 

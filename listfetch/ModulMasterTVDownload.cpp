@@ -107,6 +107,15 @@ void Fehlschlag(const QString& text)
     ModulStatus::StatusCodeSetzen(QStringLiteral("-98"));
 }
 
+// Which server was tried, so an installation without a listings source can be set up.
+QString ServerHinweis(const QString& basis, const QString& datei)
+{
+    if (basis.isEmpty())
+        return QStringLiteral("\r\nEs ist kein TV-Server eingestellt (tvdatenseiteqrtv in %1).")
+            .arg(ImProgrammordner(QStringLiteral("velmora.cfg")));
+    return QStringLiteral("\r\nAdresse: ") + basis + datei;
+}
+
 std::vector<cSender> SenderlisteLesen(const QString& datei)
 {
     DatenfeldDatei liste;
@@ -326,7 +335,8 @@ void TVDatenHerunterladen(double Starttag, const std::vector<cSender>& Sender)
     const QString verzeichnis = ImProgrammordner(QStringLiteral("dirinfo.lst"));
     Status(QStringLiteral("Verzeichnis der TV-Daten wird geladen.."));
     if (!Laden(basis + QStringLiteral("dirinfo.lst"), verzeichnis) || DownloadDateiPruefen(verzeichnis)) {
-        Fehlschlag(QStringLiteral("Das Verzeichnis der TV-Daten konnte nicht geladen werden."));
+        Fehlschlag(QStringLiteral("Das Verzeichnis der TV-Daten konnte nicht geladen werden.") +
+                   ServerHinweis(basis, QStringLiteral("dirinfo.lst")));
         return;
     }
     const std::vector<Archiveintrag> archive = VerzeichnisLesen(verzeichnis);
@@ -371,7 +381,8 @@ void MasterTVDownloadQRTV()
     Status(QStringLiteral("Datenindex wird geladen.."));
     const QString index = ImProgrammordner(QStringLiteral("datainfo.txt"));
     if (!Laden(basis + QStringLiteral("datainfo.txt"), index) || DownloadDateiPruefen(index)) {
-        Fehlschlag(QStringLiteral("Der Datenindex des TV-Servers konnte nicht geladen werden."));
+        Fehlschlag(QStringLiteral("Der Datenindex des TV-Servers konnte nicht geladen werden.") +
+                   ServerHinweis(basis, QStringLiteral("datainfo.txt")));
         return;
     }
     const double starttag = DatenStarttag(index);

@@ -8,7 +8,6 @@
 namespace ModulZustand {
 
 inline const QString Versionsnummer = QStringLiteral("530");
-inline const QString Versionstext = QStringLiteral("5.3");
 inline const QString Logdatei = QStringLiteral("freshkick.log");
 
 // 3 August 1976, the "never" of the update dates.

@@ -9,13 +9,29 @@
 #include <QStringList>
 #include <unistd.h>
 
+namespace {
+const char* const kHilfe =
+    "Aufruf: listfetch [Schalter]\n"
+    "Quintaro TV-Daten Update: lädt das Fernsehprogramm vom TV-Server.\n"
+    "\n"
+    "  /hidden             ohne Fenster (Meldungen ins Protokoll)\n"
+    "  /normal             mit Statusfenster (Vorgabe)\n"
+    "  /liveupdate         geplantes Update des Erinnerungsprogramms\n"
+    "  /noinstallcount     ohne Installationszähler\n"
+    "  /service            startet mit Service-Funktionen\n"
+    "  -h, --help          zeigt diese Hilfe und endet\n";
+}
+
 int main(int argc, char** argv)
 {
+    if (ModulSystem::HilfeAusgeben(argc, argv, kHilfe))
+        return 0;
     Plattform::SchreibgrenzeAlsFehler();
     if (geteuid() == 0)
         setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
     Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.velmora.quintaro"));
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("listfetch"));
     app.setQuitOnLastWindowClosed(false);
     Plattform::ProgrammDateinameSetzen(QStringLiteral("listfetch"));

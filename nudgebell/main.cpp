@@ -6,11 +6,29 @@
 
 #include <QApplication>
 
+namespace {
+const char* const kHilfe =
+    "Aufruf: nudgebell [Schalter]\n"
+    "Quintaro Erinnerung: erinnert vor Beginn an vorgemerkte Sendungen.\n"
+    "\n"
+    "  /m                  startet ohne Fenster im Infobereich\n"
+    "  /pcstart            Start bei der Anmeldung\n"
+    "  /CreateTermin       legt einen eigenen Termin an\n"
+    "  /d:31.12.98         setzt das Weckdatum\n"
+    "  /z:20:15            setzt die Weckzeit\n"
+    "  /notrayreaction     (reserviert für Programmierer)\n"
+    "  /?                  zeigt die Schalter in einem Fenster\n"
+    "  -h, --help          zeigt diese Hilfe und endet\n";
+}
+
 int main(int argc, char** argv)
 {
+    if (ModulSystem::HilfeAusgeben(argc, argv, kHilfe))
+        return 0;
     Plattform::SchreibgrenzeAlsFehler();
     Plattform::OhneBildschirmVorbereiten();
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.velmora.nudgebell"));
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("nudgebell"));
     app.setQuitOnLastWindowClosed(false);
     ModulSystem::DeutscheQtTexteLaden();

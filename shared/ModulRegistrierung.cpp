@@ -1,6 +1,7 @@
 #include "ModulRegistrierung.h"
 #include "platform/core/AtomareDatei.h"
 #include "platform/ipc/Prozesse.h"
+#include "shared/ModulBenutzerkopie.h"
 #include "shared/ModulGrundbefehle.h"
 
 #include <QDir>
@@ -58,8 +59,14 @@ bool AutostartSchreiben(const QString& wertname, const QString& befehlszeile)
         return false;
     QString exec = AutostartBefehl(befehlszeile);
     exec.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    // A desktop skips the entry once its program is gone (the package removed).
+    QString programm = AutostartProgramm(befehlszeile);
+    QByteArray tryExec;
+    if (QDir::isAbsolutePath(programm))
+        tryExec = "\nTryExec=" + programm.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).toUtf8();
     const QByteArray inhalt = "[Desktop Entry]\nType=Application\nName=" + wertname.toUtf8() + "\nExec=" + exec.toUtf8() +
-                              "\nNoDisplay=true\nX-GNOME-Autostart-enabled=true\n" + kMarke + wertname.toUtf8() + "\n";
+                              tryExec + "\nNoDisplay=true\nX-GNOME-Autostart-enabled=true\n" + kMarke + wertname.toUtf8() +
+                              "\n";
     return AtomarSchreiben(datei, inhalt);
 }
 
@@ -86,14 +93,28 @@ QString AutostartDatei(const QString& wertname)
     return basis + QStringLiteral("/autostart/") + wertname.toLower() + QStringLiteral(".desktop");
 }
 
+QString AutostartProgramm(const QString& befehlszeile)
+{
+    const QStringList teile = BefehlszeileZerlegen(befehlszeile);
+    if (teile.isEmpty())
+        return {};
+    // Programs here carry no ".exe"; a program file that exists is named by its full path.
+    const QString gefunden = ProgrammFinden(teile.first());
+    if (gefunden.isEmpty())
+        return OhneExe(teile.first());
+    // A per-user copy's program starts through the installation it follows, so the entry
+    // dies with the installation.
+    const QFileInfo info(gefunden);
+    const QString installation = ModulBenutzerkopie::Installationsordner(info.absolutePath());
+    return installation.isEmpty() ? gefunden : installation + u'/' + info.fileName();
+}
+
 QString AutostartBefehl(const QString& befehlszeile)
 {
     QStringList teile = BefehlszeileZerlegen(befehlszeile);
     if (teile.isEmpty())
         return {};
-    // Programs here carry no ".exe"; a program file that exists is named by its full path.
-    const QString gefunden = ProgrammFinden(teile.first());
-    teile.first() = gefunden.isEmpty() ? OhneExe(teile.first()) : gefunden;
+    teile.first() = AutostartProgramm(befehlszeile);
     QStringList exec;
     for (const QString& t : teile)
         exec << ExecArgument(t);

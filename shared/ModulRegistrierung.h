@@ -34,6 +34,10 @@ bool RegWertLesen(HKEY wurzel, const QString& schluessel, const QString& wertnam
 // command line (a write whose entry cannot be made is undone and fails), deleting it removes
 // that entry.
 QString AutostartDatei(const QString& wertname);
+// The program an entry starts for a command line as the Run value holds it: its full path
+// when it exists (a per-user copy's program named in the installation it follows), named
+// again by the entry's TryExec line.
+QString AutostartProgramm(const QString& befehlszeile);
 // The entry's Exec line for a command line as the Run value holds it.
 QString AutostartBefehl(const QString& befehlszeile);
 

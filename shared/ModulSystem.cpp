@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QTranslator>
+#include <cstdio>
+#include <cstring>
 
 namespace ModulSystem {
 
@@ -269,6 +271,18 @@ void ProgrammsymbolSetzen(const QString& name)
     const QIcon symbol = Programmsymbol(name);
     if (!symbol.isNull())
         QGuiApplication::setWindowIcon(symbol);
+}
+
+bool HilfeAusgeben(int argc, char** argv, const char* text)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(text, stdout);
+            std::fflush(stdout);
+            return true;
+        }
+    }
+    return false;
 }
 
 }

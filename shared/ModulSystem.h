@@ -37,4 +37,8 @@ bool DeutscheQtTexteLaden();
 QIcon Programmsymbol(const QString& name, const QString& ordner = {});
 // Sets it as the icon of every window of the application.
 void ProgrammsymbolSetzen(const QString& name);
+// "--help" or "-h" among a program's arguments: prints the text (its switches, in
+// German) and returns true, so the program ends with 0 before it starts anything.
+bool HilfeAusgeben(int argc, char** argv, const char* text);
+
 }

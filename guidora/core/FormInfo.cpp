@@ -76,7 +76,7 @@ FormInfo::FormInfo(QWidget* parent) : QDialog(parent)
 void FormInfo::Form_Load()
 {
     LabelAppName->setText(ModulMain::AppName());
-    LabelVersion->setText(QStringLiteral(": ") + QStringLiteral("5.3"));
+    LabelVersion->setText(QStringLiteral(": " QUINTARO_VERSION));
     const QString adresse = ModulInfDatei::Konfiguration.wwwhomepage;
     LabelWebadresse->setText(adresse.isEmpty() ? QString::fromUtf8(kWebadresse) : adresse);
 }

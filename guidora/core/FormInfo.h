@@ -1,5 +1,5 @@
 #pragma once
-// The about window: program name, version 5.3, the data-rights notice and the maker.
+// The about window: program name, version, the data-rights notice and the maker.
 #include <QDialog>
 
 class QLabel;

@@ -48,7 +48,7 @@ void FormSplashScreen::Form_Load()
     QPalette p = LabelVersion1->palette();
     p.setColor(QPalette::WindowText, QColor(183, 198, 237));
     LabelVersion1->setPalette(p);
-    LabelVersion1->setText(QStringLiteral("Programmversion ") + QStringLiteral("5.3"));
+    LabelVersion1->setText(QStringLiteral("Programmversion " QUINTARO_VERSION));
     LabelVersion2->setText(LabelVersion1->text());
     LabelSplashtext1->setText(Datenrechtehinweis());
     LabelSplashtext1->setPalette(p);

@@ -209,7 +209,7 @@ void RegistrySchreiben()
         {"Gemeinsames", "ProgrammPath", ProgrammPath},
         {"Gemeinsames", "DownloadVerfahren", Einstellungen.DownloadVerfahren},
         {"Gemeinsames", "Version", QStringLiteral("530")},
-        {"Gemeinsames", "VersionAnz", QStringLiteral("5.3")},
+        {"Gemeinsames", "VersionAnz", QStringLiteral(QUINTARO_VERSION)},
         {"Gemeinsames", "ProgrammHyperlinksPath", Einstellungen.ProgrammHyperlinksPath},
         {"Gemeinsames", "GUIName", Einstellungen.GUIName},
         {"Guidora", "NochUnbenutzt", Einstellungen.NochUnbenutzt},
@@ -359,7 +359,7 @@ void KonfigurationSpeichern()
     Einstellungen.InFeldSchreiben(feld);
     feld(2) = ProgrammPath;
     feld(4) = QStringLiteral("530");
-    feld(5) = QStringLiteral("5.3");
+    feld(5) = QStringLiteral(QUINTARO_VERSION);
     feld(69) = GemeinsamesModul::GetBenutzername();
     ListenSpeichern(feld);
     ModulEinstellungsarray::SetEinstellungsarray(feld);

@@ -17,8 +17,11 @@ const char* const TVAnwendungDateien[2] = {"C:\\Programme\\WinTV\\wintv.exe", "C
 void SteuerelementeAnpassen()
 {
     if (Hauptfenster* f = FormOberfläche())
-        if (QWidget* w = f->Fenster())
-            w->setWindowTitle(AppName());
+        if (QWidget* w = f->Fenster()) {
+            // A folder without the configuration file (a fresh installation) keeps the name.
+            const QString name = AppName();
+            w->setWindowTitle(name.isEmpty() ? QStringLiteral("Velmora Quintaro") : name);
+        }
     FinderMenueAufbauen();
 }
 

@@ -241,6 +241,31 @@ TEST_F(Start, FailuresGiveANonZeroExitCode)
     }
 }
 
+// A listings source that cannot be reached is named, so an installation can be set up.
+TEST_F(Start, AServerThatCannotBeReachedIsNamed)
+{
+    Testserver server;
+    Zustand.ProgrammOrdner = tmp.path() + "/";
+    ModulFehler::FehlerfensterVerstecken = true;
+    const struct {
+        QString adresse;
+        QString erwartet;
+    } faelle[] = {
+        {server.Adresse("/fehlt"), "\r\nAdresse: " + server.Adresse("/fehlt/") + "datainfo.txt"},
+        {"", "\r\nEs ist kein TV-Server eingestellt (tvdatenseiteqrtv in " + tmp.path() + "/velmora.cfg)."},
+    };
+    for (const auto& f : faelle) {
+        ModulInfDatei::Konfiguration.tvdatenseiteqrtv = f.adresse;
+        ModulMasterTVDownload::MasterTVDownloadQRTV();
+        EXPECT_EQ(ModulFehler::FehlerText(), "Der Datenindex des TV-Servers konnte nicht geladen werden." + f.erwartet);
+        EXPECT_TRUE(Zustand.LaufFehlgeschlagen);
+    }
+    ModulInfDatei::Konfiguration.tvdatenseiteqrtv = server.Adresse("/fehlt/");
+    ModulMasterTVDownload::TVDatenHerunterladen(1.0, {});
+    EXPECT_EQ(ModulFehler::FehlerText(), "Das Verzeichnis der TV-Daten konnte nicht geladen werden.\r\nAdresse: " +
+                                             server.Adresse("/fehlt/") + "dirinfo.lst");
+}
+
 // A run that is not hidden, on a platform without a display, does not wait for an OK on the
 // result window that nobody can press.
 TEST_F(Start, WithoutADisplayTheRunDoesNotWaitForTheResultWindow)

@@ -198,6 +198,7 @@ TEST_F(Registrierung, RunWertSpiegeltDenAutostartEintrag)
     EXPECT_TRUE(inhalt.startsWith("[Desktop Entry]\nType=Application\n")) << inhalt.toStdString();
     EXPECT_TRUE(inhalt.contains("\nExec=\"" + Pfad("mein ordner/launchgate").toUtf8() + "\" nudgebell pcstart\n"))
         << inhalt.toStdString();
+    EXPECT_TRUE(inhalt.contains("\nTryExec=" + Pfad("mein ordner/launchgate").toUtf8() + "\n")) << inhalt.toStdString();
 
     // Quoting: the characters the format reserves, and a backslash written twice over.
     EXPECT_EQ(AutostartBefehl(QStringLiteral("/nirgends/prog.exe 50% \"a b\" x$y c\\d")),

@@ -21,17 +21,23 @@ QString GetSonderOrdnerAnwendungsdaten();
 // The per-user copy of the program folder, "<application data>/Velmora/Velmora Quintaro/".
 QString Benutzerordner();
 
-// Copies the program folder into the per-user folder: every plain file, and the files of
-// "gifs" and "Hyperlinks". Made once: a copy that holds its launcher is left as it is.
-// Raises on a file that cannot be copied.
-void BenutzerkopieAnlegen(const QString& Programmordner, const QString& Kopie);
+// Makes the per-user copy of the program folder (every plain file, and the files of "gifs"
+// and "Hyperlinks"), or brings an existing one to the installation's state: a file whose
+// name, size and time differ from the installed one, and whose content differs too, is
+// replaced; the user's own files (database, settings, logs, pages, Hyperlinks) never are.
+// Returns the names of the plain files replaced. Raises on a file that cannot be copied.
+QStringList BenutzerkopieAbgleichen(const QString& Programmordner, const QString& Kopie);
 
 // The whole program; raises the errors it shows (the caller shows them and ends).
-void Main(const QStringList& Argumente);
+// Aufrufname is the name it was called by: "guidora", "nudgebell" or "listfetch" (the
+// links on the PATH) run that program with the arguments as they are.
+void Main(const QStringList& Argumente, const QString& Aufrufname = {});
 
 // Starting a program from its argument list; tests replace it (empty: start it detached).
 // Raises Laufzeitfehler 1 with the reason and the file when the start fails.
 void StarterSetzen(std::function<void(const QString& Programm, const QStringList& Argumente)> f);
 void Starten(const QString& Programm, const QStringList& Argumente);
+// Runs a program in place of this one (the same hook in tests).
+void Ersetzen(const QString& Programm, const QStringList& Argumente);
 
 }

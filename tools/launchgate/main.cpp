@@ -1,4 +1,5 @@
-// launchgate: starts guidora, nudgebell or baseforge.
+// launchgate: starts guidora, nudgebell or baseforge; called as guidora, nudgebell or
+// listfetch (its links on the PATH), that program.
 #include "platform/core/AtomareDatei.h"
 #include "tools/launchgate/ModulLaunchgate.h"
 #include "platform/core/Laufzeitfehler.h"
@@ -7,6 +8,8 @@
 #include "shared/ModulSystem.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 
 int main(int argc, char** argv)
 {
@@ -15,7 +18,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("quintaro"));
     try {
-        ModulLaunchgate::Main(app.arguments().mid(1));
+        ModulLaunchgate::Main(app.arguments().mid(1), QFileInfo(QFile::decodeName(argv[0])).fileName());
     } catch (const Laufzeitfehler& e) {
         Plattform::MsgBox(e.Beschreibung, Box::Critical | Box::OKOnly, QStringLiteral("launchgate"));
         return 1;

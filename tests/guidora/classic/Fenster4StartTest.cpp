@@ -11,6 +11,7 @@
 #include "guidora/pages/Seitenbrowser.h"
 #include "platform/core/Cp1252.h"
 #include "shared/Einstellungen.h"
+#include "shared/ModulInfDatei.h"
 #include <QDir>
 #include <QEventLoop>
 #include <QTimer>
@@ -21,7 +22,7 @@
 namespace {
 
 // A classic installation in the fixture's folder, started as the program starts.
-FormOberfläche4* KlassischStarten(Testdaten::Fernsehdaten& daten)
+FormOberfläche4* KlassischStarten(Testdaten::Fernsehdaten& daten, const QByteArray& konfiguration = "appname=Velmora Quintaro\r\n")
 {
     ModulMain::ProgrammPath = daten.Ordner() + QLatin1Char('/');
     Einstellungen.GUIName = QStringLiteral("quintaro4");
@@ -32,7 +33,7 @@ FormOberfläche4* KlassischStarten(Testdaten::Fernsehdaten& daten)
     QFile cfg(daten.Ordner() + QStringLiteral("/velmora.cfg"));
     if (!cfg.open(QIODevice::WriteOnly))
         return nullptr;
-    cfg.write("appname=Velmora Quintaro\r\n");
+    cfg.write(konfiguration);
     cfg.close();
     QDir().mkpath(daten.Ordner() + QStringLiteral("/Hyperlinks"));
     if (ModulMain::Main({QStringLiteral("/noinitwindow")}) != ModulMain::Startergebnis::Laeuft)
@@ -78,6 +79,17 @@ TEST(Fenster4Start, KlassischesFensterZeigtDenErstenFavoriten)
 
     KlassischBeenden();
     EXPECT_FALSE(fenster->isVisible());
+}
+
+// A fresh installation's folder names no application: the window keeps the program's name.
+TEST(Fenster4Start, OhneAnwendungsnamenHeisstDasFensterWieDasProgramm)
+{
+    Testdaten::Fernsehdaten daten;
+    ModulInfDatei::Konfiguration.appname.clear();
+    auto* fenster = KlassischStarten(daten, "");
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Velmora Quintaro"));
+    KlassischBeenden();
 }
 
 TEST(Fenster4Start, InstalliertesFensterZeichnetKeinenErsatz)

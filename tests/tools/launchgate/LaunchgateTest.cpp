@@ -3,7 +3,12 @@
 #include "Umgebungswert.h"
 #include "platform/core/AtomareDatei.h"
 #include "platform/core/Programmordner.h"
+#include "platform/core/Prompter.h"
+#include "shared/ModulBenutzerkopie.h"
+#include "shared/ModulRegistrierung.h"
 #include "tools/launchgate/ModulLaunchgate.h"
+
+#include <QProcess>
 
 #include <QDir>
 #include <QFile>
@@ -137,26 +142,170 @@ TEST_F(Launchgate, AFolderItCannotWriteRunsFromTheUsersCopy)
     ModulLaunchgate::Main({QStringLiteral("nudgebell"), QStringLiteral("pcstart")});
     EXPECT_EQ(gestartet, QStringList{Aufruf(U, "nudgebell", "/m /pcstart")});
 
-    // The copy is made once: a later start leaves it as it is, newer programs included.
+    // A later start keeps the user's database, and marks the copy as the installation's.
     Schreiben(U + QStringLiteral("tvdaten.mdb"), "eigene Daten");
     Plattform::ProgrammordnerSetzen(F);
-    QFile g(F + QStringLiteral("guidora"));
-    ASSERT_TRUE(g.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    g.write("#!/bin/sh\n# neu\n");
-    g.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
-    g.close();
     Schreiben(F + QStringLiteral("tvdaten.mdb"), "neue Installation");
     gestartet.clear();
     ModulLaunchgate::Main({});
     EXPECT_EQ(gestartet, QStringList{Aufruf(U, "launchgate", "")});
     EXPECT_EQ(Lesen(U + QStringLiteral("tvdaten.mdb")), "eigene Daten");
-    EXPECT_EQ(Lesen(U + QStringLiteral("guidora")), "#!/bin/sh\n");
+    EXPECT_EQ(ModulBenutzerkopie::Installationsordner(U), QDir::cleanPath(F));
 
     // A copy cut short before its launcher was written is made again.
+    Schreiben(F + QStringLiteral("guidora"), "#!/bin/sh\n# neu\n", true);
     QFile::remove(U + QStringLiteral("launchgate"));
     ModulLaunchgate::Main({});
     EXPECT_EQ(Lesen(U + QStringLiteral("guidora")), "#!/bin/sh\n# neu\n");
     EXPECT_EQ(Lesen(U + QStringLiteral("launchgate")), "#!/bin/sh\n");
+}
+
+// What an upgrade of the installation changed reaches the copy; what the user's programs
+// wrote there stays.
+TEST_F(Launchgate, TheCopyFollowsTheInstallation)
+{
+    const QString U = ModulLaunchgate::Benutzerordner();
+    for (const char* n : {"guidora.cfg", "velmora.cfg", "quintaro.log", "startseite.html"})
+        Schreiben(F + QString::fromLatin1(n), "installiert");
+    Schreiben(F + QStringLiteral("listfetch"), "alt", true);
+    Schreiben(F + QStringLiteral("gleich"), "abcd");
+    ASSERT_TRUE(ModulLaunchgate::BenutzerkopieAbgleichen(F, U).isEmpty());
+    for (const char* n : {"tvdaten.mdb", "guidora.cfg", "velmora.cfg", "quintaro.log", "startseite.html", "Hyperlinks/a.html"})
+        Schreiben(U + QString::fromLatin1(n), "vom Benutzer");
+
+    const struct {
+        const char* datei;
+        QByteArray installiert;   // written anew into the installation, a minute later
+        QByteArray inDerKopie;    // what the copy holds afterwards
+    } faelle[] = {
+        {"guidora", "#!/bin/sh\n# 5.3\n", "#!/bin/sh\n# 5.3\n"},     // size differs
+        {"listfetch", "neu", "neu"},                               // same size, other content
+        {"gleich", "abcd", "abcd"},                                // only the time differs
+        {"launchgate", "#!/bin/sh\n#2\n", "#!/bin/sh\n#2\n"},
+        {"selfrenew", "dazu", "dazu"},                             // new in the installation
+        {"gifs/logo.gif", "gif2", "gif2"},
+        {"gifs/neu.gif", "neu", "neu"},
+        {"Hyperlinks/a.html", "installiert neu", "vom Benutzer"},
+        {"Hyperlinks/b.html", "neu", "neu"},
+        {"tvdaten.mdb", "leer", "vom Benutzer"},
+        {"guidora.cfg", "installiert neu", "vom Benutzer"},
+        {"velmora.cfg", "installiert neu", "vom Benutzer"},
+        {"quintaro.log", "installiert neu", "vom Benutzer"},
+        {"startseite.html", "installiert neu", "vom Benutzer"},
+    };
+    for (const auto& f : faelle) {
+        const QString pfad = F + QString::fromLatin1(f.datei);
+        Schreiben(pfad, f.installiert, true);
+        QFile d(pfad);
+        ASSERT_TRUE(d.open(QIODevice::ReadWrite));
+        d.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+    }
+    const QStringList ersetzt = ModulLaunchgate::BenutzerkopieAbgleichen(F, U);
+    for (const auto& f : faelle)
+        EXPECT_EQ(Lesen(U + QString::fromLatin1(f.datei)), f.inDerKopie) << f.datei;
+    EXPECT_EQ(ersetzt, (QStringList{"guidora", "listfetch", "launchgate"}));
+    EXPECT_TRUE(QFileInfo(U + QStringLiteral("selfrenew")).isExecutable());
+    EXPECT_EQ(QFileInfo(U + QStringLiteral("gleich")).lastModified(), QFileInfo(F + QStringLiteral("gleich")).lastModified())
+        << "a file found equal by content takes the installation's time";
+    EXPECT_TRUE(ModulLaunchgate::BenutzerkopieAbgleichen(F, U).isEmpty()) << "an unchanged installation replaces nothing";
+}
+
+// The override of the program folder names the installation; the copy's launcher must not
+// see it, or it would find the folder unwritable and start the copy again.
+TEST_F(Launchgate, TheCopysLauncherDoesNotInheritTheProgramFolderOverride)
+{
+    qputenv("QUINTARO_PROGRAMMORDNER", QFile::encodeName(F));
+    Plattform::SchreibschutzSimulieren(F);
+    QStringList geerbt;
+    ModulLaunchgate::StarterSetzen([&](const QString& p, const QStringList& a) {
+        gestartet << QFileInfo(p).absoluteFilePath() + u'|' + a.join(u' ');
+        geerbt << QString::fromLocal8Bit(qgetenv("QUINTARO_PROGRAMMORDNER"));
+    });
+    const QString U = ModulLaunchgate::Benutzerordner();
+    ModulLaunchgate::Main({QStringLiteral("nudgebell")});
+    EXPECT_EQ(gestartet, QStringList{Aufruf(U, "launchgate", "nudgebell")});
+    EXPECT_EQ(geerbt, QStringList{QString()});
+
+    // Called through a program's link, the program runs from the copy with its arguments.
+    qputenv("QUINTARO_PROGRAMMORDNER", QFile::encodeName(F));
+    gestartet.clear();
+    geerbt.clear();
+    ModulLaunchgate::Main({QStringLiteral("/hidden"), QStringLiteral("--help")}, QStringLiteral("listfetch"));
+    EXPECT_EQ(gestartet, QStringList{Aufruf(U, "listfetch", "/hidden --help")});
+    EXPECT_EQ(geerbt, QStringList{QString()});
+    qunsetenv("QUINTARO_PROGRAMMORDNER");
+}
+
+TEST_F(Launchgate, ALinkNameRunsThatProgramWithItsArguments)
+{
+    const struct {
+        const char* name;
+        QStringList argumente;
+        QString erwartet;
+    } faelle[] = {
+        {"guidora", {"--help"}, Aufruf(F, "guidora", "--help")},
+        {"nudgebell", {"/m", "/pcstart"}, Aufruf(F, "nudgebell", "/m /pcstart")},
+        {"listfetch", {}, Aufruf(F, "listfetch", "")},
+        {"launchgate", {"nudgebell"}, Aufruf(F, "nudgebell", "/m")},
+        {"baseforge", {}, Aufruf(F, "guidora", "")},
+    };
+    for (const auto& f : faelle) {
+        gestartet.clear();
+        ModulLaunchgate::Main(f.argumente, QString::fromLatin1(f.name));
+        EXPECT_EQ(gestartet, QStringList{f.erwartet}) << f.name;
+    }
+}
+
+// After the package was removed, the copy's launcher starts nothing and takes its start
+// at log-on away.
+TEST_F(Launchgate, ACopyWhoseInstallationIsGoneStartsNothing)
+{
+    const QByteArray alteKonfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(tmp.filePath(QStringLiteral("konfig"))));
+    Plattform::SchreibschutzSimulieren(F);
+    ModulLaunchgate::Main({});
+    const QString U = ModulLaunchgate::Benutzerordner();
+    const QString run = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+    ModulRegistrierung::RegSchluesselAnlegen(HKEY_CURRENT_USER, run, {});
+    ASSERT_TRUE(ModulRegistrierung::RegWertSchreiben(HKEY_CURRENT_USER, run, QStringLiteral("Nudgebell"),
+                                                     Variant(u'"' + U + QStringLiteral("launchgate.exe\" nudgebell pcstart"))));
+    const QByteArray eintrag = Lesen(ModulRegistrierung::AutostartDatei(QStringLiteral("Nudgebell")));
+    EXPECT_TRUE(eintrag.contains("\nExec=" + F.toUtf8() + "launchgate nudgebell pcstart\n")) << eintrag.toStdString();
+    EXPECT_TRUE(eintrag.contains("\nTryExec=" + F.toUtf8() + "launchgate\n")) << eintrag.toStdString();
+
+    QFile::remove(F + QStringLiteral("launchgate"));
+    gestartet.clear();
+    Plattform::ProgrammordnerSetzen(U);
+    const Laufzeitfehler e = FehlerVon([] { ModulLaunchgate::Main({QStringLiteral("nudgebell"), QStringLiteral("pcstart")}); });
+    EXPECT_TRUE(e.Beschreibung.startsWith(QStringLiteral("Quintaro ist nicht mehr installiert"))) << e.Beschreibung.toStdString();
+    EXPECT_TRUE(gestartet.isEmpty());
+    EXPECT_FALSE(QFile::exists(ModulRegistrierung::AutostartDatei(QStringLiteral("Nudgebell"))));
+    qputenv("XDG_CONFIG_HOME", alteKonfig);
+}
+
+// A refresh that replaces the file of a program still running from the copy says so.
+TEST_F(Launchgate, ARefreshUnderARunningProgramSaysSo)
+{
+    Plattform::SchreibschutzSimulieren(F);
+    ModulLaunchgate::Main({});
+    const QString U = ModulLaunchgate::Benutzerordner();
+    ASSERT_TRUE(QFile::remove(U + QStringLiteral("nudgebell")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), U + QStringLiteral("nudgebell")));
+    QProcess laeuft;
+    laeuft.start(U + QStringLiteral("nudgebell"), {QStringLiteral("300")});
+    ASSERT_TRUE(laeuft.waitForStarted());
+    Schreiben(F + QStringLiteral("nudgebell"), "#!/bin/sh\n# 5.3\n", true);
+    auto prompter = std::make_shared<SkriptPrompter>();
+    Plattform::PrompterSetzen(prompter);
+    gestartet.clear();
+    ModulLaunchgate::Main({});
+    Plattform::PrompterSetzen(nullptr);
+    laeuft.kill();
+    laeuft.waitForFinished();
+    ASSERT_EQ(prompter->gezeigt.size(), 1u);
+    EXPECT_TRUE(prompter->gezeigt[0].text.endsWith(QStringLiteral("nächsten Start: nudgebell"))) << prompter->gezeigt[0].text.toStdString();
+    EXPECT_EQ(Lesen(U + QStringLiteral("nudgebell")), "#!/bin/sh\n# 5.3\n");
+    EXPECT_EQ(gestartet, QStringList{Aufruf(U, "launchgate", "")});
 }
 
 }
