@@ -1,11 +1,13 @@
 #include "baseforge/ModulUpdate.h"
 #include "platform/core/OhneBenutzer.h"
+#include "platform/core/Schriften.h"
 #include "shared/ModulSystem.h"
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     Plattform::OhneBildschirmVorbereiten();
+    Plattform::SchriftenVorbereiten();
     QApplication app(argc, argv);
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("baseforge"));
     return ModulUpdate::Main(app.arguments());

@@ -1,5 +1,6 @@
 #include "guidora/core/ModulMain.h"
 #include "platform/core/OhneBenutzer.h"
+#include "platform/core/Schriften.h"
 #include "platform/core/Speicher.h"
 #include "shared/ModulSystem.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     Plattform::FreienSpeicherBehalten();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Plattform::OhneBildschirmVorbereiten();
+    Plattform::SchriftenVorbereiten();
     QApplication app(argc, argv);
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("quintaro"));
     return ModulMain::Programmlauf(app.arguments().mid(1));

@@ -2,12 +2,14 @@
 #include "selfrenew/ModulSelfrenew.h"
 #include "shared/ModulSystem.h"
 #include "platform/core/OhneBenutzer.h"
+#include "platform/core/Schriften.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     Plattform::OhneBildschirmVorbereiten();
+    Plattform::SchriftenVorbereiten();
     QApplication app(argc, argv);
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("selfrenew"));
     ModulSystem::DeutscheQtTexteLaden();

@@ -5,12 +5,14 @@
 #include "platform/core/Prompter.h"
 #include "shared/ModulSystem.h"
 #include "platform/core/OhneBenutzer.h"
+#include "platform/core/Schriften.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     Plattform::OhneBildschirmVorbereiten();
+    Plattform::SchriftenVorbereiten();
     QApplication app(argc, argv);
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("mendwell"));
     Plattform::ProgrammDateinameSetzen(QStringLiteral("mendwell"));
