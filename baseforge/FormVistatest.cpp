@@ -2,6 +2,7 @@
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/OhneBenutzer.h"
 #include "platform/core/Programmordner.h"
+#include "shared/Bannerbild.h"
 #include "shared/ModulGrundbefehle.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -68,9 +69,13 @@ FormVistatest::FormVistatest(QWidget* parent) : QDialog(parent)
     PictureInfoBanner->setFixedHeight(46);
     PictureInfoBanner->setAutoFillBackground(true);
     PictureInfoBanner->setStyleSheet(QStringLiteral("background-color: rgb(0,132,198);"));
-    const QString banner = ordner + QStringLiteral("gifs/velmora5_topgrafik-client.jpg");
-    if (QFile::exists(banner))
-        PictureInfoBanner->setPixmap(QPixmap(banner));
+    PictureInfoBanner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_bannerbild = QPixmap(ordner + QStringLiteral("gifs/velmora5_topgrafik-client.jpg"));
+    PictureInfoBanner->setPixmap(m_bannerbild);
+    PictureInfoBannerRepeat = new QLabel(this);
+    PictureInfoBannerRepeat->setPixmap(QPixmap(ordner + QStringLiteral("gifs/velmora5_topgrafik-client-repeat.jpg")));
+    PictureInfoBannerRepeat->hide();
+    PictureInfoBanner->installEventFilter(this);
     LabelBeschreibung = new QLabel(PictureInfoBanner);
     LabelBeschreibung->setText(Schrift(QStringLiteral("Ihre Autorisation ist zum Fortsetzen erforderlich."), QStringLiteral("white")));
     LabelBeschreibung->move(12, 14);
@@ -95,6 +100,28 @@ FormVistatest::FormVistatest(QWidget* parent) : QDialog(parent)
     mitte->addWidget(LabelHinweis);
     mitte->addLayout(knoepfe);
     layout->addLayout(mitte);
+    // In front of the banner and the text, as the banner's mascot stands on them.
+    PictureTamselLinkerFuss = new QLabel(this);
+    PictureTamselLinkerFuss->setPixmap(QPixmap(ordner + QStringLiteral("gifs/velmora5_tamsel-linkerfuss.gif")));
+    PictureTamselRechterFuss = new QLabel(this);
+    PictureTamselRechterFuss->setPixmap(QPixmap(ordner + QStringLiteral("gifs/velmora5_tamsel-rechterfuss.gif")));
+    PictureTamselLinkerFuss->move(11, 46);
+    PictureTamselRechterFuss->move(26, 46);
+    for (QLabel* fuss : {PictureTamselLinkerFuss, PictureTamselRechterFuss}) {
+        fuss->resize(fuss->pixmap().size());
+        fuss->raise();
+    }
+}
+
+bool FormVistatest::eventFilter(QObject* o, QEvent* e)
+{
+    // The tile repeats beyond the banner picture across the dialog's width.
+    const QPixmap kachel = PictureInfoBannerRepeat->pixmap();
+    if (o == PictureInfoBanner && e->type() == QEvent::Resize && !m_bannerbild.isNull() && !kachel.isNull() &&
+        PictureInfoBanner->width() > m_bannerbild.width())
+        PictureInfoBanner->setPixmap(
+            Bannerbild::Verbreitert(m_bannerbild, kachel, PictureInfoBanner->width(), PictureInfoBanner->height()));
+    return QDialog::eventFilter(o, e);
 }
 
 void FormVistatest::cmdOk_Click()

@@ -3,6 +3,7 @@
 // their own folder. When a file cannot be created and deleted there, the dialog asks the
 // user to make the folder writable and retries about once a second.
 #include <QDialog>
+#include <QPixmap>
 #include <functional>
 
 class QLabel;
@@ -15,7 +16,12 @@ class FormVistatest : public QDialog {
 public:
     explicit FormVistatest(QWidget* parent = nullptr);
     QLabel* PictureInfoBanner;
+    // Holds the tile that widens the banner picture; not shown itself.
+    QLabel* PictureInfoBannerRepeat;
     QLabel* LabelBeschreibung;
+    // The mascot's feet below the banner.
+    QLabel* PictureTamselLinkerFuss;
+    QLabel* PictureTamselRechterFuss;
     QLabel* LabelHinweis;
     QPushButton* cmdOk;
     QPushButton* cmdAbbrechen;
@@ -27,6 +33,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QPixmap m_bannerbild;
 };
 
 // The explanation for a program folder and user.

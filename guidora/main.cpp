@@ -1,6 +1,7 @@
 #include "guidora/core/ModulMain.h"
 #include "platform/core/AtomareDatei.h"
 #include "platform/core/OhneBenutzer.h"
+#include "platform/core/Schriften.h"
 #include "platform/core/Speicher.h"
 #include "shared/ModulSystem.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     Plattform::FreienSpeicherBehalten();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Plattform::OhneBildschirmVorbereiten();
+    Plattform::SchriftenVorbereiten();
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("de.velmora.quintaro"));
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("quintaro"));

@@ -3,6 +3,7 @@
 #include "platform/core/AtomareDatei.h"
 #include "platform/core/Programmordner.h"
 #include "platform/core/OhneBenutzer.h"
+#include "platform/core/Schriften.h"
 #include "shared/ModulSystem.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     if (geteuid() == 0)
         setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
     Plattform::OhneBildschirmVorbereiten();
+    Plattform::SchriftenVorbereiten();
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("de.velmora.quintaro"));
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("listfetch"));

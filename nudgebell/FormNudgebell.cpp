@@ -36,6 +36,7 @@
 #include "shared/ModulSteuertext.h"
 #include "shared/ModulWaveAbspielen.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -91,6 +92,13 @@ QIcon Glocke(bool anders)
     p.setBrush(QColor(90, 60, 0));
     p.drawEllipse(QRectF(7, 13, 2, 2));
     return QIcon(bild);
+}
+
+// A picture of the program folder's "gifs", else the stand-in.
+QIcon Bild(const char* name, const QIcon& ersatz)
+{
+    const QPixmap datei(Plattform::Programmordner() + QStringLiteral("/gifs/") + QLatin1String(name));
+    return datei.isNull() ? ersatz : QIcon(datei);
 }
 
 bool StandardFensterAktivieren(const QString& titel)
@@ -255,11 +263,16 @@ FormNudgebell::FormNudgebell() : QWidget(nullptr)
     IconPicture[0] = Glocke(false);
     IconPicture[1] = Glocke(true);
     setWindowIcon(IconPicture[0]);
+    ImageListSymbole[0] = Bild("nudgebell-terminuhr2.png", IconPicture[0]);
+    ImageListSymbole[1] = Bild("nudgebell-terminuhr1.png", IconPicture[0]);
+    ImageListSymbole[2] = Bild("nudgebell-terminaufz.png", style()->standardIcon(QStyle::SP_MediaPlay));
 
     PictureInfoBanner = new QLabel(this);
     PictureInfoBanner->setAutoFillBackground(true);
     PictureInfoBanner->setStyleSheet(QStringLiteral("background-color: #1c3f8c;"));
     PictureInfoBanner->setFixedHeight(56);
+    PictureInfoBanner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PictureInfoBanner->setPixmap(QPixmap(Plattform::Programmordner() + QStringLiteral("/gifs/nudgebell-banner.png")));
     PictureInfoBanner->installEventFilter(this);
     LabelBeschreibung = new QLabel(
         QStringLiteral("Dieses Programm erinnert an alle Sendungen, die zur Erinnerung markiert sind, und überwacht die Aufnahme von "
@@ -622,7 +635,7 @@ void FormNudgebell::Ausfüllen()
         zeile->setText(2, NochText(jetzt, t->WeckZeit));
         zeile->setText(3, t->WeckText);
         zeile->setData(0, Qt::UserRole, t->Typ);
-        const QIcon icon = t->Typ == 2 ? style()->standardIcon(QStyle::SP_MediaPlay) : IconPicture[0];
+        const QIcon& icon = ImageListSymbole[std::clamp(int(t->Typ), 0, 2)];
         zeile->setIcon(0, t->Typ == 0 ? icon : QIcon(icon.pixmap(16, 16, QIcon::Disabled)));
     }
     markiert = std::min(markiert, ListViewTermineListe->topLevelItemCount());

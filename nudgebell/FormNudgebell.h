@@ -144,6 +144,8 @@ public:
     // The dial-up connections NetworkManager reports, for the live-update rules 0 and 1.
     ModulNetworkManager::Waechter* DFUEWaechter = nullptr;
     QIcon IconPicture[2];
+    // The list's row symbols by entry type: 0 "terminuhr2", 1 "terminuhr1", 2 "terminaufz".
+    QIcon ImageListSymbole[3];
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -3,6 +3,7 @@
 #include "platform/core/Datum.h"
 #include "platform/core/DeutschesFormat.h"
 #include "platform/core/OhneBenutzer.h"
+#include "platform/core/Programmordner.h"
 #include "platform/core/Prompter.h"
 #include "platform/core/Uhr.h"
 #include "shared/ModulForceFore.h"
@@ -31,9 +32,10 @@ FormTermin::FormTermin() : QWidget(nullptr, Qt::Dialog)
     FrameTermin = new QFrame(this);
     FrameTermin->setFrameShape(QFrame::StyledPanel);
     FrameTermin->setGeometry(r(0, 0, 5925, 3585));
-    // The decorative picture comes with the program's picture set; the box stays empty without it.
+    // The decorative picture of the program folder; the box stays empty without it.
     PictureWizTermin = new QLabel(this);
     PictureWizTermin->setGeometry(r(60, 75, 1815, 3435));
+    PictureWizTermin->setPixmap(QPixmap(Plattform::Programmordner() + QStringLiteral("/gifs/nudgebell-wiztermin.png")));
     TextDatum = new QLineEdit(this);
     TextDatum->setGeometry(r(2805, 75, 1125, 285));
     TextUhrzeit = new QLineEdit(this);

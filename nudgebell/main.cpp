@@ -3,6 +3,7 @@
 #include "platform/core/AtomareDatei.h"
 #include "shared/ModulSystem.h"
 #include "platform/core/OhneBenutzer.h"
+#include "platform/core/Schriften.h"
 
 #include <QApplication>
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
         return 0;
     Plattform::SchreibgrenzeAlsFehler();
     Plattform::OhneBildschirmVorbereiten();
+    Plattform::SchriftenVorbereiten();
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("de.velmora.nudgebell"));
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("nudgebell"));

@@ -4,6 +4,7 @@
 #include "recwright/FormSkriptassistent.h"
 #include "shared/ModulSystem.h"
 #include "platform/core/OhneBenutzer.h"
+#include "platform/core/Schriften.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
 {
     Plattform::SchreibgrenzeAlsFehler();
     Plattform::OhneBildschirmVorbereiten();
+    Plattform::SchriftenVorbereiten();
     QApplication app(argc, argv);
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("recwright"));
     ModulSystem::DeutscheQtTexteLaden();

@@ -3,6 +3,7 @@
 #include "selfrenew/ModulSelfrenew.h"
 #include "shared/ModulSystem.h"
 #include "platform/core/OhneBenutzer.h"
+#include "platform/core/Schriften.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
 {
     Plattform::SchreibgrenzeAlsFehler();
     Plattform::OhneBildschirmVorbereiten();
+    Plattform::SchriftenVorbereiten();
     QApplication app(argc, argv);
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("selfrenew"));
     ModulSystem::DeutscheQtTexteLaden();

@@ -7,6 +7,11 @@
 #include <string>
 #include <unistd.h>
 
+#ifdef QUINTARO_VOR_DER_ANWENDUNG
+// A test executable that needs the program's start-up steps before the application object.
+void VorDerAnwendung();
+#endif
+
 int main(int argc, char** argv)
 {
     // Test discovery runs the binary without the test environment.
@@ -27,6 +32,9 @@ int main(int argc, char** argv)
     if (!std::getenv("QUINTARO_KANALRAUM"))
         setenv("QUINTARO_KANALRAUM", std::to_string(getpid()).c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);
+#ifdef QUINTARO_VOR_DER_ANWENDUNG
+    VorDerAnwendung();
+#endif
     QApplication app(argc, argv);
     // The tests answer the offscreen windows themselves; programs they start do not.
     app.setProperty("quintaroFenstertreiber", true);

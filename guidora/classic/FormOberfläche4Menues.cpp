@@ -2,6 +2,7 @@
 #include "guidora/classic/FormOberfläche4.h"
 #include "guidora/core/Aufrufe.h"
 #include "guidora/core/FormInfo.h"
+#include "guidora/core/Hilfeseite.h"
 #include "guidora/core/Menuefeld.h"
 #include "guidora/core/ModulAddOns.h"
 #include "guidora/core/ModulKonfiguration.h"
@@ -169,8 +170,7 @@ void FormOberfläche4::MenuesAnlegen()
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("?"));
     hilfe->setObjectName(QStringLiteral("MenueFragezeichen"));
-    neu(hilfe, "MenueHilfe", QStringLiteral("Quintaro-Hilfethemen.."), nullptr,
-        [] { ModulSystem::URLImStandardbrowserOeffnen(ProgrammPath + QStringLiteral("guidorahelp.html")); });
+    neu(hilfe, "MenueHilfe", QStringLiteral("Quintaro-Hilfethemen.."), "F1", [] { Hilfeseite::Oeffnen(); });
     neu(hilfe, "mnuHilfeFAQ", QStringLiteral("Häufig gestellte Fragen.."), nullptr,
         [] { ModulSystem::URLImStandardbrowserOeffnen(ModulInfDatei::Konfiguration.wwwonlinefaq); });
     neu(hilfe, "MenueGoWWW", QStringLiteral("Homepage besuchen.."), nullptr,

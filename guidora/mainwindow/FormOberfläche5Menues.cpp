@@ -1,4 +1,5 @@
 // Main menu, page context menu, side panel popup menu and the day bar menu.
+#include "guidora/core/Hilfeseite.h"
 #include "guidora/core/Menuefeld.h"
 #include "guidora/core/ModulNachschlagen.h"
 #include "guidora/pages/Bildfeld.h"
@@ -211,10 +212,7 @@ void FormOberfläche5::MenuesAnlegen()
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("?"));
     hilfe->setObjectName(QStringLiteral("MenueFragezeichen"));
-    neu(hilfe, "MenueHilfe", QStringLiteral("Quintaro-Hilfethemen.."), nullptr, [] {
-        Sanduhr s;
-        Anbindung::URLImStandardbrowserOeffnen(Z().ProgrammPath + QStringLiteral("guidorahelp.html"));
-    });
+    neu(hilfe, "MenueHilfe", QStringLiteral("Quintaro-Hilfethemen.."), "F1", [] { Hilfeseite::Oeffnen(); });
     neu(hilfe, "mnuHilfeFAQ", QStringLiteral("Häufig gestellte Fragen.."), nullptr, [] {
         Sanduhr s;
         Anbindung::URLImStandardbrowserOeffnen(Anbindung::OnlineFAQ());

@@ -42,9 +42,13 @@ FormNeuesFenster::FormNeuesFenster(QWidget* eltern) : QWidget(eltern, Qt::Window
     m_kachel->setGeometry(164, 1, 32, 47);
     m_kachel->hide();
     m_fussLinks = new QLabel(this);
+    m_fussLinks->setObjectName(QStringLiteral("PictureTamselLinkerFuss"));
     m_fussLinks->setGeometry(26, 47, 8, 3);
+    m_fussLinks->setPixmap(Bild(QStringLiteral("velmora5_tamsel-linkerfuss.gif")));
     m_fussRechts = new QLabel(this);
+    m_fussRechts->setObjectName(QStringLiteral("PictureTamselRechterFuss"));
     m_fussRechts->setGeometry(41, 47, 7, 3);
+    m_fussRechts->setPixmap(Bild(QStringLiteral("velmora5_tamsel-rechterfuss.gif")));
     m_back = new QLabel(this);
     m_back->resize(29, 26);
     m_back->setToolTip(QStringLiteral("zurück [ESC]"));

@@ -2,6 +2,7 @@
 #include "guidora/pages/FormNeuesFenster.h"
 #include "guidora/pages/ModulBrowserSteuerzentrale.h"
 #include "guidora/pages/Suchleiste.h"
+#include "platform/core/Schriften.h"
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -44,6 +45,10 @@ Browserseite::Browserseite(Seitenbrowser* browser) : QWebEnginePage(browser), m_
     skript.setRunsOnSubFrames(true);
     skript.setSourceCode(Anpassungsskript());
     scripts().insert(skript);
+    // Text the pages set in no font, or in a generic sans-serif, matches the family their
+    // Verdana is drawn in.
+    settings()->setFontFamily(QWebEngineSettings::StandardFont, Plattform::Seitenschrift());
+    settings()->setFontFamily(QWebEngineSettings::SansSerifFont, Plattform::Seitenschrift());
     connect(this, &QWebEnginePage::linkHovered, this, [this](const QString& link) {
         if (m_browser->StatusTextChange && Seitenbrowser::IstEigeneSeite(url(), m_browser->m_ordner))
             m_browser->StatusTextChange(link.isEmpty() ? QString() : Seitenbrowser::Linktext(QUrl(link)));

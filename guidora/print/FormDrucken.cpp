@@ -81,6 +81,9 @@ FormDrucken::FormDrucken(QWidget* parent) : QDialog(parent)
     PictureInfoBanner = new QLabel(this);
     PictureInfoBanner->setAutoFillBackground(true);
     PictureInfoBanner->setGeometry(0, 0, 480, 40);
+    // The window's own banner picture; the modern look puts its own in place.
+    PictureInfoBanner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PictureInfoBanner->setPixmap(QPixmap(ModulMain::ProgrammPath + QStringLiteral("gifs/velmora4_topgrafik-drucken.gif")));
     LabelBeschreibung = new QLabel(
         QStringLiteral("In diesem Bereich können Sie die TV-Programminformationen ausdrucken."), PictureInfoBanner);
     LabelBeschreibung->setGeometry(10, 4, 460, 32);

@@ -1,11 +1,12 @@
 #include "guidora/search/Dialoghilfen.h"
 
 #include "guidora/core/Hauptfenster.h"
+#include "guidora/core/Hilfeseite.h"
 #include "guidora/core/ModulMain.h"
 #include "platform/core/OhneBenutzer.h"
 #include "platform/core/Programmordner.h"
+#include "shared/Bannerbild.h"
 #include "shared/Einstellungen.h"
-#include "shared/ModulSystem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -112,14 +113,7 @@ QLabel* BannerEinrichten(QWidget* dialog, const QString& beschreibung, int hoehe
 
 QPixmap BreitesBannerbild(const QPixmap& bild, const QPixmap& kachel, int breite, int hoehe)
 {
-    QPixmap ganz(breite, hoehe);
-    ganz.fill(QColor(0, 132, 198));
-    QPainter p(&ganz);
-    p.drawPixmap(0, 0, bild);
-    for (int x = bild.width(); x < breite; x += kachel.width())
-        p.drawPixmap(x, 0, kachel);
-    p.end();
-    return ganz;
+    return Bannerbild::Verbreitert(bild, kachel, breite, hoehe);
 }
 
 QPixmap Fussbild()
@@ -224,7 +218,7 @@ QToolButton* JetztSuchenKnopf(QWidget* eltern)
 
 void HilfeOeffnen()
 {
-    ModulSystem::URLImStandardbrowserOeffnen(QDir(Plattform::Programmordner()).filePath(QStringLiteral("guidorahelp.html")));
+    Hilfeseite::Oeffnen();
 }
 
 bool DialogAbwarten(QWidget* dialog, int ms)

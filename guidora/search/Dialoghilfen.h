@@ -29,7 +29,7 @@ QPixmap Wizardbild();
 QPixmap Modussymbol(int modus);
 // A flat button showing the "Jetzt suchen" picture, named PictureJetztSuchen.
 QToolButton* JetztSuchenKnopf(QWidget* eltern);
-// Opens "guidorahelp.html" of the program folder in the default browser.
+// Opens "guidorahelp.html" of the program folder, or says why it cannot.
 void HilfeOeffnen();
 // Lets events run, sleeping ms per pass, until the dialog hides itself or the program's
 // cancel flag is set. True when it ended by hiding. In a run without a user the dialog

@@ -249,9 +249,9 @@ void FormDownloadSuche::closeEvent(QCloseEvent* e)
         e->accept();
         return;
     }
-    // The close box drops unaccepted edits, as "Abbrechen" does.
+    // The close box keeps the edits, as OK does; only Escape and "Abbrechen" drop them.
     e->ignore();
-    cmdAbbrechen_Click();
+    cmdok_Click();
 }
 
 void FormDownloadSuche::reject()

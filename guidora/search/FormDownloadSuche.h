@@ -1,7 +1,7 @@
 #pragma once
 // "Neudaten-Suche": the editor of the new-data search terms. Its rows are a working
-// copy; OK and "Jetzt suchen" copy them into colSuchbegriffe, Cancel, Escape and the
-// close box throw them away.
+// copy; OK, "Jetzt suchen" and the close box copy them into colSuchbegriffe, Cancel and
+// Escape throw them away.
 #include <QDialog>
 
 class QCloseEvent;

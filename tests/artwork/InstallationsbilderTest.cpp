@@ -300,7 +300,7 @@ TEST_F(Installationsbilder, HauptfensterBeiderOberflaechenZeichnenKeinErsatzbild
 // than the unknown channel's come with the listings.
 TEST(Quelltextbilder, JedesBildImQuelltextIstInstalliert)
 {
-    static const QRegularExpression name(QStringLiteral("(velmora[0-9]?_[A-Za-z0-9_.-]+\\.(?:gif|jpg|bmp)|nudgebell-[a-z]+\\.png)"));
+    static const QRegularExpression name(QStringLiteral("(velmora[0-9]?_[A-Za-z0-9_.-]+\\.(?:gif|jpg|bmp)|nudgebell-[a-z0-9]+\\.png)"));
     QSet<QString> namen;
     for (const char* teil : {"guidora", "shared", "controls", "nudgebell", "recwright", "listfetch", "baseforge", "selfrenew", "tools"}) {
         QDirIterator it(QStringLiteral(QUINTARO_SOURCE_DIR "/") + QLatin1String(teil), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},

@@ -5,9 +5,12 @@
 #include "baseforge/ModulRegistrierschluessel.h"
 #include "platform/core/Datum.h"
 #include "platform/core/OhneBenutzer.h"
+#include "platform/core/Programmordner.h"
 #include "platform/core/Prompter.h"
 #include "shared/ModulEinstellungsarray.h"
 #include "shared/ModulRegistrierung.h"
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -166,6 +169,44 @@ TEST_F(Migration, OrdnerdialogSchriftUndSchliessen)
     d.show();
     EXPECT_TRUE(d.close());
     EXPECT_FALSE(d.isVisible());
+}
+
+
+// The banner is widened by its tile and the mascot's feet stand below it, all pictures of
+// the program folder.
+TEST_F(Migration, OrdnerdialogBannerUndFuesse)
+{
+    const QString vorher = Plattform::Programmordner();
+    Plattform::ProgrammordnerSetzen(QStringLiteral(QUINTARO_BIN_DIR));
+    const auto datei = [](const char* name) {
+        return QImage(QStringLiteral(QUINTARO_BIN_DIR "/gifs/") + QLatin1String(name)).convertToFormat(QImage::Format_RGB32);
+    };
+    {
+        Baseforge::FormVistatest d;
+        d.show();
+        QApplication::processEvents();
+        const QImage banner = d.PictureInfoBanner->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage bild = datei("velmora5_topgrafik-client.jpg"), kachel = datei("velmora5_topgrafik-client-repeat.jpg");
+        ASSERT_FALSE(kachel.isNull());
+        ASSERT_EQ(banner.width(), d.PictureInfoBanner->width());
+        ASSERT_GT(banner.width(), bild.width() + kachel.width());
+        EXPECT_EQ(banner.copy(0, 0, bild.width(), bild.height()), bild);
+        EXPECT_EQ(banner.copy(bild.width(), 0, kachel.width(), kachel.height()), kachel);
+        const struct {
+            QLabel* fuss;
+            const char* name;
+            QPoint ort;
+        } fuesse[] = {{d.PictureTamselLinkerFuss, "velmora5_tamsel-linkerfuss.gif", {11, 46}},
+                      {d.PictureTamselRechterFuss, "velmora5_tamsel-rechterfuss.gif", {26, 46}}};
+        for (const auto& [fuss, name, ort] : fuesse) {
+            EXPECT_EQ(fuss->pixmap().toImage().convertToFormat(QImage::Format_RGB32), datei(name)) << name;
+            EXPECT_EQ(fuss->pos(), ort) << name;
+            EXPECT_TRUE(fuss->isVisible()) << name;
+            // In front of the banner and the text below it.
+            EXPECT_EQ(d.childAt(ort + QPoint(1, 1)), fuss) << name;
+        }
+    }
+    Plattform::ProgrammordnerSetzen(vorher);
 }
 
 }

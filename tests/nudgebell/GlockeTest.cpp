@@ -1,10 +1,12 @@
 // The tray bell: the program folder's pictures, else the drawn bell.
 #include "NudgebellHilfen.h"
 
+#include "nudgebell/FormTermin.h"
 #include "platform/core/Programmordner.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 
 namespace {
@@ -43,4 +45,34 @@ TEST_F(GlockeTest, BildAusDemProgrammordnerSonstGezeichnet)
     Plattform::ProgrammordnerSetzen(vorher);
 }
 
+}
+
+namespace {
+QImage Bilddatei(const char* name)
+{
+    return QImage(QStringLiteral(QUINTARO_BIN_DIR "/gifs/") + QLatin1String(name)).convertToFormat(QImage::Format_ARGB32);
+}
+QImage Argb(const QPixmap& bild) { return bild.toImage().convertToFormat(QImage::Format_ARGB32); }
+}
+
+// The window's banner, the list's row symbols and the appointment editor's picture come
+// from the program folder.
+TEST_F(GlockeTest, FensterbilderAusDemProgrammordner)
+{
+    const QString vorher = Plattform::Programmordner();
+    Plattform::ProgrammordnerSetzen(QStringLiteral(QUINTARO_BIN_DIR));
+    {
+        FormNudgebell f;
+        ASSERT_FALSE(Bilddatei("nudgebell-banner.png").isNull());
+        EXPECT_EQ(Argb(f.PictureInfoBanner->pixmap()), Bilddatei("nudgebell-banner.png"));
+        const char* symbole[] = {"nudgebell-terminuhr2.png", "nudgebell-terminuhr1.png", "nudgebell-terminaufz.png"};
+        for (int typ = 0; typ < 3; ++typ) {
+            ASSERT_FALSE(Bilddatei(symbole[typ]).isNull()) << symbole[typ];
+            EXPECT_EQ(Argb(f.ImageListSymbole[typ].pixmap(16, 16)), Bilddatei(symbole[typ])) << symbole[typ];
+        }
+        FormTermin editor;
+        ASSERT_FALSE(Bilddatei("nudgebell-wiztermin.png").isNull());
+        EXPECT_EQ(Argb(editor.PictureWizTermin->pixmap()), Bilddatei("nudgebell-wiztermin.png"));
+    }
+    Plattform::ProgrammordnerSetzen(vorher);
 }

@@ -6,6 +6,7 @@
 // program's window and menu.
 // Each program runs in a process of its own on a copy of the folder, which stays unchanged.
 #include "platform/core/AtomareDatei.h"
+#include "platform/core/Schriften.h"
 #include "shared/FormStatus.h"
 #include "shared/FormSysFehler.h"
 #include "shared/ModulInfDatei.h"
@@ -121,6 +122,7 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    Plattform::SchriftenVorbereiten();
     QApplication app(argc, argv);
     ModulSystem::DeutscheQtTexteLaden();
     QStringList argumente = app.arguments().mid(1);

@@ -4,6 +4,7 @@
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Prompter.h"
 #include "platform/core/OhneBenutzer.h"
+#include "platform/core/Schriften.h"
 #include "shared/ModulSystem.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
 {
     Plattform::SchreibgrenzeAlsFehler();
     Plattform::OhneBildschirmVorbereiten();
+    Plattform::SchriftenVorbereiten();
     QApplication app(argc, argv);
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("quintaro"));
     try {

@@ -5,6 +5,7 @@
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Prompter.h"
 #include "platform/core/OhneBenutzer.h"
+#include "platform/core/Schriften.h"
 #include "shared/ModulSystem.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
 {
     Plattform::SchreibgrenzeAlsFehler();
     Plattform::OhneBildschirmVorbereiten();
+    Plattform::SchriftenVorbereiten();
     QApplication app(argc, argv);
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("quintaro"));
     try {

@@ -5,6 +5,7 @@
 #include "platform/core/Prompter.h"
 #include "shared/ModulSystem.h"
 #include "platform/core/OhneBenutzer.h"
+#include "platform/core/Schriften.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     if (int code = 0; ModulLowrights::AbkoppelnAusfuehren(argc, argv, code))
         return code;
     Plattform::OhneBildschirmVorbereiten();
+    Plattform::SchriftenVorbereiten();
     QApplication app(argc, argv);
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("lowrights"));
     ModulSystem::DeutscheQtTexteLaden();

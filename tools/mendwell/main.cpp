@@ -6,6 +6,7 @@
 #include "platform/core/Prompter.h"
 #include "shared/ModulSystem.h"
 #include "platform/core/OhneBenutzer.h"
+#include "platform/core/Schriften.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
 {
     Plattform::SchreibgrenzeAlsFehler();
     Plattform::OhneBildschirmVorbereiten();
+    Plattform::SchriftenVorbereiten();
     QApplication app(argc, argv);
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("mendwell"));
     Plattform::ProgrammDateinameSetzen(QStringLiteral("mendwell"));

@@ -1,6 +1,7 @@
 // The classic window's menus, its page popup with the broadcast options, and the
 // special buttons of the bottom bar.
 #include "Fenster4Hilfen.h"
+#include "guidora/Hilfetest.h"
 #include "controls/GlossKnob/GlossKnob.h"
 #include "guidora/core/Menuefeld.h"
 #include "guidora/core/ModulSpezialButtons.h"
@@ -53,6 +54,17 @@ TEST_F(Fenster4Test, ZeitfensterDesNavigationsmenues)
     }
     EXPECT_EQ(fenster->Aktion(QStringLiteral("MenueSendungen500"))->text(), QStringLiteral("  &5:00 Sendungen "));
     EXPECT_EQ(fenster->Aktion(QStringLiteral("MenueSendungen2015"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F6")));
+}
+
+// ? -> Quintaro-Hilfethemen, also on F1, opens the program folder's help page.
+TEST_F(Fenster4Test, HilfethemenAufF1)
+{
+    QAction* hilfe = fenster->Aktion(QStringLiteral("MenueHilfe"));
+    ASSERT_TRUE(hilfe);
+    EXPECT_EQ(hilfe->shortcut(), QKeySequence(Qt::Key_F1));
+    QString seite;
+    const QStringList geoeffnet = HilfeseiteGeoeffnet([hilfe] { hilfe->trigger(); }, &seite);
+    EXPECT_EQ(geoeffnet, QStringList{seite});
 }
 
 TEST_F(Fenster4Test, TabellarischeSichtHinUndZurueck)

@@ -1,6 +1,7 @@
 // The modern main window, offscreen: construction and layout, commands reaching the page
 // builders and the side panel, hot keys, deferred jobs and the navigation rule.
 #include "TestHilfen.h"
+#include "guidora/Hilfetest.h"
 #include "tests/fixtures/Fernsehdaten.h"
 #include "guidora/pages/Bildfeld.h"
 #include "guidora/mainwindow/FormOberfläche5.h"
@@ -310,6 +311,17 @@ TEST_F(Fenster, MenuebefehleErreichenSeitenbauer)
         EXPECT_EQ(seiten, QStringList{QString::fromUtf8(f.seite)}) << f.aktion;
     }
     EXPECT_EQ(Z().GewähltesDatum, DateSerial(2024, 3, 7));  // the day menu moved it
+}
+
+// ? -> Hilfethemen, also on F1, opens the program folder's help page.
+TEST_F(Fenster, HilfethemenAufF1)
+{
+    QAction* hilfe = fenster->Aktion(QStringLiteral("MenueHilfe"));
+    ASSERT_TRUE(hilfe);
+    EXPECT_EQ(hilfe->shortcut(), QKeySequence(Qt::Key_F1));
+    QString seite;
+    const QStringList geoeffnet = HilfeseiteGeoeffnet([hilfe] { hilfe->trigger(); }, &seite);
+    EXPECT_EQ(geoeffnet, QStringList{seite});
 }
 
 TEST_F(Fenster, AnsichtsoptionenDerSeitenleiste)

@@ -1,9 +1,11 @@
 #include "TestHilfen.h"
 #include "Testfenster.h"
 #include "guidora/pages/FormNeuesFenster.h"
+#include "shared/Einstellungen.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,36 @@ TEST(FormNeuesFenster, BannerUndZurueckknopfbilder)
     QKeyEvent los(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&fenster, &los);
     EXPECT_EQ(fenster.BackButtonBild().toImage(), normal);
+}
+
+// The mascot's two feet are the program folder's small pictures, shown in the modern look.
+TEST(FormNeuesFenster, Fussbilder)
+{
+    Befehlsumgebung u;
+    const QString ordner = ModulMain::ProgrammPath;
+    ModulMain::ProgrammPath = QStringLiteral(QUINTARO_BIN_DIR "/");
+    const QString look = Einstellungen.GUIName;
+    Einstellungen.GUIName = QStringLiteral("quintaro5");
+    {
+        FormNeuesFenster fenster;
+        const struct {
+            const char* name;
+            const char* datei;
+            QRect ort;
+        } fuesse[] = {{"PictureTamselLinkerFuss", "velmora5_tamsel-linkerfuss.gif", {26, 47, 8, 3}},
+                      {"PictureTamselRechterFuss", "velmora5_tamsel-rechterfuss.gif", {41, 47, 7, 3}}};
+        for (const auto& f : fuesse) {
+            auto* fuss = fenster.findChild<QLabel*>(QLatin1String(f.name));
+            ASSERT_TRUE(fuss) << f.name;
+            const QImage bild(ModulMain::ProgrammPath + QStringLiteral("gifs/") + QLatin1String(f.datei));
+            ASSERT_FALSE(bild.isNull()) << f.datei;
+            EXPECT_EQ(fuss->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), bild.convertToFormat(QImage::Format_ARGB32)) << f.name;
+            EXPECT_EQ(fuss->geometry(), f.ort) << f.name;
+            EXPECT_TRUE(fuss->isVisibleTo(&fenster)) << f.name;
+        }
+    }
+    Einstellungen.GUIName = look;
+    ModulMain::ProgrammPath = ordner;
 }
 
 TEST(FormNeuesFenster, NeuLadenErstNachDerErstenSeite)

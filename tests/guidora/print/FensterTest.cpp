@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QGroupBox>
 #include <QLabel>
@@ -173,11 +174,15 @@ TEST_F(FensterTest, TheModernLookShowsItsBannerTileAndFeetFromTheProgramFolder)
     EXPECT_TRUE(d.PictureTamselRechterFuss->isVisibleTo(&d));
     EXPECT_FALSE(d.PictureTamselLinkerFuss->pixmap().isNull());
 
-    // The classic look keeps the plain blue banner without feet.
+    // The classic look shows the window's own banner picture, without feet.
+    const QString klassisch = QStringLiteral("gifs/velmora4_topgrafik-drucken.gif");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUINTARO_BIN_DIR "/") + klassisch, ModulMain::ProgrammPath + klassisch));
     FormDrucken::Entladen();
     Einstellungen.GUIName = QStringLiteral("quintaro4");
     FormDrucken& k = FormDrucken::Instanz();
-    EXPECT_TRUE(k.PictureInfoBanner->pixmap().isNull());
+    const QImage bild(ModulMain::ProgrammPath + klassisch);
+    ASSERT_EQ(bild.size(), QSize(480, 40));
+    EXPECT_EQ(k.PictureInfoBanner->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), bild.convertToFormat(QImage::Format_ARGB32));
     EXPECT_EQ(k.PictureInfoBanner->height(), 40);
     EXPECT_FALSE(k.PictureTamselLinkerFuss->isVisibleTo(&k));
     EXPECT_FALSE(k.PictureTamselRechterFuss->isVisibleTo(&k));

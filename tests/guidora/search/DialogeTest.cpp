@@ -1,5 +1,6 @@
 #include "TestHilfen.h"
 #include "Testfenster.h"
+#include "guidora/Hilfetest.h"
 #include "shared/Fensterhilfe.h"
 #include "fixtures/Fernsehdaten.h"
 #include "guidora/core/ModulMain.h"
@@ -444,4 +445,28 @@ TEST(frmWizard, ExternOhneZugeordnetesProgrammLaesstDateiLiegen)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("Select 1\r\n"));
 }
+
+// Every search dialog's "Hilfe" button hands the program folder's help page to the
+// desktop's handler.
+TEST(Suchdialoge, HilfeknopfOeffnetDieHilfeseite)
+{
+    Fernsehdaten d;
+    Testfenster::Einsetzen();
+    FormSuchen suchen;
+    frmWizard wizard;
+    const std::pair<const char*, QWidget*> dialoge[] = {
+        {"FormSuchen", &suchen}, {"FormDownloadSuche", &FormDownloadSuche::Instanz()}, {"FormFinderDefinieren", &FormFinderDefinieren::Instanz()}, {"frmWizard", &wizard}};
+    for (const auto& [name, dialog] : dialoge) {
+        QPushButton* hilfe = nullptr;
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("&Hilfe"))
+                hilfe = b;
+        ASSERT_TRUE(hilfe) << name;
+        QString seite;
+        const QStringList geoeffnet = HilfeseiteGeoeffnet([hilfe] { hilfe->click(); }, &seite);
+        EXPECT_EQ(geoeffnet, QStringList{seite}) << name;
+    }
+    FormOberflächeSetzen(nullptr);
+}
+
 }

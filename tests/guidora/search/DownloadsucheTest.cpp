@@ -108,24 +108,27 @@ TEST(FormDownloadSuche, HinzufuegenVerschiebenSortierenAbbrechen)
     FormOberflächeSetzen(nullptr);
 }
 
-// Escape and the close box drop unaccepted edits as "Abbrechen" does; the Delete key in
-// the list removes the selected term after asking.
+// Escape drops unaccepted edits as "Abbrechen" does, the close box keeps them as OK does;
+// the Delete key in the list removes the selected term after asking.
 TEST(FormDownloadSuche, EscapeSchliessfeldUndEntfTaste)
 {
     Fernsehdaten d;
-    ModulMain::colSuchbegriffe = SuchbegriffListe();
-    ModulMain::colSuchbegriffe.Add(Begriff("eins", QStringLiteral("Titel"), true, false));
-    ModulMain::colSuchbegriffe.Add(Begriff("zwei", QStringLiteral("Titel"), true, false));
     FormDownloadSuche& f = FormDownloadSuche::Instanz();
     QTreeWidget* l = f.ListViewSuchbegriffe;
-    ModulDownloadsuche::ListeAusSuchbegriffenFuellen(l);
     const auto entf = [l] {
         QKeyEvent druck(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
         QApplication::sendEvent(l, &druck);
     };
-    const std::function<void()> wege[] = {[&f] { Fensterhilfe::Taste(&f, Qt::Key_Escape); },
-                                          [&f] { Fensterhilfe::Schliessfeld(&f); }};
-    for (const auto& weg : wege) {
+    const struct {
+        std::function<void()> weg;
+        int bleiben;
+    } wege[] = {{[&f] { Fensterhilfe::Taste(&f, Qt::Key_Escape); }, 2},
+                {[&f] { Fensterhilfe::Schliessfeld(&f); }, 1}};
+    for (const auto& [weg, bleiben] : wege) {
+        ModulMain::colSuchbegriffe = SuchbegriffListe();
+        ModulMain::colSuchbegriffe.Add(Begriff("eins", QStringLiteral("Titel"), true, false));
+        ModulMain::colSuchbegriffe.Add(Begriff("zwei", QStringLiteral("Titel"), true, false));
+        ModulDownloadsuche::ListeAusSuchbegriffenFuellen(l);
         f.show();
         l->setCurrentItem(l->topLevelItem(0));
         d.Prompter().antworten = {Box::No};
@@ -138,9 +141,9 @@ TEST(FormDownloadSuche, EscapeSchliessfeldUndEntfTaste)
         EXPECT_TRUE(l->topLevelItem(0)->isSelected());
         weg();
         EXPECT_FALSE(f.isVisible());
-        ASSERT_EQ(l->topLevelItemCount(), 2);
-        EXPECT_EQ(l->topLevelItem(0)->text(0), QStringLiteral("eins"));
-        EXPECT_EQ(ModulMain::colSuchbegriffe.Count(), 2);
+        ASSERT_EQ(l->topLevelItemCount(), bleiben);
+        EXPECT_EQ(l->topLevelItem(0)->text(0), bleiben == 2 ? QStringLiteral("eins") : QStringLiteral("zwei"));
+        EXPECT_EQ(ModulMain::colSuchbegriffe.Count(), bleiben);
     }
 }
 

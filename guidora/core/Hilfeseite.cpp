@@ -1,0 +1,85 @@
+#include "guidora/core/Hilfeseite.h"
+
+#include "platform/core/Programmordner.h"
+#include "shared/FormSysFehler.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace Hilfeseite {
+namespace {
+Oeffner oeffner;
+
+void Melden(const QString& text)
+{
+    FormSysFehler::ShowFehler(text, 0L, QString(), QString(), QString(), QStringLiteral("Hilfe"), false, false, false);
+}
+
+// xdg-open may stay until the browser it started ends, so its answer comes later; the
+// process deletes itself once it has answered.
+void MitXdgOpen(const QString& datei, Fertig fertig)
+{
+    const QString programm = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (programm.isEmpty()) {
+        fertig(false, QStringLiteral("Das Programm \"xdg-open\", das Dateien mit dem Standardprogramm des Desktops "
+                                     "öffnet, ist nicht installiert."));
+        return;
+    }
+    auto* p = new QProcess(QCoreApplication::instance());
+    p->setProgram(programm);
+    p->setArguments({datei});
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(p, &QProcess::errorOccurred, p, [p, fertig](QProcess::ProcessError e) {
+        if (e != QProcess::FailedToStart)
+            return;
+        fertig(false, QStringLiteral("\"xdg-open\" konnte nicht gestartet werden."));
+        p->deleteLater();
+    });
+    QObject::connect(p, &QProcess::finished, p, [p, fertig](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit)
+            fertig(false, QStringLiteral("\"xdg-open\" wurde abgebrochen."));
+        else if (code != 0)
+            fertig(false, QStringLiteral("\"xdg-open\" meldet den Fehler %1; vermutlich ist kein Programm für "
+                                         "Webseiten eingerichtet.")
+                              .arg(code));
+        else
+            fertig(true, QString());
+        p->deleteLater();
+    });
+    p->start();
+}
+}
+
+QString Pfad()
+{
+    return QDir(Plattform::Programmordner()).filePath(QStringLiteral("guidorahelp.html"));
+}
+
+void Oeffnen()
+{
+    const QString datei = QDir::toNativeSeparators(Pfad());
+    if (!QFileInfo(datei).isFile()) {
+        Melden(QStringLiteral("Die Hilfeseite \"%1\" ist nicht vorhanden. Der Quintaro wird ohne Hilfeinhalte "
+                              "ausgeliefert.")
+                   .arg(datei));
+        return;
+    }
+    const Fertig fertig = [datei](bool geoeffnet, const QString& grund) {
+        if (!geoeffnet)
+            Melden(QStringLiteral("Die Hilfeseite \"%1\" kann nicht geöffnet werden.\r\n\r\n%2").arg(datei, grund));
+    };
+    if (oeffner)
+        oeffner(datei, fertig);
+    else
+        MitXdgOpen(datei, fertig);
+}
+
+void OeffnerSetzen(Oeffner o)
+{
+    oeffner = std::move(o);
+}
+}
