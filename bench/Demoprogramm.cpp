@@ -136,11 +136,12 @@ bool Weiblich(const QString& rolle)
     return rolle.endsWith(u"in") || rolle == u"Witwe" || rolle == u"junge Mutter";
 }
 
+// The rating categories as the listings carry them: "name=points" items separated by ";".
 QString Bewertungstext(Zufall& z, const QString& genre)
 {
     auto wert = [&](int basis) { return std::clamp(basis + z.Zwischen(-1, 1), 0, 3); };
     const bool spannend = genre == u"Krimi" || genre == u"Thriller" || genre == u"Actionfilm" || genre == u"Horror";
-    return QStringLiteral("Humor: %1, Anspruch: %2, Action: %3, Spannung: %4, Erotik: %5")
+    return QStringLiteral("Humor=%1;Anspruch=%2;Action=%3;Spannung=%4;Erotik=%5")
         .arg(wert(genre == u"Komödie" ? 3 : 1))
         .arg(wert(genre == u"Drama" ? 3 : 1))
         .arg(wert(genre == u"Actionfilm" || genre == u"Western" ? 3 : 1))

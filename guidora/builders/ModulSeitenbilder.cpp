@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QSet>
@@ -129,8 +130,15 @@ QByteArray Zeichnen(int breite, int hoehe, const QString& text, unsigned farbe)
         QPainter p(&bild);
         p.setPen(Qt::white);
         QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPixelSize(qMax(6, qMin(hoehe - 4, breite * 2 / qMax(2, int(text.size()) + 1))));
         f.setBold(true);
+        // The largest writing that fits inside the picture, so no letter is cut at its edges.
+        const QRect flaeche = bild.rect().adjusted(3, 1, -3, -1);
+        for (int pixel = qMax(6, qMin(hoehe - 4, breite * 2 / qMax(2, int(text.size()) + 1))); pixel >= 6; --pixel) {
+            f.setPixelSize(pixel);
+            const QRect noetig = QFontMetrics(f).boundingRect(flaeche, Qt::AlignCenter, text);
+            if (noetig.width() <= flaeche.width() && noetig.height() <= flaeche.height())
+                break;
+        }
         p.setFont(f);
         p.drawText(bild.rect(), Qt::AlignCenter, text);
     }

@@ -73,7 +73,8 @@ void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
         f.Schreiben(Fmt(s.Beginn, QStringLiteral("h:nn")));
         f.Zeile(QStringLiteral("</td>"));
 
-        f.Schreiben(QStringLiteral("<td valign=top align=left width=72>"));
+        // One line of symbols: the column widens instead of wrapping a row to a second line.
+        f.Schreiben(QStringLiteral("<td valign=top align=left width=72 nowrap>"));
         f.Schreiben(ModulSendungssymbole::IncludeSendungssymbole(s, false));
         f.Schreiben(ModulListenzeilen::Markierungssymbole(s.Pos));
         f.Zeile(QStringLiteral("</td>"));

@@ -88,7 +88,8 @@ void cSeitenbauer4::ShowAktuell(int16_t SenderNr, double Datum)
                     + Fmt(beginn, QStringLiteral("h:nn")));
         f.Zeile(QStringLiteral("</b></td>"));
 
-        f.Schreiben(QStringLiteral("<TD valign='center'>") + SendungSymboleHTML(rs, false) + AufzeichnungErinnerung(pos, true));
+        // One line of symbols: the column widens instead of wrapping a row to a second line.
+        f.Schreiben(QStringLiteral("<TD valign='center' nowrap>") + SendungSymboleHTML(rs, false) + AufzeichnungErinnerung(pos, true));
         f.Zeile(QStringLiteral("</TD>"));
         f.Zeile(QStringLiteral("<TD></TD>"));
 

@@ -21,6 +21,7 @@
 #include "platform/core/Uhr.h"
 #include "platform/ipc/LokalerKanal.h"
 #include "platform/ipc/Open.h"
+#include "shared/Bildschirmplatz.h"
 #include "shared/Einstellungen.h"
 #include "shared/FormSysFehler.h"
 #include "shared/GemeinsamesModul.h"
@@ -184,7 +185,12 @@ void FensterZustandSetzen(Hauptfenster& f)
 {
     QWidget* w = f.Fenster();
     Log(QStringLiteral("Nächster Befehl: FormOberfläche.WindowState = StartWindowState"));
-    const int zustand = Einstellungen.StartWindowState;
+    // A restart (the look switch) brings the window back in the state it left.
+    int zustand = Einstellungen.StartWindowState;
+    if (KommandozeileEnthaelt(QStringLiteral("/fenstermaximiert")))
+        zustand = 2;
+    else if (KommandozeileEnthaelt(QStringLiteral("/fensternormal")))
+        zustand = 0;
     if (zustand == 1)
         w->setWindowState(Qt::WindowMinimized);
     else if (zustand == 2)
@@ -203,6 +209,8 @@ void FensterZustandSetzen(Hauptfenster& f)
         if (Einstellungen.FormOberflächeHeight >= 100)
             r.setHeight(Twips::ZuPixel(Einstellungen.FormOberflächeHeight, w));
         w->setGeometry(r);
+        // Saved on a screen that is gone or smaller now: back onto this one.
+        Bildschirmplatz::AufBildschirmHalten(w);
         f.NoEvent = false;
     }
     Log(QStringLiteral("Nächster Befehl: FormOberfläche.Show"));
@@ -747,21 +755,25 @@ void ProgrammBeenden()
         QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
 }
 
-QString NeustartParameter(const QString& kommandozeile)
+QString NeustartParameter(const QString& kommandozeile, const QWidget* hauptfenster)
 {
     QString p = QStringLiteral("/instanz");
     if (kommandozeile.contains(QStringLiteral("/differentuser"), Qt::CaseInsensitive))
         p += QStringLiteral(" /differentuser");
+    if (hauptfenster && hauptfenster->isVisible() && !hauptfenster->isMinimized())
+        p += hauptfenster->isMaximized() ? QStringLiteral(" /fenstermaximiert") : QStringLiteral(" /fensternormal");
     return p;
 }
 
 void ProgrammNeuStarten()
 {
+    // Asked before the window closes.
+    Hauptfenster* haupt = FormOberfläche();
+    const QString parameter = NeustartParameter(Kommandozeile, haupt ? haupt->Fenster() : nullptr);
     ProgrammBeenden();
     // The new process must be able to take over the single-instance guard.
     EinzigeInstanzFreigeben();
-    ModulDateiStarten::DateiStarten(ProgrammPath + Plattform::ProgrammDateiname() + QStringLiteral(".exe"),
-                                    NeustartParameter(Kommandozeile), 1);
+    ModulDateiStarten::DateiStarten(ProgrammPath + Plattform::ProgrammDateiname() + QStringLiteral(".exe"), parameter, 1);
 }
 
 }

@@ -17,6 +17,7 @@
 #include <functional>
 
 class Browser;
+class QWidget;
 
 namespace ModulMain {
 
@@ -128,10 +129,12 @@ Anzeigetage ErsteAnzeigetage(double jetzt, bool klassisch);
 // deletes the temporary pictures. The event loop ends with the last window.
 void ProgrammBeenden();
 // ProgrammBeenden, then starts the program file again with "/instanz" (and
-// " /differentuser" when this run has it).
+// " /differentuser" when this run has it), and with the main window's state.
 void ProgrammNeuStarten();
-// The restart's parameters for a command line.
-QString NeustartParameter(const QString& kommandozeile);
+// The restart's parameters for a command line; with the main window shown, also
+// " /fenstermaximiert" or " /fensternormal", which the start then takes in place of the
+// stored window state.
+QString NeustartParameter(const QString& kommandozeile, const QWidget* hauptfenster = nullptr);
 // True when an open window's name equals the name (both trimmed, lower case).
 bool FormGeladen(const QString& name);
 

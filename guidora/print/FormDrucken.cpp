@@ -19,6 +19,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +64,15 @@ void StandardBrowserDrucken(Browser& browser)
 // one too: a comma would turn 12.5 into 12 the next time the dialog closes.
 QString ZahlText(float wert) { return QString::number(double(wert), 'g', 7); }
 
+// The day list and the channel field stand indented under their option.
+QHBoxLayout* Eingerueckt(QWidget* w)
+{
+    auto* zeile = new QHBoxLayout;
+    zeile->setContentsMargins(18, 0, 0, 0);
+    zeile->addWidget(w);
+    return zeile;
+}
+
 void Hintergrund(QWidget* w, const QColor& farbe)
 {
     w->setAutoFillBackground(true);
@@ -101,79 +112,102 @@ FormDrucken::FormDrucken(QWidget* parent) : QDialog(parent)
         fuss->hide();
     }
 
+    // The controls sit in layouts, so every caption gets the width its font needs.
     FrameSender = new QGroupBox(QStringLiteral("Sender"), this);
-    FrameSender->setGeometry(8, 48, 340, 82);
     OptionSenderAlleSender = new QRadioButton(QStringLiteral("Alle Favoritensender drucken"), FrameSender);
-    OptionSenderAlleSender->setGeometry(10, 18, 320, 18);
     OptionSenderBestimmte = new QRadioButton(QStringLiteral("Nur folgende Sender drucken :"), FrameSender);
-    OptionSenderBestimmte->setGeometry(10, 36, 320, 18);
     TextSenderBestimmte = new QLineEdit(FrameSender);
-    TextSenderBestimmte->setGeometry(28, 56, 302, 20);
     OptionSenderAlleSender->setChecked(true);
     TextSenderBestimmte->setEnabled(false);
+    auto* sender = new QVBoxLayout(FrameSender);
+    sender->setSpacing(2);
+    sender->addWidget(OptionSenderAlleSender);
+    sender->addWidget(OptionSenderBestimmte);
+    sender->addLayout(Eingerueckt(TextSenderBestimmte));
 
     FrameZeitraum = new QGroupBox(QStringLiteral("Zeitraum"), this);
-    FrameZeitraum->setGeometry(8, 134, 340, 160);
     OptionZeitraumHeute = new QRadioButton(QStringLiteral("Nur heutige Programminformationen"), FrameZeitraum);
-    OptionZeitraumHeute->setGeometry(10, 18, 320, 18);
     OptionZeitraumAlle =
         new QRadioButton(QStringLiteral("Alle ab heute verfügbaren Programminformationen"), FrameZeitraum);
-    OptionZeitraumAlle->setGeometry(10, 36, 320, 18);
     OptionZeitraumBestimmte = new QRadioButton(QStringLiteral("Programminformationen für folgende Tage :"), FrameZeitraum);
-    OptionZeitraumBestimmte->setGeometry(10, 54, 320, 18);
     ListZeitraum = new QListWidget(FrameZeitraum);
-    ListZeitraum->setGeometry(28, 74, 302, 78);
+    ListZeitraum->setFixedHeight(78);
     ListZeitraum->setSelectionMode(QAbstractItemView::MultiSelection);
     OptionZeitraumHeute->setChecked(true);
     ListZeitraum->setEnabled(false);
+    auto* zeitraum = new QVBoxLayout(FrameZeitraum);
+    zeitraum->setSpacing(2);
+    for (QWidget* w : std::initializer_list<QWidget*>{OptionZeitraumHeute, OptionZeitraumAlle, OptionZeitraumBestimmte})
+        zeitraum->addWidget(w);
+    zeitraum->addLayout(Eingerueckt(ListZeitraum));
 
     FrameDruckoptionen = new QGroupBox(QStringLiteral("Druckoptionen"), this);
-    FrameDruckoptionen->setGeometry(8, 298, 340, 108);
-    const auto feld = [this](int x, int y, int b) {
+    auto* optionen = new QGridLayout(FrameDruckoptionen);
+    optionen->setHorizontalSpacing(4);
+    optionen->setVerticalSpacing(2);
+    const int feldBreite = std::max(30, fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 10);
+    const auto feld = [&](int zeile, int spalte) {
         auto* f = new QLineEdit(FrameDruckoptionen);
-        f->setGeometry(x, y, b, 20);
+        f->setFixedWidth(feldBreite);
+        optionen->addWidget(f, zeile, spalte);
         return f;
     };
-    const auto label = [this](const QString& text, int x, int y, int b) {
+    const auto label = [&](const QString& text, int zeile, int spalte, int spalten) {
         auto* l = new QLabel(text, FrameDruckoptionen);
-        l->setGeometry(x, y + 2, b, 16);
+        optionen->addWidget(l, zeile, spalte, 1, spalten);
         return l;
     };
     static const char* const boxen[] = {"Pro Seite", "Schrift in Größe ", "Druckränder (mm) :"};
     for (int i = 0; i < 3; ++i) {
         CheckImmerAn[i] = new QCheckBox(QString::fromUtf8(boxen[i]), FrameDruckoptionen);
-        CheckImmerAn[i]->setGeometry(10, 18 + 22 * i, 130, 20);
         CheckImmerAn[i]->setChecked(true);
+        optionen->addWidget(CheckImmerAn[i], i, 0);
         connect(CheckImmerAn[i], &QCheckBox::clicked, CheckImmerAn[i], [box = CheckImmerAn[i]] { box->setChecked(true); });
     }
-    TextSpaltenProSeite = feld(140, 18, 30);
-    LabelImmerAn[0] = label(QStringLiteral("Sender (Spalten) anzeigen."), 176, 18, 160);
-    TextSchriftgröße = feld(140, 40, 30);
-    LabelImmerAn[1] = label(QStringLiteral("im Ausdruck verwenden."), 176, 40, 160);
-    TextRandOben = feld(140, 62, 30);
-    LabelImmerAn[2] = label(QStringLiteral("ob."), 172, 62, 20);
-    TextRandUnten = feld(192, 62, 30);
-    LabelImmerAn[3] = label(QStringLiteral("un."), 224, 62, 20);
-    TextRandLinks = feld(244, 62, 30);
-    LabelImmerAn[4] = label(QStringLiteral("li."), 276, 62, 16);
-    TextRandRechts = feld(292, 62, 30);
-    LabelImmerAn[5] = label(QStringLiteral("re."), 324, 62, 16);
+    TextSpaltenProSeite = feld(0, 1);
+    LabelImmerAn[0] = label(QStringLiteral("Sender (Spalten) anzeigen."), 0, 2, 7);
+    TextSchriftgröße = feld(1, 1);
+    LabelImmerAn[1] = label(QStringLiteral("im Ausdruck verwenden."), 1, 2, 7);
+    TextRandOben = feld(2, 1);
+    LabelImmerAn[2] = label(QStringLiteral("ob."), 2, 2, 1);
+    TextRandUnten = feld(2, 3);
+    LabelImmerAn[3] = label(QStringLiteral("un."), 2, 4, 1);
+    TextRandLinks = feld(2, 5);
+    LabelImmerAn[4] = label(QStringLiteral("li."), 2, 6, 1);
+    TextRandRechts = feld(2, 7);
+    LabelImmerAn[5] = label(QStringLiteral("re."), 2, 8, 1);
     CheckSchattierungVerwenden = new QCheckBox(QStringLiteral("Hintergrundschattierung verwenden"), FrameDruckoptionen);
-    CheckSchattierungVerwenden->setGeometry(10, 84, 320, 20);
+    optionen->addWidget(CheckSchattierungVerwenden, 3, 0, 1, 9);
+    optionen->setColumnStretch(9, 1);
 
     CheckDruckAktuelleSeite = new QCheckBox(QStringLiteral("Nur aktuelles Browserfenster drucken"), this);
-    CheckDruckAktuelleSeite->setGeometry(8, 412, 340, 20);
 
     cmdDrucken = new QPushButton(QStringLiteral("&Drucken"), this);
-    cmdDrucken->setGeometry(360, 54, 110, 26);
     cmdDrucken->setDefault(true);
     cmdDrucken->setAutoDefault(true);
     cmdVorschau = new QPushButton(QStringLiteral("&Vorschau .."), this);
-    cmdVorschau->setGeometry(360, 86, 110, 26);
     cmdVorschau->setAutoDefault(false);
     cmdAbbrechen = new QPushButton(QStringLiteral("&Schließen"), this);
-    cmdAbbrechen->setGeometry(360, 118, 110, 26);
     cmdAbbrechen->setAutoDefault(false);
+
+    // Below the banner: the frames and the check box on the left, the buttons to the right.
+    auto* fenster = new QHBoxLayout(this);
+    fenster->setContentsMargins(8, 48, 10, 8);
+    fenster->setSpacing(12);
+    auto* links = new QVBoxLayout;
+    links->setSpacing(4);
+    for (QWidget* w : std::initializer_list<QWidget*>{FrameSender, FrameZeitraum, FrameDruckoptionen, CheckDruckAktuelleSeite})
+        links->addWidget(w);
+    auto* knoepfe = new QVBoxLayout;
+    knoepfe->setContentsMargins(0, 6, 0, 0);
+    knoepfe->setSpacing(6);
+    for (QPushButton* k : {cmdDrucken, cmdVorschau, cmdAbbrechen}) {
+        k->setMinimumSize(110, 26);
+        knoepfe->addWidget(k);
+    }
+    knoepfe->addStretch(1);
+    fenster->addLayout(links);
+    fenster->addLayout(knoepfe);
 
     connect(cmdDrucken, &QPushButton::clicked, this, &FormDrucken::cmdDrucken_Click);
     connect(cmdVorschau, &QPushButton::clicked, this, &FormDrucken::cmdVorschau_Click);
@@ -184,7 +218,9 @@ FormDrucken::FormDrucken(QWidget* parent) : QDialog(parent)
     for (QRadioButton* o : {OptionZeitraumHeute, OptionZeitraumAlle, OptionZeitraumBestimmte})
         connect(o, &QRadioButton::toggled, this, &FormDrucken::OptionZeitraum_Click);
 
-    setFixedSize(480, 440);
+    // Fixed size: the least the layouts need, and not narrower than the design width.
+    fenster->activate();
+    setFixedSize(std::max(480, sizeHint().width()), sizeHint().height());
     Form_Load();
 }
 
@@ -212,6 +248,8 @@ void FormDrucken::Form_Load()
             keys << s->Key;
         TextSenderBestimmte->setText(keys.join(QStringLiteral(", ")));
     }
+    // A long list shows its first channels, not its end.
+    TextSenderBestimmte->setCursorPosition(0);
     const QColor dialogfarbe = Steuerhilfen::Farbe(ModulMain::DialogHintergrundFarbe);
     QList<QWidget*> flaechen = {this, FrameSender, FrameZeitraum, FrameDruckoptionen, OptionSenderAlleSender, OptionSenderBestimmte,
                                 OptionZeitraumHeute, OptionZeitraumAlle, OptionZeitraumBestimmte, CheckSchattierungVerwenden,
@@ -262,6 +300,7 @@ void FormDrucken::Form_Resize()
         PictureInfoBanner->resize(width(), PictureInfoBanner->height());
     }
     LinieInfo->setGeometry(0, LinieInfo->y(), width(), LinieInfo->height());
+    LabelBeschreibung->resize(std::max(0, width() - LabelBeschreibung->x() - 10), LabelBeschreibung->height());
 }
 
 void FormDrucken::SetModus(int32_t KomplexOderSimple)

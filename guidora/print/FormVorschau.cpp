@@ -4,6 +4,7 @@
 #include "guidora/core/Sanduhr.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Variant.h"
+#include "shared/Bildschirmplatz.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -108,6 +109,19 @@ FormVorschau::FormVorschau(QWidget* parent) : QWidget(parent, Qt::Window)
     resize(860, 700);
 }
 
+void FormVorschau::Platzieren()
+{
+    if (!m_platziert) {
+        m_platziert = true;
+        const int rand = 2 * 10;
+        resize(PictureVorschau->width() + rand + VScroll1->sizeHint().width(),
+               StreifenHoehe + PictureVorschau->height() + rand + HScroll1->sizeHint().height());
+        QWidget* oeffner = QApplication::activeWindow();
+        Bildschirmplatz::UeberFensterZentrieren(this, oeffner != this ? oeffner : nullptr);
+    }
+    Bildschirmplatz::AufBildschirmHalten(this);
+}
+
 FormVorschau::~FormVorschau()
 {
     if (g_vorschau == this)
@@ -158,6 +172,8 @@ void FormVorschau::Anzeigen(int32_t StartSeite)
     }
     m_seite.fill(Qt::white);
     PictureVorschau->setPixmap(QPixmap::fromImage(m_seite));
+    if (!isVisible())
+        Platzieren();
     show();
     raise();
     QApplication::processEvents();
@@ -260,6 +276,15 @@ void FormVorschau::resizeEvent(QResizeEvent* ereignis)
 {
     QWidget::resizeEvent(ereignis);
     Form_Resize();
+}
+
+void FormVorschau::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(ereignis);
 }
 
 bool FormVorschau::eventFilter(QObject* objekt, QEvent* ereignis)

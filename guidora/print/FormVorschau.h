@@ -48,14 +48,20 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
+    // Escape closes the window, as its close box does.
+    void keyPressEvent(QKeyEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void Form_Resize();
     void PagingButtons();
+    // The first showing: as large as the page with its grey edge needs, centred over the
+    // window that opened it and kept on that screen.
+    void Platzieren();
     // Builds the page on the picture; failures go to the error window.
     bool SeiteZeigen(bool sanduhr);
 
     QImage m_seite;
     QString m_textBeiFokus;
+    bool m_platziert = false;
 };

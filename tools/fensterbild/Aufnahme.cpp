@@ -2,14 +2,17 @@
 
 #include "guidora/core/Browser.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
@@ -135,6 +138,27 @@ bool Speichern(QWidget* fenster, const QString& name)
         bild = neu;
         if (gleich)
             break;
+    }
+    // A window reaching past the work area of its screen is a fault of its own, picture or not.
+    if (const QScreen* schirm = fenster->screen()) {
+        const QRect rahmen = fenster->frameGeometry(), bereich = schirm->availableGeometry();
+        if (!bereich.contains(rahmen))
+            g_fehler << name + QStringLiteral(": das Fenster (%1,%2 %3×%4) reicht über den Bildschirm (%5×%6) hinaus")
+                                   .arg(rahmen.x()).arg(rahmen.y()).arg(rahmen.width()).arg(rahmen.height())
+                                   .arg(bereich.width()).arg(bereich.height());
+    }
+    // Captions narrower than their text: told, for a look at the picture.
+    QList<QWidget*> beschriftet;
+    for (QAbstractButton* b : fenster->findChildren<QAbstractButton*>())
+        beschriftet << b;
+    for (QLabel* l : fenster->findChildren<QLabel*>())
+        if (!l->wordWrap() && l->textFormat() != Qt::RichText)
+            beschriftet << l;
+    for (QWidget* w : beschriftet) {
+        const QString text = w->property("text").toString();
+        if (!text.isEmpty() && w->isVisibleTo(fenster) && w->width() < w->sizeHint().width())
+            std::fprintf(stderr, "fensterbild: Hinweis: %s: \"%s\" ist %d statt %d Pixel breit\n", qPrintable(name),
+                         qPrintable(text), w->width(), w->sizeHint().width());
     }
     const QString datei = g_ziel + QLatin1Char('/') + name + QStringLiteral(".png");
     if (bild.isNull() || !HatInhalt(bild)) {

@@ -76,7 +76,19 @@ bool Programmbilder(const QString& programmordner, const QString& ziel)
     u.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), ordner);
     u.insert(QStringLiteral("XDG_CONFIG_HOME"), arbeit.filePath(QStringLiteral("konfiguration")));
     u.insert(QStringLiteral("QUINTARO_KANALRAUM"), QStringLiteral("fensterbild-%1").arg(QCoreApplication::applicationPid()));
-    u.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A desktop screen of the usual size, with frames around the windows, so that the
+    // pictures show what fits on it.
+    const QString schirm = arbeit.filePath(QStringLiteral("bildschirm.json"));
+    QFile json(schirm);
+    if (!json.open(QIODevice::WriteOnly)
+        || json.write("{\"windowFrameMargins\": true, \"screens\": [{\"name\": \"Bildschirm\", \"x\": 0, \"y\": 0, "
+                      "\"width\": 1920, \"height\": 1200, \"logicalDpi\": 96, \"logicalBpp\": 32, \"dpr\": 1}]}\n") < 0
+        || !json.flush()) {
+        std::fprintf(stderr, "fensterbild: %s kann nicht geschrieben werden\n", qPrintable(schirm));
+        return false;
+    }
+    json.close();
+    u.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + schirm);
     if (geteuid() == 0)
         u.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
     bool ok = true;

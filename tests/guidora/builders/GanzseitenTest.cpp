@@ -157,7 +157,7 @@ TEST_F(Ganzseite, Tagesprogramm)
                         "<IMG src='gifs/velmora_symbol-jetzt.gif' Alt='Diese Sendung läuft im Moment.' align=left>"
                         "</font></td><td valign=top align=left><font face=Verdana size=1>")
       << QStringLiteral("20:15</td>")
-      << QStringLiteral("<td valign=top align=left width=72>"
+      << QStringLiteral("<td valign=top align=left width=72 nowrap>"
                         "<IMG src='gifs/velmora5_symbol-film.gif' Alt=\"Film\" align=top>"
                         "<IMG src='gifs/velmora5_symbol-bew3.gif' Alt=\"Empfehlenswert, Spannend\" align=top>"
                         "<IMG src='gifs/velmora5_symbol-bew4.gif' Alt=\"Tagestipp\" align=top></td>")
@@ -170,7 +170,7 @@ TEST_F(Ganzseite, Tagesprogramm)
       << QStringLiteral("<tr>")
       << QStringLiteral("<td valign=top align=left><font face=Verdana size=1><B></font></td><td valign=top align=left><font face=Verdana size=1>")
       << QStringLiteral("22:00</td>")
-      << QStringLiteral("<td valign=top align=left width=72></td>")
+      << QStringLiteral("<td valign=top align=left width=72 nowrap></td>")
       << QStringLiteral("<td valign=top align=left><font face=Verdana color=#0000FF size=1>"
                         "<a href=\"%P%sendung.html?'Sendungsoptionen:%1'\"").arg(tatort + 1) + U + QStringLiteral("><b>Tagesthemen</b></a></font></td>")
       << QStringLiteral("<td valign=top align=left><font face=Verdana size=1> </font></td>")

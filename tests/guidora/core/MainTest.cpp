@@ -10,9 +10,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 
 using namespace ModulMain;
 
@@ -233,6 +236,56 @@ TEST(Startzeile, NeustartParameter)
 {
     EXPECT_EQ(NeustartParameter(QStringLiteral("/service")), QStringLiteral("/instanz"));
     EXPECT_EQ(NeustartParameter(QStringLiteral("/DifferentUser")), QStringLiteral("/instanz /differentuser"));
+
+    // The main window's state goes with the restart; a hidden or minimised one leaves the
+    // stored state in charge.
+    struct Fall {
+        const char* name;
+        std::function<void(QWidget&)> zeigen;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"verborgen", [](QWidget&) {}, "/instanz"},
+        {"normal", [](QWidget& w) { w.showNormal(); }, "/instanz /fensternormal"},
+        {"maximiert", [](QWidget& w) { w.showMaximized(); }, "/instanz /fenstermaximiert"},
+        {"minimiert", [](QWidget& w) { w.showMinimized(); }, "/instanz"},
+    };
+    for (const Fall& f : faelle) {
+        QWidget w;
+        f.zeigen(w);
+        EXPECT_EQ(NeustartParameter(QString(), &w), QString::fromUtf8(f.erwartet)) << f.name;
+    }
+}
+
+TEST_F(MainTest, EinNeustartBringtDasFensterImAltenZustand)
+{
+    MitSendungen();
+    Einstellungen.StartWindowState = 0;
+    Einstellungen.FormOberflächeLeft = 100 * 15;
+    Einstellungen.FormOberflächeTop = 80 * 15;
+    Einstellungen.FormOberflächeWidth = 500 * 15;
+    Einstellungen.FormOberflächeHeight = 400 * 15;
+    ModulKonfiguration::KonfigurationSpeichern();
+    ASSERT_EQ(Main({QStringLiteral("/noinitwindow"), QStringLiteral("/fenstermaximiert")}), Startergebnis::Laeuft);
+    ASSERT_NE(g_letztes, nullptr);
+    EXPECT_TRUE(g_letztes->fenster.isMaximized()) << "maximised before the switch, maximised after it";
+
+    FormOberflächeSetzen(nullptr);
+    Einstellungen.StartWindowState = 2;
+    ModulKonfiguration::KonfigurationSpeichern();
+    ASSERT_EQ(Main({QStringLiteral("/noinitwindow"), QStringLiteral("/fensternormal")}), Startergebnis::Laeuft);
+    EXPECT_FALSE(g_letztes->fenster.isMaximized());
+    EXPECT_EQ(g_letztes->fenster.geometry(), QRect(100, 80, 500, 400)) << "the size and place it had";
+
+    // A place saved on a larger screen comes back onto this one.
+    FormOberflächeSetzen(nullptr);
+    Einstellungen.StartWindowState = 0;
+    Einstellungen.FormOberflächeLeft = 5000 * 15;
+    ModulKonfiguration::KonfigurationSpeichern();
+    ASSERT_EQ(Main({QStringLiteral("/noinitwindow")}), Startergebnis::Laeuft);
+    const QRect bereich = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(bereich.contains(g_letztes->fenster.frameGeometry()));
+    EXPECT_EQ(g_letztes->fenster.size(), QSize(500, 400));
 }
 
 TEST_F(KernTest, ErsteAnzeigetage)

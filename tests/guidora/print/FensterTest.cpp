@@ -7,13 +7,19 @@
 #include "shared/Einstellungen.h"
 
 #include <QCheckBox>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -124,6 +130,33 @@ TEST_F(FensterTest, FieldsReadTheirLeadingNumberWithAPoint)
     EXPECT_EQ(d.TextRandRechts->text(), u"7.5");
     d.cmdAbbrechen_Click();
     EXPECT_FLOAT_EQ(Einstellungen.DruckRandRechts, 7.5f);
+}
+
+TEST_F(FensterTest, EveryCaptionHasTheRoomItsFontNeeds)
+{
+    // A long channel list shows its beginning, not its end.
+    Einstellungen.DruckSenderBestimmte = QStringLiteral("ARD, ZDF, RTL, SAT1, PRO7, RTL II, S RTL, Kabel, 3SAT, VOX, WDR, NDR");
+    FormDrucken& d = FormDrucken::Instanz();
+    d.show();
+    EXPECT_EQ(d.TextSenderBestimmte->cursorPosition(), 0);
+
+    QList<QWidget*> beschriftet;
+    for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
+        beschriftet << b;
+    for (QLabel* l : d.findChildren<QLabel*>())
+        if (!l->text().isEmpty() && !l->wordWrap())
+            beschriftet << l;
+    ASSERT_GE(beschriftet.size(), 19);
+    for (QWidget* w : beschriftet) {
+        const QString text = w->property("text").toString();
+        EXPECT_GE(w->width(), w->sizeHint().width()) << qPrintable(text);
+        // Inside its frame and inside the window.
+        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << qPrintable(text);
+        EXPECT_TRUE(d.rect().contains(QRect(w->mapTo(&d, QPoint(0, 0)), w->size()))) << qPrintable(text);
+    }
+    for (QGroupBox* g : {d.FrameSender, d.FrameZeitraum, d.FrameDruckoptionen})
+        EXPECT_LT(g->geometry().right(), d.cmdDrucken->x()) << "the buttons stand to the right of the frames";
+    EXPECT_GE(d.width(), 480);
 }
 
 TEST_F(FensterTest, TheDialogTakesTheProgramsDialogColour)
@@ -270,6 +303,34 @@ TEST_F(FensterTest, PreviewPagesJumpsAndPrintsTheShownPage)
     v->cmdDrucken_Click();
     EXPECT_EQ(dokumente, 1) << "only the page shown";
     EXPECT_TRUE(fehler.empty());
+}
+
+TEST_F(FensterTest, PreviewOpensOnTheScreenAndEscapeClosesIt)
+{
+    DruckSenderFestlegen(false, QStringLiteral("ARD, ZDF"));
+    DruckTageFestlegen(true, false, nullptr);
+    // Opened from a dialog near the bottom edge, as a window manager may place it.
+    const QRect bereich = QGuiApplication::primaryScreen()->availableGeometry();
+    FormDrucken& d = FormDrucken::Instanz();
+    d.move(bereich.right() - d.width() / 2, bereich.bottom() - d.height() / 2);
+    d.show();
+    d.activateWindow();
+    d.cmdVorschau_Click();
+    FormVorschau* v = FormVorschau::Instanz(false);
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->isVisible());
+    EXPECT_TRUE(bereich.contains(v->frameGeometry()));
+    // As wide as the page with its grey edge needs, where the screen has the room.
+    const int noetig = v->PictureVorschau->width() + 20 + v->VScroll1->width();
+    EXPECT_TRUE(v->width() >= noetig || v->frameGeometry().width() >= bereich.width() - 8) << v->width() << " of " << noetig;
+
+    // Escape in the page field closes the window; the next preview is a new one.
+    v->TextSeite->setFocus();
+    const QPointer<FormVorschau> zeiger(v);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(v->TextSeite, &escape);
+    EXPECT_FALSE(zeiger && zeiger->isVisible());
+    EXPECT_TRUE(d.isVisible()) << "the print dialog stays";
 }
 
 TEST_F(FensterTest, ScrollRangesFollowTheWindowSize)
