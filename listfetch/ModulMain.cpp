@@ -226,6 +226,7 @@ int Main(const QString& Kommandozeile)
         Plattform::MsgBox(QStringLiteral("Keine Einstellungensdaten des Quintaros in der Registrierung gefunden.\r\n"
                                          "Starten Sie zuerst den Quintaro."),
                           Box::Critical | Box::OKOnly, QStringLiteral("Fehler"));
+        Zustand.LaufFehlgeschlagen = true;
     } else {
         try {
             ModulInfDatei::InfDateiAuslesen(ModulZustand::ImProgrammordner(Zustand.KonfigDateiname));
@@ -252,6 +253,9 @@ int Main(const QString& Kommandozeile)
             ModulZustand::EinstellungenSpeichern();
         } catch (const Laufzeitfehler& f) {
             ModulZustand::Log(QStringLiteral("Einstellungen nicht gespeichert: ") + f.Beschreibung);
+            Plattform::MsgBox(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden: ") + f.Beschreibung,
+                              Box::Critical | Box::OKOnly, QStringLiteral("Fehler"));
+            Zustand.LaufFehlgeschlagen = true;
         }
 
         ErgebnisfensterAbwarten();

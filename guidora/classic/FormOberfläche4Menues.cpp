@@ -269,7 +269,7 @@ QAction* FormOberfläche4::mnuAddOns()
 
 void FormOberfläche4::MenueUpdate_Click()
 {
-    ModulKonfiguration::KonfigurationSpeichern();
+    ModulKonfiguration::KonfigurationSpeichernGemeldet(QStringLiteral("FormOberfläche4.MenueUpdate_Click"));
     try {
         DateiStarten(ProgrammPath + QStringLiteral("listfetch.exe"), ServiceModus ? QStringLiteral("/service") : QString());
     } catch (const Laufzeitfehler& f) {
@@ -284,7 +284,7 @@ void FormOberfläche4::MenueUpdate_Click()
 void FormOberfläche4::MenueNudgebell_Click()
 {
     Sanduhrblock s;
-    ModulKonfiguration::KonfigurationSpeichern();
+    ModulKonfiguration::KonfigurationSpeichernGemeldet(QStringLiteral("FormOberfläche4.MenueNudgebell_Click"));
     if (ModulSteuertext::SteuertextAnNudgebellSenden(QStringLiteral("CreateTermin")))
         return;
     QString parameter = QStringLiteral("/CreateTermin");

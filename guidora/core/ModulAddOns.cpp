@@ -202,7 +202,7 @@ void AddOnAusMenueStarten(int16_t Index)
 {
     if (Index <= 0 || Index > colAddOns.Count())
         return;
-    ModulKonfiguration::KonfigurationSpeichern();
+    ModulKonfiguration::KonfigurationSpeichernGemeldet(QStringLiteral("AddOnAusMenueStarten"));
     const cAddOn& a = colAddOns(Index);
     const QStringList befehl = AddOnBefehl(a.ExeDateiname, a.ParameterFest);
     try {

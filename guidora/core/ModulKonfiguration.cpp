@@ -8,6 +8,7 @@
 #include "platform/core/Uhr.h"
 #include "platform/registry/Registrierungsspeicher.h"
 #include "shared/Einstellungen.h"
+#include "shared/FormSysFehler.h"
 #include "shared/GemeinsamesModulMarkierungen.h"
 #include "shared/GemeinsamesModulSender.h"
 #include "shared/ModulDatenbankzugriff.h"
@@ -365,6 +366,18 @@ void KonfigurationSpeichern()
     ModulEinstellungsarray::SetEinstellungsarray(feld);
 
     RegistrySchreiben();
+}
+
+bool KonfigurationSpeichernGemeldet(const QString& ort)
+{
+    try {
+        KonfigurationSpeichern();
+        return true;
+    } catch (const Laufzeitfehler& e) {
+        FormSysFehler::ShowFehler(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden: ") + e.Beschreibung, e, ort,
+                                  QStringLiteral("Fehler"), false, false, false);
+        return false;
+    }
 }
 
 }

@@ -19,6 +19,10 @@ void KonfigurationLaden();
 
 // Writes the record: favourites into table Sender, the settings array, the registry.
 void KonfigurationSpeichern();
+// The same for a save the user's action goes on after (a menu entry, a start): a failure
+// is shown in the error window ("Die Einstellungen konnten nicht gespeichert werden: …")
+// instead of leaving the handler; false then.
+bool KonfigurationSpeichernGemeldet(const QString& ort);
 
 // The look's special-button table procedure for GUIName (lower case): "quintaro4" or
 // "quintaro5"; other names call none.

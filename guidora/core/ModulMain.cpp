@@ -543,7 +543,7 @@ Startergebnis Ablauf(const QStringList& argumente)
     Schritt(QStringLiteral("Zum ersten mal gestartet?"));
     Log(QStringLiteral("Nächster Befehl: 'Zum ersten mal gestartet ?"));
     if (Einstellungen.NochUnbenutzt) {
-        ModulKonfiguration::KonfigurationSpeichern();
+        ModulKonfiguration::KonfigurationSpeichernGemeldet(QStringLiteral("Main"));
         QString parameter = QStringLiteral("/m");
         if (KommandozeileEnthaelt(QStringLiteral("/differentuser")))
             parameter += QStringLiteral(" /differentuser");
@@ -556,7 +556,7 @@ Startergebnis Ablauf(const QStringList& argumente)
         EreignisseEinmal();
         Sanduhr::Aus();
     } else if (!ModulEinstellungsarray::EinstellungsdateiVorhanden()) {
-        ModulKonfiguration::KonfigurationSpeichern();
+        ModulKonfiguration::KonfigurationSpeichernGemeldet(QStringLiteral("Main"));
     }
     Log(QStringLiteral("Bootvorgang abgeschlossen."));
 

@@ -121,7 +121,7 @@ void Starten(const QString& Parameter, const QString& ProgrammPath, Dokumentmeld
     };
     const Startziel ziel = StartzielBestimmen(Parameter, ProgrammPath);
     if (ziel.Programm) {
-        ModulKonfiguration::KonfigurationSpeichern();
+        ModulKonfiguration::KonfigurationSpeichernGemeldet(QStringLiteral("SpezialButton"));
         try {
             start(ziel.Datei);
         } catch (const Laufzeitfehler& e) {

@@ -37,7 +37,7 @@ Anwendungszustand& Z()
 
 void KonfigurationSpeichern()
 {
-    ModulKonfiguration::KonfigurationSpeichern();
+    ModulKonfiguration::KonfigurationSpeichernGemeldet(QStringLiteral("FormOberfläche5"));
 }
 void ProgrammBeenden()
 {

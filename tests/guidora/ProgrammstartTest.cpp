@@ -18,6 +18,26 @@ void Programmordner(Testdaten::Fernsehdaten& daten)
     cfg.close();
     QDir().mkpath(daten.Ordner() + QStringLiteral("/Hyperlinks"));
 }
+
+// Starts the built guide on the folder with nobody to answer and waits for its end: the
+// start must fail with a non-zero exit code and no window left waiting. The log it wrote.
+QString GescheiterterStart(const Testdaten::Fernsehdaten& daten, const QProcessEnvironment& env, const QStringList& argumente,
+                           int wartenMs)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(GUIDORA_PROGRAMM), argumente);
+    EXPECT_TRUE(p.waitForStarted(10000));
+    const bool beendet = p.waitForFinished(wartenMs);
+    if (!beendet)
+        p.kill();
+    EXPECT_TRUE(beendet) << "wartet auf ein Fenster";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(p.exitCode(), 0);
+    QFile log(daten.Ordner() + QStringLiteral("/guidora.log"));
+    EXPECT_TRUE(log.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(log.readAll());
+}
 }
 
 TEST(Programmstart, StartetUndEndetOhneBildschirm)
@@ -51,24 +71,12 @@ TEST(Programmstart, StartfehlerOhneBildschirmEndetMitFehlercode)
 {
     Testdaten::Fernsehdaten daten;
     Programmordner(daten);
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(GUIDORA_PROGRAMM),
-            {QStringLiteral("/noinitwindow"), QStringLiteral("/commandtext=\"OpenSendungDBPos=abc\"")});
-    ASSERT_TRUE(p.waitForStarted(10000));
-    const bool beendet = p.waitForFinished(30000);
-    if (!beendet)
-        p.kill();
-    ASSERT_TRUE(beendet) << "wartet auf ein Fenster";
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_NE(p.exitCode(), 0);
-    QFile log(daten.Ordner() + QStringLiteral("/guidora.log"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(log.readAll());
+    const QString text = GescheiterterStart(
+        daten, env, {QStringLiteral("/noinitwindow"), QStringLiteral("/commandtext=\"OpenSendungDBPos=abc\"")}, 30000);
     EXPECT_TRUE(text.contains(QStringLiteral("Fehler: Typen unverträglich"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Fehler beim Programmstart: Wie möchten Sie vorgehen ?"))) << text.toStdString();
     EXPECT_FALSE(QFile::exists(daten.Ordner() + QStringLiteral("/guidora.cfg")));  // nothing reset or saved
@@ -84,21 +92,9 @@ TEST(Programmstart, EinFehlenderBilderordnerOhneBildschirmEndetMitFehlercode)
     feld(1) = Variant(daten.Pfad());
     feld(6) = Variant(QStringLiteral("/nirgends/Bilder/"));
     ModulEinstellungsarray::EinstellungsarraySchreiben(daten.Ordner() + QStringLiteral("/guidora.cfg"), feld);
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(GUIDORA_PROGRAMM), {QStringLiteral("/noinitwindow")});
-    ASSERT_TRUE(p.waitForStarted(10000));
-    const bool beendet = p.waitForFinished(60000);
-    if (!beendet)
-        p.kill();
-    ASSERT_TRUE(beendet) << "wartet auf ein Fenster";
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_NE(p.exitCode(), 0);
-    QFile log(daten.Ordner() + QStringLiteral("/guidora.log"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(log.readAll());
+    const QString text = GescheiterterStart(daten, env, {QStringLiteral("/noinitwindow")}, 60000);
     EXPECT_TRUE(text.contains(QStringLiteral("Hyperlinks-Ordner: Der Hyperlinks-Ordner \"/nirgends/Bilder/\""))) << text.toStdString();
 }

@@ -109,7 +109,7 @@ TEST_F(Start, SwitchTable)
 
 TEST_F(Start, MissingSettingsLogsStopsAndRunsNoUpdate)
 {
-    EXPECT_EQ(ModulMain::Main("/hidden"), 0);
+    EXPECT_EQ(ModulMain::Main("/hidden"), 1);
     EXPECT_EQ(laeufe, 0);
     EXPECT_TRUE(Log().contains("Keine Quintaroeinstellungen in Registrierung vorhanden.")) << "logged even without /service";
     ASSERT_EQ(prompter->gezeigt.size(), 1u);

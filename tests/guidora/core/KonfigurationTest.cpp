@@ -6,7 +6,11 @@
 #include "shared/ModulRegistrierung.h"
 #include "shared/GemeinsamesModulMarkierungen.h"
 
+#include "platform/core/AtomareDatei.h"
+#include "platform/core/OhneBenutzer.h"
+
 #include <QDir>
+#include <QFile>
 
 using namespace ModulMain;
 using ModulKonfiguration::KonfigurationLaden;
@@ -275,4 +279,30 @@ TEST_F(KernTest, NetzwerkablageUndBildschirmbreite)
         EXPECT_EQ(Einstellungen.GUIName, breite < 1024 ? QStringLiteral("quintaro4") : QStringLiteral("quintaro5"));
         EXPECT_EQ(daten.Prompter().gezeigt.size(), breite < 1024 ? 1u : 0u);
     }
+}
+
+TEST_F(KernTest, EinSpeichernDasScheitertWirdGemeldetUndLaesstDieDateiStehen)
+{
+    KonfigurationSpeichern();
+    const QString datei = ProgrammPath + QStringLiteral("guidora.cfg");
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray vorher = f.readAll();
+    f.close();
+
+    Einstellungen.StandardTerminVorlauf = 77;
+    Plattform::SchreibschutzSimulieren(Plattform::Programmordner());
+    // Without a user the error window writes to the log and standard error; the log is in
+    // the folder that now refuses writes, so the message is read from standard error.
+    Plattform::VersteckterLaufSetzen(true);
+    testing::internal::CaptureStderr();
+    const bool gespeichert = ModulKonfiguration::KonfigurationSpeichernGemeldet(QStringLiteral("Test"));
+    const std::string gemeldet = testing::internal::GetCapturedStderr();
+    Plattform::VersteckterLaufSetzen(false);
+    Plattform::SchreibschutzSimulieren({});
+
+    EXPECT_FALSE(gespeichert);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vorher);
+    EXPECT_NE(gemeldet.find("Die Einstellungen konnten nicht gespeichert werden: "), std::string::npos) << gemeldet;
 }
