@@ -116,7 +116,8 @@ public:
         }
         m_ersatz = std::make_unique<QSaveFile>(m_pfad);
         m_ersatz->setDirectWriteFallback(false);
-        return m_ersatz->open(QIODevice::WriteOnly);
+        // Unbuffered, so a full disk fails the write instead of a short file being renamed in.
+        return m_ersatz->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
 
     bool Schreiben(const char* daten, qint64 n)

@@ -225,26 +225,32 @@ QStringList BenutzerkopieAbgleichen(const QString& Programmordner, const QString
 
 void StarterSetzen(std::function<void(const QString&, const QStringList&)> f) { Starter() = std::move(f); }
 
-void Starten(const QString& Programm, const QStringList& Argumente)
+namespace {
+// A test's starter takes the start (true); otherwise the program file must be there.
+bool VomStarterGestartet(const QString& Programm, const QStringList& Argumente)
 {
     if (Starter()) {
         Starter()(Programm, Argumente);
-        return;
+        return true;
     }
     if (!QFileInfo(Programm).isFile())
         throw Laufzeitfehler(1, ModulDateiStarten::Fehlertext(2) + QStringLiteral("\r\n") + Programm);
+    return false;
+}
+}
+
+void Starten(const QString& Programm, const QStringList& Argumente)
+{
+    if (VomStarterGestartet(Programm, Argumente))
+        return;
     if (!QProcess::startDetached(Programm, Argumente, QFileInfo(Programm).absolutePath()))
         throw Laufzeitfehler(1, ModulDateiStarten::Fehlertext(11) + QStringLiteral("\r\n") + Programm);
 }
 
 void Ersetzen(const QString& Programm, const QStringList& Argumente)
 {
-    if (Starter()) {
-        Starter()(Programm, Argumente);
+    if (VomStarterGestartet(Programm, Argumente))
         return;
-    }
-    if (!QFileInfo(Programm).isFile())
-        throw Laufzeitfehler(1, ModulDateiStarten::Fehlertext(2) + QStringLiteral("\r\n") + Programm);
     std::vector<QByteArray> teile{QFile::encodeName(QFileInfo(Programm).fileName())};
     for (const QString& a : Argumente)
         teile.push_back(a.toLocal8Bit());
