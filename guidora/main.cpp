@@ -1,5 +1,6 @@
 #include "guidora/core/ModulMain.h"
 #include "platform/core/AtomareDatei.h"
+#include "platform/dao/Leseweg.h"
 #include "platform/core/OhneBenutzer.h"
 #include "platform/core/Schriften.h"
 #include "platform/core/Speicher.h"
@@ -38,6 +39,8 @@ int main(int argc, char** argv)
     if (!schalter.contains("--process-per-site"))
         setenv("QTWEBENGINE_CHROMIUM_FLAGS", (schalter + " --process-per-site").trimmed().constData(), 1);
     Plattform::FreienSpeicherBehalten();
+    // Open all day: what it reads stays in a bounded cache.
+    Dao::OhneSpeicherabbildung();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Plattform::OhneBildschirmVorbereiten();
     Plattform::SchriftenVorbereiten();

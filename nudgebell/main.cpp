@@ -1,6 +1,7 @@
 // The reminder tray program.
 #include "nudgebell/FormNudgebell.h"
 #include "platform/core/AtomareDatei.h"
+#include "platform/dao/Leseweg.h"
 #include "shared/ModulSystem.h"
 #include "platform/core/OhneBenutzer.h"
 #include "platform/core/Schriften.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
     if (ModulSystem::HilfeAusgeben(argc, argv, kHilfe))
         return 0;
     Plattform::SchreibgrenzeAlsFehler();
+    // Open all day: what it reads stays in a bounded cache.
+    Dao::OhneSpeicherabbildung();
     Plattform::OhneBildschirmVorbereiten();
     Plattform::SchriftenVorbereiten();
     QApplication app(argc, argv);

@@ -1,6 +1,7 @@
 // The engine and its databases: connections, journal and locking, statements,
 // transactions.
 #include "DaoIntern.h"
+#include "platform/dao/Leseweg.h"
 #include "platform/jet/JetSql.h"
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@ constexpr int MaxStatements = 200;
 constexpr int MaxFreieVerbindungen = 3;
 
 Journalmodus g_journal = Journalmodus::Automatisch;
+bool g_abbilden = true;
 int g_wartezeit = 250;
 
 // Closed connections kept for the next open of the same file: the programs open the
@@ -73,10 +75,12 @@ void JournalEinstellen(Verbindung& v)
         sqlite3_exec(v.db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     else if (ziel == Journalmodus::Delete && jetzt == "wal")
         sqlite3_exec(v.db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-    // On a local disk the file is also read through memory mapping: the page builders
-    // read many pages, and copying each through read() costs more than the query.
-    sqlite3_exec(v.db, ziel == Journalmodus::Wal ? "PRAGMA synchronous=NORMAL; PRAGMA mmap_size=268435456"
-                                                 : "PRAGMA synchronous=FULL",
+    // On a local disk the file is also read through memory mapping, unless the program
+    // reads through its page cache alone (OhneSpeicherabbildung).
+    sqlite3_exec(v.db,
+                 ziel != Journalmodus::Wal ? "PRAGMA synchronous=FULL"
+                 : g_abbilden              ? "PRAGMA synchronous=NORMAL; PRAGMA mmap_size=268435456"
+                                           : "PRAGMA synchronous=NORMAL",
                  nullptr, nullptr, nullptr);
     // A small transaction on the listings table dirties pages of all its indexes: with
     // the default cache those pages are read back from the log again and again, and a
@@ -580,6 +584,8 @@ void DBEngine::Idle()
 }
 
 void DBEngine::JournalmodusFestlegen(Journalmodus modus) { g_journal = modus; }
+
+void OhneSpeicherabbildung() { g_abbilden = false; }
 
 Journalmodus DBEngine::JournalmodusFuerPfad(const QString& pfad)
 {
