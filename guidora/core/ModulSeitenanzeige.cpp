@@ -1,4 +1,5 @@
 #include "guidora/core/ModulSeitenanzeige.h"
+#include "guidora/core/Startmarke.h"
 
 #include "guidora/core/Aufrufe.h"
 #include "guidora/core/Browser.h"
@@ -88,16 +89,22 @@ void WartenBisBrowserBereit(Browser* b)
         if (g_runde)
             g_runde->quit();
     });
+    const double ab = Startmarke::Aktiv() ? Startmarke::Millisekunden() : 0;
     for (int runden = 0; runden < 11 && b->ReadyState() != Browser::Fertig; ++runden)
         g_warten();
     b->Tag.clear();
+    if (Startmarke::Aktiv())
+        Startmarke::Gewartet(Startmarke::Millisekunden() - ab);
 }
 
 void SetDatenVerfügbarVonBisDaten()
 {
     Dao::Database db = ModulDatenbankzugriff::DatenbankOeffnen(Einstellungen.DBDatei);
     Dao::Recordset rs = ModulDatenbankzugriff::RecordsetOeffnen(
-        db, QStringLiteral("Select min(Sendungen.Beginn) as MinBeginn, max(Sendungen.Beginn) as MaxBeginn FROM Sendungen;"),
+        // Each bound on its own is one step in IdxBeginn; both in one aggregate scan the index.
+        db,
+        QStringLiteral("Select (Select min(Sendungen.Beginn) FROM Sendungen) as MinBeginn, "
+                       "(Select max(Sendungen.Beginn) FROM Sendungen) as MaxBeginn;"),
         Dao::dbOpenSnapshot, Dao::dbForwardOnly);
     double von = Plattform::DateSerial(1976, 8, 3);
     double bis = 0;
