@@ -95,9 +95,16 @@ void Beenden(QProcess& p, const std::vector<qint64>& baum)
             ::kill(pid_t(baum[i]), SIGKILL);
 }
 
+// The guide's own work once its window stands: from the step after the window to the
+// last step of the start, as the guide reports its steps (QUINTARO_STARTMARKE), less its
+// waits for the browser, which are the engine's work.
+const char* const kNachDemFenster = "Spezialbutton-Grafiken setzen";
+const char* const kLetzterSchritt = "Webbrowser zeigen";
+
 struct Lauf {
     double ms = -1;
     double pss = 0;
+    double eigen = -1;
 };
 
 Lauf Starten(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung)
@@ -114,6 +121,8 @@ Lauf Starten(const QString& programm, const QStringList& argumente, const QProce
         return lauf;
     }
     QByteArray rest;
+    double fensterDa = -1;
+    double gewartet = 0;
     const double frist = t0 + 30000;
     while (lauf.ms < 0 && Jetzt() < frist && p.state() == QProcess::Running) {
         p.waitForReadyRead(200);
@@ -124,6 +133,18 @@ Lauf Starten(const QString& programm, const QStringList& argumente, const QProce
             rest.remove(0, n + 1);
             if (zeile.startsWith("startmarke "))
                 lauf.ms = zeile.mid(11).toDouble() - t0;
+            else if (zeile.startsWith("startschritt ")) {
+                const QByteArray rumpf = zeile.mid(13);
+                const qsizetype leer = rumpf.indexOf(' ');
+                const double t = rumpf.left(leer).toDouble();
+                const QByteArray name = rumpf.mid(leer + 1);
+                if (name == kNachDemFenster)
+                    fensterDa = t;
+                else if (name == kLetzterSchritt && fensterDa >= 0)
+                    lauf.eigen = t - fensterDa - gewartet;
+            } else if (zeile.startsWith("startwarten ") && fensterDa >= 0 && lauf.eigen < 0) {
+                gewartet += zeile.mid(12).toDouble();
+            }
         }
     }
     // The engine settles its processes first; the memory is read one second later.
@@ -191,7 +212,7 @@ int main(int argc, char** argv)
     }
     Starten(ansicht, {seite}, env);
 
-    std::vector<double> zeitA, zeitB, pssA, pssB, quotient, pssQuotient;
+    std::vector<double> zeitA, zeitB, pssA, pssB, quotient, pssQuotient, eigen;
     for (int r = 0; r < runden; ++r) {
         Lauf a, b;
         if (r % 2 == 0) {
@@ -205,8 +226,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "Runde %d: keine Startmarke (Guide %.0f, Ansicht %.0f)\n", r + 1, a.ms, b.ms);
             return 1;
         }
-        std::printf("Runde %d: Guide %7.1f ms %6.1f MB   Ansicht %7.1f ms %6.1f MB   %.2fx\n", r + 1, a.ms, a.pss, b.ms,
-                    b.pss, a.ms / b.ms);
+        std::printf("Runde %d: Guide %7.1f ms %6.1f MB (eigene Arbeit nach dem Fenster %5.1f ms)   Ansicht %7.1f ms %6.1f MB   "
+                    "%.2fx\n",
+                    r + 1, a.ms, a.pss, a.eigen, b.ms, b.pss, a.ms / b.ms);
+        if (a.eigen >= 0)
+            eigen.push_back(a.eigen);
         zeitA.push_back(a.ms);
         zeitB.push_back(b.ms);
         pssA.push_back(a.pss);
@@ -220,11 +244,14 @@ int main(int argc, char** argv)
     Zeile("Guide bis zur ersten Seite", sa, "ms");
     Zeile("bloße Web-Ansicht, gleiche Seite", sb, "ms");
     Zeile("Verhältnis je Runde", sq, "x");
+    const Stat se = eigen.empty() ? Stat{-1, -1, -1} : Statistik(eigen);
+    Zeile("eigene Arbeit nach dem Fenster", se, "ms");
     Zeile("PSS Guide mit Browser", pa, "MB");
     Zeile("PSS bloße Web-Ansicht", pb, "MB");
     Zeile("PSS-Verhältnis je Runde", pq, "x");
-    std::printf("\nZiel Start <= 1.3x und <= 1000 ms: %s (Median %.2fx, %.0f ms)\n",
-                sq.med <= 1.3 && sa.med <= 1000 ? "erreicht" : "verfehlt", sq.med, sa.med);
-    std::printf("Ziel PSS <= 300 MB: %s (Median %.1f MB)\n", pa.med <= 300 ? "erreicht" : "verfehlt", pa.med);
+    std::printf("\nZiel Start <= 1.15x und eigene Arbeit nach dem Fenster <= 100 ms: %s (Median %.2fx, %.0f ms)\n",
+                sq.med <= 1.15 && se.med >= 0 && se.med <= 100 ? "erreicht" : "verfehlt", sq.med, se.med);
+    std::printf("Ziel PSS <= 1.3x und <= 250 MB: %s (Median %.2fx, %.1f MB)\n",
+                pq.med <= 1.3 && pa.med <= 250 ? "erreicht" : "verfehlt", pq.med, pa.med);
     return 0;
 }

@@ -106,6 +106,7 @@ void Log(const QString& text)
 void Schritt(const QString& name)
 {
     g_schritt = name;
+    Startmarke::Schritt(name);
 }
 
 void EreignisseEinmal()

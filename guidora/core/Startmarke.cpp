@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <cstdio>
 #include <ctime>
@@ -10,6 +11,7 @@ namespace Startmarke {
 
 namespace {
 bool g_gemeldet = false;
+
 
 class Malwache : public QObject {
 public:
@@ -20,9 +22,7 @@ protected:
     {
         if (e->type() == QEvent::Paint && !g_gemeldet) {
             g_gemeldet = true;
-            timespec t{};
-            clock_gettime(CLOCK_MONOTONIC, &t);
-            std::fprintf(stderr, "startmarke %.1f\n", double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6);
+            std::fprintf(stderr, "startmarke %.1f\n", Millisekunden());
             std::fflush(stderr);
             deleteLater();
         }
@@ -30,6 +30,13 @@ protected:
     }
 };
 QPointer<Malwache> g_wache;
+}
+
+double Millisekunden()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 bool Aktiv()
@@ -46,6 +53,18 @@ void NachLadeende(QWidget* browser)
     QWidget* flaeche = browser->focusProxy() ? browser->focusProxy() : browser;
     g_wache = new Malwache(flaeche);
     flaeche->installEventFilter(g_wache);
+}
+
+void Schritt(const QString& name)
+{
+    if (Aktiv())
+        std::fprintf(stderr, "startschritt %.1f %s\n", Millisekunden(), name.toUtf8().constData());
+}
+
+void Gewartet(double millisekunden)
+{
+    if (Aktiv() && !g_gemeldet)
+        std::fprintf(stderr, "startwarten %.1f\n", millisekunden);
 }
 
 }
