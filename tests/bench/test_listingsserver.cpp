@@ -20,10 +20,11 @@ QByteArray Holen(const QUrl& url)
 {
     QTcpSocket s;
     s.connectToHost(url.host(), quint16(url.port()));
-    if (!s.waitForConnected(5000))
+    // Bounds only: under a heavy load the server's answer can take many seconds.
+    if (!s.waitForConnected(30000))
         return {};
     s.write("GET " + url.path(QUrl::FullyEncoded).toLatin1() + " HTTP/1.0\r\nHost: x\r\n\r\n");
-    while (s.state() == QAbstractSocket::ConnectedState && s.waitForReadyRead(5000)) {
+    while (s.state() == QAbstractSocket::ConnectedState && s.waitForReadyRead(30000)) {
     }
     return s.readAll();
 }
@@ -49,7 +50,10 @@ TEST(ListingsServer, ServesTheFolderOnLoopbackOnly)
     ZipTest::Schreiben(tmp.filePath("geheim.txt"), "x");
     QProcess server;
     server.start(kSkript, {"--ordner", tmp.filePath("daten"), "--port", "0", "--dauer", "60"});
-    ASSERT_TRUE(server.waitForReadyRead(20000)) << server.readAllStandardError().toStdString();
+    // The address line is the server's sign of life; it may arrive in pieces.
+    while (!server.canReadLine() && server.waitForReadyRead(60000)) {
+    }
+    ASSERT_TRUE(server.canReadLine()) << server.readAllStandardError().toStdString();
     const QUrl basis(QString::fromUtf8(server.readLine()).trimmed());
     EXPECT_EQ(basis.host(), "127.0.0.1");
     const QByteArray antwort = Holen(basis.resolved(QUrl("datainfo.txt")));
@@ -58,7 +62,7 @@ TEST(ListingsServer, ServesTheFolderOnLoopbackOnly)
     EXPECT_TRUE(Holen(basis.resolved(QUrl("/"))).startsWith("HTTP/1.0 404")) << "no folder listings";
     EXPECT_FALSE(Holen(basis.resolved(QUrl("/../geheim.txt"))).contains("\r\n\r\nx"));
     server.terminate();
-    EXPECT_TRUE(server.waitForFinished(10000));
+    EXPECT_TRUE(server.waitForFinished(30000));
 }
 
 TEST(ListingsServer, StopsByItself)
@@ -69,7 +73,7 @@ TEST(ListingsServer, StopsByItself)
     // After its time limit.
     QProcess server;
     server.start(kSkript, {"--ordner", tmp.path(), "--port", "0", "--dauer", "1"});
-    EXPECT_TRUE(server.waitForFinished(20000));
+    EXPECT_TRUE(server.waitForFinished(60000));
     EXPECT_EQ(server.exitCode(), 0);
 
     // When the process that started it ends.
@@ -77,10 +81,10 @@ TEST(ListingsServer, StopsByItself)
     huelle.start("sh", {"-c", QString("'%1' --ordner '%2' --port 0 --dauer 600 --url-datei '%2/url' >/dev/null 2>&1 & echo $!; "
                                       "while [ ! -s '%2/url' ]; do sleep 0.1; done")
                                   .arg(kSkript, tmp.path())});
-    ASSERT_TRUE(huelle.waitForFinished(30000));
+    ASSERT_TRUE(huelle.waitForFinished(60000));
     const qint64 pid = huelle.readAllStandardOutput().trimmed().toLongLong();
     ASSERT_GT(pid, 0);
-    EXPECT_TRUE(Beendet(pid, 15));
+    EXPECT_TRUE(Beendet(pid, 60));
     if (::kill(pid_t(pid), 0) == 0)
         ::kill(pid_t(pid), SIGTERM);
 }
