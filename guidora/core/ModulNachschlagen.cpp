@@ -5,6 +5,10 @@
 #include "shared/Einstellungen.h"
 #include "shared/ModulDatenbankzugriff.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace ModulNachschlagen {
 
 using GemeinsamesModul::colAlleSender;
@@ -133,18 +137,16 @@ SenderListe SenderSortieren(const SenderListe& sender, bool NachGruppe)
         const QString gruppe = Vergleichsform(c.Gruppe) == QStringLiteral("hauptsender") ? QStringLiteral("1") : c.Gruppe;
         return gruppe + QStringLiteral("|") + c.Bezeichnung;
     };
+    // Stable, so that of equal names the earlier channel comes first; appended in order,
+    // the list's key index grows without being rebuilt.
+    std::vector<std::pair<QString, std::shared_ptr<cSender>>> folge;
+    folge.reserve(std::size_t(sender.Count()));
+    for (const auto& c : sender)
+        folge.emplace_back(Vergleichsform(sorttext(*c)), c);
+    std::stable_sort(folge.begin(), folge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     SenderListe neu;
-    for (const auto& c : sender) {
-        const QString t = Vergleichsform(sorttext(*c));
-        int vor = 0;
-        for (int i = 1; i <= neu.Count(); ++i) {
-            if (Vergleichsform(sorttext(*neu(i))) > t) {
-                vor = i;
-                break;
-            }
-        }
-        neu.Add(c, c->Key, vor);
-    }
+    for (const auto& [schluessel, c] : folge)
+        neu.Add(c, c->Key);
     return neu;
 }
 

@@ -69,6 +69,14 @@ TEST_F(KernTest, SenderSuchenUndSortieren)
     };
     EXPECT_EQ(keys(SenderSortieren(alle, true)), (QStringList{"ard", "zdf", "abc", "bbc"}));
     EXPECT_EQ(keys(SenderSortieren(alle, false)), (QStringList{"abc", "ard", "bbc", "zdf"}));
+    {
+        // Of equal names the earlier channel stays first.
+        SenderListe gleich;
+        gleich.Add(Sender("b2", "Kanal", "K"), QStringLiteral("b2"));
+        gleich.Add(Sender("a1", "kanal", "k"), QStringLiteral("a1"));
+        gleich.Add(Sender("a0", "Anfang", "A"), QStringLiteral("a0"));
+        EXPECT_EQ(keys(SenderSortieren(gleich, false)), (QStringList{"a0", "b2", "a1"}));
+    }
     EXPECT_FALSE(SenderlisteNummeriert());
     alle.Clear();
     EXPECT_EQ(ErsteGewählteSenderNr(), 0);
