@@ -1,5 +1,6 @@
 #include "ModulDatenbankzugriff.h"
 #include "platform/core/AtomareDatei.h"
+#include "platform/core/Datum.h"
 #include "platform/core/DeutschesFormat.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Programmordner.h"
@@ -8,6 +9,7 @@
 #include "shared/Einstellungen.h"
 #include "shared/FormSysFehler.h"
 #include "shared/GemeinsamesModul.h"
+#include "shared/ModulGrundbefehle.h"
 #include "shared/ModulEinstellungsarray.h"
 #include <QDir>
 #include <QFile>
@@ -439,6 +441,20 @@ std::future<void> DatenbankVorbereiten(const QString& pfad)
                 Dao::Database db = Dao::DBEngine().OpenDatabase(pfad);
                 db.TableDefs().Item(QStringLiteral("Sendungen")).Fields().Count();
                 db.TableDefs().Item(QStringLiteral("Sender")).Fields().Count();
+                // The pages the start reads first: what runs now and the rows of today and
+                // tomorrow. The kept connection holds them in its cache for the main thread.
+                const double jetzt = Plattform::Jetzt();
+                const double heute = Plattform::NurTag(jetzt);
+                const QString jetztSql = ModulGrundbefehle::SQLDatumUhrzeit(jetzt);
+                for (const QString& sql :
+                     {QStringLiteral("Select Count(*) as n from Sendungen Where SenderKennung in (Select SenderKennung From"
+                                     " Sender Where Favorit=true) and Beginn<=%1 and Ende>%1")
+                          .arg(jetztSql),
+                      QStringLiteral("Select Count(*) as n from Sendungen Where Beginn>=%1 and Beginn<%2 and Ende>Beginn")
+                          .arg(ModulGrundbefehle::SQLDatumUhrzeit(heute), ModulGrundbefehle::SQLDatumUhrzeit(heute + 2))}) {
+                    Dao::Recordset rs = db.OpenRecordset(sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
+                    rs.Close();
+                }
                 db.Close();
             } catch (...) {
             }

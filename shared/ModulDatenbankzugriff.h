@@ -75,7 +75,8 @@ QString GetProgrammTitel();
 bool DatenbankTesten();
 
 // Opens the database at pfad once on a worker thread, reads what DatenbankTesten reads and
-// closes it again, so that the next open on any thread finds the connection kept. Nothing
+// the pages the start's first statements read, and closes it again, so that the next open
+// on any thread finds the connection kept, its cache filled. Nothing
 // is reported there: an open that fails fails again for the next opener, who reports it.
 // Wait for the result before anything that needs the file free of kept connections.
 std::future<void> DatenbankVorbereiten(const QString& pfad);
