@@ -3,9 +3,28 @@
 #include "platform/core/Programmordner.h"
 
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
+#include <future>
+#include <system_error>
+
+namespace {
+std::future<QImage> g_vorab;
+
+QString Bilddatei() { return Plattform::Programmordner() + QStringLiteral("/gifs/velmora5_splash.jpg"); }
+}
+
+void FormSplashScreen::BildVorlesen()
+{
+    try {
+        g_vorab = std::async(std::launch::async, [datei = Bilddatei()] { return QImageReader(datei).read(); });
+    } catch (const std::system_error&) {
+        g_vorab = {};
+    }
+}
 
 FormSplashScreen::FormSplashScreen(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
@@ -13,8 +32,13 @@ FormSplashScreen::FormSplashScreen(QWidget* parent) : QWidget(parent, Qt::Splash
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(36, 52, 110));
-    const QString bild = Plattform::Programmordner() + QStringLiteral("/gifs/velmora5_splash.jpg");
-    if (QFile::exists(bild))
+    const QString bild = Bilddatei();
+    QImage vorgelesen;
+    if (g_vorab.valid())
+        vorgelesen = g_vorab.get();
+    if (!vorgelesen.isNull())
+        p.setBrush(QPalette::Window, QPixmap::fromImage(vorgelesen));
+    else if (QFile::exists(bild))
         p.setBrush(QPalette::Window, QPixmap(bild));
     setPalette(p);
     auto* layout = new QVBoxLayout(this);

@@ -18,4 +18,7 @@ public:
 
     // The notice that the listings belong to their publisher.
     static QString Datenrechtehinweis();
+    // Reads the picture on a worker, for the next window made; it is read where it is
+    // needed when no thread is to spare.
+    static void BildVorlesen();
 };

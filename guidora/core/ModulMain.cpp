@@ -397,6 +397,9 @@ Startergebnis Ablauf(const QStringList& argumente)
     // finds its connection ready. It is waited for before the check, whose error path may
     // hand the file to the repair.
     std::future<void> datenbankVorab = ModulDatenbankzugriff::DatenbankVorbereiten(Einstellungen.DBDatei);
+    const bool mitSplash = !KommandozeileEnthaelt(QStringLiteral("/noinitwindow")) && Einstellungen.BootWindow == 1;
+    if (mitSplash)
+        FormSplashScreen::BildVorlesen();
 
     Schritt(QStringLiteral("Oberfläche laden"));
     Log(QStringLiteral("Nächster Befehl: Load FormOberfläche"));
