@@ -13,7 +13,32 @@
 #include "shared/ModulGrundbefehle.h"
 #include "shared/cSendung.h"
 
+#include <unordered_map>
+
 using namespace ModulSeitenrahmen;
+
+namespace {
+
+// A row's symbols depend on a few marks only, and the review only with a rating of 1 to 4:
+// the same few strips come back row after row and build after build.
+QString Symbole(const cSendung& s)
+{
+    static std::unordered_map<uint32_t, QString> bekannt;
+    if (s.Bewertung >= 1 && s.Bewertung <= 4 && !s.Kurzkritik.trimmed().isEmpty())
+        return ModulSendungssymbole::IncludeSendungssymbole(s, false);
+    uint32_t schluessel = uint16_t(s.Bewertung);
+    for (const bool kz : {s.KzFilm, s.KzHDTV, s.KzDolby, s.KzDolbySurround, s.KzDolbyDigital, s.Kz16zu9, s.KzLive, s.KzStereo,
+                          s.KzSchwarzweis, s.KzTelefon, s.KzUncoded, s.KzUntertitel, s.KzZweikanalton, s.KzAudiodescription})
+        schluessel = (schluessel << 1) | uint32_t(kz);
+    const auto it = bekannt.find(schluessel);
+    if (it != bekannt.end())
+        return it->second;
+    if (bekannt.size() >= 256)
+        bekannt.clear();
+    return bekannt.emplace(schluessel, ModulSendungssymbole::IncludeSendungssymbole(s, false)).first->second;
+}
+
+}  // namespace
 
 void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
 {
@@ -89,7 +114,7 @@ void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
 
         // One line of symbols: the column widens instead of wrapping a row to a second line.
         z += QStringLiteral("<td valign=top align=left width=72 nowrap>");
-        z += ModulSendungssymbole::IncludeSendungssymbole(s, false);
+        z += Symbole(s);
         z += ModulListenzeilen::Markierungssymbole(s.Pos);
         z += QStringLiteral("</td>\r\n");
 
