@@ -94,6 +94,9 @@ void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
     const QString zeitzelle = QStringLiteral("</font></td><td valign=top align=left><font face=Verdana size=") + F + QStringLiteral(">\r\n");
     const QString titelzelle = QStringLiteral("<td valign=top align=left><font face=Verdana color=#0000FF size=") + F + QStringLiteral(">");
     const QString textzelle = QStringLiteral("</font></td>\r\n<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral("> ");
+    // SendungsLink, its fixed parts taken once.
+    const QString linkVorn = QStringLiteral("<a href=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:");
+    const QString linkHinten = QStringLiteral("'\"") + w.U + QStringLiteral(">");
     cSendung s;
     QString z;
     for (; !zeilen.Eof(); zeilen.MoveNext()) {
@@ -109,7 +112,11 @@ void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
         if (s.Aktualisierung >= 2)
             z += QStringLiteral("<img src='gifs/velmora_symbol-aktualisierung.gif' Alt='Diese Sendung wurde aktualisiert.' align=left>");
         z += zeitzelle;
-        z += Fmt(s.Beginn, QStringLiteral("h:nn"));
+        // "h:nn"
+        const QTime beginn = Plattform::ZuQTime(s.Beginn);
+        z += QString::number(beginn.hour());
+        z += beginn.minute() < 10 ? QStringLiteral(":0") : QStringLiteral(":");
+        z += QString::number(beginn.minute());
         z += QStringLiteral("</td>\r\n");
 
         // One line of symbols: the column widens instead of wrapping a row to a second line.
@@ -119,7 +126,9 @@ void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
         z += QStringLiteral("</td>\r\n");
 
         z += titelzelle;
-        z += SendungsLink(w, s.Pos);
+        z += linkVorn;
+        z += QString::number(s.Pos);
+        z += linkHinten;
         z += QStringLiteral("<b>");
         z += H(s.Titel.trimmed());
         z += QStringLiteral("</b></a>");
