@@ -203,10 +203,15 @@ int main(int argc, char** argv)
     // What the grids' cells, evening picks and running marks show.
     const QStringList rasterSpalten = {"Pos", "SenderKennung", "Beginn", "Titel", "Genre", "Bewertung", "Dauer", "KzFilm",
                                        "Bilddateiname", "KzBilddateiHeruntergeladen"};
+    // What the modern day page's rows show: times, marks, symbols, title and short text.
+    const QStringList tagSpalten = {"Pos", "Beginn", "Aktualisierung", "Titel", "Showview", "ShowviewVPS", "Genre",
+                                    "KurzBeschreibung", "Originaltitel", "Bewertung", "Kurzkritik", "KzFilm", "KzWiederholung",
+                                    "KzHDTV", "KzDolby", "KzDolbySurround", "KzDolbyDigital", "Kz16zu9", "KzLive", "KzStereo",
+                                    "KzSchwarzweis", "KzTelefon", "KzUncoded", "KzUntertitel", "KzZweikanalton", "KzAudiodescription"};
     const std::vector<Seite> seiten = {
         {"grid, modern", "<= 50 ms, <= 1.5x", 50, [&] { modern.ShowTabelle(heute); }, rasterSpalten + QStringList{"Kurzkritik"}},
         {"grid, classic", "<= 50 ms, <= 1.5x", 50, [&] { klassisch.ShowTabelle(heute); }, rasterSpalten},
-        {"one channel's day, modern", "<= 1.5x", 0, [&] { modern.ShowAktuell(1, heute); }},
+        {"one channel's day, modern", "<= 1.5x", 0, [&] { modern.ShowAktuell(1, heute); }, tagSpalten},
         {"one channel's day, classic", "<= 1.5x", 0, [&] { klassisch.ShowAktuell(1, heute); }},
         {"start page, modern", "<= 30 ms, <= 1.5x", 30, [&] { modern.ShowUebersicht(heute, false); }},
         {"search page Krimi, modern", "<= 15 ms, <= 1.5x", 15, [&] { modern.ShowSuche(QStringLiteral("Krimi")); }},

@@ -13,7 +13,32 @@
 #include "shared/ModulGrundbefehle.h"
 #include "shared/cSendung.h"
 
+#include <unordered_map>
+
 using namespace ModulSeitenrahmen;
+
+namespace {
+
+// A row's symbols depend on a few marks only, and the review only with a rating of 1 to 4:
+// the same few strips come back row after row and build after build.
+QString Symbole(const cSendung& s)
+{
+    static std::unordered_map<uint32_t, QString> bekannt;
+    if (s.Bewertung >= 1 && s.Bewertung <= 4 && !s.Kurzkritik.trimmed().isEmpty())
+        return ModulSendungssymbole::IncludeSendungssymbole(s, false);
+    uint32_t schluessel = uint16_t(s.Bewertung);
+    for (const bool kz : {s.KzFilm, s.KzHDTV, s.KzDolby, s.KzDolbySurround, s.KzDolbyDigital, s.Kz16zu9, s.KzLive, s.KzStereo,
+                          s.KzSchwarzweis, s.KzTelefon, s.KzUncoded, s.KzUntertitel, s.KzZweikanalton, s.KzAudiodescription})
+        schluessel = (schluessel << 1) | uint32_t(kz);
+    const auto it = bekannt.find(schluessel);
+    if (it != bekannt.end())
+        return it->second;
+    if (bekannt.size() >= 256)
+        bekannt.clear();
+    return bekannt.emplace(schluessel, ModulSendungssymbole::IncludeSendungssymbole(s, false)).first->second;
+}
+
+}  // namespace
 
 void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
 {
@@ -54,50 +79,72 @@ void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
         f.Zeile(QStringLiteral("</tr>"));
     }
     const QString F = w.N;
-    const SendungsZeilen spalten(zeilen);
+    // The rows show a few columns: read by position into one record used again for each
+    // row, and each row's text gathered and written to the page at once.
+    static const QStringList gezeigt = {
+        QStringLiteral("Pos"), QStringLiteral("Beginn"), QStringLiteral("Aktualisierung"), QStringLiteral("Titel"),
+        QStringLiteral("Showview"), QStringLiteral("ShowviewVPS"), QStringLiteral("Genre"), QStringLiteral("KurzBeschreibung"),
+        QStringLiteral("Originaltitel"), QStringLiteral("Bewertung"), QStringLiteral("Kurzkritik"), QStringLiteral("KzFilm"),
+        QStringLiteral("KzWiederholung"), QStringLiteral("KzHDTV"), QStringLiteral("KzDolby"), QStringLiteral("KzDolbySurround"),
+        QStringLiteral("KzDolbyDigital"), QStringLiteral("Kz16zu9"), QStringLiteral("KzLive"), QStringLiteral("KzStereo"),
+        QStringLiteral("KzSchwarzweis"), QStringLiteral("KzTelefon"), QStringLiteral("KzUncoded"), QStringLiteral("KzUntertitel"),
+        QStringLiteral("KzZweikanalton"), QStringLiteral("KzAudiodescription")};
+    const SendungsZeilen spalten(zeilen, gezeigt);
+    const QString symbolzelle = QStringLiteral("<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral("><B>");
+    const QString zeitzelle = QStringLiteral("</font></td><td valign=top align=left><font face=Verdana size=") + F + QStringLiteral(">\r\n");
+    const QString titelzelle = QStringLiteral("<td valign=top align=left><font face=Verdana color=#0000FF size=") + F + QStringLiteral(">");
+    const QString textzelle = QStringLiteral("</font></td>\r\n<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral("> ");
+    // SendungsLink, its fixed parts taken once.
+    const QString linkVorn = QStringLiteral("<a href=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:");
+    const QString linkHinten = QStringLiteral("'\"") + w.U + QStringLiteral(">");
+    cSendung s;
+    QString z;
     for (; !zeilen.Eof(); zeilen.MoveNext()) {
-        cSendung s;
         s.LeseVonZeile(spalten);
         const bool laufend = InListe(AktuellPosListe, s.Pos);
-        f.Zeile(laufend ? QStringLiteral("<tr bgcolor=#D0E0FF>") : QStringLiteral("<tr>"));
-        f.Schreiben(QStringLiteral("<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral("><B>"));
+        z.resize(0);
+        z += laufend ? QStringLiteral("<tr bgcolor=#D0E0FF>\r\n") : QStringLiteral("<tr>\r\n");
+        z += symbolzelle;
         if (laufend)
-            f.Schreiben(QStringLiteral("<IMG src='gifs/velmora_symbol-jetzt.gif' Alt='Diese Sendung läuft im Moment.' align=left>"));
+            z += QStringLiteral("<IMG src='gifs/velmora_symbol-jetzt.gif' Alt='Diese Sendung läuft im Moment.' align=left>");
         if (InListe(FavoritenPosListe, s.Pos))
-            f.Schreiben(QStringLiteral("<IMG src='gifs/velmora_symbol-markierung.gif' Alt='Diese Sendung befindet sich auf der Favoritenliste.' align=left>"));
+            z += QStringLiteral("<IMG src='gifs/velmora_symbol-markierung.gif' Alt='Diese Sendung befindet sich auf der Favoritenliste.' align=left>");
         if (s.Aktualisierung >= 2)
-            f.Schreiben(QStringLiteral("<img src='gifs/velmora_symbol-aktualisierung.gif' Alt='Diese Sendung wurde aktualisiert.' align=left>"));
-        f.Schreiben(QStringLiteral("</font></td>"));
-
-        f.Zeile(QStringLiteral("<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral(">"));
-        f.Schreiben(Fmt(s.Beginn, QStringLiteral("h:nn")));
-        f.Zeile(QStringLiteral("</td>"));
+            z += QStringLiteral("<img src='gifs/velmora_symbol-aktualisierung.gif' Alt='Diese Sendung wurde aktualisiert.' align=left>");
+        z += zeitzelle;
+        // "h:nn"
+        const QTime beginn = Plattform::ZuQTime(s.Beginn);
+        z += QString::number(beginn.hour());
+        z += beginn.minute() < 10 ? QStringLiteral(":0") : QStringLiteral(":");
+        z += QString::number(beginn.minute());
+        z += QStringLiteral("</td>\r\n");
 
         // One line of symbols: the column widens instead of wrapping a row to a second line.
-        f.Schreiben(QStringLiteral("<td valign=top align=left width=72 nowrap>"));
-        f.Schreiben(ModulSendungssymbole::IncludeSendungssymbole(s, false));
-        f.Schreiben(ModulListenzeilen::Markierungssymbole(s.Pos));
-        f.Zeile(QStringLiteral("</td>"));
+        z += QStringLiteral("<td valign=top align=left width=72 nowrap>");
+        z += Symbole(s);
+        z += ModulListenzeilen::Markierungssymbole(s.Pos);
+        z += QStringLiteral("</td>\r\n");
 
-        f.Schreiben(QStringLiteral("<td valign=top align=left>"));
-        f.Schreiben(QStringLiteral("<font face=Verdana color=#0000FF size=") + F + QStringLiteral(">"));
-        f.Schreiben(SendungsLink(w, s.Pos));
-        f.Schreiben(QStringLiteral("<b>") + H(s.Titel.trimmed()) + QStringLiteral("</b>"));
-        f.Schreiben(QStringLiteral("</a>"));
-        f.Schreiben(QStringLiteral("</font>"));
-        f.Zeile(QStringLiteral("</td>"));
-
-        f.Schreiben(QStringLiteral("<td valign=top align=left>"));
-        f.Schreiben(QStringLiteral("<font face=Verdana size=") + F + QStringLiteral("> "));
-        if (w.ShowViewCodes && !s.Showview.isEmpty())
-            f.Schreiben(H(s.Showview) + QLatin1Char(' '));
-        if (w.ShowViewVPSCodes && !s.ShowviewVPS.isEmpty())
-            f.Schreiben(QStringLiteral("(VPS:") + H(s.ShowviewVPS) + QStringLiteral(") "));
-        f.Schreiben(Kurztext(s));
-        f.Schreiben(QStringLiteral("</font>"));
-        f.Zeile(QStringLiteral("</td>"));
-        f.Zeile(QStringLiteral("<td valign=top align=right></td>"));
-        f.Zeile(QStringLiteral("</tr>"));
+        z += titelzelle;
+        z += linkVorn;
+        z += QString::number(s.Pos);
+        z += linkHinten;
+        z += QStringLiteral("<b>");
+        z += H(s.Titel.trimmed());
+        z += QStringLiteral("</b></a>");
+        z += textzelle;
+        if (w.ShowViewCodes && !s.Showview.isEmpty()) {
+            z += H(s.Showview);
+            z += QLatin1Char(' ');
+        }
+        if (w.ShowViewVPSCodes && !s.ShowviewVPS.isEmpty()) {
+            z += QStringLiteral("(VPS:");
+            z += H(s.ShowviewVPS);
+            z += QStringLiteral(") ");
+        }
+        z += Kurztext(s);
+        z += QStringLiteral("</font></td>\r\n<td valign=top align=right></td>\r\n</tr>");
+        f.Zeile(z);
     }
     zeilen.Close();
     db.Schliessen();

@@ -42,18 +42,22 @@ void cSeitenbauer5::ShowSendungsDetails(int32_t pos, bool, const TextListe* Begr
     const QString name = Dateiname.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
     Seitendatei f(name.isEmpty() ? QStringLiteral("sendung.html") : name);
     Datenbankrahmen db;
-    Dao::Recordset rs = db.Abfrage(DetailAbfrage(pos));
-    if (rs.Eof()) {
-        rs.Close();
+    // The one row is read straight from the statement, by position, and the database is
+    // let go before the page is made.
+    Dao::Zeilenleser zeile = db.Zeilen(DetailAbfrage(pos));
+    if (zeile.Eof()) {
+        zeile.Close();
         db.Schliessen();
         f.Schliessen();
         m_r.SeiteAnzeigen(f.Pfad(), TiteltextBeiNeuemFenster, NeuesFensterErzwingen);
         return;
     }
     cSendung s;
-    s.LeseVonDatensatz1(rs);
-    const QString beschreibung = Spaltentext(rs, "Beschreibung");
-    const QString darsteller = Spaltentext(rs, "Darsteller");
+    s.LeseVonZeile(SendungsZeilen(zeile));
+    const QString beschreibung = zeile.Text(zeile.Feldnummer(QStringLiteral("Beschreibung")));
+    const QString darsteller = zeile.Text(zeile.Feldnummer(QStringLiteral("Darsteller")));
+    zeile.Close();
+    db.Schliessen();
     const auto& alle = GemeinsamesModul::colAlleSender;
     const bool kanalBekannt = alle.Enthaelt(s.SenderKennung);
     const QString kanalName = kanalBekannt ? alle(s.SenderKennung)->Bezeichnung : s.SenderKennung;
@@ -250,8 +254,6 @@ void cSeitenbauer5::ShowSendungsDetails(int32_t pos, bool, const TextListe* Begr
     }
     for (const char* z : {"</td>", "</tr>", "</table>", "</td>", "</tr>", "</table>"})
         f.Zeile(QString::fromLatin1(z));
-    rs.Close();
-    db.Schliessen();
     f.Schliessen();
     m_r.SeiteAnzeigen(f.Pfad(), TiteltextBeiNeuemFenster, NeuesFensterErzwingen);
 }

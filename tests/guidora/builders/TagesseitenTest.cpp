@@ -134,3 +134,52 @@ TEST_F(Tagesseite, FehlerLassenDenBrowserNichtVerdeckt)
     EXPECT_TRUE(rahmen.BrowserSichtbar());
     EXPECT_TRUE(rahmen.ZuletztNavigiert().isEmpty());
 }
+
+TEST_F(Tagesseite, JedeZeileZeigtIhreSymboleAuchBeiGleichenMarken)
+{
+    // Rows alike in their marks but not in rating or review, in two builds: each row keeps
+    // its own strip, and a row changed between builds shows its new one.
+    struct Fall {
+        int stunde;
+        int32_t bewertung;
+        const char* kritik;
+        bool hdtv;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {10, 3, "Spannend", false, "<IMG src='gifs/velmora5_symbol-bew3.gif' Alt=\"Empfehlenswert, Spannend\" align=top>"},
+        {11, 3, "Zäh", false, "<IMG src='gifs/velmora5_symbol-bew3.gif' Alt=\"Empfehlenswert, Zäh\" align=top>"},
+        {12, 3, " ", false, "<IMG src='gifs/velmora5_symbol-bew3.gif' Alt=\"Empfehlenswert\" align=top>"},
+        {13, 5, "Egal", false, "<IMG src='gifs/velmora5_symbol-bew5.gif' Alt=\"Empfehlenswert - Einer der besten Filme aller Zeiten\" align=top>"},
+        {14, 0, "", true, "<IMG src='gifs/velmora5_symbol-hdtv.gif' Alt=\"HDTV Format\" align=top>"},
+        {15, 0, "", false, ""},
+    };
+    std::vector<int32_t> pos;
+    for (const Fall& f : faelle)
+        pos.push_back(daten.SendungAnlegen(QStringLiteral("ard"), daten.Um(f.stunde, 0), daten.Um(f.stunde, 30), QStringLiteral("Zeile"),
+                                           {{"Bewertung", Variant(f.bewertung)},
+                                            {"Kurzkritik", Variant(QString::fromUtf8(f.kritik))},
+                                            {"KzHDTV", Variant(f.hdtv)},
+                                            {"Kz16zu9", Variant(f.hdtv)}}));
+    auto streifen = [&] {
+        bauer.ShowAktuell(1, daten.Heute());
+        QStringList s;
+        const QStringList z = Zeilen(QStringLiteral("aktuell.html"));
+        const QString vorn = QStringLiteral("<td valign=top align=left width=72 nowrap>");
+        for (const QString& zeile : z)
+            if (zeile.startsWith(vorn))
+                s << zeile.mid(vorn.size()).chopped(int(QStringLiteral("</td>").size()));
+        return s;
+    };
+    QStringList erwartet;
+    for (const Fall& f : faelle)
+        erwartet << QString::fromUtf8(f.erwartet);
+    EXPECT_EQ(streifen(), erwartet);
+    EXPECT_EQ(streifen(), erwartet);
+
+    daten.Db().Execute(QStringLiteral("Update Sendungen Set Kurzkritik='Neu' Where Pos=%1").arg(pos[0]));
+    daten.Db().Execute(QStringLiteral("Update Sendungen Set KzHDTV=False Where Pos=%1").arg(pos[4]));
+    erwartet[0] = QStringLiteral("<IMG src='gifs/velmora5_symbol-bew3.gif' Alt=\"Empfehlenswert, Neu\" align=top>");
+    erwartet[4] = QStringLiteral("<IMG src='gifs/velmora5_symbol-16-9.gif' Alt=\"16:9 Format\" align=top>");
+    EXPECT_EQ(streifen(), erwartet);
+}
