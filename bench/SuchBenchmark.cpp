@@ -147,8 +147,9 @@ int main(int argc, char** argv)
     });
     Einstellungen.DBDatei = pfad;
 
-    // The search page builds its condition (counting the index's candidates) every time.
-    auto mitIndex = [&] { return Seitenabfrage(Seitentext::SuchausdruckZuSQL(wort, kFelder)); };
+    // The search page builds its condition (counting the index's candidates on its own
+    // connection) every time.
+    auto mitIndex = [&] { return Seitenabfrage(Seitentext::SuchausdruckZuSQL(wort, kFelder, db)); };
     const QString ohneIndex = Seitenabfrage(ModulSuchausdruck::SuchausdruckZuSQL(wort, kFelder));
     // The plain LIKE: each column by itself, SQLite's own LIKE, every word in one of them,
     // the same joins, order and limit.
@@ -264,7 +265,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < runden; ++i) {
         Beruehren(seite);
         d.Dazu(Messen(suchseite));
-        e.Dazu(Messen([&] { (void)Seitentext::SuchausdruckZuSQL(wort, kFelder); }));
+        e.Dazu(Messen([&] { (void)Seitentext::SuchausdruckZuSQL(wort, kFelder, db); }));
         a.Dazu(Messen([&] { nA = Lesen(db, mitIndex()); }));
         b.Dazu(Messen([&] { nB = Lesen(db, ohneIndex); }));
         c.Dazu(Messen([&] { nC = RohLesen(likeAnweisung); }));

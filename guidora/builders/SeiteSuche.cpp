@@ -35,7 +35,7 @@ bool cSeitenbauer5::ShowSuche(const QString& Suchtext, const QString& EigeneWher
     else {
         woerter = TextZeile2Collection(Suchtext, QStringLiteral(" "), QString(), true, true, false);
         mitWoertern = true;
-        bedingung = Seitentext::SuchausdruckZuSQL(Suchtext, Suchfelder);
+        bedingung = Seitentext::SuchausdruckZuSQL(Suchtext, Suchfelder, db.Db());
         if (!EigeneWhereBedingung.isEmpty()) {
             if (!bedingung.isEmpty())
                 bedingung += QStringLiteral(" and");

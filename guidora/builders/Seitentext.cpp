@@ -42,36 +42,30 @@ namespace {
 constexpr long VieleKandidaten = 1000;
 
 // -1 when the text index cannot be used (missing, or an import's notes left behind);
-// otherwise the number of broadcasts the index query finds.
-long Kandidaten(const QString& indexausdruck)
+// otherwise the number of broadcasts the index query finds, counted no further than one
+// past VieleKandidaten. One statement, so the index is read once for the choice.
+long Kandidaten(Dao::Database& db, const QString& indexausdruck)
 {
+    const QString gezaehlt = indexausdruck.isEmpty()
+                                 ? QString::number(VieleKandidaten + 1)
+                                 : QStringLiteral("(Select Count(*) From (Select Top ") + QString::number(VieleKandidaten + 1)
+                                       + QStringLiteral(" rowid From SendungenSuche Where SendungenSuche='") + indexausdruck
+                                       + QStringLiteral("'))");
     try {
-        // No retry question here: the page's own opening asks it.
-        Dao::Database db = Dao::DBEngine().OpenDatabase(Einstellungen.DBDatei, false, true);
-        long n = -1;
-        try {
-            auto zahl = [&](const QString& sql) {
-                Dao::Recordset rs = db.OpenRecordset(sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
-                const long z = rs.Fields(0).Value().ToLong();
-                rs.Close();
-                return z;
-            };
-            if (zahl(QStringLiteral("Select Count(*) From SendungenSucheOffen")) == 0)
-                n = indexausdruck.isEmpty() ? VieleKandidaten + 1
-                                            : zahl(QStringLiteral("Select Count(*) From SendungenSuche Where SendungenSuche='")
-                                                   + indexausdruck + u'\'');
-        } catch (const Laufzeitfehler&) {
-            n = -1;
-        }
-        db.Close();
-        return n;
+        Dao::Recordset rs = db.OpenRecordset(QStringLiteral("Select (Select Count(*) From SendungenSucheOffen), ") + gezaehlt,
+                                             Dao::dbOpenSnapshot, Dao::dbForwardOnly);
+        const long offen = rs.Fields(0).Value().ToLong(), n = rs.Fields(1).Value().ToLong();
+        rs.Close();
+        return offen == 0 ? n : -1;
     } catch (const Laufzeitfehler&) {
         return -1;
     }
 }
-}  // namespace
 
-QString SuchausdruckZuSQL(const QString& ausdruck, const QString& felder)
+// kandidaten(index query) counts as Kandidaten does; asked only when a word goes through
+// the index.
+template <typename Zaehlung>
+QString MitTextindex(const QString& ausdruck, const QString& felder, Zaehlung kandidaten)
 {
     // No word matches nothing.
     const QString bedingung = ModulSuchausdruck::SuchausdruckZuSQL(ausdruck, felder);
@@ -80,10 +74,31 @@ QString SuchausdruckZuSQL(const QString& ausdruck, const QString& felder)
     const QString mitIndex = ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, false);
     if (mitIndex.isEmpty())
         return bedingung;
-    const long n = Kandidaten(ModulSuchausdruck::TextindexAusdruck(ausdruck, felder));
+    const long n = kandidaten(ModulSuchausdruck::TextindexAusdruck(ausdruck, felder));
     if (n < 0)
         return bedingung;
     return n > VieleKandidaten ? ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, true) : mitIndex;
+}
+}  // namespace
+
+QString SuchausdruckZuSQL(const QString& ausdruck, const QString& felder)
+{
+    return MitTextindex(ausdruck, felder, [](const QString& indexausdruck) {
+        try {
+            // No retry question here: the page's own opening asks it.
+            Dao::Database db = Dao::DBEngine().OpenDatabase(Einstellungen.DBDatei, false, true);
+            const long n = Kandidaten(db, indexausdruck);
+            db.Close();
+            return n;
+        } catch (const Laufzeitfehler&) {
+            return -1L;
+        }
+    });
+}
+
+QString SuchausdruckZuSQL(const QString& ausdruck, const QString& felder, Dao::Database& db)
+{
+    return MitTextindex(ausdruck, felder, [&db](const QString& indexausdruck) { return Kandidaten(db, indexausdruck); });
 }
 
 QString BildVerkleinern(const QString& quelle, int breite, int hoehe)

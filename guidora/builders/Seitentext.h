@@ -5,6 +5,10 @@
 #include "shared/Collection.h"
 #include <QString>
 
+namespace Dao {
+class Database;
+}
+
 namespace Seitentext {
 
 QString HTMLText(const QString& text);
@@ -19,6 +23,8 @@ QString SuchbegriffeHervorheben(const QString& text, const TextListe* woerter);
 QString TextZuHex(const QString& text);
 QString GetEmpfehlungsMailto(const QString& titel, const QString& sendungID);
 QString SuchausdruckZuSQL(const QString& ausdruck, const QString& felder);
+// The same, asking the text index on db, a connection the caller keeps open for its query.
+QString SuchausdruckZuSQL(const QString& ausdruck, const QString& felder, Dao::Database& db);
 // A scaled copy of the picture in the temporary folder (by width when hoehe < 1).
 QString BildVerkleinern(const QString& quelle, int breite, int hoehe);
 

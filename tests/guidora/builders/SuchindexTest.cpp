@@ -93,6 +93,11 @@ TEST_F(Suchindex, FindetGenauWasDieBedingungFindet)
 {
     EXPECT_TRUE(Seitentext::SuchausdruckZuSQL(QStringLiteral("Krimi"), QStringLiteral("Titel")).contains(QLatin1String("SendungenSuche")));
     EXPECT_FALSE(Seitentext::SuchausdruckZuSQL(QStringLiteral("Kr"), QStringLiteral("Titel")).contains(QLatin1String("SendungenSuche")));
+    // Asked on the caller's connection, the index answers as on its own.
+    for (const char* a : {"Krimi", "krimi -ärzte", "ard krimi", "Kr"})
+        EXPECT_EQ(Seitentext::SuchausdruckZuSQL(QString::fromUtf8(a), QStringLiteral("Titel,Bezeichnung"), daten.Db()),
+                  Seitentext::SuchausdruckZuSQL(QString::fromUtf8(a), QStringLiteral("Titel,Bezeichnung")))
+            << a;
     EXPECT_EQ(Treffer(Seitentext::SuchausdruckZuSQL(QStringLiteral("GROSS"), QStringLiteral("Regie"))).size(), 0);
     EXPECT_EQ(Treffer(Seitentext::SuchausdruckZuSQL(QStringLiteral("groß"), QStringLiteral("Regie"))).size(), 2);
     Vergleichen();
@@ -151,6 +156,10 @@ TEST_F(Suchindex, ImportHaeltIhnImBlockAufDemStand)
     // A row the transaction only changes.
     daten.Ausfuehren(QStringLiteral("Update Sendungen Set Regie='Kurt Krimistein' Where Pos=%1").arg(bleibt));
     daten.DetailsAnlegen(bleibt, QStringLiteral("Eine Stunde Straßenkunst"));
+    // While the notes are there, the search keeps its plain condition.
+    ASSERT_GT(daten.Anzahl(QStringLiteral("SendungenSucheOffen")), 0);
+    EXPECT_EQ(Seitentext::SuchausdruckZuSQL(QStringLiteral("krimi"), QStringLiteral("Titel"), db),
+              ModulSuchausdruck::SuchausdruckZuSQL(QStringLiteral("krimi"), QStringLiteral("Titel")));
     ModulDatenbankSchema::TextindexNachfuehren(db);
     db.CommitTrans();
 
