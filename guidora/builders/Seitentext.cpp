@@ -10,6 +10,7 @@
 #include "platform/dao/Dao.h"
 
 #include <QDir>
+#include <optional>
 
 namespace Seitentext {
 
@@ -41,43 +42,54 @@ namespace {
 // fewer it reads the candidates and sorts them.
 constexpr long VieleKandidaten = 1000;
 
-// -1 when the text index cannot be used (missing, or an import's notes left behind);
+// n: -1 when the text index cannot be used (missing, or an import's notes left behind);
 // otherwise the number of broadcasts the index query finds, counted no further than one
-// past VieleKandidaten. One statement, so the index is read once for the choice.
-long Kandidaten(Dao::Database& db, const QString& indexausdruck)
+// past VieleKandidaten. nummern: those broadcasts, where they were read.
+struct Kandidaten {
+    long n = -1;
+    std::optional<QList<int32_t>> nummern;
+};
+
+QString Obergrenze() { return QString::number(VieleKandidaten + 1); }
+
+// One statement, so the index is read once for the choice.
+Kandidaten Zaehlen(Dao::Database& db, const QString& indexausdruck)
 {
     const QString gezaehlt = indexausdruck.isEmpty()
-                                 ? QString::number(VieleKandidaten + 1)
-                                 : QStringLiteral("(Select Count(*) From (Select Top ") + QString::number(VieleKandidaten + 1)
+                                 ? Obergrenze()
+                                 : QStringLiteral("(Select Count(*) From (Select Top ") + Obergrenze()
                                        + QStringLiteral(" rowid From SendungenSuche Where SendungenSuche='") + indexausdruck
                                        + QStringLiteral("'))");
+    Kandidaten k;
     try {
         Dao::Recordset rs = db.OpenRecordset(QStringLiteral("Select (Select Count(*) From SendungenSucheOffen), ") + gezaehlt,
                                              Dao::dbOpenSnapshot, Dao::dbForwardOnly);
-        const long offen = rs.Fields(0).Value().ToLong(), n = rs.Fields(1).Value().ToLong();
+        if (rs.Fields(0).Value().ToLong() == 0)
+            k.n = rs.Fields(1).Value().ToLong();
         rs.Close();
-        return offen == 0 ? n : -1;
     } catch (const Laufzeitfehler&) {
-        return -1;
+        k.n = -1;
     }
+    return k;
 }
 
-// kandidaten(index query) counts as Kandidaten does; asked only when a word goes through
-// the index.
-template <typename Zaehlung>
-QString MitTextindex(const QString& ausdruck, const QString& felder, Zaehlung kandidaten)
+// kandidaten(index query) gives the Kandidaten; asked only when a word goes through the
+// index.
+template <typename Frage>
+QString MitTextindex(const QString& ausdruck, const QString& felder, Frage kandidaten)
 {
     // No word matches nothing.
     const QString bedingung = ModulSuchausdruck::SuchausdruckZuSQL(ausdruck, felder);
     if (bedingung.trimmed().isEmpty())
         return QStringLiteral("1=2");
-    const QString mitIndex = ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, false);
-    if (mitIndex.isEmpty())
+    if (ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, false).isEmpty())
         return bedingung;
-    const long n = kandidaten(ModulSuchausdruck::TextindexAusdruck(ausdruck, felder));
-    if (n < 0)
+    const Kandidaten k = kandidaten(ModulSuchausdruck::TextindexAusdruck(ausdruck, felder));
+    if (k.n < 0)
         return bedingung;
-    return n > VieleKandidaten ? ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, true) : mitIndex;
+    if (k.n > VieleKandidaten)
+        return ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, true);
+    return ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, false, k.nummern ? &*k.nummern : nullptr);
 }
 }  // namespace
 
@@ -87,19 +99,50 @@ QString SuchausdruckZuSQL(const QString& ausdruck, const QString& felder)
         try {
             // No retry question here: the page's own opening asks it.
             Dao::Database db = Dao::DBEngine().OpenDatabase(Einstellungen.DBDatei, false, true);
-            const long n = Kandidaten(db, indexausdruck);
+            const Kandidaten k = Zaehlen(db, indexausdruck);
             db.Close();
-            return n;
+            return k;
         } catch (const Laufzeitfehler&) {
-            return -1L;
+            return Kandidaten{};
         }
     });
 }
 
-QString SuchausdruckZuSQL(const QString& ausdruck, const QString& felder, Dao::Database& db)
+Suchbedingung::Suchbedingung(const QString& ausdruck, const QString& felder, Dao::Database& db)
 {
-    return MitTextindex(ausdruck, felder, [&db](const QString& indexausdruck) { return Kandidaten(db, indexausdruck); });
+    m_sql = MitTextindex(ausdruck, felder, [&](const QString& indexausdruck) {
+        if (indexausdruck.isEmpty())
+            return Zaehlen(db, indexausdruck);
+        Kandidaten k;
+        try {
+            // At its one row this reader keeps db's read snapshot for the numbers and the query.
+            m_stand = Dao::Zeilenleser(db, QStringLiteral("Select Count(*) From SendungenSucheOffen"));
+            if (m_stand.Wert(0).ToLong() != 0) {
+                Freigeben();
+                return k;
+            }
+            QList<int32_t> nummern;
+            Dao::Zeilenleser z(db, QStringLiteral("Select Top ") + Obergrenze()
+                                       + QStringLiteral(" SendungenSuchePos.Pos From SendungenSuche Inner Join SendungenSuchePos On"
+                                                        " SendungenSuchePos.Eintrag = SendungenSuche.rowid Where SendungenSuche='")
+                                       + indexausdruck + u'\'');
+            for (; !z.Eof(); z.MoveNext())
+                nummern << int32_t(z.Wert(0).ToLong());
+            z.Close();
+            k.n = nummern.size();
+            if (k.n <= VieleKandidaten)
+                k.nummern = std::move(nummern);
+            else
+                Freigeben();
+        } catch (const Laufzeitfehler&) {
+            Freigeben();
+            k = {};
+        }
+        return k;
+    });
 }
+
+void Suchbedingung::Freigeben() { m_stand.Close(); }
 
 QString BildVerkleinern(const QString& quelle, int breite, int hoehe)
 {
