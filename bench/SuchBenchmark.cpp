@@ -147,8 +147,13 @@ int main(int argc, char** argv)
     });
     Einstellungen.DBDatei = pfad;
 
-    // The search page builds its condition (counting the index's candidates) every time.
-    auto mitIndex = [&] { return Seitenabfrage(Seitentext::SuchausdruckZuSQL(wort, kFelder)); };
+    // The search page builds its condition (asking the index for its candidates on its own
+    // connection) every time, and reads its rows in the snapshot the candidates came from.
+    auto mitIndex = [&] { return Seitentext::Suchbedingung(wort, kFelder, db); };
+    auto lesenMitIndex = [&] {
+        Seitentext::Suchbedingung b = mitIndex();
+        return Lesen(db, Seitenabfrage(b.Sql()));
+    };
     const QString ohneIndex = Seitenabfrage(ModulSuchausdruck::SuchausdruckZuSQL(wort, kFelder));
     // The plain LIKE: each column by itself, SQLite's own LIKE, every word in one of them,
     // the same joins, order and limit.
@@ -197,7 +202,7 @@ int main(int argc, char** argv)
     const QString tagesprogramm = QStringLiteral("Select * from Sendungen Where SenderKennung=") + schluessel.value(0)
                                   + QStringLiteral(" and Beginn>=") + von + QStringLiteral(" and Beginn<=") + bis
                                   + QStringLiteral(" Order by Beginn asc");
-    for (const QString& q : {raster, tagesprogramm, mitIndex()}) {
+    for (const QString& q : {raster, tagesprogramm, Seitenabfrage(mitIndex().Sql())}) {
         const QByteArray plan = (QStringLiteral("EXPLAIN QUERY PLAN ") + Jet::Uebersetzen(q)).toUtf8();
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v2(roh, plan.constData(), -1, &s, nullptr);
@@ -259,13 +264,13 @@ int main(int argc, char** argv)
 
     auto suchseite = [&] { bauer.ShowSuche(wort, QString(), QString(), kFelder); };
     suchseite();   // warm-up
-    long nA = Lesen(db, mitIndex()), nB = Lesen(db, ohneIndex), nC = RohLesen(likeAnweisung), nD = Seitenzeilen(seite);
+    long nA = lesenMitIndex(), nB = Lesen(db, ohneIndex), nC = RohLesen(likeAnweisung), nD = Seitenzeilen(seite);
     Reihe a, b, c, d, e;
     for (int i = 0; i < runden; ++i) {
         Beruehren(seite);
         d.Dazu(Messen(suchseite));
-        e.Dazu(Messen([&] { (void)Seitentext::SuchausdruckZuSQL(wort, kFelder); }));
-        a.Dazu(Messen([&] { nA = Lesen(db, mitIndex()); }));
+        e.Dazu(Messen([&] { (void)mitIndex(); }));
+        a.Dazu(Messen([&] { nA = lesenMitIndex(); }));
         b.Dazu(Messen([&] { nB = Lesen(db, ohneIndex); }));
         c.Dazu(Messen([&] { nC = RohLesen(likeAnweisung); }));
     }
@@ -283,7 +288,7 @@ int main(int argc, char** argv)
     };
     zeile("D search page ShowSuche, written each build", d, nD);
     zeile("A its query through the text index", a, nA);
-    zeile("  of it the condition (counting the candidates)", e, 0);
+    zeile("  of it the condition (reading the candidates)", e, 0);
     zeile("B the same condition without the index", b, nB);
     zeile("C plain LIKE over the same fields (raw)", c, nC);
     auto quote = [&](const char* name, const Reihe& x, const Reihe& y) {

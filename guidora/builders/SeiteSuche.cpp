@@ -30,12 +30,14 @@ bool cSeitenbauer5::ShowSuche(const QString& Suchtext, const QString& EigeneWher
     TextListe woerter;
     bool mitWoertern = false;
     QString bedingung;
+    Seitentext::Suchbedingung suche;
     if (!EigeneWhereBedingung.isEmpty() && !EigeneWhereBedingung.startsWith(QLatin1Char('+')))
         bedingung = EigeneWhereBedingung;
     else {
         woerter = TextZeile2Collection(Suchtext, QStringLiteral(" "), QString(), true, true, false);
         mitWoertern = true;
-        bedingung = Seitentext::SuchausdruckZuSQL(Suchtext, Suchfelder);
+        suche = Seitentext::Suchbedingung(Suchtext, Suchfelder, db.Db());
+        bedingung = suche.Sql();
         if (!EigeneWhereBedingung.isEmpty()) {
             if (!bedingung.isEmpty())
                 bedingung += QStringLiteral(" and");
@@ -60,6 +62,7 @@ bool cSeitenbauer5::ShowSuche(const QString& Suchtext, const QString& EigeneWher
         ModulDatenbankzugriff::FehlermeldungUnterdruecken = true;
         try {
             zeilen = db.Zeilen(sql);
+            suche.Freigeben();
         } catch (...) {
             ModulDatenbankzugriff::FehlermeldungUnterdruecken = vorher;
             throw;

@@ -10,6 +10,7 @@
 #include "platform/dao/Dao.h"
 
 #include <QDir>
+#include <optional>
 
 namespace Seitentext {
 
@@ -41,50 +42,107 @@ namespace {
 // fewer it reads the candidates and sorts them.
 constexpr long VieleKandidaten = 1000;
 
-// -1 when the text index cannot be used (missing, or an import's notes left behind);
-// otherwise the number of broadcasts the index query finds.
-long Kandidaten(const QString& indexausdruck)
-{
-    try {
-        // No retry question here: the page's own opening asks it.
-        Dao::Database db = Dao::DBEngine().OpenDatabase(Einstellungen.DBDatei, false, true);
-        long n = -1;
-        try {
-            auto zahl = [&](const QString& sql) {
-                Dao::Recordset rs = db.OpenRecordset(sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
-                const long z = rs.Fields(0).Value().ToLong();
-                rs.Close();
-                return z;
-            };
-            if (zahl(QStringLiteral("Select Count(*) From SendungenSucheOffen")) == 0)
-                n = indexausdruck.isEmpty() ? VieleKandidaten + 1
-                                            : zahl(QStringLiteral("Select Count(*) From SendungenSuche Where SendungenSuche='")
-                                                   + indexausdruck + u'\'');
-        } catch (const Laufzeitfehler&) {
-            n = -1;
-        }
-        db.Close();
-        return n;
-    } catch (const Laufzeitfehler&) {
-        return -1;
-    }
-}
-}  // namespace
+// n: -1 when the text index cannot be used (missing, or an import's notes left behind);
+// otherwise the number of broadcasts the index query finds, counted no further than one
+// past VieleKandidaten. nummern: those broadcasts, where they were read.
+struct Kandidaten {
+    long n = -1;
+    std::optional<QList<int32_t>> nummern;
+};
 
-QString SuchausdruckZuSQL(const QString& ausdruck, const QString& felder)
+QString Obergrenze() { return QString::number(VieleKandidaten + 1); }
+
+// One statement, so the index is read once for the choice.
+Kandidaten Zaehlen(Dao::Database& db, const QString& indexausdruck)
+{
+    const QString gezaehlt = indexausdruck.isEmpty()
+                                 ? Obergrenze()
+                                 : QStringLiteral("(Select Count(*) From (Select Top ") + Obergrenze()
+                                       + QStringLiteral(" rowid From SendungenSuche Where SendungenSuche='") + indexausdruck
+                                       + QStringLiteral("'))");
+    Kandidaten k;
+    try {
+        Dao::Recordset rs = db.OpenRecordset(QStringLiteral("Select (Select Count(*) From SendungenSucheOffen), ") + gezaehlt,
+                                             Dao::dbOpenSnapshot, Dao::dbForwardOnly);
+        if (rs.Fields(0).Value().ToLong() == 0)
+            k.n = rs.Fields(1).Value().ToLong();
+        rs.Close();
+    } catch (const Laufzeitfehler&) {
+        k.n = -1;
+    }
+    return k;
+}
+
+// kandidaten(index query) gives the Kandidaten; asked only when a word goes through the
+// index.
+template <typename Frage>
+QString MitTextindex(const QString& ausdruck, const QString& felder, Frage kandidaten)
 {
     // No word matches nothing.
     const QString bedingung = ModulSuchausdruck::SuchausdruckZuSQL(ausdruck, felder);
     if (bedingung.trimmed().isEmpty())
         return QStringLiteral("1=2");
-    const QString mitIndex = ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, false);
-    if (mitIndex.isEmpty())
+    if (ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, false).isEmpty())
         return bedingung;
-    const long n = Kandidaten(ModulSuchausdruck::TextindexAusdruck(ausdruck, felder));
-    if (n < 0)
+    const Kandidaten k = kandidaten(ModulSuchausdruck::TextindexAusdruck(ausdruck, felder));
+    if (k.n < 0)
         return bedingung;
-    return n > VieleKandidaten ? ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, true) : mitIndex;
+    if (k.n > VieleKandidaten)
+        return ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, true);
+    return ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, false, k.nummern ? &*k.nummern : nullptr);
 }
+}  // namespace
+
+QString SuchausdruckZuSQL(const QString& ausdruck, const QString& felder)
+{
+    return MitTextindex(ausdruck, felder, [](const QString& indexausdruck) {
+        try {
+            // No retry question here: the page's own opening asks it.
+            Dao::Database db = Dao::DBEngine().OpenDatabase(Einstellungen.DBDatei, false, true);
+            const Kandidaten k = Zaehlen(db, indexausdruck);
+            db.Close();
+            return k;
+        } catch (const Laufzeitfehler&) {
+            return Kandidaten{};
+        }
+    });
+}
+
+Suchbedingung::Suchbedingung(const QString& ausdruck, const QString& felder, Dao::Database& db)
+{
+    m_sql = MitTextindex(ausdruck, felder, [&](const QString& indexausdruck) {
+        if (indexausdruck.isEmpty())
+            return Zaehlen(db, indexausdruck);
+        Kandidaten k;
+        try {
+            // At its one row this reader keeps db's read snapshot for the numbers and the query.
+            m_stand = Dao::Zeilenleser(db, QStringLiteral("Select Count(*) From SendungenSucheOffen"));
+            if (m_stand.Wert(0).ToLong() != 0) {
+                Freigeben();
+                return k;
+            }
+            QList<int32_t> nummern;
+            Dao::Zeilenleser z(db, QStringLiteral("Select Top ") + Obergrenze()
+                                       + QStringLiteral(" SendungenSuchePos.Pos From SendungenSuche Inner Join SendungenSuchePos On"
+                                                        " SendungenSuchePos.Eintrag = SendungenSuche.rowid Where SendungenSuche='")
+                                       + indexausdruck + u'\'');
+            for (; !z.Eof(); z.MoveNext())
+                nummern << int32_t(z.Wert(0).ToLong());
+            z.Close();
+            k.n = nummern.size();
+            if (k.n <= VieleKandidaten)
+                k.nummern = std::move(nummern);
+            else
+                Freigeben();
+        } catch (const Laufzeitfehler&) {
+            Freigeben();
+            k = {};
+        }
+        return k;
+    });
+}
+
+void Suchbedingung::Freigeben() { m_stand.Close(); }
 
 QString BildVerkleinern(const QString& quelle, int breite, int hoehe)
 {

@@ -161,6 +161,18 @@ QString KanalPos(const QString& pos, const QStringList& woerter)
         .arg(pos, namen.join(QLatin1String(" or ")));
 }
 
+// The broadcast numbers the index query found, as a list of numbers.
+QString PosListe(const QString& pos, const QList<int32_t>& nummern)
+{
+    if (nummern.isEmpty())
+        return QStringLiteral("1=2");
+    QStringList liste;
+    liste.reserve(nummern.size());
+    for (const int32_t n : nummern)
+        liste << QString::number(n);
+    return pos + QStringLiteral(" In (") + liste.join(u',') + u')';
+}
+
 QString NamensTreffer(const Indexfelder& i, const QString& wort) { return QStringLiteral("%1 like '*%2*'").arg(i.sendername, wort); }
 
 // The rows holding each of the words in a listed column or in the channel's name. One
@@ -168,7 +180,8 @@ QString NamensTreffer(const Indexfelder& i, const QString& wort) { return QStrin
 // holds a word join its rows by number alone, so that the two can drive the query
 // together; only a row of such a channel is then tested word by word, the name on the
 // joined channel row.
-QString IndexTreffer(const QStringList& woerter, const Indexfelder& i, const QString& pos)
+QString IndexTreffer(const QStringList& woerter, const Indexfelder& i, const QString& pos,
+                     const QList<int32_t>* kandidaten = nullptr)
 {
     if (i.spalten.isEmpty()) {
         QStringList teile;
@@ -176,7 +189,7 @@ QString IndexTreffer(const QStringList& woerter, const Indexfelder& i, const QSt
             teile << QStringLiteral("(%1 and %2)").arg(KanalPos(pos, {wort}), NamensTreffer(i, wort));
         return teile.join(QLatin1String(" and "));
     }
-    const QString alle = IndexPos(pos, woerter, i);
+    const QString alle = kandidaten ? PosListe(pos, *kandidaten) : IndexPos(pos, woerter, i);
     if (i.sendername.isEmpty())
         return u'(' + alle + u')';
     QStringList einzeln;
@@ -206,7 +219,8 @@ QString TextindexAusdruck(const QString& suchausdruck, const QString& felder)
     return Indexabfrage(indexwoerter, i);
 }
 
-QString SuchausdruckMitTextindex(const QString& suchausdruck, const QString& felder, bool nachBeginn)
+QString SuchausdruckMitTextindex(const QString& suchausdruck, const QString& felder, bool nachBeginn,
+                                 const QList<int32_t>* kandidaten)
 {
     const QStringList namen = Feldnamen(felder);
     const Indexfelder i = IndexfelderVon(namen);
@@ -241,7 +255,7 @@ QString SuchausdruckMitTextindex(const QString& suchausdruck, const QString& fel
         }
     }
     if (!indexwoerter.isEmpty())
-        teile.prepend(IndexTreffer(indexwoerter, i, pos));
+        teile.prepend(IndexTreffer(indexwoerter, i, pos, kandidaten));
     return mitIndex ? teile.join(QLatin1String(" and ")) : QString();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A user's search text as the condition of a Where clause over the listings query.
+#include <QList>
 #include <QString>
+#include <cstdint>
 
 namespace ModulSuchausdruck {
 
@@ -17,8 +19,11 @@ QString SuchausdruckZuSQL(const QString& suchausdruck, const QString& felder);
 // index answers the words it can answer exactly, the others keep their condition. With
 // nachBeginn the index is only looked up per row, so that a query ordered by start can read
 // in that order and stop early; without it, the index's rows drive the query. The empty
-// text when no word goes through the index or a listed column is not in it.
-QString SuchausdruckMitTextindex(const QString& suchausdruck, const QString& felder, bool nachBeginn);
+// text when no word goes through the index or a listed column is not in it. kandidaten:
+// the broadcast numbers the index query (TextindexAusdruck) finds, read just before in the
+// same read snapshot; they then stand in the condition in place of that query.
+QString SuchausdruckMitTextindex(const QString& suchausdruck, const QString& felder, bool nachBeginn,
+                                 const QList<int32_t>* kandidaten = nullptr);
 
 // The index query (FTS5) for the words of the expression the index answers, to count the
 // candidates; empty when there are none.

@@ -4,6 +4,7 @@
 #include "bench/Demoimport.h"
 
 #include "platform/core/Datum.h"
+#include "shared/Einstellungen.h"
 #include "shared/GemeinsamesModulAktuell.h"
 #include "shared/GemeinsamesModulMarkierungspflege.h"
 #include "shared/ModulGrundbefehle.h"
@@ -65,6 +66,39 @@ TEST_F(Demoseiten, StartPageTomorrow)
 {
     bauer.ShowUebersicht(daten.Heute() + 1, true);
     Vergleichen(QStringLiteral("morgen"), {"startseite.html", "startseite0.html", "startseite1.html"});
+}
+
+// The searches the guide's callers make, through the text index both ways: driven by the
+// index's rows, and read by start when the index finds many; with words of the channel's
+// name, phrases, negated and short words, an added and an own condition.
+TEST_F(Demoseiten, SearchPages)
+{
+    const QString alle = QStringLiteral("Sendung,Originaltitel,Kategorietext,Kurzbeschreibung,Beschreibung,Regie,Darsteller,Bezeichnung");
+    const QString panel = QStringLiteral("Titel,Originaltitel,Kategorietext,Kurzbeschreibung,Regie,Darsteller,Bezeichnung");
+    const struct {
+        const char* fall;
+        const char* text;
+        const char* bedingung;
+        const char* beschriftung;
+        QString felder;
+        int32_t grenze = 300;
+    } faelle[] = {
+        {"zwei", "Kommissar Alibi", "", "", alle},
+        {"krimi", "Krimi", "", "", alle},
+        {"viele", "die", "", "", alle, 40},
+        {"kanal", "RTL Krimi", "", "", alle},
+        {"phrase", "\"Mord\" -Tote in", "", "", alle},
+        {"plus", "Krimi", "+Sendungen.Beginn>=#3/5/2024#", "", panel},
+        {"titel", "Mord", "", "", QStringLiteral("Sendung,Regie")},
+        {"eigene", "", "Sendungen.Genre='Krimi'", "Wiederholungen", QString()},
+        {"keine", "Kommissar Quappendorf", "", "", alle},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        Einstellungen.MaximalAnzahlDatensätze = f.grenze;
+        bauer.ShowSuche(QString::fromUtf8(f.text), QString::fromUtf8(f.bedingung), QString::fromUtf8(f.beschriftung), f.felder);
+        Vergleichen(QString::fromLatin1(f.fall), {"suche.html"});
+    }
 }
 
 TEST_F(Demoseiten, GridDayAndDetails)

@@ -78,6 +78,8 @@ protected:
                 const QString mitIndex = Seitentext::SuchausdruckZuSQL(ausdruck, feldliste);
                 const QStringList erwartet = Treffer(ModulSuchausdruck::SuchausdruckZuSQL(ausdruck, feldliste));
                 EXPECT_EQ(Treffer(mitIndex), erwartet) << a << " in " << f << ": " << mitIndex.toStdString();
+                const Seitentext::Suchbedingung such(ausdruck, feldliste, daten.Db());
+                EXPECT_EQ(Treffer(such.Sql()), erwartet) << a << " in " << f << ": " << such.Sql().toStdString();
                 // Both ways through the index: driven by its rows, and looked up per row.
                 for (const bool nachBeginn : {false, true}) {
                     const QString direkt = ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, feldliste, nachBeginn);
@@ -93,6 +95,11 @@ TEST_F(Suchindex, FindetGenauWasDieBedingungFindet)
 {
     EXPECT_TRUE(Seitentext::SuchausdruckZuSQL(QStringLiteral("Krimi"), QStringLiteral("Titel")).contains(QLatin1String("SendungenSuche")));
     EXPECT_FALSE(Seitentext::SuchausdruckZuSQL(QStringLiteral("Kr"), QStringLiteral("Titel")).contains(QLatin1String("SendungenSuche")));
+    // Asked on the page's connection, the few candidates stand in the condition as numbers:
+    // the index is read once.
+    const Seitentext::Suchbedingung krimi(QStringLiteral("Krimi"), QStringLiteral("Titel"), daten.Db());
+    EXPECT_TRUE(krimi.Sql().contains(QLatin1String("Sendungen.Pos In ("))) << krimi.Sql().toStdString();
+    EXPECT_FALSE(krimi.Sql().contains(QLatin1String("SendungenSuche"))) << krimi.Sql().toStdString();
     EXPECT_EQ(Treffer(Seitentext::SuchausdruckZuSQL(QStringLiteral("GROSS"), QStringLiteral("Regie"))).size(), 0);
     EXPECT_EQ(Treffer(Seitentext::SuchausdruckZuSQL(QStringLiteral("groß"), QStringLiteral("Regie"))).size(), 2);
     Vergleichen();
@@ -118,6 +125,14 @@ TEST_F(Suchindex, BleibtMitDenZeilenImSchritt)
     const QString seite = Seite(QStringLiteral("suche.html"));
     EXPECT_TRUE(seite.contains(QLatin1String("Neuer ")));
     EXPECT_TRUE(seite.contains(QLatin1String("Oper der ")));
+
+    // A condition that does not hold raises before the page is begun: the old page stays,
+    // and the next search sees rows written since.
+    EXPECT_ANY_THROW(bauer.ShowSuche(QStringLiteral("krimi"), QStringLiteral("+Titel= and"), QString(), QStringLiteral("Sendung,Beschreibung")));
+    EXPECT_EQ(Seite(QStringLiteral("suche.html")), seite);
+    const int32_t spaet = daten.SendungAnlegen(QStringLiteral("zdf"), b + 0.05, b + 0.06, QStringLiteral("Spätkrimi"));
+    EXPECT_TRUE(bauer.ShowSuche(QStringLiteral("krimi"), QString(), QString(), QStringLiteral("Sendung,Beschreibung")));
+    EXPECT_TRUE(Seite(QStringLiteral("suche.html")).contains(QStringLiteral("Sendungsoptionen:%1;").arg(spaet)));
 }
 
 TEST_F(Suchindex, ImportHaeltIhnImBlockAufDemStand)
@@ -151,6 +166,10 @@ TEST_F(Suchindex, ImportHaeltIhnImBlockAufDemStand)
     // A row the transaction only changes.
     daten.Ausfuehren(QStringLiteral("Update Sendungen Set Regie='Kurt Krimistein' Where Pos=%1").arg(bleibt));
     daten.DetailsAnlegen(bleibt, QStringLiteral("Eine Stunde Straßenkunst"));
+    // While the notes are there, the search keeps its plain condition.
+    ASSERT_GT(daten.Anzahl(QStringLiteral("SendungenSucheOffen")), 0);
+    EXPECT_EQ(Seitentext::Suchbedingung(QStringLiteral("krimi"), QStringLiteral("Titel"), db).Sql(),
+              ModulSuchausdruck::SuchausdruckZuSQL(QStringLiteral("krimi"), QStringLiteral("Titel")));
     ModulDatenbankSchema::TextindexNachfuehren(db);
     db.CommitTrans();
 
