@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -31,11 +32,9 @@ const char* const META = "<META http-equiv=\"content-type\" content=\"text/html;
 // one store for the whole grid.
 struct Rasterzeile {
     int32_t Pos;
-    double Uhrzeit;
     int16_t Bewertung;
     bool KzFilm;
-    qsizetype titel, titelLaenge;
-    qsizetype kritik, kritikLaenge;   // only where the cell shows it
+    qsizetype zeit, titel, kritik, ende;   // the time of day, title and short review, one after the other
 };
 
 struct Block {
@@ -85,42 +84,77 @@ QString Namenszeile(const QString& bezeichnung)
 
 void An(QByteArray& b, QLatin1StringView text) { b.append(text.data(), text.size()); }
 
-void ZahlAn(QByteArray& b, long long zahl)
-{
-    char t[24];
-    const auto ende = std::to_chars(t, t + sizeof t, zahl).ptr;
-    b.append(t, ende - t);
-}
+// A byte buffer that is written a few bytes at a time: room is made in large steps, each
+// piece is one copy.
+class Bytefolge {
+public:
+    explicit Bytefolge(qsizetype platz) : m_b(std::max<qsizetype>(platz, 4096), Qt::Uninitialized), m_p(m_b.data()) {}
+    void An(const char* text, qsizetype n)
+    {
+        if (m_b.size() - Laenge() < n)
+            Wachsen(n);
+        std::memcpy(m_p, text, std::size_t(n));
+        m_p += n;
+    }
+    void An(QLatin1StringView text) { An(text.data(), text.size()); }
+    void An(const QByteArray& text) { An(text.constData(), text.size()); }
+    void Zahl(long long zahl)
+    {
+        char t[24];
+        const auto ende = std::to_chars(t, t + sizeof t, zahl).ptr;
+        An(t, ende - t);
+    }
+    qsizetype Laenge() const { return m_p - m_b.constData(); }
+    // The bytes written, the last n left out.
+    QByteArray Ohne(qsizetype n) const { return QByteArray::fromRawData(m_b.constData(), Laenge() - n); }
+
+private:
+    void Wachsen(qsizetype n)
+    {
+        const qsizetype laenge = Laenge();
+        m_b.resize(std::max(2 * m_b.size(), laenge + n));
+        m_p = m_b.data() + laenge;
+    }
+    QByteArray m_b;
+    char* m_p;
+};
 
 // A text as H and the code page make it, taken from its stored UTF-8 without a QString:
 // false (nothing appended) for what that does not cover, which then goes the QString way.
 bool Utf8Anhaengen(QByteArray& b, QByteArrayView text)
 {
     const qsizetype anfang = b.size();
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* ende = p + text.size();
+    const char* p = text.data();
+    const char* const ende = p + text.size();
+    const char* lauf = p;   // plain ASCII not yet appended
     while (p < ende) {
-        const unsigned char c = *p;
+        const auto c = static_cast<unsigned char>(*p);
+        if (c >= 0x80 || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'') {
+            b.append(lauf, p - lauf);
+        } else {
+            ++p;
+            continue;
+        }
         if (c < 0x80) {
             switch (c) {
             case '&': An(b, QLatin1StringView("&amp;")); break;
             case '<': An(b, QLatin1StringView("&lt;")); break;
             case '>': An(b, QLatin1StringView("&gt;")); break;
             case '"': An(b, QLatin1StringView("&quot;")); break;
-            case '\'': An(b, QLatin1StringView("&#39;")); break;
-            default: b.append(char(c));
+            default: An(b, QLatin1StringView("&#39;"));
             }
-            ++p;
+            lauf = ++p;
             continue;
         }
         // Two- and three-byte forms of the Basic Multilingual Plane, nothing overlong, no
         // surrogates, no byte order mark or non-characters.
+        const auto* u8 = reinterpret_cast<const unsigned char*>(p);
         char16_t u = 0;
-        if (c >= 0xC2 && c <= 0xDF && ende - p >= 2 && (p[1] & 0xC0) == 0x80) {
-            u = char16_t(((c & 0x1F) << 6) | (p[1] & 0x3F));
+        if (c >= 0xC2 && c <= 0xDF && ende - p >= 2 && (u8[1] & 0xC0) == 0x80) {
+            u = char16_t(((c & 0x1F) << 6) | (u8[1] & 0x3F));
             p += 2;
-        } else if (c >= 0xE0 && c <= 0xEF && ende - p >= 3 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
-            u = char16_t(((c & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+        } else if (c >= 0xE0 && c <= 0xEF && ende - p >= 3 && (u8[1] & 0xC0) == 0x80 && (u8[2] & 0xC0) == 0x80) {
+            u = char16_t(((c & 0x0F) << 12) | ((u8[1] & 0x3F) << 6) | (u8[2] & 0x3F));
             p += 3;
             if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF) || u >= 0xFDD0)
                 u = 0;
@@ -133,7 +167,9 @@ bool Utf8Anhaengen(QByteArray& b, QByteArrayView text)
             b.append(char(u));
         else
             Plattform::ZuCp1252Anhaengen(b, QStringView(&u, 1));
+        lauf = p;
     }
+    b.append(lauf, p - lauf);
     return true;
 }
 
@@ -287,8 +323,11 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         // record converts them.
         Rasterzeile z{};
         double pos = 0, beginn = 0, bewertung = 0, film = 0;
+        // The rating is a Long in the table and a 16-bit number in the record.
         if (zeilen.Zahl(fPos, Dao::dbLong, pos) && zeilen.Zahl(fBeginn, Dao::dbDate, beginn)
-            && zeilen.Zahl(fBewertung, Dao::dbInteger, bewertung) && zeilen.Zahl(fKzFilm, Dao::dbBoolean, film)) {
+            && (zeilen.Zahl(fBewertung, Dao::dbInteger, bewertung)
+                || (zeilen.Zahl(fBewertung, Dao::dbLong, bewertung) && bewertung >= -32768 && bewertung <= 32767))
+            && zeilen.Zahl(fKzFilm, Dao::dbBoolean, film)) {
             z.Pos = int32_t(pos);
             z.Bewertung = int16_t(bewertung);
             z.KzFilm = film != 0;
@@ -299,7 +338,9 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
             z.Bewertung = arbeit.Bewertung;
             z.KzFilm = arbeit.KzFilm;
         }
-        z.Uhrzeit = Plattform::TimeSerial(Plattform::Stunde(beginn), Plattform::Minute(beginn), Plattform::Sekunde(beginn));
+        // Hour, minute and second as Stunde, Minute and Sekunde give them, from one reading.
+        const QTime zeit = Plattform::ZuQTime(beginn);
+        const double uhrzeit = Plattform::TimeSerial(zeit.hour(), zeit.minute(), zeit.second());
 
         QByteArrayView kennung;
         QByteArray kennungText;
@@ -313,13 +354,14 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
             letzterKey = kennung.toByteArray();
         }
 
+        z.zeit = texte.size();
+        Plattform::StundeMinuteAnhaengen(texte, uhrzeit);
         z.titel = texte.size();
         TextAnhaengen(texte, zeilen, fTitel);
-        z.titelLaenge = texte.size() - z.titel;
         z.kritik = texte.size();
         if (z.Bewertung >= 1 && z.Bewertung <= 4)
             TextAnhaengen(texte, zeilen, fKurzkritik);
-        z.kritikLaenge = texte.size() - z.kritik;
+        z.ende = texte.size();
 
         const int index = int(raster.size());
         raster.push_back(z);
@@ -337,7 +379,9 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         // is asked only near now.
         std::shared_ptr<cSendung> laufend;
         if (beginn - 1.0 / (24 * 60) <= jetzt) {
-            const double start = Plattform::DateSerial(Plattform::Jahr(beginn), Plattform::Monat(beginn), Plattform::Tag(beginn)) + z.Uhrzeit;
+            int jahr = 0, monat = 0, tagImMonat = 0;
+            Plattform::ZuQDate(beginn).getDate(&jahr, &monat, &tagImMonat);
+            const double start = Plattform::DateSerial(jahr, monat, tagImMonat) + uhrzeit;
             if (start <= jetzt && start + Minuten(zeilen, fDauer) / (24 * 60) > jetzt) {
                 laufend = std::make_shared<cSendung>();
                 laufend->LeseVonZeile(alleSpalten);
@@ -370,16 +414,15 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     const QByteArray abstandshalter =
         Plattform::ZuCp1252(QStringLiteral("<img src='") + w.P + QStringLiteral("gifs\\velmora_space.gif' Width=125 Height=0 BORDER=0 ALT=''>"));
     static qsizetype tafelZuletzt = 0;
-    QByteArray tafel;
-    tafel.reserve(tafelZuletzt + tafelZuletzt / 8);
+    Bytefolge tafel(tafelZuletzt + tafelZuletzt / 8);
     auto linkAnhaengen = [&](QString& z, int32_t pos) {
         z += linkVorn;
         z += QString::number(pos);
         z += linkHinten;
     };
-    auto zeilenende = [&] { An(tafel, QLatin1StringView("\r\n")); };
-    An(tafel, QLatin1StringView("<tr>"));
-    zeilenende();
+    const QLatin1StringView zeilenende("\r\n");
+    tafel.An(QLatin1StringView("<tr>"));
+    tafel.An(zeilenende);
     for (int c = 1; c <= n; ++c) {
         cSender& kanalC = *colFavoritenSender(c);
         const cSendung& wahl = *kanalC.SendungTemp();
@@ -397,84 +440,85 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         } else
             z += GrossesLogo(kanalC);
         z += QStringLiteral("</font></center></td>");
-        Plattform::ZuCp1252Anhaengen(tafel, z);
-        zeilenende();
+        tafel.An(Plattform::ZuCp1252(z));
+        tafel.An(zeilenende);
     }
-    An(tafel, QLatin1StringView("</tr>"));
-    zeilenende();
+    tafel.An(QLatin1StringView("</tr>"));
+    tafel.An(zeilenende);
     std::vector<int32_t> laufendPos(static_cast<std::size_t>(n + 1), 0);
     for (int c = 1; c <= n; ++c) {
         const cSender& kanalC = *colFavoritenSender(c);
         laufendPos[std::size_t(c)] = kanalC.SendungAktuell.IstNichts() ? 0 : kanalC.SendungAktuell()->Pos;
     }
+    const char* const t = texte.constData();
     for (int k = 1; k <= 7; ++k) {
-        An(tafel, QLatin1StringView("<tr>"));
-        zeilenende();
+        tafel.An(QLatin1StringView("<tr>"));
+        tafel.An(zeilenende);
         for (int c = 1; c <= n; ++c) {
             const std::vector<int>& liste = bloeckeJeKanal[c][k];
-            QByteArray& b = tafel;
-            An(b, QLatin1StringView("<td height=50 background='gifs\\velmora5_background-tabspalte.jpg' valign=top align=left>"));
+            Bytefolge& b = tafel;
+            b.An(QLatin1StringView("<td height=50 background='gifs\\velmora5_background-tabspalte.jpg' valign=top align=left>"));
             if (liste.empty())
-                An(b, QLatin1StringView("<font face=Verdana size=1>&nbsp;</font></td>"));
+                b.An(QLatin1StringView("<font face=Verdana size=1>&nbsp;</font></td>"));
             else {
-                An(b, QLatin1StringView("<table border=0 cellspacing=0 cellpadding=0 width=100%>"));
+                b.An(QLatin1StringView("<table border=0 cellspacing=0 cellpadding=0 width=100%>"));
                 for (const int i : liste) {
                     const Rasterzeile& s = raster[std::size_t(i)];
                     const bool laufend = laufendPos[std::size_t(c)] != 0 && s.Pos == laufendPos[std::size_t(c)];
                     // A cell's opening up to its link and the bold start of a film.
                     auto zelle = [&](QLatin1StringView anfang) {
-                        An(b, anfang);
+                        b.An(anfang);
                         if (laufend)
-                            An(b, QLatin1StringView("bgcolor=#D0E0FF"));
-                        An(b, QLatin1StringView("><font face=Verdana size=1>"));
-                        b += linkVornBytes;
-                        ZahlAn(b, s.Pos);
-                        b += linkHintenBytes;
+                            b.An(QLatin1StringView("bgcolor=#D0E0FF"));
+                        b.An(QLatin1StringView("><font face=Verdana size=1>"));
+                        b.An(linkVornBytes);
+                        b.Zahl(s.Pos);
+                        b.An(linkHintenBytes);
                         if (s.KzFilm)
-                            An(b, QLatin1StringView("<b>"));
+                            b.An(QLatin1StringView("<b>"));
                     };
                     zelle(QLatin1StringView("<tr><td valign=top align=left width=34 "));
-                    Plattform::StundeMinuteAnhaengen(b, s.Uhrzeit);
-                    An(b, QLatin1StringView("&nbsp;<br>"));
+                    b.An(t + s.zeit, s.titel - s.zeit);
+                    b.An(QLatin1StringView("&nbsp;<br>"));
                     if (s.KzFilm) {
-                        An(b, QLatin1StringView("</b>"));
-                        An(b, QLatin1StringView("<img src='gifs\\velmora_symbol-mini-film.gif' alt='Film' border=0>"));
+                        b.An(QLatin1StringView("</b>"));
+                        b.An(QLatin1StringView("<img src='gifs\\velmora_symbol-mini-film.gif' alt='Film' border=0>"));
                     }
                     if (s.Bewertung >= 1 && s.Bewertung <= 5) {
-                        An(b, QLatin1StringView("<img src='gifs\\velmora_symbol-mini-bew"));
-                        ZahlAn(b, s.Bewertung);
-                        An(b, QLatin1StringView(".gif' alt='"));
-                        b += bewertungstexte[std::size_t(s.Bewertung)];
-                        if (s.kritikLaenge > 0) {
-                            An(b, QLatin1StringView(", "));
-                            b.append(texte.constData() + s.kritik, s.kritikLaenge);
+                        b.An(QLatin1StringView("<img src='gifs\\velmora_symbol-mini-bew"));
+                        b.Zahl(s.Bewertung);
+                        b.An(QLatin1StringView(".gif' alt='"));
+                        b.An(bewertungstexte[std::size_t(s.Bewertung)]);
+                        if (s.ende > s.kritik) {
+                            b.An(QLatin1StringView(", "));
+                            b.An(t + s.kritik, s.ende - s.kritik);
                         }
-                        An(b, QLatin1StringView("' border=0>"));
+                        b.An(QLatin1StringView("' border=0>"));
                     }
                     if (laufend)
-                        An(b, QLatin1StringView("<img src='gifs\\velmora_symbol-mini-jetzt.gif' alt='Diese Sendung l\xe4uft im Moment.' border=0>"));
+                        b.An(QLatin1StringView("<img src='gifs\\velmora_symbol-mini-jetzt.gif' alt='Diese Sendung l\xe4uft im Moment.' border=0>"));
                     if (InListe(FavoritenPosListe, s.Pos))
-                        An(b, QLatin1StringView("<img src='gifs\\velmora_symbol-mini-markierung.gif' alt='Diese Sendung befindet sich auf der Favoritenliste.' border=0>"));
-                    An(b, QLatin1StringView("</a></font></td>"));
+                        b.An(QLatin1StringView("<img src='gifs\\velmora_symbol-mini-markierung.gif' alt='Diese Sendung befindet sich auf der Favoritenliste.' border=0>"));
+                    b.An(QLatin1StringView("</a></font></td>"));
                     zelle(QLatin1StringView("<td valign=top align=left "));
-                    b.append(texte.constData() + s.titel, s.titelLaenge);
+                    b.An(t + s.titel, s.kritik - s.titel);
                     if (s.KzFilm)
-                        An(b, QLatin1StringView("</b>"));
-                    An(b, QLatin1StringView("</a></font></td></tr>"));
+                        b.An(QLatin1StringView("</b>"));
+                    b.An(QLatin1StringView("</a></font></td></tr>"));
                 }
-                An(b, QLatin1StringView("</table>"));
+                b.An(QLatin1StringView("</table>"));
                 if (k == 7)
-                    b += abstandshalter;
-                An(b, QLatin1StringView("</td>"));
+                    b.An(abstandshalter);
+                b.An(QLatin1StringView("</td>"));
             }
-            zeilenende();
+            b.An(zeilenende);
         }
-        An(tafel, QLatin1StringView("</tr>"));
-        zeilenende();
+        tafel.An(QLatin1StringView("</tr>"));
+        tafel.An(zeilenende);
     }
-    tafelZuletzt = tafel.size();
+    tafelZuletzt = tafel.Laenge();
     // Without its last line end, which the page adds.
-    const QByteArray zellen = QByteArray::fromRawData(tafel.constData(), tafel.size() - 2);
+    const QByteArray zellen = tafel.Ohne(zeilenende.size());
     auto zellenSchreiben = [&](Seitendatei& f) { f.ZeileCp1252(zellen); };
 
     Seitendatei haupt(QStringLiteral("tabelle.html"));
