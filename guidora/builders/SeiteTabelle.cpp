@@ -15,7 +15,10 @@
 #include "shared/ModulGrundbefehle.h"
 #include "shared/cSendung.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -25,14 +28,13 @@ namespace {
 
 const char* const META = "<META http-equiv=\"content-type\" content=\"text/html; charset=iso-8859-1\"> ";
 
-// What a cell shows of a broadcast.
+// What a cell shows of a broadcast; its texts are kept escaped in the page's code page, in
+// one store for the whole grid.
 struct Rasterzeile {
     int32_t Pos;
-    double Uhrzeit;
     int16_t Bewertung;
     bool KzFilm;
-    QString Titel;
-    QString Kurzkritik;
+    qsizetype zeit, titel, kritik, ende;   // the time of day, title and short review, one after the other
 };
 
 struct Block {
@@ -81,6 +83,116 @@ QString Namenszeile(const QString& bezeichnung)
 }
 
 void An(QByteArray& b, QLatin1StringView text) { b.append(text.data(), text.size()); }
+
+// A byte buffer that is written a few bytes at a time: room is made in large steps, each
+// piece is one copy.
+class Bytefolge {
+public:
+    explicit Bytefolge(qsizetype platz) : m_b(std::max<qsizetype>(platz, 4096), Qt::Uninitialized), m_p(m_b.data()) {}
+    void An(const char* text, qsizetype n)
+    {
+        if (m_b.size() - Laenge() < n)
+            Wachsen(n);
+        std::memcpy(m_p, text, std::size_t(n));
+        m_p += n;
+    }
+    void An(QLatin1StringView text) { An(text.data(), text.size()); }
+    void An(const QByteArray& text) { An(text.constData(), text.size()); }
+    void Zahl(long long zahl)
+    {
+        char t[24];
+        const auto ende = std::to_chars(t, t + sizeof t, zahl).ptr;
+        An(t, ende - t);
+    }
+    qsizetype Laenge() const { return m_p - m_b.constData(); }
+    // The bytes written, the last n left out.
+    QByteArray Ohne(qsizetype n) const { return QByteArray::fromRawData(m_b.constData(), Laenge() - n); }
+
+private:
+    void Wachsen(qsizetype n)
+    {
+        const qsizetype laenge = Laenge();
+        m_b.resize(std::max(2 * m_b.size(), laenge + n));
+        m_p = m_b.data() + laenge;
+    }
+    QByteArray m_b;
+    char* m_p;
+};
+
+// A text as H and the code page make it, taken from its stored UTF-8 without a QString:
+// false (nothing appended) for what that does not cover, which then goes the QString way.
+bool Utf8Anhaengen(QByteArray& b, QByteArrayView text)
+{
+    const qsizetype anfang = b.size();
+    const char* p = text.data();
+    const char* const ende = p + text.size();
+    const char* lauf = p;   // plain ASCII not yet appended
+    while (p < ende) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c >= 0x80 || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'') {
+            b.append(lauf, p - lauf);
+        } else {
+            ++p;
+            continue;
+        }
+        if (c < 0x80) {
+            switch (c) {
+            case '&': An(b, QLatin1StringView("&amp;")); break;
+            case '<': An(b, QLatin1StringView("&lt;")); break;
+            case '>': An(b, QLatin1StringView("&gt;")); break;
+            case '"': An(b, QLatin1StringView("&quot;")); break;
+            default: An(b, QLatin1StringView("&#39;"));
+            }
+            lauf = ++p;
+            continue;
+        }
+        // Two- and three-byte forms of the Basic Multilingual Plane, nothing overlong, no
+        // surrogates, no byte order mark or non-characters.
+        const auto* u8 = reinterpret_cast<const unsigned char*>(p);
+        char16_t u = 0;
+        if (c >= 0xC2 && c <= 0xDF && ende - p >= 2 && (u8[1] & 0xC0) == 0x80) {
+            u = char16_t(((c & 0x1F) << 6) | (u8[1] & 0x3F));
+            p += 2;
+        } else if (c >= 0xE0 && c <= 0xEF && ende - p >= 3 && (u8[1] & 0xC0) == 0x80 && (u8[2] & 0xC0) == 0x80) {
+            u = char16_t(((c & 0x0F) << 12) | ((u8[1] & 0x3F) << 6) | (u8[2] & 0x3F));
+            p += 3;
+            if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF) || u >= 0xFDD0)
+                u = 0;
+        }
+        if (u == 0) {
+            b.truncate(anfang);
+            return false;
+        }
+        if (u >= 0xA0 && u <= 0xFF)
+            b.append(char(u));
+        else
+            Plattform::ZuCp1252Anhaengen(b, QStringView(&u, 1));
+        lauf = p;
+    }
+    b.append(lauf, p - lauf);
+    return true;
+}
+
+// Val(zeilen.Text(nummer)), for plain digits without the QString.
+double Minuten(const Dao::Zeilenleser& zeilen, int nummer)
+{
+    QByteArrayView t;
+    int wert = 0;
+    if (zeilen.Utf8(nummer, t) && !t.isEmpty() && t.size() <= 9
+        && std::all_of(t.begin(), t.end(), [](char z) { return z >= '0' && z <= '9'; })) {
+        std::from_chars(t.data(), t.data() + t.size(), wert);
+        return wert;
+    }
+    return Val(zeilen.Text(nummer));
+}
+
+// Column nummer of the current row, as H(zeilen.Text(nummer)) in the code page.
+void TextAnhaengen(QByteArray& b, const Dao::Zeilenleser& zeilen, int nummer)
+{
+    QByteArrayView utf8;
+    if (!zeilen.Utf8(nummer, utf8) || !Utf8Anhaengen(b, utf8))
+        Plattform::ZuCp1252Anhaengen(b, H(zeilen.Text(nummer)));
+}
 
 QString GrossesLogo(const cSender& s)
 {
@@ -185,45 +297,96 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
                                                 QStringLiteral("Kurzkritik"), QStringLiteral("Dauer"), QStringLiteral("KzFilm"),
                                                 QStringLiteral("Bilddateiname"), QStringLiteral("KzBilddateiHeruntergeladen")});
     const SendungsZeilen alleSpalten(zeilen);
+    const int fPos = zeilen.Feldnummer(QStringLiteral("Pos")), fKennung = zeilen.Feldnummer(QStringLiteral("SenderKennung")),
+              fBeginn = zeilen.Feldnummer(QStringLiteral("Beginn")), fTitel = zeilen.Feldnummer(QStringLiteral("Titel")),
+              fBewertung = zeilen.Feldnummer(QStringLiteral("Bewertung")), fKurzkritik = zeilen.Feldnummer(QStringLiteral("Kurzkritik")),
+              fDauer = zeilen.Feldnummer(QStringLiteral("Dauer")), fKzFilm = zeilen.Feldnummer(QStringLiteral("KzFilm"));
     // The rows go into plain records kept from build to build; only the evening pick and
     // the broadcast running now become records of their own.
     static std::vector<Rasterzeile> raster;
     static std::vector<std::array<std::vector<int>, 8>> bloeckeJeKanal;
+    static qsizetype texteZuletzt = 0;
     raster.clear();
     bloeckeJeKanal.resize(static_cast<std::size_t>(n + 1));
     for (auto& b : bloeckeJeKanal)
         for (auto& liste : b)
             liste.clear();
+    QByteArray texte;
+    texte.reserve(texteZuletzt + texteZuletzt / 8);
     std::vector<int> wahlBewertung(static_cast<std::size_t>(n + 1), 0);
     cSendung arbeit;
-    QString letzterKey;
+    QByteArray letzterKey;
     cSender* kanal = nullptr;
     int c = 0;
     for (; !zeilen.Eof(); zeilen.MoveNext()) {
-        arbeit.LeseVonZeile(zellenSpalten);
-        if (!kanal || arbeit.SenderKennung != letzterKey) {
-            kanal = colFavoritenSender(arbeit.SenderKennung).get();
-            c = nummer.at(kanal);
-            letzterKey = arbeit.SenderKennung;
+        // The numbers straight from the row where they are stored as such, otherwise as the
+        // record converts them.
+        Rasterzeile z{};
+        double pos = 0, beginn = 0, bewertung = 0, film = 0;
+        // The rating is a Long in the table and a 16-bit number in the record.
+        if (zeilen.Zahl(fPos, Dao::dbLong, pos) && zeilen.Zahl(fBeginn, Dao::dbDate, beginn)
+            && (zeilen.Zahl(fBewertung, Dao::dbInteger, bewertung)
+                || (zeilen.Zahl(fBewertung, Dao::dbLong, bewertung) && bewertung >= -32768 && bewertung <= 32767))
+            && zeilen.Zahl(fKzFilm, Dao::dbBoolean, film)) {
+            z.Pos = int32_t(pos);
+            z.Bewertung = int16_t(bewertung);
+            z.KzFilm = film != 0;
+        } else {
+            arbeit.LeseVonZeile(zellenSpalten);
+            z.Pos = arbeit.Pos;
+            beginn = arbeit.Beginn;
+            z.Bewertung = arbeit.Bewertung;
+            z.KzFilm = arbeit.KzFilm;
         }
+        // Hour, minute and second as Stunde, Minute and Sekunde give them, from one reading.
+        const QTime zeit = Plattform::ZuQTime(beginn);
+        const double uhrzeit = Plattform::TimeSerial(zeit.hour(), zeit.minute(), zeit.second());
+
+        QByteArrayView kennung;
+        QByteArray kennungText;
+        if (!zeilen.Utf8(fKennung, kennung)) {
+            kennungText = zeilen.Text(fKennung).toUtf8();
+            kennung = kennungText;
+        }
+        if (!kanal || kennung != letzterKey) {
+            kanal = colFavoritenSender(zeilen.Text(fKennung)).get();
+            c = nummer.at(kanal);
+            letzterKey = kennung.toByteArray();
+        }
+
+        z.zeit = texte.size();
+        Plattform::StundeMinuteAnhaengen(texte, uhrzeit);
+        z.titel = texte.size();
+        TextAnhaengen(texte, zeilen, fTitel);
+        z.kritik = texte.size();
+        if (z.Bewertung >= 1 && z.Bewertung <= 4)
+            TextAnhaengen(texte, zeilen, fKurzkritik);
+        z.ende = texte.size();
+
         const int index = int(raster.size());
-        raster.push_back({arbeit.Pos, arbeit.Uhrzeit(), arbeit.Bewertung, arbeit.KzFilm, arbeit.Titel, arbeit.Kurzkritik});
+        raster.push_back(z);
         for (int k = 1; k <= 7; ++k)
-            if (bloecke[k].Beginn <= arbeit.Beginn && bloecke[k].Ende >= arbeit.Beginn) {
+            if (bloecke[k].Beginn <= beginn && bloecke[k].Ende >= beginn) {
                 bloeckeJeKanal[c][k].push_back(index);
                 break;
             }
         bool wahl = false;
-        if (arbeit.Beginn >= abend && arbeit.Beginn < morgen5) {
-            const int eigene = arbeit.Bewertung == 5 ? 3 : arbeit.Bewertung;
+        if (beginn >= abend && beginn < morgen5) {
+            const int eigene = z.Bewertung == 5 ? 3 : z.Bewertung;
             wahl = kanal->SendungTemp()->Pos == 0 || eigene > wahlBewertung[c];
         }
-        const double beginn = arbeit.Datum() + arbeit.Uhrzeit();
+        // The start in whole seconds lies within a second of the stored one: the calendar
+        // is asked only near now.
         std::shared_ptr<cSendung> laufend;
-        if (beginn <= jetzt && beginn + Val(arbeit.Dauer) / (24 * 60) > jetzt) {
-            laufend = std::make_shared<cSendung>();
-            laufend->LeseVonZeile(alleSpalten);
-            kanal->SendungAktuell.Set(laufend);
+        if (beginn - 1.0 / (24 * 60) <= jetzt) {
+            int jahr = 0, monat = 0, tagImMonat = 0;
+            Plattform::ZuQDate(beginn).getDate(&jahr, &monat, &tagImMonat);
+            const double start = Plattform::DateSerial(jahr, monat, tagImMonat) + uhrzeit;
+            if (start <= jetzt && start + Minuten(zeilen, fDauer) / (24 * 60) > jetzt) {
+                laufend = std::make_shared<cSendung>();
+                laufend->LeseVonZeile(alleSpalten);
+                kanal->SendungAktuell.Set(laufend);
+            }
         }
         if (wahl) {
             std::shared_ptr<cSendung> s = laufend;
@@ -235,22 +398,31 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
             kanal->SendungTemp.Set(std::move(s));
         }
     }
+    texteZuletzt = texte.size();
     zeilen.Close();
     db.Schliessen();
 
-    // The cell table.
-    // Each cell goes to two frames: kept in the pages' code page, converted once.
-    std::vector<std::array<QByteArray, 8>> zellen(static_cast<std::size_t>(n + 1));
+    // The cell table, row by row, in the pages' code page: it goes to two frames as it is.
     const QString linkVorn = QStringLiteral("<a href=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:");
     const QString linkHinten = QStringLiteral("'\"") + (ohneUnterstreichung ? QStringLiteral(" class=\"no_underline\"") : QString())
                                + QStringLiteral(" target='_top'>");
     const QByteArray linkVornBytes = Plattform::ZuCp1252(linkVorn);
     const QByteArray linkHintenBytes = Plattform::ZuCp1252(linkHinten);
+    std::array<QByteArray, 6> bewertungstexte;
+    for (int i = 1; i <= 5; ++i)
+        bewertungstexte[std::size_t(i)] = Plattform::ZuCp1252(ModulSendungssymbole::Bewertungstext(i));
+    const QByteArray abstandshalter =
+        Plattform::ZuCp1252(QStringLiteral("<img src='") + w.P + QStringLiteral("gifs\\velmora_space.gif' Width=125 Height=0 BORDER=0 ALT=''>"));
+    static qsizetype tafelZuletzt = 0;
+    Bytefolge tafel(tafelZuletzt + tafelZuletzt / 8);
     auto linkAnhaengen = [&](QString& z, int32_t pos) {
         z += linkVorn;
         z += QString::number(pos);
         z += linkHinten;
     };
+    const QLatin1StringView zeilenende("\r\n");
+    tafel.An(QLatin1StringView("<tr>"));
+    tafel.An(zeilenende);
     for (int c = 1; c <= n; ++c) {
         cSender& kanalC = *colFavoritenSender(c);
         const cSendung& wahl = *kanalC.SendungTemp();
@@ -268,78 +440,86 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         } else
             z += GrossesLogo(kanalC);
         z += QStringLiteral("</font></center></td>");
-        zellen[c][0] = Plattform::ZuCp1252(z);
-
-        const int32_t laufendPos = kanalC.SendungAktuell.IstNichts() ? 0 : kanalC.SendungAktuell()->Pos;
-        for (int k = 1; k <= 7; ++k) {
+        tafel.An(Plattform::ZuCp1252(z));
+        tafel.An(zeilenende);
+    }
+    tafel.An(QLatin1StringView("</tr>"));
+    tafel.An(zeilenende);
+    std::vector<int32_t> laufendPos(static_cast<std::size_t>(n + 1), 0);
+    for (int c = 1; c <= n; ++c) {
+        const cSender& kanalC = *colFavoritenSender(c);
+        laufendPos[std::size_t(c)] = kanalC.SendungAktuell.IstNichts() ? 0 : kanalC.SendungAktuell()->Pos;
+    }
+    const char* const t = texte.constData();
+    for (int k = 1; k <= 7; ++k) {
+        tafel.An(QLatin1StringView("<tr>"));
+        tafel.An(zeilenende);
+        for (int c = 1; c <= n; ++c) {
             const std::vector<int>& liste = bloeckeJeKanal[c][k];
-            // Written straight in the code page: a grid has thousands of these rows.
-            QByteArray& b = zellen[c][k];
-            An(b, QLatin1StringView("<td height=50 background='gifs\\velmora5_background-tabspalte.jpg' valign=top align=left>"));
+            Bytefolge& b = tafel;
+            b.An(QLatin1StringView("<td height=50 background='gifs\\velmora5_background-tabspalte.jpg' valign=top align=left>"));
             if (liste.empty())
-                An(b, QLatin1StringView("<font face=Verdana size=1>&nbsp;</font></td>"));
+                b.An(QLatin1StringView("<font face=Verdana size=1>&nbsp;</font></td>"));
             else {
-                An(b, QLatin1StringView("<table border=0 cellspacing=0 cellpadding=0 width=100%>"));
+                b.An(QLatin1StringView("<table border=0 cellspacing=0 cellpadding=0 width=100%>"));
                 for (const int i : liste) {
-                    const Rasterzeile* s = &raster[std::size_t(i)];
-                    const bool laufend = laufendPos != 0 && s->Pos == laufendPos;
+                    const Rasterzeile& s = raster[std::size_t(i)];
+                    const bool laufend = laufendPos[std::size_t(c)] != 0 && s.Pos == laufendPos[std::size_t(c)];
                     // A cell's opening up to its link and the bold start of a film.
                     auto zelle = [&](QLatin1StringView anfang) {
-                        An(b, anfang);
+                        b.An(anfang);
                         if (laufend)
-                            An(b, QLatin1StringView("bgcolor=#D0E0FF"));
-                        An(b, QLatin1StringView("><font face=Verdana size=1>"));
-                        b += linkVornBytes;
-                        b += QByteArray::number(s->Pos);
-                        b += linkHintenBytes;
-                        if (s->KzFilm)
-                            An(b, QLatin1StringView("<b>"));
+                            b.An(QLatin1StringView("bgcolor=#D0E0FF"));
+                        b.An(QLatin1StringView("><font face=Verdana size=1>"));
+                        b.An(linkVornBytes);
+                        b.Zahl(s.Pos);
+                        b.An(linkHintenBytes);
+                        if (s.KzFilm)
+                            b.An(QLatin1StringView("<b>"));
                     };
                     zelle(QLatin1StringView("<tr><td valign=top align=left width=34 "));
-                    Plattform::StundeMinuteAnhaengen(b, s->Uhrzeit);
-                    An(b, QLatin1StringView("&nbsp;<br>"));
-                    if (s->KzFilm) {
-                        An(b, QLatin1StringView("</b>"));
-                        An(b, QLatin1StringView("<img src='gifs\\velmora_symbol-mini-film.gif' alt='Film' border=0>"));
+                    b.An(t + s.zeit, s.titel - s.zeit);
+                    b.An(QLatin1StringView("&nbsp;<br>"));
+                    if (s.KzFilm) {
+                        b.An(QLatin1StringView("</b>"));
+                        b.An(QLatin1StringView("<img src='gifs\\velmora_symbol-mini-film.gif' alt='Film' border=0>"));
                     }
-                    if (s->Bewertung >= 1 && s->Bewertung <= 5) {
-                        An(b, QLatin1StringView("<img src='gifs\\velmora_symbol-mini-bew"));
-                        b += QByteArray::number(s->Bewertung);
-                        An(b, QLatin1StringView(".gif' alt='"));
-                        Plattform::ZuCp1252Anhaengen(b, ModulSendungssymbole::Bewertungstext(s->Bewertung));
-                        if (s->Bewertung <= 4 && !s->Kurzkritik.isEmpty()) {
-                            An(b, QLatin1StringView(", "));
-                            Plattform::ZuCp1252Anhaengen(b, H(s->Kurzkritik));
+                    if (s.Bewertung >= 1 && s.Bewertung <= 5) {
+                        b.An(QLatin1StringView("<img src='gifs\\velmora_symbol-mini-bew"));
+                        b.Zahl(s.Bewertung);
+                        b.An(QLatin1StringView(".gif' alt='"));
+                        b.An(bewertungstexte[std::size_t(s.Bewertung)]);
+                        if (s.ende > s.kritik) {
+                            b.An(QLatin1StringView(", "));
+                            b.An(t + s.kritik, s.ende - s.kritik);
                         }
-                        An(b, QLatin1StringView("' border=0>"));
+                        b.An(QLatin1StringView("' border=0>"));
                     }
                     if (laufend)
-                        An(b, QLatin1StringView("<img src='gifs\\velmora_symbol-mini-jetzt.gif' alt='Diese Sendung l\xe4uft im Moment.' border=0>"));
-                    if (InListe(FavoritenPosListe, s->Pos))
-                        An(b, QLatin1StringView("<img src='gifs\\velmora_symbol-mini-markierung.gif' alt='Diese Sendung befindet sich auf der Favoritenliste.' border=0>"));
-                    An(b, QLatin1StringView("</a></font></td>"));
+                        b.An(QLatin1StringView("<img src='gifs\\velmora_symbol-mini-jetzt.gif' alt='Diese Sendung l\xe4uft im Moment.' border=0>"));
+                    if (InListe(FavoritenPosListe, s.Pos))
+                        b.An(QLatin1StringView("<img src='gifs\\velmora_symbol-mini-markierung.gif' alt='Diese Sendung befindet sich auf der Favoritenliste.' border=0>"));
+                    b.An(QLatin1StringView("</a></font></td>"));
                     zelle(QLatin1StringView("<td valign=top align=left "));
-                    Plattform::ZuCp1252Anhaengen(b, H(s->Titel));
-                    if (s->KzFilm)
-                        An(b, QLatin1StringView("</b>"));
-                    An(b, QLatin1StringView("</a></font></td></tr>"));
+                    b.An(t + s.titel, s.kritik - s.titel);
+                    if (s.KzFilm)
+                        b.An(QLatin1StringView("</b>"));
+                    b.An(QLatin1StringView("</a></font></td></tr>"));
                 }
-                An(b, QLatin1StringView("</table>"));
+                b.An(QLatin1StringView("</table>"));
                 if (k == 7)
-                    Plattform::ZuCp1252Anhaengen(b, QStringLiteral("<img src='") + w.P
-                                                        + QStringLiteral("gifs\\velmora_space.gif' Width=125 Height=0 BORDER=0 ALT=''>"));
-                An(b, QLatin1StringView("</td>"));
+                    b.An(abstandshalter);
+                b.An(QLatin1StringView("</td>"));
             }
+            b.An(zeilenende);
         }
+        tafel.An(QLatin1StringView("</tr>"));
+        tafel.An(zeilenende);
     }
-    auto zellenSchreiben = [&](Seitendatei& f) {
-        for (int zeile = 0; zeile <= 7; ++zeile) {
-            f.Zeile(QStringLiteral("<tr>"));
-            for (int c = 1; c <= n; ++c)
-                f.ZeileCp1252(zellen[c][zeile]);
-            f.Zeile(QStringLiteral("</tr>"));
-        }
-    };
+    tafelZuletzt = tafel.Laenge();
+    // Without its last line end, which the page adds.
+    const QByteArray zellen = tafel.Ohne(zeilenende.size());
+    auto zellenSchreiben = [&](Seitendatei& f) { f.ZeileCp1252(zellen); };
 
     Seitendatei haupt(QStringLiteral("tabelle.html"));
     SeitenkopfSchreiben(haupt, m_r.Titeltext(), m_r.Leistenfarbe(), {Fmt(tag, QStringLiteral("dd.mm.yyyy"))});

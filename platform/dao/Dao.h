@@ -321,6 +321,9 @@ public:
     Variant Wert(int feldnummer) const;
     // Wert(feldnummer).ToString(), null as an empty text, without the Variant for a text.
     QString Text(int feldnummer) const;
+    // For a value Text gives straight from its stored UTF-8: those bytes (a null view for
+    // null), valid until the next row. False for anything else, which Text converts.
+    bool Utf8(int feldnummer, QByteArrayView& text) const;
     // For a column of Jet kind typ (dbLong, dbInteger, dbBoolean, dbDate) whose value is
     // a number that Wert gives as it is stored (an integer in the kind's range, for a
     // date also a fraction): that number, without the Variant. False for anything else,

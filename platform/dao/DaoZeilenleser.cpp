@@ -140,18 +140,28 @@ Variant Zeilenleser::Wert(int feldnummer) const
     }
 }
 
+bool Zeilenleser::Utf8(int feldnummer, QByteArrayView& text) const
+{
+    if (!m_k || feldnummer < 0 || feldnummer >= int(m_k->typen.size()) || !m_k->zeile)
+        return false;
+    sqlite3_stmt* s = m_k->s;
+    const int art = sqlite3_column_type(s, feldnummer);
+    if (art == SQLITE_NULL) {
+        text = {};
+        return true;
+    }
+    const int typ = m_k->typen[size_t(feldnummer)];
+    if (art != SQLITE_TEXT || !(typ == 0 || IstTextTyp(typ) || typ == dbLongBinary))
+        return false;
+    text = QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(s, feldnummer)), sqlite3_column_bytes(s, feldnummer));
+    return true;
+}
+
 QString Zeilenleser::Text(int feldnummer) const
 {
-    if (m_k && feldnummer >= 0 && feldnummer < int(m_k->typen.size()) && m_k->zeile) {
-        sqlite3_stmt* s = m_k->s;
-        const int art = sqlite3_column_type(s, feldnummer);
-        if (art == SQLITE_NULL)
-            return {};
-        const int typ = m_k->typen[size_t(feldnummer)];
-        if (art == SQLITE_TEXT && (typ == 0 || IstTextTyp(typ) || typ == dbLongBinary))
-            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, feldnummer)),
-                                     sqlite3_column_bytes(s, feldnummer));
-    }
+    QByteArrayView t;
+    if (Utf8(feldnummer, t))
+        return t.isNull() ? QString() : QString::fromUtf8(t);
     const Variant w = Wert(feldnummer);
     return w.IstNull() ? QString() : w.ToString();
 }

@@ -137,6 +137,43 @@ TEST_F(Startseite, TabelleMitBloeckenAbendtippUndLinks)
     EXPECT_EQ(GemeinsamesModul::colFavoritenSender(QStringLiteral("ard"))->SendungTemp()->Pos, film);
 }
 
+TEST_F(Startseite, TabelleMaskiertTitelUndKurzkritikInDerCodepage)
+{
+    // Title and short review as stored; what the cell shows of them in the page's code page
+    // (read back here as text). A review shows with ratings 1 to 4 only.
+    struct Fall {
+        QString titel, kurzkritik;
+        int bewertung;
+        QString zelle, alt;
+    } faelle[] = {
+        {QStringLiteral("Tom & Jerry's <Show> \"Nr. 1\""), {}, 0, QStringLiteral("Tom &amp; Jerry&#39;s &lt;Show&gt; &quot;Nr. 1&quot;"), {}},
+        {QStringLiteral("Über Öl – „Zitat“ für 5 € …"), QStringLiteral("Spaß & <Spannung>"), 3,
+         QStringLiteral("Über Öl – „Zitat“ für 5 € …"), QStringLiteral("Empfehlenswert, Spaß &amp; &lt;Spannung&gt;")},
+        {QStringLiteral("Ωmega 🎬 Ŧ"), QStringLiteral("Ω"), 1, QStringLiteral("?mega ?? ?"), QStringLiteral("Eher uninteressant, ?")},
+        {QStringLiteral("Steuer\u0081zeichen\u00a0\u00ff"), QStringLiteral("Nie gezeigt"), 5, QStringLiteral("Steuer\u0081zeichen\u00a0\u00ff"),
+         QStringLiteral("Empfehlenswert - Einer der besten Filme aller Zeiten")},
+    };
+    std::vector<int32_t> pos;
+    int stunde = 6;
+    for (const Fall& f : faelle) {
+        pos.push_back(daten.SendungAnlegen(QStringLiteral("zdf"), daten.Um(stunde, 0), daten.Um(stunde, 30), f.titel,
+                                           {{"Bewertung", Variant(int32_t(f.bewertung))}, {"Kurzkritik", f.kurzkritik}}));
+        ++stunde;
+    }
+    bauer.ShowTabelle(daten.Heute());
+    const QString d = Seite(QStringLiteral("tabelle-d.html"));
+    for (std::size_t i = 0; i < pos.size(); ++i) {
+        const Fall& f = faelle[i];
+        const QString link = QStringLiteral("Sendungsoptionen:%1'\" class=\"no_underline\" target='_top'>").arg(pos[i]);
+        EXPECT_TRUE(d.contains(link + f.zelle + QStringLiteral("</a></font></td></tr>"))) << f.titel.toStdString();
+        if (f.bewertung)
+            EXPECT_TRUE(d.contains(QStringLiteral("mini-bew%1.gif' alt='%2' border=0>").arg(f.bewertung).arg(f.alt))) << f.titel.toStdString();
+    }
+    // Both frames carry the same cells.
+    const QString b = Seite(QStringLiteral("tabelle-b.html"));
+    EXPECT_TRUE(b.contains(QStringLiteral("Sendungsoptionen:%1'\" class=\"no_underline\" target='_top'>").arg(pos[1]) + faelle[1].zelle));
+}
+
 TEST_F(Startseite, TabelleMitSpaeteremTagesbeginnBeginntMitDemErstenGanzenBlock)
 {
     // 12:00 to 05:00: 17 hours; the first block is the 14:00 one.
