@@ -438,27 +438,32 @@ std::future<void> DatenbankVorbereiten(const QString& pfad)
     try {
         return std::async(std::launch::async, [pfad] {
             try {
+                // Two connections: the start page holds one while it asks for the next
+                // broadcasts on another.
                 Dao::Database db = Dao::DBEngine().OpenDatabase(pfad);
+                Dao::Database zweite = Dao::DBEngine().OpenDatabase(pfad);
                 db.TableDefs().Item(QStringLiteral("Sendungen")).Fields().Count();
                 db.TableDefs().Item(QStringLiteral("Sender")).Fields().Count();
                 // The pages the start reads first: what runs now, each channel's next
-                // starts and the rows of today and tomorrow. The kept connection holds them
-                // in its cache for the main thread.
+                // starts and the rows of today and tomorrow. The kept connections hold them
+                // in their caches for the main thread.
                 const double jetzt = Plattform::Jetzt();
                 const double heute = Plattform::NurTag(jetzt);
                 const QString jetztSql = ModulGrundbefehle::SQLDatumUhrzeit(jetzt);
-                for (const QString& sql :
-                     {QStringLiteral("Select Count(*) as n from Sendungen Where SenderKennung in (Select SenderKennung From"
-                                     " Sender Where Favorit=true) and Beginn<=%1 and Ende>%1")
-                          .arg(jetztSql),
-                      QStringLiteral("Select Count(*) as n from Sendungen Where SenderKennung in (Select SenderKennung From"
-                                     " Sender Where Favorit=true) and Beginn>%1 and Beginn<=%2")
-                          .arg(jetztSql, ModulGrundbefehle::SQLDatumUhrzeit(heute + 2)),
-                      QStringLiteral("Select Count(*) as n from Sendungen Where Beginn>=%1 and Beginn<%2 and Ende>Beginn")
-                          .arg(ModulGrundbefehle::SQLDatumUhrzeit(heute), ModulGrundbefehle::SQLDatumUhrzeit(heute + 2))}) {
-                    Dao::Recordset rs = db.OpenRecordset(sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
-                    rs.Close();
-                }
+                for (Dao::Database* d : {&db, &zweite})
+                    for (const QString& sql :
+                         {QStringLiteral("Select Count(*) as n from Sendungen Where SenderKennung in (Select SenderKennung"
+                                         " From Sender Where Favorit=true) and Beginn<=%1 and Ende>%1")
+                              .arg(jetztSql),
+                          QStringLiteral("Select Count(*) as n from Sendungen Where SenderKennung in (Select SenderKennung"
+                                         " From Sender Where Favorit=true) and Beginn>%1 and Beginn<=%2")
+                              .arg(jetztSql, ModulGrundbefehle::SQLDatumUhrzeit(heute + 2)),
+                          QStringLiteral("Select Count(*) as n from Sendungen Where Beginn>=%1 and Beginn<%2 and Ende>Beginn")
+                              .arg(ModulGrundbefehle::SQLDatumUhrzeit(heute), ModulGrundbefehle::SQLDatumUhrzeit(heute + 2))}) {
+                        Dao::Recordset rs = d->OpenRecordset(sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
+                        rs.Close();
+                    }
+                zweite.Close();
                 db.Close();
             } catch (...) {
             }
