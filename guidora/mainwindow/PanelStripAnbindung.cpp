@@ -1,8 +1,20 @@
 #include "guidora/mainwindow/PanelStripAnbindung.h"
 #include "controls/PanelStrip/PanelStrip.h"
 #include "guidora/mainwindow/FormOberfläche5.h"
+#include "platform/core/Programmordner.h"
 
-PanelStripAnbindung::PanelStripAnbindung() : m_panel(new PanelStrip) {}
+#include <QDir>
+
+PanelStripAnbindung::PanelStripAnbindung() : m_panel(new PanelStrip)
+{
+    // Made just before the window, whose first browser sets the web engine up on this
+    // thread: the panel's pictures are read meanwhile.
+    const QDir gifs(Plattform::Programmordner() + QStringLiteral("/gifs"));
+    QStringList dateien;
+    for (const QString& name : gifs.entryList({QStringLiteral("velmora5_pstrip-*")}, QDir::Files))
+        dateien << gifs.filePath(name);
+    PanelStrip::BilderVorlesen(dateien);
+}
 
 PanelStripAnbindung::~PanelStripAnbindung()
 {
