@@ -1,7 +1,11 @@
 // Word wrap, text element heights, the Monday of a week and the quoted list splitter.
 #include "PanelFixture.h"
 
+#include "controls/PanelStrip/PanelStripIntern.h"
 #include "controls/PanelStrip/PanelStripModul.h"
+#include "platform/core/Laufzeitfehler.h"
+
+#include <QFile>
 
 namespace {
 std::vector<QString> Liste(const Collection<QString>& c)
@@ -85,4 +89,25 @@ TEST_F(PanelTest, TextelementHoeheAusZeilenzahlUndSchrifthoehe)
     panel->AddElement("leer", 1, Textelement(""));
     EXPECT_EQ(E(1).FullHeight, 16 + n * (L + 1) + 2);
     EXPECT_EQ(E(2).FullHeight, 16 + 2);
+}
+
+// A picture read ahead is the one the file gives, taken once: the next load reads the file
+// as it is then. A file gone since is still reported.
+TEST(PanelStripModul, VorgeleseneBilder)
+{
+    QTemporaryDir tmp;
+    const QString a = tmp.filePath("a.png"), b = tmp.filePath("b.png");
+    QImage rot(4, 3, QImage::Format_RGB32);
+    rot.fill(Qt::red);
+    ASSERT_TRUE(rot.save(a) && rot.save(b));
+    PanelStrip::BilderVorlesen({a, b, tmp.filePath("fehlt.png")});
+    QImage gruen(4, 3, QImage::Format_RGB32);
+    gruen.fill(Qt::green);
+    const QImage erstes = PanelStripIntern::BildLaden(a);
+    EXPECT_EQ(erstes.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(erstes.format(), QImage::Format_ARGB32_Premultiplied);
+    ASSERT_TRUE(gruen.save(a));
+    EXPECT_EQ(PanelStripIntern::BildLaden(a).pixelColor(0, 0), QColor(Qt::green));
+    ASSERT_TRUE(QFile::remove(b));
+    EXPECT_THROW(PanelStripIntern::BildLaden(b), Laufzeitfehler);
 }
