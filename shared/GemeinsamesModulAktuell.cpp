@@ -10,6 +10,7 @@
 #include "shared/ModulGrundbefehle.h"
 
 #include <QStringList>
+#include <memory>
 
 namespace GemeinsamesModul {
 
@@ -146,13 +147,29 @@ std::vector<NaechsteTreffer> NaechsteSendungen(const std::vector<std::pair<doubl
     }
     const QString sql = teile.join(QStringLiteral(" Union All ")) + QStringLiteral(" Order by Moment, SenderKennung, Beginn;");
     Dao::Database db = ModulDatenbankzugriff::DatenbankOeffnen(Einstellungen.DBDatei);
-    Dao::Recordset rs = ModulDatenbankzugriff::RecordsetOeffnen(db, sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
-    const Dao::Field moment = rs.Fields(QStringLiteral("Moment"));
-    Zeilenschleife(rs, [&](cSender& s, cSendung& w) {
-        w.LeseVonRsFields1();
-        ergebnis.at(std::size_t(moment.Value().ToLong())).emplace_back(&s, w.GenerateCopy());
-    });
-    ModulDatenbankzugriff::DBObjektSchliessen(rs);
+    // Each row straight from the statement, by position, into a record of its own. A row
+    // that cannot be read is skipped; a failure to move on ends the walk.
+    Dao::Zeilenleser zeilen = ModulDatenbankzugriff::ZeilenleserOeffnen(db, sql);
+    const SendungsZeilen spalten(zeilen);
+    const int moment = zeilen.Feldnummer(QStringLiteral("Moment"));
+    const int kennung = zeilen.Feldnummer(QStringLiteral("SenderKennung"));
+    while (!zeilen.Eof()) {
+        try {
+            const QString k = zeilen.Text(kennung);
+            if (colFavoritenSender.Enthaelt(k)) {
+                auto sendung = std::make_shared<cSendung>();
+                sendung->LeseVonZeile(spalten);
+                ergebnis.at(std::size_t(zeilen.Wert(moment).ToLong())).emplace_back(colFavoritenSender.Item(k).get(), sendung);
+            }
+        } catch (const Laufzeitfehler&) {
+        }
+        try {
+            zeilen.MoveNext();
+        } catch (const Laufzeitfehler&) {
+            break;
+        }
+    }
+    zeilen.Close();
     ModulDatenbankzugriff::DBObjektSchliessen(db);
     return ergebnis;
 }
