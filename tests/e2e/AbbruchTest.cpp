@@ -40,8 +40,9 @@ Stand StandLesen(const Datei& db)
 void TextindexPruefen(const Datei& db, bool beendet)
 {
     EXPECT_EQ(db.Zeilen("INSERT INTO SendungenSuche(SendungenSuche) VALUES('integrity-check')"), QStringList{});
-    if (beendet)
+    if (beendet) {
         EXPECT_EQ(db.Wert("Select count(*) From SendungenSucheOffen"), QStringLiteral("0")) << "notes left after a whole run";
+    }
     if (db.Wert("Select count(*) From SendungenSucheOffen Where Pos=0") != QLatin1String("0"))
         return;
     EXPECT_EQ(db.Wert("Select count(*) From Sendungen s Left Join SendungenDetails d On d.Pos=s.Pos "

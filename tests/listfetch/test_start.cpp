@@ -446,8 +446,9 @@ TEST_F(Lauf, AFailedSettingsUpdateStillImportsTheListings)
         const QString ergebnis = ModulFehler::FehlerText();
         EXPECT_TRUE(ergebnis.endsWith(f.code == 0 ? "Download beendet." : "Die Einstellungen wurden nicht aktualisiert."))
             << ergebnis.toStdString();
-        if (*f.meldung)
+        if (*f.meldung) {
             EXPECT_TRUE(Log().contains(QString::fromUtf8(f.meldung))) << Log().toStdString();
+        }
         EXPECT_EQ(Log().contains("Update: hallo"), f.signiert && f.code == 0) << "only a signed file speaks";
     }
 }

@@ -638,7 +638,7 @@ TEST_F(UpdateInf, AFailedStepStopsOnlyTheSettingsUpdate)
     ModulFehler::FehlerfensterVerstecken = true;
     ModulInfDatei::Konfiguration.wwwupdateeinstellungen = server.Adresse("/");
     Zustand.LetztesEinstellungsUpdate = Plattform::DateSerial(2024, 5, 2);
-    for (const QByteArray zeile : {QByteArray("sql=ATTACH DATABASE 'x.db' AS x"), QByteArray("download=../geheim"),
+    for (const QByteArray& zeile : {QByteArray("sql=ATTACH DATABASE 'x.db' AS x"), QByteArray("download=../geheim"),
                                    QByteArray("download=werkzeug")}) {
         SCOPED_TRACE(zeile.constData());
         server.antworten["/530/werkzeug"] = {200, kProgramm};  // no signature of its own
@@ -689,8 +689,9 @@ TEST_F(UpdateInf, AKeptFileIsInstalledOnlyOverTheFileItWasFetchedAgainst)
         EXPECT_EQ(Lesen("hinweis.txt"), f.installiert ? QByteArray("vom Server") : stand);
         EXPECT_EQ(Inf::Verworfen(), f.installiert ? QStringList{} : QStringList{"update_hinweis.txt"});
         EXPECT_TRUE(UpdateDateien().isEmpty()) << UpdateDateien().join(',').toStdString();
-        if (!f.installiert)
+        if (!f.installiert) {
             EXPECT_TRUE(QString::fromUtf8(Lesen("freshkick.log")).contains("update_hinweis.txt verworfen"));
+        }
     }
 }
 

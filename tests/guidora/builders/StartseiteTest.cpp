@@ -166,8 +166,9 @@ TEST_F(Startseite, TabelleMaskiertTitelUndKurzkritikInDerCodepage)
         const Fall& f = faelle[i];
         const QString link = QStringLiteral("Sendungsoptionen:%1'\" class=\"no_underline\" target='_top'>").arg(pos[i]);
         EXPECT_TRUE(d.contains(link + f.zelle + QStringLiteral("</a></font></td></tr>"))) << f.titel.toStdString();
-        if (f.bewertung)
+        if (f.bewertung) {
             EXPECT_TRUE(d.contains(QStringLiteral("mini-bew%1.gif' alt='%2' border=0>").arg(f.bewertung).arg(f.alt))) << f.titel.toStdString();
+        }
     }
     // Both frames carry the same cells.
     const QString b = Seite(QStringLiteral("tabelle-b.html"));
