@@ -450,16 +450,16 @@ std::future<void> DatenbankVorbereiten(const QString& pfad)
                 const double jetzt = Plattform::Jetzt();
                 const double heute = Plattform::NurTag(jetzt);
                 const QString jetztSql = ModulGrundbefehle::SQLDatumUhrzeit(jetzt);
+                const QString favoriten =
+                    QStringLiteral("Select Count(*) as n from Sendungen Where SenderKennung in (Select SenderKennung From"
+                                   " Sender Where Favorit=true) and ");
+                const QStringList vorab = {
+                    favoriten + QStringLiteral("Beginn<=%1 and Ende>%1").arg(jetztSql),
+                    favoriten + QStringLiteral("Beginn>%1 and Beginn<=%2").arg(jetztSql, ModulGrundbefehle::SQLDatumUhrzeit(heute + 2)),
+                    QStringLiteral("Select Count(*) as n from Sendungen Where Beginn>=%1 and Beginn<%2 and Ende>Beginn")
+                        .arg(ModulGrundbefehle::SQLDatumUhrzeit(heute), ModulGrundbefehle::SQLDatumUhrzeit(heute + 2))};
                 for (Dao::Database* d : {&db, &zweite})
-                    for (const QString& sql :
-                         {QStringLiteral("Select Count(*) as n from Sendungen Where SenderKennung in (Select SenderKennung"
-                                         " From Sender Where Favorit=true) and Beginn<=%1 and Ende>%1")
-                              .arg(jetztSql),
-                          QStringLiteral("Select Count(*) as n from Sendungen Where SenderKennung in (Select SenderKennung"
-                                         " From Sender Where Favorit=true) and Beginn>%1 and Beginn<=%2")
-                              .arg(jetztSql, ModulGrundbefehle::SQLDatumUhrzeit(heute + 2)),
-                          QStringLiteral("Select Count(*) as n from Sendungen Where Beginn>=%1 and Beginn<%2 and Ende>Beginn")
-                              .arg(ModulGrundbefehle::SQLDatumUhrzeit(heute), ModulGrundbefehle::SQLDatumUhrzeit(heute + 2))}) {
+                    for (const QString& sql : vorab) {
                         Dao::Recordset rs = d->OpenRecordset(sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
                         rs.Close();
                     }

@@ -5,9 +5,9 @@
 #include "controls/common/clsTrackMouse.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Laufzeitfehler.h"
+#include "platform/core/Vorlesen.h"
 
 #include <QCursor>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,52 +17,8 @@
 #include <QPixmap>
 #include <QResizeEvent>
 #include <cmath>
-#include <future>
-#include <map>
-#include <mutex>
-#include <system_error>
 
 namespace PanelStripIntern {
-
-namespace {
-std::mutex g_vorabSperre;
-std::future<std::map<QString, QImage>> g_vorab;
-std::map<QString, QImage> g_vorgelesen;
-
-// A picture read beforehand, taken once; a null image when there is none.
-QImage Vorgelesen(const QString& datei)
-{
-    std::lock_guard<std::mutex> sperre(g_vorabSperre);
-    if (g_vorab.valid())
-        g_vorgelesen.merge(g_vorab.get());
-    const auto it = g_vorgelesen.find(QDir::cleanPath(datei));
-    if (it == g_vorgelesen.end())
-        return QImage();
-    QImage bild = std::move(it->second);
-    g_vorgelesen.erase(it);
-    return bild;
-}
-}
-
-void BilderVorlesen(const QStringList& dateien)
-{
-    std::lock_guard<std::mutex> sperre(g_vorabSperre);
-    if (g_vorab.valid())
-        g_vorgelesen.merge(g_vorab.get());
-    try {
-        g_vorab = std::async(std::launch::async, [dateien] {
-            std::map<QString, QImage> gelesen;
-            for (const QString& datei : dateien) {
-                const QImage bild(datei);
-                if (!bild.isNull())
-                    gelesen.emplace(QDir::cleanPath(datei), bild.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-            }
-            return gelesen;
-        });
-    } catch (const std::system_error&) {
-        g_vorab = {};  // no thread to spare: each picture is read where it is needed
-    }
-}
 
 QImage BildLaden(const QString& datei)
 {
@@ -70,9 +26,9 @@ QImage BildLaden(const QString& datei)
         return QImage();
     if (!QFileInfo(datei).isFile())
         throw Laufzeitfehler(Fehlernummer::DateiNichtGefunden, {}, datei);
-    if (QImage vorab = Vorgelesen(datei); !vorab.isNull())
-        return vorab;
-    QImage bild(datei);
+    QImage bild = Plattform::VorgelesenesBild(datei);
+    if (bild.isNull())
+        bild.load(datei);
     if (bild.isNull())
         throw Laufzeitfehler(481, QStringLiteral("Ungültiges Bild"), datei);
     return bild.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -86,8 +42,6 @@ int Runden(double x)
 }
 
 using PanelStripIntern::BildLaden;
-
-void PanelStrip::BilderVorlesen(const QStringList& dateien) { PanelStripIntern::BilderVorlesen(dateien); }
 using PanelStripIntern::Runden;
 using namespace panelstrip;
 

@@ -16,7 +16,6 @@
 #include <QHash>
 #include <QImage>
 #include <QPointer>
-#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -120,8 +119,6 @@ public:
     int PanelBreite() const { return m_barBreite; }
     // The title height shared by every panel of the process (16 at the start).
     static int TitelHoehe();
-    // Reads these pictures on a worker; the next load of each file takes it from there.
-    static void BilderVorlesen(const QStringList& dateien);
 
     // The drawing surface, the viewport, the arrows and the search text box.
     QWidget* PictureBar() const;

@@ -113,7 +113,6 @@ struct PanelStrip::Bildliste {
 namespace PanelStripIntern {
 // Loads a picture file; an empty name gives an empty picture.
 QImage BildLaden(const QString& datei);
-void BilderVorlesen(const QStringList& dateien);
 // Rounds halves to the even neighbour.
 int Runden(double x);
 }

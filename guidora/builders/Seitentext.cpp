@@ -82,14 +82,15 @@ QString MitTextindex(const QString& ausdruck, const QString& felder, Frage kandi
     const QString bedingung = ModulSuchausdruck::SuchausdruckZuSQL(ausdruck, felder);
     if (bedingung.trimmed().isEmpty())
         return QStringLiteral("1=2");
-    if (ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, false).isEmpty())
+    const QString mitIndex = ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, false);
+    if (mitIndex.isEmpty())
         return bedingung;
     const Kandidaten k = kandidaten(ModulSuchausdruck::TextindexAusdruck(ausdruck, felder));
     if (k.n < 0)
         return bedingung;
     if (k.n > VieleKandidaten)
         return ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, true);
-    return ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, false, k.nummern ? &*k.nummern : nullptr);
+    return k.nummern ? ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, false, &*k.nummern) : mitIndex;
 }
 }  // namespace
 

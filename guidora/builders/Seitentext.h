@@ -6,7 +6,6 @@
 #include "shared/Collection.h"
 #include <QString>
 
-
 namespace Seitentext {
 
 QString HTMLText(const QString& text);
@@ -37,6 +36,7 @@ private:
     QString m_sql;
     Dao::Zeilenleser m_stand;
 };
+
 // A scaled copy of the picture in the temporary folder (by width when hoehe < 1).
 QString BildVerkleinern(const QString& quelle, int breite, int hoehe);
 

@@ -1,30 +1,19 @@
 #include "guidora/core/FormSplashScreen.h"
 
 #include "platform/core/Programmordner.h"
+#include "platform/core/Vorlesen.h"
 
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
-#include <future>
-#include <system_error>
 
 namespace {
-std::future<QImage> g_vorab;
-
 QString Bilddatei() { return Plattform::Programmordner() + QStringLiteral("/gifs/velmora5_splash.jpg"); }
 }
 
-void FormSplashScreen::BildVorlesen()
-{
-    try {
-        g_vorab = std::async(std::launch::async, [datei = Bilddatei()] { return QImageReader(datei).read(); });
-    } catch (const std::system_error&) {
-        g_vorab = {};
-    }
-}
+void FormSplashScreen::BildVorlesen() { Plattform::BilderVorlesen({Bilddatei()}); }
 
 FormSplashScreen::FormSplashScreen(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
@@ -33,9 +22,7 @@ FormSplashScreen::FormSplashScreen(QWidget* parent) : QWidget(parent, Qt::Splash
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(36, 52, 110));
     const QString bild = Bilddatei();
-    QImage vorgelesen;
-    if (g_vorab.valid())
-        vorgelesen = g_vorab.get();
+    const QImage vorgelesen = Plattform::VorgelesenesBild(bild);
     if (!vorgelesen.isNull())
         p.setBrush(QPalette::Window, QPixmap::fromImage(vorgelesen));
     else if (QFile::exists(bild))

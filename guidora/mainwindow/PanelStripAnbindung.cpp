@@ -2,6 +2,7 @@
 #include "controls/PanelStrip/PanelStrip.h"
 #include "guidora/mainwindow/FormOberfläche5.h"
 #include "platform/core/Programmordner.h"
+#include "platform/core/Vorlesen.h"
 
 #include <QDir>
 
@@ -13,7 +14,7 @@ PanelStripAnbindung::PanelStripAnbindung() : m_panel(new PanelStrip)
     QStringList dateien;
     for (const QString& name : gifs.entryList({QStringLiteral("velmora5_pstrip-*")}, QDir::Files))
         dateien << gifs.filePath(name);
-    PanelStrip::BilderVorlesen(dateien);
+    Plattform::BilderVorlesen(dateien);
 }
 
 PanelStripAnbindung::~PanelStripAnbindung()

@@ -1,12 +1,10 @@
 #include "guidora/pages/Bildfeld.h"
-#include <QImageReader>
+
+#include "platform/core/Vorlesen.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
-#include <future>
-#include <map>
-#include <mutex>
-#include <system_error>
 
 Bildfeld::Bildfeld(QWidget* eltern, const QString& name) : QWidget(eltern)
 {
@@ -20,50 +18,18 @@ void Bildfeld::BildSetzen(const QPixmap& bild)
     update();
 }
 
-namespace {
-std::mutex g_vorgelesenSperre;
-// Read on a worker, by file name; each taken by the next BildLaden of its file.
-std::map<QString, std::future<QImage>>& Vorgelesen()
-{
-    static std::map<QString, std::future<QImage>> v;
-    return v;
-}
-}
-
-void Bildfeld::Vorlesen(const QString& datei)
-{
-    std::lock_guard<std::mutex> sperre(g_vorgelesenSperre);
-    if (Vorgelesen().count(datei))
-        return;
-    try {
-        Vorgelesen()[datei] = std::async(std::launch::async, [datei] { return QImageReader(datei).read(); });
-    } catch (const std::system_error&) {
-        Vorgelesen().erase(datei);  // no thread to spare: BildLaden reads the file itself
-    }
-}
+void Bildfeld::Vorlesen(const QString& datei) { Plattform::BilderVorlesen({datei}); }
 
 bool Bildfeld::BildLaden(const QString& datei)
 {
-    std::future<QImage> vorab;
-    {
-        std::lock_guard<std::mutex> sperre(g_vorgelesenSperre);
-        auto it = Vorgelesen().find(datei);
-        if (it != Vorgelesen().end()) {
-            vorab = std::move(it->second);
-            Vorgelesen().erase(it);
-        }
-    }
     QPixmap bild;
     // What QPixmap::load does with the file, the reading done beforehand; a file the
     // worker could not read is tried here once more.
-    bool ok = false;
-    if (vorab.valid()) {
-        const QImage gelesen = vorab.get();
-        ok = !gelesen.isNull();
-        if (ok)
-            bild = QPixmap::fromImage(gelesen);
-    }
-    if (!ok)
+    const QImage gelesen = Plattform::VorgelesenesBild(datei);
+    bool ok = !gelesen.isNull();
+    if (ok)
+        bild = QPixmap::fromImage(gelesen);
+    else
         ok = bild.load(datei);
     BildSetzen(ok ? bild : QPixmap());
     return ok;

@@ -4,6 +4,7 @@
 #include "controls/PanelStrip/PanelStripIntern.h"
 #include "controls/PanelStrip/PanelStripModul.h"
 #include "platform/core/Laufzeitfehler.h"
+#include "platform/core/Vorlesen.h"
 
 #include <QFile>
 
@@ -100,7 +101,7 @@ TEST(PanelStripModul, VorgeleseneBilder)
     QImage rot(4, 3, QImage::Format_RGB32);
     rot.fill(Qt::red);
     ASSERT_TRUE(rot.save(a) && rot.save(b));
-    PanelStrip::BilderVorlesen({a, b, tmp.filePath("fehlt.png")});
+    Plattform::BilderVorlesen({a, b, tmp.filePath("fehlt.png")});
     QImage gruen(4, 3, QImage::Format_RGB32);
     gruen.fill(Qt::green);
     const QImage erstes = PanelStripIntern::BildLaden(a);
