@@ -2,6 +2,9 @@
 
 #include "platform/ipc/Prozesse.h"
 
+#include <QFileInfo>
+
+#include <optional>
 #include <unistd.h>
 
 bool Prozessliste::Enthaelt(const QString& schluessel) const
@@ -67,19 +70,44 @@ bool ProzessLaeuft(const QString& programmdatei)
     return !gesucht.isEmpty() && GetProzessliste().Enthaelt(gesucht);
 }
 
-bool ProzessBeenden(const QString& programmdatei)
+namespace {
+// Every folder without a list; the process's path is the kernel's, free of links.
+bool Beenden(const QString& programmdatei, const std::optional<QStringList>& ordner)
 {
     const QString gesucht = GesuchterSchluessel(programmdatei);
     if (gesucht.isEmpty())
         return false;
+    QStringList echte;
+    if (ordner) {
+        for (const QString& o : *ordner) {
+            const QString echt = QFileInfo(o).canonicalFilePath();
+            if (!echt.isEmpty())
+                echte << echt;
+        }
+        if (echte.isEmpty())
+            return false;
+    }
     bool beendet = false;
     for (const Plattform::ProzessInfo& p : Plattform::LaufendeProzesse()) {
         if (p.uid != unsigned(geteuid()) || p.pid == qint64(getpid()) || Schluessel(Dateiname(p.pfad)) != gesucht)
+            continue;
+        if (ordner && !echte.contains(QFileInfo(p.pfad).absolutePath()))
             continue;
         if (Plattform::ProzessEnden(p.pid))
             beendet = true;
     }
     return beendet;
+}
+}
+
+bool ProzessBeenden(const QString& programmdatei)
+{
+    return Beenden(programmdatei, std::nullopt);
+}
+
+bool ProzessBeenden(const QString& programmdatei, const QStringList& ordner)
+{
+    return Beenden(programmdatei, ordner);
 }
 
 QString NullAbschneiden(const QString& text)

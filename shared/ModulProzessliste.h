@@ -3,6 +3,7 @@
 // a program by name. Names match without regard to case and with or without ".exe".
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct ProzesslistenEintrag {
     QString Schluessel;  // file name in lower case, without ".exe"
@@ -31,6 +32,9 @@ bool ProzessLaeuft(const QString& programmdatei);
 // Ends every process of this user that runs from that file name (not the calling program);
 // false when none could be ended.
 bool ProzessBeenden(const QString& programmdatei);
+// The same, but only for processes whose program file lies directly in one of the folders,
+// so that a package's removal leaves programs of that name in other folders running.
+bool ProzessBeenden(const QString& programmdatei, const QStringList& ordner);
 // The text up to its first zero character; the whole text when it holds none.
 QString NullAbschneiden(const QString& text);
 // Linux counts as the newest family of the original platform.

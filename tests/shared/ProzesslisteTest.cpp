@@ -75,6 +75,22 @@ TEST_F(ProzesslisteTest, GleicherDateinameEinEintragUndBeendenEndetAlle)
     EXPECT_FALSE(ProzessBeenden(name));
 }
 
+TEST_F(ProzesslisteTest, BeendenInOrdnernEndetNurDieProgrammeDieserOrdner)
+{
+    // The same file name in two folders, as a build's program beside an installation's.
+    QProcess& drinnen = Starten(IpcTest::HelferKopieren(ordner.path(), QStringLiteral("nudgebell")));
+    QProcess& draussen = Starten(IpcTest::HelferKopieren(zweiterOrdner.path(), QStringLiteral("nudgebell")));
+
+    EXPECT_FALSE(ProzessBeenden(QStringLiteral("nudgebell"), QStringList{}));
+    EXPECT_FALSE(ProzessBeenden(QStringLiteral("nudgebell"), {ordner.filePath(QStringLiteral("fehlt"))}));
+    EXPECT_TRUE(ProzessBeenden(QStringLiteral("Nudgebell.exe"),
+                               {ordner.path() + QStringLiteral("/"), ordner.filePath(QStringLiteral("fehlt"))}));
+    EXPECT_TRUE(drinnen.waitForFinished(10000));
+    EXPECT_EQ(draussen.state(), QProcess::Running);
+    EXPECT_FALSE(ProzessBeenden(QStringLiteral("nudgebell"), {ordner.path()}));
+    EXPECT_EQ(draussen.state(), QProcess::Running);
+}
+
 TEST_F(ProzesslisteTest, BeendenMitOrdnerOderUnbekanntemNamenEndetNichts)
 {
     const QString pfad = IpcTest::HelferKopieren(ordner.path(), name);

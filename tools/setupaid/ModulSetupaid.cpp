@@ -14,19 +14,35 @@ namespace ModulSetupaid {
 
 namespace {
 
-std::function<void(const QString&)>& Beender()
+std::function<void(const QString&, const QStringList&)>& Beender()
 {
-    static std::function<void(const QString&)> f;
+    static std::function<void(const QString&, const QStringList&)> f;
     return f;
+}
+
+// The package's removal runs the clean-up as root: there a name alone would reach every
+// root program of that name, a build's or another installation's included.
+QStringList NurAusOrdnern()
+{
+    if (qEnvironmentVariable(PaketentfernungVariable) != u"1")
+        return {};
+    QStringList ordner{Plattform::Programmordner()};
+    const QString U = ModulLaunchgate::Benutzerordner();
+    if (!U.isEmpty())
+        ordner << U;
+    return ordner;
 }
 
 void Beenden(const QString& programm)
 {
+    const QStringList ordner = NurAusOrdnern();
     if (Beender()) {
-        Beender()(programm);
+        Beender()(programm, ordner);
         return;
     }
-    if (ModulProzessliste::ProzessLaeuft(programm))
+    if (!ordner.isEmpty())
+        ModulProzessliste::ProzessBeenden(programm, ordner);
+    else if (ModulProzessliste::ProzessLaeuft(programm))
         ModulProzessliste::ProzessBeenden(programm);
 }
 
@@ -40,7 +56,7 @@ void DateienLoeschen(const QString& ordner)
 
 }
 
-void BeenderSetzen(std::function<void(const QString&)> f) { Beender() = std::move(f); }
+void BeenderSetzen(std::function<void(const QString&, const QStringList&)> f) { Beender() = std::move(f); }
 
 Schalter SchalterLesen(const QString& Kommandozeile)
 {

@@ -17,7 +17,12 @@ void Aufraeumen();
 
 void Main(const QStringList& Argumente);
 
-// Ending the programs of a file name; tests replace it (empty: ModulProzessliste).
-void BeenderSetzen(std::function<void(const QString& Programm)> f);
+// Set to "1" by the package's removal: the clean-up then ends only the programs that run
+// from the program folder or from this user's copy of it.
+inline constexpr char PaketentfernungVariable[] = "QUINTARO_PAKETENTFERNUNG";
+
+// Ending the programs of a file name, in those folders only (empty: in every folder); tests
+// replace it (empty: ModulProzessliste).
+void BeenderSetzen(std::function<void(const QString& Programm, const QStringList& Ordner)> f);
 
 }

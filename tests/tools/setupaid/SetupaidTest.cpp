@@ -57,7 +57,10 @@ TEST(Setupaid, TheCleanUpRemovesTheUsersCopyAndLeavesOthersAlone)
         RegWertSchreiben(w, run, QStringLiteral("Nudgebell"), Variant("nudgebell"));
     }
     QStringList beendet;
-    ModulSetupaid::BeenderSetzen([&](const QString& p) { beendet << p; });
+    ModulSetupaid::BeenderSetzen([&](const QString& p, const QStringList& ordner) {
+        beendet << p;
+        EXPECT_TRUE(ordner.isEmpty()) << p.toStdString();
+    });
 
     ModulSetupaid::Main({QStringLiteral("/killnudgebell")});
     EXPECT_EQ(beendet, (QStringList{QStringLiteral("nudgebell"), QStringLiteral("vaultkeeper")}));
@@ -78,6 +81,27 @@ TEST(Setupaid, TheCleanUpRemovesTheUsersCopyAndLeavesOthersAlone)
     ModulSetupaid::BeenderSetzen({});
     Plattform::ProgrammordnerSetzen({});
     qputenv("XDG_CONFIG_HOME", alteKonfig);
+    qputenv("XDG_DATA_HOME", alteDaten);
+}
+
+TEST(Setupaid, ThePackageRemovalEndsOnlyTheProgramsOfTheFolderAndTheUsersCopy)
+{
+    QTemporaryDir tmp;
+    Plattform::ProgrammordnerSetzen(tmp.filePath(QStringLiteral("programm")));
+    const QByteArray alteDaten = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(tmp.filePath(QStringLiteral("daten"))));
+    qputenv(ModulSetupaid::PaketentfernungVariable, "1");
+    QList<QPair<QString, QStringList>> beendet;
+    ModulSetupaid::BeenderSetzen([&](const QString& p, const QStringList& ordner) { beendet.append({p, ordner}); });
+
+    ModulSetupaid::Main({QStringLiteral("/killnudgebell")});
+    const QStringList ordner{Plattform::Programmordner(), ModulLaunchgate::Benutzerordner()};
+    EXPECT_EQ(beendet, (QList<QPair<QString, QStringList>>{{QStringLiteral("nudgebell"), ordner},
+                                                           {QStringLiteral("vaultkeeper"), ordner}}));
+
+    ModulSetupaid::BeenderSetzen({});
+    qunsetenv(ModulSetupaid::PaketentfernungVariable);
+    Plattform::ProgrammordnerSetzen({});
     qputenv("XDG_DATA_HOME", alteDaten);
 }
 
