@@ -183,7 +183,10 @@ Ziel Zielvergleich(const QString& update, const QString& ziel)
     return !jetzt.isEmpty() && satz[0] == jetzt ? Ziel::Unveraendert : Ziel::Geaendert;
 }
 
-QByteArray Pin(const QString& update) { return ModulSignatur::PinLesen(QString::fromLatin1(Datensatz(update).value(1))); }
+QByteArray Pin(const QString& update)
+{
+    return ModulSignatur::PinLesen(QString::fromLatin1(Datensatz(update).value(1)));
+}
 
 // Why a fetched file is not the one update.inf pinned; empty when it is. An unpinned file
 // passes here: whether it needs a pin is the caller's question.
@@ -207,10 +210,12 @@ bool ProtokollSchreiben(QString* fehler)
     return Plattform::AtomarSchreiben(e.datei, text, fehler);
 }
 
-void ProtokollFehler(const QString& fehler)
+void ProtokollFehler(QString fehler)
 {
+    while (fehler.endsWith(u'.'))
+        fehler.chop(1);
     ModulFehler::FehlerAnzeigen(QStringLiteral("Welche Zeilen der Datei update.inf ausgeführt wurden, kann nicht in "
-                                               "\"%1\" festgehalten werden: %2 Das Update wird abgebrochen.")
+                                               "\"%1\" festgehalten werden: %2. Das Update wird abgebrochen.")
                                     .arg(Protokoll().datei, fehler));
     Scheitern();
 }
@@ -656,7 +661,8 @@ void InfDateiInternetAuslesen(const QString& InfDateiname, QString& BasisURL, bo
         if (roh.size() > MaxZeilenlaenge) {
             // Not a line of the maker's: the file is not applied, as after any refused line.
             ModulFehler::FehlerAnzeigen(QStringLiteral("Zeile %1 der Datei update.inf ist mit %2 Zeichen zu lang "
-                                                       "(höchstens %3) und wird nicht ausgeführt.")
+                                                       "(höchstens %3) und wird nicht ausgeführt. Das Update wird "
+                                                       "abgebrochen.")
                                             .arg(nummer)
                                             .arg(roh.size())
                                             .arg(MaxZeilenlaenge));
@@ -912,7 +918,8 @@ void SenderAktualisieren()
     using ModulGrundbefehle::SQLDatum;
     using ModulGrundbefehle::SQLText;
     DatenbankSchritt(
-        Daten().Sender, Zeilen().Sender, QStringLiteral("Ein Fehler ist beim Aktualisieren von Senderinformationen aufgetreten."),
+        Daten().Sender, Zeilen().Sender,
+        QStringLiteral("Ein Fehler ist beim Aktualisieren von Senderinformationen aufgetreten."),
         [](Datenbank& db, const QString& eintrag, QString& detail) {
             QString text = eintrag;
             const TextListe teile =
@@ -948,7 +955,8 @@ void SenderAktualisieren()
 
 void SQLBefehleAusfuehren()
 {
-    DatenbankSchritt(Daten().SQL, Zeilen().SQL, QStringLiteral("Ein Fehler ist beim Ausführen von Datenbankveränderungen aufgetreten."),
+    DatenbankSchritt(Daten().SQL, Zeilen().SQL,
+                     QStringLiteral("Ein Fehler ist beim Ausführen von Datenbankveränderungen aufgetreten."),
                      [](Datenbank& db, const QString& eintrag, QString& detail) {
                          const bool ignorieren = eintrag.contains(QStringLiteral("[KeinFehler]"), Qt::CaseInsensitive);
                          detail = ignorieren ? ModulJokerErsetzen::JokerErsetzen(eintrag, QStringLiteral("[KeinFehler]"), {})

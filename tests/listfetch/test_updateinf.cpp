@@ -708,6 +708,28 @@ TEST_F(UpdateInf, AKeptFileIsInstalledOnlyOverTheFileItWasFetchedAgainst)
     }
 }
 
+// A run keeps a record of the lines that went through; where it cannot be written, no line
+// may run, since a later run would apply it again.
+TEST_F(UpdateInf, NoLineRunsWhereTheRecordOfWhatWentThroughCannotBeKept)
+{
+    ModulFehler::FehlerfensterVerstecken = true;
+    ModulFehler::FehlerLoeschen();
+    Schreiben("liesmich.txt", "text");
+    Inf::ErledigtFuehren(P("update.inf.erledigt"));
+    Plattform::SchreibschutzSimulieren(tmp.path());
+    Lauf("start=liesmich.txt\r\nsql=\"Insert Into Keywords (Keyword) Values ('x')\"\r\n");
+    Plattform::SchreibschutzSimulieren({});
+    Inf::ErledigtFuehren({});
+    EXPECT_TRUE(geoeffnet.isEmpty());
+    EXPECT_TRUE(Spalte("Select Keyword From Keywords").isEmpty());
+    EXPECT_TRUE(ModulStatus::Abbrechen);
+    EXPECT_TRUE(Inf::Gescheitert());
+    EXPECT_TRUE(ModulFehler::FehlerText().startsWith("Welche Zeilen der Datei update.inf ausgeführt wurden, kann nicht in \"" +
+                                                     P("update.inf.erledigt") + "\" festgehalten werden: "))
+        << ModulFehler::FehlerText().toStdString();
+    ModulFehler::FehlerLoeschen();
+}
+
 // update.inf pins what it delivers by content: another file served under a pinned name (an
 // older signed build) is refused and the exchange rolled back, as is a program file
 // without a pin; the pin holds for the next "download" only.
