@@ -465,14 +465,20 @@ bool DemodatenErzeugen(const DemoOptionen& o, QString* fehler, DemoErgebnis* erg
     // The settings update brings the first channel's web page, so a run shows it at work.
     const DemoSender& erster = alle.front();
     auto tag = [](double d) { return QDate(1899, 12, 30).addDays(qint64(d)).toString(QStringLiteral("dd.MM.yyyy")); };
+    // It also delivers a small file, pinned by its content as every delivered file should be.
+    const QByteArray hinweis = Plattform::ZuCp1252(
+        QStringLiteral("Diese Datei hat das Einstellungs-Update der Demo-Listings gebracht.\r\n"));
     const QStringList updateInf = {
         QStringLiteral("' Einstellungs-Update der Demo-Listings"),
         QStringLiteral("datum=") + start.toString(QStringLiteral("dd.MM.yyyy")),
         QStringLiteral("sender=%1,%2,%3,%4sender/%2.html,%5,%6,\"%7\",\"%8\"")
             .arg(erster.Kennung, erster.DatenNr, erster.Zeichen, url, tag(erster.GueltigAb), tag(erster.GueltigBis),
-                 erster.Bezeichnung, erster.BezeichnungKurz)};
+                 erster.Bezeichnung, erster.BezeichnungKurz),
+        ModulSignatur::PinZeile(hinweis),
+        QStringLiteral("download=demoupdate.txt")};
     if (!Textdatei(aus.filePath("datumzeit.html"), seite, &meldung) || !Textdatei(aus.filePath("velmora.cfg"), konfig, &meldung) ||
-        !Textdatei(aus.filePath("einstellungen/530/update.inf"), updateInf, &meldung))
+        !Textdatei(aus.filePath("einstellungen/530/update.inf"), updateInf, &meldung) ||
+        !Plattform::AtomarSchreiben(aus.filePath("einstellungen/530/demoupdate.txt"), hinweis, &meldung))
         return scheitern(meldung);
     {
         QFile inf(aus.filePath("einstellungen/530/update.inf"));

@@ -3,7 +3,9 @@
 //
 //   <ausgabe>/velmora.cfg                      configuration for a program folder, pointing at <url>
 //   <ausgabe>/datumzeit.html                   server date page ("dd.mm.yyyy - hh:mm" at its start)
-//   <ausgabe>/einstellungen/530/update.inf     settings update: its date and one channel row
+//   <ausgabe>/einstellungen/530/update.inf     settings update: its date, one channel row and one
+//                                              pinned file
+//   <ausgabe>/einstellungen/530/demoupdate.txt the file it delivers
 //   <ausgabe>/einstellungen/530/update.inf.sig its signature by the demo's update key
 //   <ausgabe>/daten/datainfo.txt               line 1 first day, line 2 last day (yyyymmdd), line 3 days
 //   <ausgabe>/daten/sender.lst                 channel list (data container)

@@ -6,6 +6,7 @@
 #include "listfetch/ModulSignatur.h"
 #include "listfetch/ModulTextZeile2Collection.h"
 #include "listfetch/ModulZustand.h"
+#include "platform/core/AtomareDatei.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Laufzeitfehler.h"
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -83,6 +85,34 @@ QStringList& VerworfenListe()
     static QStringList l;
     return l;
 }
+QStringList& OhneDatensatzListe()
+{
+    static QStringList l;
+    return l;
+}
+
+// The line numbers of the collected entries, list by list in their order, and of the
+// files this run fetched.
+struct Herkunft {
+    QList<int> Registrieren, Show, SQL, Msgbox, Sender, Download;
+};
+Herkunft& Zeilen()
+{
+    static Herkunft h;
+    return h;
+}
+
+// The record of the lines of one update.inf that went through (ErledigtFuehren).
+struct Erledigt {
+    QString datei;       // empty: no record is kept
+    QByteArray kennung;  // the SHA-256 of the update.inf it belongs to
+    QSet<int> zeilen;
+};
+Erledigt& Protokoll()
+{
+    static Erledigt e;
+    return e;
+}
 
 // A step that could not be done stops the settings update and counts as its failure.
 void Scheitern()
@@ -118,14 +148,121 @@ QByteArray Stand(const QString& pfad)
     return QByteArray::number(f.size()) + ' ' + h.result().toHex();
 }
 
-// True while the installed file is still the one the fetched file was fetched against.
-bool ZielUnveraendert(const QString& update, const QString& ziel)
+// The SHA-256 of a file in hex; empty when it cannot be read.
+QByteArray DateiPruefsumme(const QString& pfad)
+{
+    QFile f(pfad);
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!f.open(QIODevice::ReadOnly) || !h.addData(&f))
+        return {};
+    return h.result().toHex();
+}
+
+// The record beside a fetched file: line 1 the state of the installed file it was fetched
+// against, line 2 (when update.inf pinned the file) its SHA-256.
+QList<QByteArray> Datensatz(const QString& update)
 {
     QFile f(update + kStand);
     if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray festgehalten = f.readAll().trimmed(), jetzt = Stand(ziel);
-    return !jetzt.isEmpty() && festgehalten == jetzt;
+        return {};
+    QList<QByteArray> zeilen = f.readAll().split('\n');
+    for (QByteArray& z : zeilen)
+        z = z.trimmed();
+    return zeilen;
+}
+
+enum class Ziel { Unveraendert, Geaendert, OhneDatensatz };
+
+// Whether the installed file is still the one the fetched file was fetched against.
+Ziel Zielvergleich(const QString& update, const QString& ziel)
+{
+    const QList<QByteArray> satz = Datensatz(update);
+    if (satz.isEmpty())
+        return Ziel::OhneDatensatz;
+    const QByteArray jetzt = Stand(ziel);
+    return !jetzt.isEmpty() && satz[0] == jetzt ? Ziel::Unveraendert : Ziel::Geaendert;
+}
+
+QByteArray Pin(const QString& update)
+{
+    return ModulSignatur::PinLesen(QString::fromLatin1(Datensatz(update).value(1)));
+}
+
+// Why a fetched file is not the one update.inf pinned; empty when it is. An unpinned file
+// passes here: whether it needs a pin is the caller's question.
+QString PinAbweichung(const QString& update, const QByteArray& pin)
+{
+    if (pin.isEmpty() || DateiPruefsumme(update) == pin)
+        return {};
+    return QStringLiteral("Ihr Inhalt stimmt nicht mit der Prüfsumme (nächstedateisha256) aus update.inf überein.");
+}
+
+bool SchonErledigt(int zeile) { return !Protokoll().datei.isEmpty() && Protokoll().zeilen.contains(zeile); }
+
+bool ProtokollSchreiben(QString* fehler)
+{
+    const Erledigt& e = Protokoll();
+    QList<int> zeilen(e.zeilen.begin(), e.zeilen.end());
+    std::sort(zeilen.begin(), zeilen.end());
+    QByteArray text = e.kennung + '\n';
+    for (int n : zeilen)
+        text += QByteArray::number(n) + '\n';
+    return Plattform::AtomarSchreiben(e.datei, text, fehler);
+}
+
+void ProtokollFehler(QString fehler)
+{
+    while (fehler.endsWith(u'.'))
+        fehler.chop(1);
+    ModulFehler::FehlerAnzeigen(QStringLiteral("Welche Zeilen der Datei update.inf ausgeführt wurden, kann nicht in "
+                                               "\"%1\" festgehalten werden: %2. Das Update wird abgebrochen.")
+                                    .arg(Protokoll().datei, fehler));
+    Scheitern();
+}
+
+// The record of this update.inf's lines that went through, taken at the start of the first
+// phase; another file's record is replaced. False when no record can be kept: then no line
+// of the file may run.
+bool ProtokollLaden(const QString& infDatei)
+{
+    Erledigt& e = Protokoll();
+    e.zeilen.clear();
+    e.kennung.clear();
+    if (e.datei.isEmpty())
+        return true;
+    e.kennung = DateiPruefsumme(infDatei);
+    QFile f(e.datei);
+    if (f.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> zeilen = f.readAll().split('\n');
+        if (!e.kennung.isEmpty() && zeilen.value(0).trimmed() == e.kennung)
+            for (qsizetype i = 1; i < zeilen.size(); ++i) {
+                bool ok = false;
+                const int n = zeilen[i].trimmed().toInt(&ok);
+                if (ok && n > 0)
+                    e.zeilen.insert(n);
+            }
+    }
+    QString fehler;
+    if (ProtokollSchreiben(&fehler))
+        return true;
+    ProtokollFehler(fehler);
+    return false;
+}
+
+// A line went through: with a record kept, it is noted there so that a later run of the
+// same file skips it. False when the note cannot be written: the update stops, since the
+// line would run again.
+bool Erledigen(int zeile)
+{
+    Erledigt& e = Protokoll();
+    if (e.datei.isEmpty() || zeile <= 0 || e.zeilen.contains(zeile))
+        return true;
+    e.zeilen.insert(zeile);
+    QString fehler;
+    if (ProtokollSchreiben(&fehler))
+        return true;
+    ProtokollFehler(fehler);
+    return false;
 }
 
 // Longer lines are no command of the maker's: they are refused, not parsed.
@@ -202,8 +339,8 @@ void AusfuehrbarMachen(const QString& datei)
 }
 
 // Download of one "download" line; false when the update has to stop.
-bool Herunterladen(const QString& basis, const QString& wert, int32_t& sollgroesse, int& geladen, int anzahl,
-                   bool detail)
+bool Herunterladen(const QString& basis, const QString& wert, int32_t& sollgroesse, QByteArray& sollpin, int& geladen,
+                   int anzahl, bool detail)
 {
     int versuche = 0;
     const bool erlaubt = ErlaubterName(wert);
@@ -224,6 +361,7 @@ bool Herunterladen(const QString& basis, const QString& wert, int32_t& sollgroes
                           Box::Exclamation | Box::OKOnly, QStringLiteral("Probleme beim Download"));
         Scheitern();
         sollgroesse = -1;
+        sollpin.clear();
         return false;
     }
     for (;;) {
@@ -242,7 +380,7 @@ bool Herunterladen(const QString& basis, const QString& wert, int32_t& sollgroes
             }
         } while (!erfolg && versuche < 3);
         if (erfolg) {
-            ZielstandFesthalten(ziel);
+            ZielstandFesthalten(ziel, sollpin);
             // The signature goes beside it; whether one is needed shows at the exchange.
             QFile::remove(ziel + kSig);
             QString sigUrl = basis + wert + kSig;
@@ -263,43 +401,48 @@ bool Herunterladen(const QString& basis, const QString& wert, int32_t& sollgroes
         }
     }
     sollgroesse = -1;
+    sollpin.clear();
     return !Abbrechen();
 }
 
 // A "start" line: a file in the program folder, opened with its associated program; a
-// program runs itself, a downloaded one only with a valid signature. What is refused is
-// reported; other errors are ignored.
-void ProgrammStarten(const QString& wert)
+// program runs itself, a downloaded one only when it is the file update.inf pinned and
+// carries a valid signature. What is refused is reported; other errors are ignored. True
+// when the file was handed over.
+bool ProgrammStarten(const QString& wert)
 {
     const auto verweigert = [&](const QString& grund) {
         ModulZustand::ServiceLog(QStringLiteral("update.inf: start verweigert: ") + wert + QStringLiteral(": ") + grund);
         ModulFehler::FehlerAnzeigen(QStringLiteral("Die Datei \"") + wert +
                                     QStringLiteral("\" aus update.inf wird nicht gestartet: ") + grund);
+        return false;
     };
-    if (!ErlaubterName(wert)) {
-        verweigert(QStringLiteral("Ihr Name ist kein einfacher Dateiname."));
-        return;
-    }
+    if (!ErlaubterName(wert))
+        return verweigert(QStringLiteral("Ihr Name ist kein einfacher Dateiname."));
     const QString pfad = ImProgrammordner(wert);
     const QFileInfo info(pfad);
     if (!info.isFile())
-        return;
-    if (info.isSymLink()) {
-        verweigert(QStringLiteral("Sie ist ein Verweis."));
-        return;
-    }
+        return false;
+    if (info.isSymLink())
+        return verweigert(QStringLiteral("Sie ist ein Verweis."));
     if (!ModulSignatur::IstProgrammdatei(pfad)) {
         MitVerknuepfungOeffnen(pfad);
-        return;
+        return true;
     }
     if (wert.startsWith(kPraefix, Qt::CaseInsensitive)) {
-        if (!Signiert(pfad, pfad + kSig, wert.mid(kPraefix.size()))) {
-            verweigert(QStringLiteral("Sie trägt keine gültige Signatur."));
-            return;
-        }
+        const QByteArray pin = Pin(pfad);
+        if (pin.isEmpty())
+            return verweigert(QStringLiteral("Sie ist ein Programm, dessen Prüfsumme (nächstedateisha256) update.inf "
+                                             "nicht festlegt."));
+        const QString abweichung = PinAbweichung(pfad, pin);
+        if (!abweichung.isEmpty())
+            return verweigert(abweichung);
+        if (!Signiert(pfad, pfad + kSig, wert.mid(kPraefix.size())))
+            return verweigert(QStringLiteral("Sie trägt keine gültige Signatur."));
         AusfuehrbarMachen(pfad);
     }
     Starten({pfad});
+    return true;
 }
 
 // Yes/No box of the exchange; true for Yes.
@@ -349,7 +492,7 @@ private:
     Dao::Database m_db;
 };
 
-void DatenbankSchritt(const QStringList& eintraege, const QString& fehlertext,
+void DatenbankSchritt(const QStringList& eintraege, const QList<int>& zeilen, const QString& fehlertext,
                       const std::function<void(Datenbank&, const QString&, QString&)>& schritt)
 {
     if (eintraege.isEmpty())
@@ -360,8 +503,9 @@ void DatenbankSchritt(const QStringList& eintraege, const QString& fehlertext,
             db = std::make_unique<Datenbank>();
         }))
         return;
-    for (const QString& e : eintraege) {
-        if (!MitFehlerfenster(fehlertext, [&](QString& detail) { schritt(*db, e, detail); }))
+    for (qsizetype i = 0; i < eintraege.size(); ++i) {
+        if (!MitFehlerfenster(fehlertext, [&](QString& detail) { schritt(*db, eintraege[i], detail); }) ||
+            !Erledigen(zeilen.value(i)))
             return;
         Ereignisse();
     }
@@ -374,6 +518,10 @@ const Sammlung& Gesammelt() { return Daten(); }
 bool Gescheitert() { return GescheitertFlag(); }
 
 const QStringList& Verworfen() { return VerworfenListe(); }
+
+const QStringList& VerworfenOhneDatensatz() { return OhneDatensatzListe(); }
+
+void ErledigtFuehren(const QString& Datei) { Protokoll() = Erledigt{Datei, {}, {}}; }
 
 QString SignaturVerweigert(const QString& Datei, ModulSignatur::Steuerdatei Verwendung)
 {
@@ -388,12 +536,12 @@ QString SignaturVerweigert(const QString& Datei, ModulSignatur::Steuerdatei Verw
     return {};
 }
 
-void ZielstandFesthalten(const QString& UpdateDatei)
+void ZielstandFesthalten(const QString& UpdateDatei, const QByteArray& Pin)
 {
     const QFileInfo info(UpdateDatei);
     QFile f(UpdateDatei + kStand);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(Stand(Zielpfad(info.dir(), info.fileName())) + '\n');
+        f.write(Stand(Zielpfad(info.dir(), info.fileName())) + '\n' + (Pin.isEmpty() ? QByteArray() : Pin + '\n'));
 }
 
 bool ErlaubterName(const QString& Name)
@@ -493,13 +641,17 @@ void InfDateiInternetAuslesen(const QString& InfDateiname, QString& BasisURL, bo
 {
     BasisURL = ModulGrundbefehle::SlashAnhaengen(BasisURL);
     Daten() = Sammlung();
+    Zeilen() = Herkunft();
     GescheitertFlag() = false;
+    if (!ProtokollLaden(InfDateiname))
+        return;
     int32_t sollgroesse = -1;
+    QByteArray sollpin;
     using namespace ModulInfDateiGrundbefehle;
     const QStringList zeilen = InfZeilen(InfDateiname);
     int anzahl = 0, geladen = 0;
-    for (const QString& z : zeilen)
-        if (GetInfSchluessel(InfKommentarAbschneiden(z)) == u"download")
+    for (qsizetype i = 0; i < zeilen.size(); ++i)
+        if (!SchonErledigt(int(i) + 1) && GetInfSchluessel(InfKommentarAbschneiden(zeilen[i])) == u"download")
             ++anzahl;
     int nummer = 0;
     for (const QString& roh : zeilen) {
@@ -507,40 +659,67 @@ void InfDateiInternetAuslesen(const QString& InfDateiname, QString& BasisURL, bo
             break;
         ++nummer;
         if (roh.size() > MaxZeilenlaenge) {
-            Zustand.EinstellungsUpdateFehlgeschlagen = true;
+            // Not a line of the maker's: the file is not applied, as after any refused line.
             ModulFehler::FehlerAnzeigen(QStringLiteral("Zeile %1 der Datei update.inf ist mit %2 Zeichen zu lang "
-                                                       "(höchstens %3) und wird nicht ausgeführt.")
+                                                       "(höchstens %3) und wird nicht ausgeführt. Das Update wird "
+                                                       "abgebrochen.")
                                             .arg(nummer)
                                             .arg(roh.size())
                                             .arg(MaxZeilenlaenge));
-            continue;
+            Scheitern();
+            break;
         }
         const QString zeile = InfKommentarAbschneiden(roh);
         const QString schluessel = GetInfSchluessel(zeile);
         const QString wert = GetInfWert(zeile).trimmed();
+        // A line that went through in an earlier run of this very file is not applied again.
+        const bool erledigt = SchonErledigt(nummer);
         Sammlung& s = Daten();
+        Herkunft& h = Zeilen();
+        const auto sammeln = [&](QStringList& liste, QList<int>& herkunft) {
+            if (erledigt)
+                return;
+            liste << wert;
+            herkunft << nummer;
+        };
         if (schluessel == u"nächstedateigröße" || schluessel == u"naechstedateigroesse")
             sollgroesse = int32_t(std::clamp(FuehrendeZahl(wert), -1.0, 2147483647.0));
-        else if (schluessel == u"download")
-            Herunterladen(BasisURL, wert, sollgroesse, geladen, anzahl, DetailStatus);
-        else if (schluessel == u"start")
-            ProgrammStarten(wert);
-        else if (schluessel == u"vorgangabbrechen") {
+        else if (schluessel == u"nächstedateisha256" || schluessel == u"naechstedateisha256") {
+            sollpin = ModulSignatur::PinLesen(wert);
+            if (sollpin.isEmpty()) {
+                ModulFehler::FehlerAnzeigen(QStringLiteral("Zeile %1 der Datei update.inf: \"%2\" ist keine "
+                                                           "SHA-256-Prüfsumme aus 64 Hexadezimalziffern. Das Update "
+                                                           "wird abgebrochen.")
+                                                .arg(nummer)
+                                                .arg(wert));
+                Scheitern();
+            }
+        } else if (schluessel == u"download") {
+            if (erledigt) {
+                sollgroesse = -1;
+                sollpin.clear();
+            } else if (Herunterladen(BasisURL, wert, sollgroesse, sollpin, geladen, anzahl, DetailStatus)) {
+                h.Download << nummer;
+            }
+        } else if (schluessel == u"start") {
+            if (!erledigt && ProgrammStarten(wert))
+                Erledigen(nummer);
+        } else if (schluessel == u"vorgangabbrechen") {
             if (IstJa(wert))
                 Abbrechen() = true;
         } else if (schluessel == u"vorgangabbrechendanach") {
             if (IstJa(wert))
                 s.VorgangAbbrechenDanach = true;
         } else if (schluessel == u"registrieren")
-            s.Registrieren << wert;
+            sammeln(s.Registrieren, h.Registrieren);
         else if (schluessel == u"sender")
-            s.Sender << wert;
+            sammeln(s.Sender, h.Sender);
         else if (schluessel == u"sql")
-            s.SQL << wert;
+            sammeln(s.SQL, h.SQL);
         else if (schluessel == u"msgbox")
-            s.Msgbox << wert;
+            sammeln(s.Msgbox, h.Msgbox);
         else if (schluessel == u"show")
-            s.Show << wert;
+            sammeln(s.Show, h.Show);
         Ereignisse();
     }
 }
@@ -555,6 +734,7 @@ void DateienAustauschen()
             n.size() > kPraefix.size())
             liste << n;
     VerworfenListe().clear();
+    OhneDatensatzListe().clear();
     QStringList sicherungen, neu;
     for (const QString& name : liste) {
         if (Abbrechen())
@@ -564,15 +744,36 @@ void DateienAustauschen()
         const QString zielname = OhneGz(name.mid(kPraefix.size()));
         const QString T = Zielpfad(ordner, name);
         // A file kept from an earlier run whose target has changed since (a newer
-        // installation) would put old content over new: it goes.
-        if (!ZielUnveraendert(S, T)) {
+        // installation) would put old content over new: it goes, and so does one whose
+        // record of that target is missing.
+        const Ziel vergleich = Zielvergleich(S, T);
+        if (vergleich != Ziel::Unveraendert) {
+            const bool ohneDatensatz = vergleich == Ziel::OhneDatensatz;
             for (const QString& weg : {S, signatur, S + kStand})
                 QFile::remove(weg);
             VerworfenListe() << name;
+            if (ohneDatensatz)
+                OhneDatensatzListe() << name;
             ModulZustand::Log(QStringLiteral("update.inf: ") + name +
-                              QStringLiteral(" verworfen, da sich die Datei, die sie ersetzen sollte, seit dem Download "
-                                             "geändert hat."));
+                              (ohneDatensatz
+                                   ? QStringLiteral(" verworfen, da ihr Datensatz %1 fehlt, der festhält, welche Datei "
+                                                    "sie ersetzen sollte.")
+                                         .arg(name + kStand)
+                                   : QStringLiteral(" verworfen, da sich die Datei, die sie ersetzen sollte, seit dem "
+                                                    "Download geändert hat.")));
             continue;
+        }
+        // update.inf pins the content of what it delivers: another file under its name (an
+        // older signed build, say) is refused before anything is replaced.
+        const QByteArray pin = Pin(S);
+        if (!PinAbweichung(S, pin).isEmpty()) {
+            Plattform::MsgBox(QStringLiteral("Die Datei ") + kZweiUmbrueche + T + kZweiUmbrueche +
+                                  QStringLiteral("stimmt nicht mit ihrer Prüfsumme (nächstedateisha256) aus update.inf "
+                                                 "überein und wird nicht installiert.\r\nDer Updatevorgang wird "
+                                                 "abgebrochen."),
+                              Box::Critical | Box::OKOnly, QStringLiteral("Komponente aktualisieren"));
+            Scheitern();
+            break;
         }
         if (IstGrafikdatei(zielname))
             ordner.mkpath(QStringLiteral("gifs"));
@@ -618,6 +819,15 @@ void DateienAustauschen()
         // Authenticity: code is installed only with a valid signature of a trusted key.
         const bool programm = ModulSignatur::IstProgrammdatei(S) ||
                               (gesichert && ModulSignatur::IstProgrammdatei(T + kAlt));
+        if (programm && pin.isEmpty()) {
+            Plattform::MsgBox(QStringLiteral("Die Datei ") + kZweiUmbrueche + T + kZweiUmbrueche +
+                                  QStringLiteral("ist ein Programm, dessen Prüfsumme (nächstedateisha256) update.inf "
+                                                 "nicht festlegt, und wird nicht installiert.\r\nDer Updatevorgang wird "
+                                                 "abgebrochen."),
+                              Box::Critical | Box::OKOnly, QStringLiteral("Komponente aktualisieren"));
+            Scheitern();
+            break;
+        }
         if (programm && !Signiert(S, signatur, zielname)) {
             Plattform::MsgBox(QStringLiteral("Die Datei ") + kZweiUmbrueche + T + kZweiUmbrueche +
                                   QStringLiteral("trägt keine gültige Signatur und wird nicht installiert.\r\nDer "
@@ -663,6 +873,11 @@ void DateienAustauschen()
     }
     for (const QString& b : sicherungen)
         QFile::remove(b + kAlt);
+    // What this run fetched is in place now: a later run of the same file fetches it no more.
+    for (int zeile : std::as_const(Zeilen().Download))
+        if (!Erledigen(zeile))
+            break;
+    Zeilen().Download.clear();
     for (const QString& n : ordner.entryList({kPraefix + QStringLiteral("*") + kSig, kPraefix + QStringLiteral("*") + kStand},
                                              QDir::Files | QDir::Hidden))
         QFile::remove(ordner.filePath(n));
@@ -670,7 +885,8 @@ void DateienAustauschen()
 
 void DateienRegistrieren()
 {
-    for (const QString& e : Daten().Registrieren) {
+    for (qsizetype i = 0; i < Daten().Registrieren.size(); ++i) {
+        const QString& e = Daten().Registrieren[i];
         const bool weiter = MitFehlerfenster(
             QStringLiteral("Ein Fehler ist beim Registrieren von Dateien aufgetreten."), [&](QString& detail) {
                 const QString pfad = ImProgrammordner(e);
@@ -692,7 +908,7 @@ void DateienRegistrieren()
                                                  .arg(e));
                 ModulZustand::ServiceLog(QStringLiteral("Registriert: ") + pfad);
             });
-        if (!weiter)
+        if (!weiter || !Erledigen(Zeilen().Registrieren.value(i)))
             return;
     }
 }
@@ -702,7 +918,8 @@ void SenderAktualisieren()
     using ModulGrundbefehle::SQLDatum;
     using ModulGrundbefehle::SQLText;
     DatenbankSchritt(
-        Daten().Sender, QStringLiteral("Ein Fehler ist beim Aktualisieren von Senderinformationen aufgetreten."),
+        Daten().Sender, Zeilen().Sender,
+        QStringLiteral("Ein Fehler ist beim Aktualisieren von Senderinformationen aufgetreten."),
         [](Datenbank& db, const QString& eintrag, QString& detail) {
             QString text = eintrag;
             const TextListe teile =
@@ -738,7 +955,8 @@ void SenderAktualisieren()
 
 void SQLBefehleAusfuehren()
 {
-    DatenbankSchritt(Daten().SQL, QStringLiteral("Ein Fehler ist beim Ausführen von Datenbankveränderungen aufgetreten."),
+    DatenbankSchritt(Daten().SQL, Zeilen().SQL,
+                     QStringLiteral("Ein Fehler ist beim Ausführen von Datenbankveränderungen aufgetreten."),
                      [](Datenbank& db, const QString& eintrag, QString& detail) {
                          const bool ignorieren = eintrag.contains(QStringLiteral("[KeinFehler]"), Qt::CaseInsensitive);
                          detail = ignorieren ? ModulJokerErsetzen::JokerErsetzen(eintrag, QStringLiteral("[KeinFehler]"), {})
@@ -752,17 +970,21 @@ void SQLBefehleAusfuehren()
 
 void MeldungenAnzeigen()
 {
-    for (const QString& m : Daten().Msgbox) {
+    for (qsizetype i = 0; i < Daten().Msgbox.size(); ++i) {
+        const QString& m = Daten().Msgbox[i];
         // Server text is shown as it stands, never as markup.
         const QString text = Qt::mightBeRichText(m) ? Qt::convertFromPlainText(m, Qt::WhiteSpaceNormal) : m;
         Plattform::MsgBox(text, Box::Information | Box::OKOnly, QStringLiteral("Update"));
+        if (!Erledigen(Zeilen().Msgbox.value(i)))
+            return;
         Ereignisse();
     }
 }
 
 void HinweisdateienAnzeigen()
 {
-    for (const QString& e : Daten().Show) {
+    for (qsizetype i = 0; i < Daten().Show.size(); ++i) {
+        const QString& e = Daten().Show[i];
         const bool weiter = MitFehlerfenster(
             QStringLiteral("Ein Fehler ist beim Anzeigen von Hinweisdateien aufgetreten."), [&](QString& detail) {
                 const QString P = ImProgrammordner(e);
@@ -785,7 +1007,7 @@ void HinweisdateienAnzeigen()
                 else
                     Starten({programm, P});
             });
-        if (!weiter)
+        if (!weiter || !Erledigen(Zeilen().Show.value(i)))
             return;
         Ereignisse();
     }

@@ -4,14 +4,17 @@
 // commands are collected. The second phase is a fixed row of steps that the caller runs
 // one after another while ModulStatus::Abbrechen is not set.
 //
-// Every file a command names is a plain name inside the program folder. Program files
-// (ELF, scripts, shared libraries, executables) are installed or started only with a valid
-// signature "<name>.sig" (ModulSignatur). A stopped exchange leaves the installation as it
-// was before it: replaced files get their backups back and added files are removed.
+// Every file a command names is a plain name inside the program folder. A line
+// "nächstedateisha256=<SHA-256>" pins the content of the next "download": another file
+// under that name is refused. Program files (ELF, scripts, shared libraries, executables)
+// are installed or started only when pinned and with a valid signature "<name>.sig"
+// (ModulSignatur). A stopped exchange leaves the installation as it was before it:
+// replaced files get their backups back and added files are removed.
 //
 // The file itself runs only with a valid signature "update.inf.sig" for its use, and a
 // fetched file kept from a cancelled run is installed only over the very file it was
-// fetched against (its size and hash are kept beside it in "<update file>.ziel").
+// fetched against (its size and hash, and its pin, are kept beside it in
+// "<update file>.ziel").
 #include "listfetch/ModulSignatur.h"
 #include "shared/Collection.h"
 
@@ -38,10 +41,21 @@ QString SignaturVerweigert(const QString& Datei, ModulSignatur::Steuerdatei Verw
 // by the steps, cleared when the first phase starts.
 bool Gescheitert();
 
-// Writes beside a fetched "update_<name>" the state of the installed file it replaces.
-void ZielstandFesthalten(const QString& UpdateDatei);
-// The fetched files the last exchange dropped because the file they replace had changed.
+// Writes beside a fetched "update_<name>" the state of the installed file it replaces and
+// the pin update.inf gave it (empty: none).
+void ZielstandFesthalten(const QString& UpdateDatei, const QByteArray& Pin = {});
+// The fetched files the last exchange dropped because the file they replace had changed,
+// and those of them dropped because that record was missing.
 const QStringList& Verworfen();
+const QStringList& VerworfenOhneDatensatz();
+
+// Keeps in Datei a record of the lines of one update.inf that went through, so that a run
+// after one that failed or stopped applies only the rest and no line twice: the file's
+// SHA-256, then one line number a line; a record of another file is replaced. A fetched
+// file counts once the exchange has put it in place. Set before the first phase; empty
+// keeps none (every line runs). The caller removes the file once the whole update.inf went
+// through.
+void ErledigtFuehren(const QString& Datei);
 
 // First phase. BasisURL gets a trailing "/" when it lacks one.
 void InfDateiInternetAuslesen(const QString& InfDateiname, QString& BasisURL, bool DetailStatus);

@@ -298,12 +298,19 @@ void EinstellungsUpdateDurchfuehren()
     if (datum <= Plattform::DateSerial(2010, 4, 14) || datum <= Zustand.LetztesEinstellungsUpdate)
         return;
     QString ordner = basis + ModulZustand::Versionsnummer + u'/';
+    // A run after a failed or stopped one applies only the lines that did not go through.
+    const QString erledigt = inf + QStringLiteral(".erledigt");
+    ModulInfDateiInternet::ErledigtFuehren(erledigt);
+    struct Ende {
+        ~Ende() { ModulInfDateiInternet::ErledigtFuehren({}); }
+    } ende;
     if (!Abgebrochen())
         ModulInfDateiInternet::InfDateiInternetAuslesen(inf, ordner, true);
     ModulInfDateiInternet::SchritteAusfuehren();
     if (!Abgebrochen()) {
         Zustand.LetztesEinstellungsUpdate = datum;
         Zustand.EinstellungenAktualisiert = true;
+        QFile::remove(erledigt);
     } else if (ModulInfDateiInternet::Gescheitert()) {
         // A failed step stopped the settings update only: the listings still come. The file
         // counts as not processed, so it runs again next time.
@@ -462,6 +469,7 @@ void MasterTVDownloadQRTV()
 void MasterTVDownload(bool& Zeigen)
 {
     ServiceLog(QStringLiteral("MasterTVDownload: Start"));
+    ModulSignatur::UmgebungsschluesselNotizLeeren();
     if (ModulOfflineModus::IstOfflineModus())
         ModulOfflineModus::SetOfflineModus(false);
     QCheckBox* trennen = FormStatus::Instanz().CheckOfflinegehen;
@@ -512,6 +520,12 @@ void MasterTVDownload(bool& Zeigen)
         schluss += kCrLf + QStringLiteral("%1 Sender wurden nicht aktualisiert.").arg(Zustand.FehlgeschlageneSender);
     if (Zustand.EinstellungsUpdateFehlgeschlagen)
         schluss += kCrLf + QStringLiteral("Die Einstellungen wurden nicht aktualisiert.");
+    // A key from the environment (the demo's is public) let files through: said, not hidden.
+    const QString umgebung = ModulSignatur::UmgebungsschluesselHinweis();
+    if (!umgebung.isEmpty()) {
+        ModulZustand::Log(umgebung);
+        schluss += kCrLf + umgebung;
+    }
     ModulFehler::FehlerAnhaengen(kCrLf + schluss);
     ServiceLog(QStringLiteral("MasterTVDownload: ") + schluss);
 

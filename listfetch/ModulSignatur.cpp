@@ -1,8 +1,10 @@
 #include "listfetch/ModulSignatur.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <memory>
 #include <openssl/evp.h>
 
@@ -45,10 +47,10 @@ bool IstProgrammdatei(const QString& pfad)
     return anfang == "\x7f" "ELF" || anfang.startsWith("#!");
 }
 
-QList<QByteArray> VertrauteSchluessel()
+namespace {
+
+QList<QByteArray> Ordnerschluessel()
 {
-    if (Testschluessel())
-        return *Testschluessel();
     QList<QByteArray> schluessel;
     const QDir ordner(Schluesselordner);
     for (const QString& name : ordner.entryList({QStringLiteral("*.pub")}, QDir::Files, QDir::Name)) {
@@ -56,6 +58,12 @@ QList<QByteArray> VertrauteSchluessel()
         if (k.size() == Schluessellaenge)
             schluessel << k;
     }
+    return schluessel;
+}
+
+QList<QByteArray> Umgebungsschluesselliste()
+{
+    QList<QByteArray> schluessel;
     const QByteArray umgebung = qgetenv(Umgebungsschluessel).replace(',', ' ');
     for (const QByteArray& text : umgebung.simplified().split(' ')) {
         const auto k = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
@@ -63,6 +71,21 @@ QList<QByteArray> VertrauteSchluessel()
             schluessel << k.decoded;
     }
     return schluessel;
+}
+
+QStringList& Umgebungsnotiz()
+{
+    static QStringList namen;
+    return namen;
+}
+
+}
+
+QList<QByteArray> VertrauteSchluessel()
+{
+    if (Testschluessel())
+        return *Testschluessel();
+    return Ordnerschluessel() + Umgebungsschluesselliste();
 }
 
 void VertrauteSchluesselSetzen(std::optional<QList<QByteArray>> schluessel) { Testschluessel() = std::move(schluessel); }
@@ -87,10 +110,51 @@ bool DateiPruefen(const QString& Datei, const QString& Signaturdatei, const QStr
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QByteArray nachricht = Nachricht(Zielname, f.readAll());
-    for (const QByteArray& k : VertrauteSchluessel())
-        if (Pruefen(k, nachricht, signatur))
-            return true;
-    return false;
+    const auto einer = [&](const QList<QByteArray>& schluessel) {
+        for (const QByteArray& k : schluessel)
+            if (Pruefen(k, nachricht, signatur))
+                return true;
+        return false;
+    };
+    if (Testschluessel())
+        return einer(*Testschluessel());
+    if (einer(Ordnerschluessel()))
+        return true;
+    if (!einer(Umgebungsschluesselliste()))
+        return false;
+    if (!Umgebungsnotiz().contains(Zielname))
+        Umgebungsnotiz() << Zielname;
+    return true;
+}
+
+QStringList MitUmgebungsschluesselGeprueft() { return Umgebungsnotiz(); }
+
+void UmgebungsschluesselNotizLeeren() { Umgebungsnotiz().clear(); }
+
+QString UmgebungsschluesselHinweis()
+{
+    if (Umgebungsnotiz().isEmpty())
+        return {};
+    return QStringLiteral("Achtung: Ein Update-Schlüssel aus der Umgebungsvariablen %1 wurde verwendet für: %2. Er ist "
+                          "kein installierter Schlüssel (%3/*.pub); eine echte Installation darf ihm nicht vertrauen.")
+        .arg(QString::fromLatin1(Umgebungsschluessel), Umgebungsnotiz().join(QStringLiteral(", ")), Schluesselordner);
+}
+
+QByteArray Pruefsumme(const QByteArray& inhalt)
+{
+    return QCryptographicHash::hash(inhalt, QCryptographicHash::Sha256).toHex();
+}
+
+QString PinZeile(const QByteArray& inhalt)
+{
+    return QStringLiteral("naechstedateisha256=") + QString::fromLatin1(Pruefsumme(inhalt));
+}
+
+QByteArray PinLesen(const QString& text)
+{
+    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{64}$"));
+    const QString t = text.trimmed();
+    return hex.match(t).hasMatch() ? t.toLower().toLatin1() : QByteArray();
 }
 
 bool SchluesselpaarErzeugen(QByteArray& privat, QByteArray& oeffentlich)

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace ModulSignatur {
@@ -25,6 +26,7 @@ bool IstProgrammdatei(const QString& pfad);
 
 // Keys the caller's environment adds (base64, separated by blanks or commas), for a demo or
 // test folder: the environment is the user's own, never a file an update or a server writes.
+// The demo's key is known to all, so every file such a key lets through is noted (below).
 inline constexpr char Umgebungsschluessel[] = "QUINTARO_UPDATESCHLUESSEL";
 
 // The trusted public keys: those set for tests, else the ".pub" files of the key folder and
@@ -36,6 +38,19 @@ void VertrauteSchluesselSetzen(std::optional<QList<QByteArray>> schluessel);
 // True when Signaturdatei holds a valid signature of one trusted key over Datei, taken as
 // the file installed under Zielname.
 bool DateiPruefen(const QString& Datei, const QString& Signaturdatei, const QString& Zielname);
+
+// The names DateiPruefen let through only by a key of the environment, since the last
+// clearing; and the German note a run gives for them in its log and result (empty: none).
+QStringList MitUmgebungsschluesselGeprueft();
+void UmgebungsschluesselNotizLeeren();
+QString UmgebungsschluesselHinweis();
+
+// The pin of a delivered file in update.inf: the SHA-256 of the file as it is served (a
+// packed "x.gz" as packed), written before its "download" line.
+QByteArray Pruefsumme(const QByteArray& inhalt);
+QString PinZeile(const QByteArray& inhalt);
+// 64 hex digits, in lower case; empty when the text is no SHA-256.
+QByteArray PinLesen(const QString& text);
 
 QByteArray Nachricht(const QString& zielname, const QByteArray& inhalt);
 

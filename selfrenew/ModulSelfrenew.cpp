@@ -217,6 +217,13 @@ void UpdateDurchfuehren(FormIUpdate& form)
     ModulZustand::Zustand.DownloadVerfahren = Zustand.Downloadverfahren;
     ModulZustand::Zustand.DBDatei = Zustand.DBDatei;
 
+    ModulSignatur::UmgebungsschluesselNotizLeeren();
+    // A key from the environment (the demo's is public) that let files through is said in the log.
+    const auto umgebungMelden = [&] {
+        const QString hinweis = ModulSignatur::UmgebungsschluesselHinweis();
+        if (!hinweis.isEmpty())
+            form.Protokoll(hinweis);
+    };
     form.Protokoll(QStringLiteral("Aktuelle Version: ") + Zustand.Version);
     form.Protokoll(QStringLiteral("Verbinde zur Homepage ..."));
     const QString inf = Im(QStringLiteral("update.inf"));
@@ -260,6 +267,7 @@ void UpdateDurchfuehren(FormIUpdate& form)
     // Files fetched before a cancel stay; the next run's exchange installs them, program
     // files only with a valid signature, as its own.
     if (Abbruch) {
+        umgebungMelden();
         form.LaufBeendet();
         return;
     }
@@ -285,10 +293,15 @@ void UpdateDurchfuehren(FormIUpdate& form)
         s.schritt();
         if (s.schritt == Inf::DateienAustauschen)
             for (const QString& name : Inf::Verworfen())
-                form.Protokoll(name + QStringLiteral(" verworfen: die Datei, die sie ersetzen sollte, hat sich seit dem "
-                                                     "Download geändert."));
+                form.Protokoll(Inf::VerworfenOhneDatensatz().contains(name)
+                                   ? name + QStringLiteral(" verworfen: ihr Datensatz %1.ziel fehlt, der festhält, welche "
+                                                           "Datei sie ersetzen sollte.")
+                                                .arg(name)
+                                   : name + QStringLiteral(" verworfen: die Datei, die sie ersetzen sollte, hat sich seit "
+                                                           "dem Download geändert."));
     }
     Inf::VorgangAbbrechenDanachPruefen();
+    umgebungMelden();
     if (Abbruch) {
         form.Protokoll(QStringLiteral("Update abgebrochen !"));
         form.Protokoll(QString());

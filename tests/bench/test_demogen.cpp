@@ -2,6 +2,7 @@
 #include "bench/Demodaten.h"
 #include "listfetch/DatenfeldDatei.h"
 #include "listfetch/FormZipsVerarbeiten.h"
+#include "listfetch/ModulSignatur.h"
 
 #include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
@@ -66,6 +67,11 @@ TEST_F(Demogen, IndexFilesAndChannelList)
     EXPECT_TRUE(inf.contains("datum=14.12.2026"));
     ASSERT_EQ(inf.filter("sender=").size(), 1);
     EXPECT_TRUE(inf.filter("sender=").value(0).contains(",http://127.0.0.1:9999/sender/")) << inf.join('|').toStdString();
+    // The file it delivers is pinned by its content, on the line before its download.
+    const qsizetype download = inf.indexOf("download=demoupdate.txt");
+    ASSERT_GT(download, 0) << inf.join('|').toStdString();
+    EXPECT_EQ(inf[download - 1], "naechstedateisha256=" +
+                                     ModulSignatur::Pruefsumme(ZipTest::Lesen(P("einstellungen/530/demoupdate.txt"))));
 
     DatenfeldDatei sender;
     ASSERT_TRUE(sender.Lesen(P("daten/sender.lst")));

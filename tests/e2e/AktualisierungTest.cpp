@@ -179,6 +179,8 @@ TEST(Einstellungsupdate, WithoutAValidSignatureNothingOfItRunsButTheListingsCome
         Datei db(u.mdb);
         EXPECT_GT(db.Wert("Select count(*) From Sendungen").toInt(), 0) << "the listings came";
         EXPECT_EQ(db.Wert(mitWebseite.toUtf8().constData()), f.laeuft ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_EQ(QFile::exists(u.programmordner + QStringLiteral("/demoupdate.txt")), f.laeuft)
+            << "the pinned file it delivers";
         EXPECT_TRUE(QDir(u.programmordner).entryList({QStringLiteral("seite_*.txt")}, QDir::Files).isEmpty())
             << "no download pages outside service mode";
     }

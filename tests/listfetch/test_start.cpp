@@ -1,10 +1,12 @@
 #include <QDeadlineTimer>
 #include "Testserver.h"
+#include "Umgebungswert.h"
 #include "ZipTesthilfen.h"
 #include "listfetch/FormFehler.h"
 #include "listfetch/ModulBrowserkennung.h"
 #include "listfetch/ModulDFUEConnect.h"
 #include "listfetch/ModulFehler.h"
+#include "listfetch/ModulInfDateiInternet.h"
 #include "listfetch/ModulMain.h"
 #include "listfetch/DatenfeldDatei.h"
 #include "listfetch/ModulMasterTVDownload.h"
@@ -14,6 +16,7 @@
 #include "platform/core/OhneBenutzer.h"
 #include "platform/core/Programmordner.h"
 #include "platform/core/Prompter.h"
+#include "platform/dao/Dao.h"
 #include "platform/ipc/Dde.h"
 #include "shared/FormStatus.h"
 #include "shared/FormSysFehler.h"
@@ -450,6 +453,102 @@ TEST_F(Lauf, AFailedSettingsUpdateStillImportsTheListings)
             EXPECT_TRUE(Log().contains(QString::fromUtf8(f.meldung))) << Log().toStdString();
         }
         EXPECT_EQ(Log().contains("Update: hallo"), f.signiert && f.code == 0) << "only a signed file speaks";
+    }
+}
+
+// A settings update whose later step fails is applied once: each run after it applies only
+// what did not go through, until the whole file has; its date is taken only then.
+TEST_F(Lauf, ASettingsUpdateWhoseLaterStepFailsAppliesNoLineTwice)
+{
+    QStringList geoeffnet;
+    ModulInfDateiInternet::OeffnerSetzen([&](const QString& d) {
+        geoeffnet << QFileInfo(d).fileName();
+        return true;
+    });
+    ZipTest::Schreiben(tmp.filePath("liesmich.txt"), "text");
+    server.antworten["/einstellungen/530/hinweis.txt"] = {200, "vom Server"};
+    const QByteArray einfuegen = "datum=18.12.2026\r\nsql=\"Insert Into Keywords (Keyword) Values ('N7')\"\r\n";
+    struct Fall {
+        const char* name;
+        QByteArray rest;
+        int zeilen;  // rows after every run
+    } const faelle[] = {
+        {"refused statement", "sql=ATTACH DATABASE \"x.db\" AS x\r\n", 1},
+        {"missing notes page",
+         "download=hinweis.txt\r\nstart=liesmich.txt\r\nmsgbox=Neu im Update\r\nshow=fehlt.html\r\n", 1},
+        {"overlong line", "sql=" + QByteArray(9000, 'x') + "\r\n", 0},
+    };
+    const auto zeilen = [&] {
+        Dao::Database db = Dao::DBEngine().OpenDatabase(tmp.filePath("tvdaten.mdb"));
+        Dao::Recordset rs = db.OpenRecordset("Select Count(*) From Keywords Where Keyword='N7'");
+        const int n = rs.Fields(0).Value().ToLong();
+        rs.Close();
+        db.Close();
+        return n;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        {
+            Dao::Database db = Dao::DBEngine().OpenDatabase(tmp.filePath("tvdaten.mdb"));
+            db.Execute("Delete From Keywords");
+            db.Close();
+        }
+        ModulEinstellungsarray::SetEinstellung(123, Variant::Datum(0));
+        InfAnbieten(einfuegen + f.rest, true);
+        geoeffnet.clear();
+        server.anfragen.clear();
+        QFile::remove(tmp.filePath("freshkick.log"));
+        for (int lauf = 1; lauf <= 3; ++lauf) {
+            SCOPED_TRACE(lauf);
+            EXPECT_EQ(ModulMain::Main("/hidden"), 1);
+            EXPECT_TRUE(ModulFehler::FehlerText().endsWith("Die Einstellungen wurden nicht aktualisiert."))
+                << ModulFehler::FehlerText().toStdString();
+            EXPECT_EQ(zeilen(), f.zeilen);
+            EXPECT_LT(Zustand.LetztesEinstellungsUpdate, Plattform::DateSerial(2026, 12, 18)) << "the date is not taken";
+        }
+        if (QByteArray(f.name) != "missing notes page")
+            continue;
+        // Each step that went through did so once: the fetch, the start, the message.
+        EXPECT_EQ(geoeffnet, QStringList{"liesmich.txt"});
+        EXPECT_EQ(Log().count("Update: Neu im Update"), 1) << Log().toStdString();
+        int abrufe = 0;
+        for (const auto& a : server.anfragen)
+            abrufe += a.zeile.contains(" /einstellungen/530/hinweis.txt ");
+        EXPECT_EQ(abrufe, 1);
+        EXPECT_EQ(Lesen(tmp.filePath("hinweis.txt")), "vom Server");
+        // With the page in place the rest goes through, and the file counts as processed.
+        ZipTest::Schreiben(tmp.filePath("fehlt.html"), "<html></html>");
+        EXPECT_EQ(ModulMain::Main("/hidden"), 0);
+        EXPECT_EQ(geoeffnet, (QStringList{"liesmich.txt", "fehlt.html"}));
+        EXPECT_EQ(zeilen(), 1);
+        EXPECT_EQ(Zustand.LetztesEinstellungsUpdate, Plattform::DateSerial(2026, 12, 18));
+        EXPECT_FALSE(QFile::exists(tmp.filePath("update.inf.erledigt")));
+    }
+    ModulInfDateiInternet::OeffnerSetzen({});
+}
+
+// A key from the environment is trusted, but the demo's is public: a run it served says so
+// in its log and its result, and still goes through.
+TEST_F(Lauf, AKeyFromTheEnvironmentIsNamedInTheLogAndTheResult)
+{
+    const QString hinweis = "Update-Schlüssel aus der Umgebungsvariablen QUINTARO_UPDATESCHLUESSEL wurde verwendet für: "
+                            "einstellungen/update.inf.";
+    struct Fall {
+        const char* name;
+        bool umgebung;
+    } const faelle[] = {{"installed key", false}, {"environment key", true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Umgebungswert wert(ModulSignatur::Umgebungsschluessel, f.umgebung ? oeffentlich.toBase64() : QByteArray());
+        if (f.umgebung)
+            ModulSignatur::VertrauteSchluesselSetzen(std::nullopt);
+        QFile::remove(tmp.filePath("freshkick.log"));
+        ModulEinstellungsarray::SetEinstellung(123, Variant::Datum(0));
+        InfAnbieten("datum=03.05.2024\r\nmsgbox=hallo\r\n", true);
+        EXPECT_EQ(ModulMain::Main("/hidden"), 0);
+        EXPECT_TRUE(Log().contains("Update: hallo")) << "the file ran";
+        EXPECT_EQ(Log().contains(hinweis), f.umgebung) << Log().toStdString();
+        EXPECT_EQ(ModulFehler::FehlerText().contains(hinweis), f.umgebung) << ModulFehler::FehlerText().toStdString();
     }
 }
 

@@ -173,6 +173,8 @@ protected:
         db.Close();
         return r;
     }
+    // The pin line of update.inf for a file delivered with this content.
+    static QByteArray Pin(const QByteArray& inhalt) { return ModulSignatur::PinZeile(inhalt).toLatin1() + "\r\n"; }
     QStringList UpdateDateien() const { return QDir(tmp.path()).entryList({"update_*", "*.alt"}, QDir::Files); }
 
     QTemporaryDir tmp;
@@ -318,7 +320,7 @@ TEST_F(UpdateInf, UnsignedProgramRollsTheWholeExchangeBack)
     server.antworten["/530/alt.txt"] = {200, "neu"};
     server.antworten["/530/dazu.txt"] = {200, "dazu"};
     server.antworten["/530/tool"] = {200, kProgramm};
-    Lauf("download=alt.txt\r\ndownload=dazu.txt\r\ndownload=tool\r\nsql=Delete From Sender\r\n");
+    Lauf("download=alt.txt\r\ndownload=dazu.txt\r\n" + Pin(kProgramm) + "download=tool\r\nsql=Delete From Sender\r\n");
     EXPECT_TRUE(ModulStatus::Abbrechen);
     EXPECT_EQ(Lesen("alt.txt"), "alt") << "the replaced file is back";
     EXPECT_FALSE(QFile::exists(P("dazu.txt"))) << "an added file is removed again";
@@ -350,7 +352,7 @@ TEST_F(UpdateInf, SignedProgramsInstallAndStartOthersDoNot)
             server.antworten[pfad] = {200, kProgramm};
         else
             Signiert(pfad, kProgramm, f.signiertAls);
-        Lauf(QByteArray("download=") + f.name + "\r\nstart=update_" + f.name + "\r\nstart=../../bin/sh\r\n");
+        Lauf(Pin(kProgramm) + "download=" + f.name + "\r\nstart=update_" + f.name + "\r\nstart=../../bin/sh\r\n");
         EXPECT_EQ(gestartet, f.installiert ? QStringList{P(QString("update_") + f.name)} : QStringList{});
         EXPECT_EQ(QFile::exists(P(f.name)), f.installiert);
         EXPECT_EQ(ModulStatus::Abbrechen, !f.installiert);
@@ -362,7 +364,7 @@ TEST_F(UpdateInf, SignedProgramsInstallAndStartOthersDoNot)
     // A packed program is signed as it is installed, unpacked.
     ModulStatus::Abbrechen = false;
     Signiert("/530/paket.gz", kProgramm, "paket", Gzip(kProgramm));
-    Lauf("download=paket.gz\r\nstart=paket\r\n");
+    Lauf(Pin(Gzip(kProgramm)) + "download=paket.gz\r\nstart=paket\r\n");
     EXPECT_FALSE(ModulStatus::Abbrechen);
     EXPECT_EQ(Lesen("paket"), kProgramm);
 }
@@ -373,6 +375,7 @@ TEST_F(UpdateInf, StartOpensDocumentsAndReportsRefusals)
     ModulFehler::FehlerfensterVerstecken = true;
     Schreiben("liesmich.txt", "text");
     Schreiben("update_werkzeug", kProgramm);
+    Inf::ZielstandFesthalten(P("update_werkzeug"), ModulSignatur::Pruefsumme(kProgramm));
     struct Fall {
         const char* zeile;
         QStringList geoeffnet;
@@ -442,22 +445,25 @@ TEST_F(UpdateInf, StatementsRunAndMarkedFailuresAreIgnored)
 }
 
 // Lines from the server that would exhaust the parser are refused, reported and never crash
-// the run: an over-long line is skipped with a message, a statement nested too deep is the
-// step's syntax error.
+// the run: an over-long line stops the file with a message before any of it is applied, a
+// statement nested too deep is the step's syntax error.
 TEST_F(UpdateInf, OverlongAndTooDeeplyNestedLinesAreRefusedAndReported)
 {
     ModulFehler::FehlerfensterVerstecken = true;
     ModulZustand::Zustand.EinstellungsUpdateFehlgeschlagen = false;
     const QByteArray lang = "sql=Insert Into Keywords (Keyword) Values (" + QByteArray(20000, '(') + "'x'" +
                             QByteArray(20000, ')') + ")\r\n";
-    Lauf(lang + "sql=\"Insert Into Keywords (Keyword) Values ('danach')\"\r\n");
-    EXPECT_EQ(Spalte("Select Keyword From Keywords"), QStringList({"danach"}));
-    EXPECT_TRUE(ModulFehler::FehlerText().startsWith("Zeile 1 der Datei update.inf ist mit 400") &&
+    Lauf("sql=\"Insert Into Keywords (Keyword) Values ('davor')\"\r\n" + lang +
+         "sql=\"Insert Into Keywords (Keyword) Values ('danach')\"\r\n");
+    EXPECT_TRUE(Spalte("Select Keyword From Keywords").isEmpty());
+    EXPECT_TRUE(ModulFehler::FehlerText().startsWith("Zeile 2 der Datei update.inf ist mit 400") &&
                 ModulFehler::FehlerText().contains("Zeichen zu lang"))
         << ModulFehler::FehlerText().toStdString();
     EXPECT_TRUE(ModulZustand::Zustand.EinstellungsUpdateFehlgeschlagen);
+    EXPECT_TRUE(Inf::Gescheitert());
     EXPECT_TRUE(fehler.empty());
-    EXPECT_FALSE(ModulStatus::Abbrechen);
+    EXPECT_TRUE(ModulStatus::Abbrechen);
+    ModulStatus::Abbrechen = false;
 
     Lauf("sql=Insert Into Keywords (Keyword) Values (" + QByteArray(3000, '(') + "1" + QByteArray(3000, ')') + ")\r\n");
     ASSERT_EQ(fehler.size(), 1u);
@@ -661,15 +667,20 @@ TEST_F(UpdateInf, AFailedStepStopsOnlyTheSettingsUpdate)
 // against; after that file changed (a newer installation), it is dropped with a log line.
 TEST_F(UpdateInf, AKeptFileIsInstalledOnlyOverTheFileItWasFetchedAgainst)
 {
+    const char* geaendert = "update_hinweis.txt verworfen, da sich die Datei, die sie ersetzen sollte, seit dem "
+                            "Download geändert hat.";
     struct Fall {
         const char* name;
         std::function<void()> danach;  // what happens to the installed file after the fetch
         bool installiert;
+        const char* log;  // the log line of a dropped file
     } const faelle[] = {
-        {"unchanged", [] {}, true},
-        {"replaced by a newer one", [&] { Schreiben("hinweis.txt", "neuer installiert"); }, false},
-        {"removed", [&] { QFile::remove(P("hinweis.txt")); }, false},
-        {"without a record", [&] { QFile::remove(P("update_hinweis.txt.ziel")); }, false},
+        {"unchanged", [] {}, true, ""},
+        {"replaced by a newer one", [&] { Schreiben("hinweis.txt", "neuer installiert"); }, false, geaendert},
+        {"removed", [&] { QFile::remove(P("hinweis.txt")); }, false, geaendert},
+        {"without a record", [&] { QFile::remove(P("update_hinweis.txt.ziel")); }, false,
+         "update_hinweis.txt verworfen, da ihr Datensatz update_hinweis.txt.ziel fehlt, der festhält, welche Datei sie "
+         "ersetzen sollte."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -690,9 +701,101 @@ TEST_F(UpdateInf, AKeptFileIsInstalledOnlyOverTheFileItWasFetchedAgainst)
         EXPECT_EQ(Inf::Verworfen(), f.installiert ? QStringList{} : QStringList{"update_hinweis.txt"});
         EXPECT_TRUE(UpdateDateien().isEmpty()) << UpdateDateien().join(',').toStdString();
         if (!f.installiert) {
-            EXPECT_TRUE(QString::fromUtf8(Lesen("freshkick.log")).contains("update_hinweis.txt verworfen"));
+            EXPECT_TRUE(QString::fromUtf8(Lesen("freshkick.log")).contains(QString::fromUtf8(f.log)))
+                << Lesen("freshkick.log").constData();
+        }
+        QFile::remove(P("freshkick.log"));
+    }
+}
+
+// A run keeps a record of the lines that went through; where it cannot be written, no line
+// may run, since a later run would apply it again.
+TEST_F(UpdateInf, NoLineRunsWhereTheRecordOfWhatWentThroughCannotBeKept)
+{
+    ModulFehler::FehlerfensterVerstecken = true;
+    ModulFehler::FehlerLoeschen();
+    Schreiben("liesmich.txt", "text");
+    Inf::ErledigtFuehren(P("update.inf.erledigt"));
+    Plattform::SchreibschutzSimulieren(tmp.path());
+    Lauf("start=liesmich.txt\r\nsql=\"Insert Into Keywords (Keyword) Values ('x')\"\r\n");
+    Plattform::SchreibschutzSimulieren({});
+    Inf::ErledigtFuehren({});
+    EXPECT_TRUE(geoeffnet.isEmpty());
+    EXPECT_TRUE(Spalte("Select Keyword From Keywords").isEmpty());
+    EXPECT_TRUE(ModulStatus::Abbrechen);
+    EXPECT_TRUE(Inf::Gescheitert());
+    EXPECT_TRUE(ModulFehler::FehlerText().startsWith("Welche Zeilen der Datei update.inf ausgeführt wurden, kann nicht in \"" +
+                                                     P("update.inf.erledigt") + "\" festgehalten werden: "))
+        << ModulFehler::FehlerText().toStdString();
+    ModulFehler::FehlerLoeschen();
+}
+
+// update.inf pins what it delivers by content: another file served under a pinned name (an
+// older signed build) is refused and the exchange rolled back, as is a program file
+// without a pin; the pin holds for the next "download" only.
+TEST_F(UpdateInf, DeliveredFilesArePinnedByTheirContent)
+{
+    const QByteArray neu = kProgramm + "neu", aelter = kProgramm + "aelter";
+    const QByteArray vorne = "download=alt.txt\r\n", starten = "start=update_tool\r\n";
+    const char* abweichend = "stimmt nicht mit ihrer Prüfsumme (nächstedateisha256) aus update.inf überein";
+    const char* ohne = "ist ein Programm, dessen Prüfsumme (nächstedateisha256) update.inf nicht festlegt";
+    struct Fall {
+        const char* name;
+        QByteArray inf;
+        const char* datei;    // the pinned file, served signed for its name
+        QByteArray gesendet;
+        bool installiert;
+        const char* meldung;  // in the exchange's box; empty: none
+    } const faelle[] = {
+        {"pinned", vorne + Pin(neu) + "download=tool\r\n" + starten, "tool", neu, true, ""},
+        {"older signed build", vorne + Pin(neu) + "download=tool\r\n" + starten, "tool", aelter, false, abweichend},
+        {"program without a pin", vorne + "download=tool\r\n" + starten, "tool", neu, false, ohne},
+        {"pin of the line before", Pin("neu") + vorne + "download=tool\r\n" + starten, "tool", neu, false, ohne},
+        {"other spelling", vorne + "n\xe4" "chstedateisha256= " + ModulSignatur::Pruefsumme(neu).toUpper() +
+                               "\r\ndownload=tool\r\n" + starten,
+         "tool", neu, true, ""},
+        {"other notes page", vorne + Pin("erwartet") + "download=hinweis.txt\r\n", "hinweis.txt", "anders", false,
+         abweichend},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ModulStatus::Abbrechen = false;
+        gestartet.clear();
+        prompter->gezeigt.clear();
+        Schreiben("alt.txt", "alt");
+        Schreiben("tool", kProgramm);
+        QFile::setPermissions(P("tool"), QFile::permissions(P("tool")) | QFileDevice::ExeOwner);
+        QFile::remove(P("hinweis.txt"));
+        server.antworten.clear();
+        server.antworten["/530/alt.txt"] = {200, "neu"};
+        Signiert(QByteArray("/530/") + f.datei, f.gesendet, QString::fromUtf8(f.datei));
+        const QByteArray vorher = Lesen(f.datei);
+        Lauf(f.inf);
+        EXPECT_EQ(ModulStatus::Abbrechen, !f.installiert);
+        EXPECT_EQ(Inf::Gescheitert(), !f.installiert);
+        EXPECT_EQ(Lesen(f.datei), f.installiert ? f.gesendet : vorher);
+        EXPECT_EQ(Lesen("alt.txt"), f.installiert ? "neu" : "alt") << "a refusal rolls the exchange back";
+        EXPECT_TRUE(UpdateDateien().isEmpty()) << UpdateDateien().join(',').toStdString();
+        const bool gestartetErwartet = f.installiert && QByteArray(f.datei) == "tool";
+        EXPECT_EQ(gestartet, gestartetErwartet ? QStringList{P("update_tool")} : QStringList{})
+            << "a fetched program starts only as pinned";
+        if (*f.meldung) {
+            ASSERT_FALSE(prompter->gezeigt.empty());
+            EXPECT_TRUE(prompter->gezeigt.back().text.contains(QString::fromUtf8(f.meldung)))
+                << prompter->gezeigt.back().text.toStdString();
         }
     }
+    // A pin that is no SHA-256 stops the file where it stands.
+    ModulStatus::Abbrechen = false;
+    ModulFehler::FehlerfensterVerstecken = true;
+    server.anfragen.clear();
+    Lauf("naechstedateisha256=abc123\r\ndownload=tool\r\n");
+    EXPECT_TRUE(ModulStatus::Abbrechen);
+    EXPECT_TRUE(Inf::Gescheitert());
+    EXPECT_TRUE(ModulFehler::FehlerText().startsWith("Zeile 1 der Datei update.inf: \"abc123\" ist keine SHA-256"))
+        << ModulFehler::FehlerText().toStdString();
+    EXPECT_EQ(Anfragen("/530/tool"), 0);
+    ModulFehler::FehlerLoeschen();
 }
 
 }

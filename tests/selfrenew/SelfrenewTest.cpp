@@ -2,6 +2,7 @@
 // and update runs that install, refuse and stop.
 #include "Listingsserver.h"
 #include "TestHilfen.h"
+#include "Umgebungswert.h"
 #include "listfetch/ModulInfDateiInternet.h"
 #include "listfetch/ModulSignatur.h"
 #include "listfetch/ModulZustand.h"
@@ -125,6 +126,8 @@ protected:
             zeilen.removeLast();
         return zeilen;
     }
+    // The pin line of update.inf for a file delivered with this content.
+    static QByteArray Pin(const QByteArray& inhalt) { return ModulSignatur::PinZeile(inhalt).toLatin1() + "\r\n"; }
     QStringList Reste() const
     {
         return QDir(ordner).entryList({QStringLiteral("update_*"), QStringLiteral("*.alt")}, QDir::Files | QDir::Hidden);
@@ -148,7 +151,7 @@ const QStringList kSchritte = {QStringLiteral("Dateien werden ausgetauscht ...")
 TEST_F(Selfrenew, ASignedProgramFileIsInstalledWithTheFullLog)
 {
     Anbieten(QStringLiteral("werkzeug"), kNeu, privat);
-    const QStringList log = Lauf("download=werkzeug\r\nmsgbox=Neu: Werkzeug\r\n");
+    const QStringList log = Lauf(Pin(kNeu) + "download=werkzeug\r\nmsgbox=Neu: Werkzeug\r\n");
     const QStringList ende{QStringLiteral("Update abgeschlossen."), QStringLiteral("Sie können jetzt offline gehen.")};
     EXPECT_EQ(log, kBis + kSchritte + ende);
     EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), kNeu);
@@ -164,7 +167,7 @@ TEST_F(Selfrenew, ABadSignatureReplacesNothing)
     ASSERT_TRUE(ModulSignatur::SchluesselpaarErzeugen(fremd, fremdOeffentlich));
     Anbieten(QStringLiteral("werkzeug"), kNeu, fremd);
     Schreiben(server + QStringLiteral("/530/hinweis.txt"), "ein Hinweis\r\n");
-    const QStringList log = Lauf("download=hinweis.txt\r\ndownload=werkzeug\r\nmsgbox=nie gezeigt\r\n");
+    const QStringList log = Lauf("download=hinweis.txt\r\n" + Pin(kNeu) + "download=werkzeug\r\nmsgbox=nie gezeigt\r\n");
     const QStringList ende{QStringLiteral("Update abgebrochen !"), QString()};
     EXPECT_EQ(log, kBis + kSchritte.mid(0, 1) + ende);
     EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), kAlt);
@@ -178,7 +181,7 @@ TEST_F(Selfrenew, ARunningTargetIsNotReplaced)
     ModulSelfrenew::LaufendeProgrammeSetzen(
         [&](const QString&) { return QStringList{QFileInfo(ordner + QStringLiteral("/werkzeug")).canonicalFilePath()}; });
     prompter->antworten = {Box::No};
-    const QStringList log = Lauf("download=werkzeug\r\n");
+    const QStringList log = Lauf(Pin(kNeu) + "download=werkzeug\r\n");
     EXPECT_EQ(log.mid(log.size() - 2), (QStringList{QStringLiteral("Update abgebrochen !"), QString()}));
     ASSERT_FALSE(prompter->gezeigt.empty());
     EXPECT_EQ(prompter->gezeigt[0].titel, QStringLiteral("Komponente aktualisieren"));
@@ -323,7 +326,7 @@ TEST_F(Selfrenew, FilesFetchedBeforeACancelAreInstalledByTheNextRun)
 {
     // The second file cannot be fetched and the retry is declined: the reading stops.
     Anbieten(QStringLiteral("werkzeug"), kNeu, privat);
-    QStringList log = Lauf("download=werkzeug\r\ndownload=fehlt.txt\r\nmsgbox=nie gezeigt\r\n");
+    QStringList log = Lauf(Pin(kNeu) + "download=werkzeug\r\ndownload=fehlt.txt\r\nmsgbox=nie gezeigt\r\n");
     EXPECT_EQ(log, kBis);
     EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), kAlt);
     EXPECT_EQ(Reste(), (QStringList{QStringLiteral("update_werkzeug"), QStringLiteral("update_werkzeug.sig"),
@@ -359,6 +362,71 @@ TEST_F(Selfrenew, FilesFetchedBeforeACancelAreInstalledByTheNextRun)
     EXPECT_EQ(log.mid(log.size() - 2), (QStringList{QStringLiteral("Update abgeschlossen."), QStringLiteral("Sie können jetzt offline gehen.")}));
     EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), kNeu + "neuer");
     EXPECT_TRUE(Reste().isEmpty()) << Reste().join(u' ').toStdString();
+
+    // One without its record is dropped as well, and says that the record is missing.
+    ModulStatus::Abbrechen = false;
+    Schreiben(ordner + QStringLiteral("/update_werkzeug"), kAlt);
+    log = Lauf("msgbox=Fünfter Lauf\r\n");
+    EXPECT_TRUE(log.contains(QStringLiteral("update_werkzeug verworfen: ihr Datensatz update_werkzeug.ziel fehlt, der "
+                                            "festhält, welche Datei sie ersetzen sollte.")))
+        << log.join(u'|').toStdString();
+    EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), kNeu + "neuer");
+    EXPECT_TRUE(Reste().isEmpty()) << Reste().join(u' ').toStdString();
+}
+
+// The program update takes a program file only as its signed update.inf pins it: an older
+// signed build served in its place is refused, and so is one without a pin; nothing of the
+// run is left installed.
+TEST_F(Selfrenew, AProgramFileIsInstalledOnlyAsItsUpdateInfPinsIt)
+{
+    const QByteArray aelter = kAlt + "aelter";
+    const QStringList abgebrochen{QStringLiteral("Update abgebrochen !"), QString()};
+    const QStringList abgeschlossen{QStringLiteral("Update abgeschlossen."), QStringLiteral("Sie können jetzt offline gehen.")};
+    struct Fall {
+        const char* name;
+        QByteArray pin;  // the lines before "download=werkzeug"
+        QByteArray gesendet;
+        bool installiert;
+    } const faelle[] = {
+        {"older signed build", Pin(kNeu), aelter, false},
+        {"no pin", {}, kNeu, false},
+        {"pinned", Pin(kNeu), kNeu, true},
+    };
+    Schreiben(server + QStringLiteral("/530/hinweis.txt"), "ein Hinweis\r\n");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ModulStatus::Abbrechen = false;
+        prompter->gezeigt.clear();
+        Anbieten(QStringLiteral("werkzeug"), f.gesendet, privat);
+        const QStringList log = Lauf("download=hinweis.txt\r\n" + f.pin + "download=werkzeug\r\n");
+        EXPECT_EQ(log.mid(log.size() - 2), f.installiert ? abgeschlossen : abgebrochen);
+        EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), f.installiert ? kNeu : kAlt);
+        EXPECT_EQ(QFile::exists(ordner + QStringLiteral("/hinweis.txt")), f.installiert) << "a refusal rolls back";
+        EXPECT_TRUE(Reste().isEmpty()) << Reste().join(u' ').toStdString();
+        if (!f.installiert) {
+            ASSERT_EQ(prompter->gezeigt.size(), 1u);
+            EXPECT_EQ(prompter->gezeigt[0].titel, QStringLiteral("Komponente aktualisieren"));
+            EXPECT_TRUE(prompter->gezeigt[0].text.contains(QStringLiteral("(nächstedateisha256)")))
+                << prompter->gezeigt[0].text.toStdString();
+        }
+    }
+}
+
+// A key from the environment is trusted, but the demo's is public: the log names it and
+// what it let through.
+TEST_F(Selfrenew, AKeyFromTheEnvironmentIsNamedInTheLog)
+{
+    Umgebungswert wert(ModulSignatur::Umgebungsschluessel, oeffentlich.toBase64());
+    ModulSignatur::VertrauteSchluesselSetzen(std::nullopt);
+    Anbieten(QStringLiteral("werkzeug"), kNeu, privat);
+    const QStringList log = Lauf(Pin(kNeu) + "download=werkzeug\r\n");
+    EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), kNeu);
+    ASSERT_GE(log.size(), 3);
+    EXPECT_TRUE(log[log.size() - 3].contains(QStringLiteral("Update-Schlüssel aus der Umgebungsvariablen "
+                                                            "QUINTARO_UPDATESCHLUESSEL wurde verwendet für: "
+                                                            "programm/update.inf, werkzeug.")))
+        << log.join(u'|').toStdString();
+    EXPECT_EQ(log.last(), QStringLiteral("Sie können jetzt offline gehen."));
 }
 
 // The command file is code from the network: without a valid signature for the program

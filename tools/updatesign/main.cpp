@@ -4,9 +4,11 @@
 //   updatesign verify <public key file> <file> [<installed name>]  checks <file>.sig
 //   updatesign sign-inf <private key file> <update.inf> einstellungen|programm
 //   updatesign verify-inf <public key file> <update.inf> einstellungen|programm
+//   updatesign pin <file>                                           prints its update.inf pin line
 // The installed name defaults to the file's name; sign a packed "x.gz" as the unpacked x.
 // An update.inf is signed for its use, the settings update or the program update, so that
-// it cannot be served for the other one.
+// it cannot be served for the other one. The pin line goes before the file's "download"
+// line in update.inf; it names the file as served (a packed "x.gz" as packed).
 #include "listfetch/ModulSignatur.h"
 #include "platform/core/AtomareDatei.h"
 
@@ -30,7 +32,8 @@ int Aufruf()
                "updatesign sign <private> <file> [<installed name>]\n"
                "updatesign verify <public> <file> [<installed name>]\n"
                "updatesign sign-inf <private> <update.inf> einstellungen|programm\n"
-               "updatesign verify-inf <public> <update.inf> einstellungen|programm\n",
+               "updatesign verify-inf <public> <update.inf> einstellungen|programm\n"
+               "updatesign pin <file>\n",
                stderr);
     return 2;
 }
@@ -48,6 +51,17 @@ int main(int argc, char** argv)
             return Fehler("key generation failed");
         if (!ModulSignatur::Base64Schreiben(a[1], privat, true) || !ModulSignatur::Base64Schreiben(a[2], oeffentlich))
             return Fehler("cannot write the key files");
+        return 0;
+    }
+    if (a.size() == 2 && a[0] == u"pin") {
+        QFile f(a[1]);
+        const QByteArray inhalt = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        if (!f.isOpen() || f.error() != QFileDevice::NoError) {
+            std::fprintf(stderr, "updatesign: Die Datei %s kann nicht gelesen werden: %s\n", qPrintable(a[1]),
+                         qPrintable(f.errorString()));
+            return 1;
+        }
+        std::puts(qPrintable(ModulSignatur::PinZeile(inhalt)));
         return 0;
     }
     const bool inf = a.size() == 4 && (a[0] == u"sign-inf" || a[0] == u"verify-inf");

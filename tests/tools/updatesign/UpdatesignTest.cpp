@@ -2,6 +2,7 @@
 #include "listfetch/ModulInfDateiInternet.h"
 #include "listfetch/ModulSignatur.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -47,6 +48,28 @@ TEST(Updatesign, SignsAnUpdateInfForItsUseOnly)
     EXPECT_EQ(ModulInfDateiInternet::SignaturVerweigert(inf, ModulSignatur::Steuerdatei::Einstellungsupdate), QString());
     EXPECT_FALSE(ModulInfDateiInternet::SignaturVerweigert(inf, ModulSignatur::Steuerdatei::Programmupdate).isEmpty());
     ModulSignatur::VertrauteSchluesselSetzen(std::nullopt);
+}
+
+// "pin" prints the line that pins a file in update.inf; the processor reads it as that
+// file's SHA-256.
+TEST(Updatesign, PrintsThePinLineOfAFile)
+{
+    QTemporaryDir tmp;
+    const QString datei = tmp.filePath("werkzeug");
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\x7f" "ELF werkzeug");
+    }
+    QProcess p;
+    p.start(QStringLiteral(QUINTARO_BIN_DIR "/updatesign"), {"pin", datei});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0);
+    const QByteArray zeile = p.readAllStandardOutput().trimmed();
+    EXPECT_EQ(zeile, "naechstedateisha256=" + QCryptographicHash::hash("\x7f" "ELF werkzeug", QCryptographicHash::Sha256).toHex());
+    EXPECT_EQ(ModulSignatur::PinLesen(QString::fromLatin1(zeile.mid(zeile.indexOf('=') + 1))),
+              ModulSignatur::Pruefsumme("\x7f" "ELF werkzeug"));
+    EXPECT_EQ(Aufruf({"pin", tmp.filePath("fehlt")}), 1);
 }
 
 }
