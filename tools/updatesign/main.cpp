@@ -28,12 +28,13 @@ int Fehler(const char* text)
 
 int Aufruf()
 {
-    std::fputs("updatesign keygen <private> <public>\n"
-               "updatesign sign <private> <file> [<installed name>]\n"
-               "updatesign verify <public> <file> [<installed name>]\n"
-               "updatesign sign-inf <private> <update.inf> einstellungen|programm\n"
-               "updatesign verify-inf <public> <update.inf> einstellungen|programm\n"
-               "updatesign pin <file>\n",
+    std::fputs("Aufruf:\n"
+               "  updatesign keygen <privater Schlüssel> <öffentlicher Schlüssel>\n"
+               "  updatesign sign <privater Schlüssel> <Datei> [<installierter Name>]\n"
+               "  updatesign verify <öffentlicher Schlüssel> <Datei> [<installierter Name>]\n"
+               "  updatesign sign-inf <privater Schlüssel> <update.inf> einstellungen|programm\n"
+               "  updatesign verify-inf <öffentlicher Schlüssel> <update.inf> einstellungen|programm\n"
+               "  updatesign pin <Datei>\n",
                stderr);
     return 2;
 }
@@ -48,9 +49,9 @@ int main(int argc, char** argv)
     if (a.size() == 3 && a[0] == u"keygen") {
         QByteArray privat, oeffentlich;
         if (!ModulSignatur::SchluesselpaarErzeugen(privat, oeffentlich))
-            return Fehler("key generation failed");
+            return Fehler("Das Schlüsselpaar konnte nicht erzeugt werden.");
         if (!ModulSignatur::Base64Schreiben(a[1], privat, true) || !ModulSignatur::Base64Schreiben(a[2], oeffentlich))
-            return Fehler("cannot write the key files");
+            return Fehler("Die Schlüsseldateien können nicht geschrieben werden.");
         return 0;
     }
     if (a.size() == 2 && a[0] == u"pin") {
@@ -74,19 +75,22 @@ int main(int argc, char** argv)
                                  : a.size() == 4 ? a[3] : QFileInfo(a[2]).fileName();
         const QByteArray schluessel = ModulSignatur::Base64Lesen(a[1]);
         if (schluessel.size() != 32)
-            return Fehler("unusable key file");
+            return Fehler("Die Schlüsseldatei enthält keinen gültigen Schlüssel (eine Zeile Base64, 32 Byte).");
         if (a[0].startsWith(u"verify")) {
             ModulSignatur::VertrauteSchluesselSetzen(QList<QByteArray>{schluessel});
             const bool gut = ModulSignatur::DateiPruefen(a[2], a[2] + QStringLiteral(".sig"), name);
-            std::puts(gut ? "valid" : "INVALID");
+            std::puts(gut ? "gültig" : "UNGÜLTIG");
             return gut ? 0 : 1;
         }
         QFile f(a[2]);
-        if (!f.open(QIODevice::ReadOnly))
-            return Fehler("cannot read the file");
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "updatesign: Die Datei %s kann nicht gelesen werden: %s\n", qPrintable(a[2]),
+                         qPrintable(f.errorString()));
+            return 1;
+        }
         const QByteArray signatur = ModulSignatur::Signieren(schluessel, ModulSignatur::Nachricht(name, f.readAll()));
         if (signatur.isEmpty() || !ModulSignatur::Base64Schreiben(a[2] + QStringLiteral(".sig"), signatur))
-            return Fehler("signing failed");
+            return Fehler("Die Signatur konnte nicht erzeugt oder geschrieben werden.");
         return 0;
     }
     return Aufruf();
