@@ -333,6 +333,35 @@ TEST_F(FensterTest, PreviewOpensOnTheScreenAndEscapeClosesIt)
     EXPECT_TRUE(d.isVisible()) << "the print dialog stays";
 }
 
+TEST_F(FensterTest, ThePreviewShowsEverySheetOfThePageAndScrollsSidewaysOnlyWhereThePageIsWider)
+{
+    VollerTag();
+    DruckSenderFestlegen(false, QStringLiteral("ARD"));
+    DruckTageFestlegen(true, false, nullptr);
+    FormVorschau* v = FormVorschau::Instanz(true);
+    v->Anzeigen(1);
+    ASSERT_TRUE(fehler.empty());
+    // The sheets one below the other, grey between them.
+    const QImage& bild = v->Seitenbild();
+    const int hoehe = LeereVorschauseite().height();
+    const int blaetter = (bild.height() + Blattabstand) / (hoehe + Blattabstand);
+    ASSERT_GE(blaetter, 2);
+    EXPECT_EQ(bild.height(), blaetter * (hoehe + Blattabstand) - Blattabstand);
+    EXPECT_EQ(bild.pixel(bild.width() / 2, hoehe + Blattabstand / 2), qRgb(128, 128, 128));
+    EXPECT_EQ(v->PictureVorschau->size(), bild.size() + QSize(2, 2));
+
+    // As wide as the page with its grey edge: no bar to scroll sideways; the vertical range
+    // reaches the last sheet's foot.
+    const int breit = v->PictureVorschau->width() + 20 + v->VScroll1->sizeHint().width();
+    v->resize(breit, 700);
+    EXPECT_FALSE(v->HScroll1->isVisible());
+    EXPECT_EQ(v->HScroll1->maximum(), 0);
+    EXPECT_EQ(v->VScroll1->maximum(), v->PictureVorschau->height() + 20 - v->PictureVorschauFrame->height());
+    v->resize(breit - 30, 700);
+    EXPECT_TRUE(v->HScroll1->isVisible());
+    EXPECT_EQ(v->HScroll1->maximum(), 30);
+}
+
 TEST_F(FensterTest, ScrollRangesFollowTheWindowSize)
 {
     FormVorschau* v = FormVorschau::Instanz(true);
