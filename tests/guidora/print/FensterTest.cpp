@@ -159,6 +159,45 @@ TEST_F(FensterTest, EveryCaptionHasTheRoomItsFontNeeds)
     EXPECT_GE(d.width(), 480);
 }
 
+TEST_F(FensterTest, TheDescriptionEndsBeforeTheBannersPrinterAndTheFeetStandAboveTheFrames)
+{
+    const QString klassisch = QStringLiteral("gifs/velmora4_topgrafik-drucken.gif");
+    ASSERT_TRUE(QDir().mkpath(ModulMain::ProgrammPath + QStringLiteral("gifs")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUINTARO_BIN_DIR "/") + klassisch, ModulMain::ProgrammPath + klassisch));
+    // The printer in the picture: its sheets are the only near-white there.
+    const QImage bild(ModulMain::ProgrammPath + klassisch);
+    int drucker = bild.width();
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qRed(bild.pixel(x, y)) > 200 && qGreen(bild.pixel(x, y)) > 200 && qBlue(bild.pixel(x, y)) > 200)
+                drucker = std::min(drucker, x);
+    ASSERT_LT(drucker, bild.width());
+
+    const QString alt = Einstellungen.GUIName;
+    for (const char* look : {"quintaro4", "quintaro5"}) {
+        Einstellungen.GUIName = QString::fromLatin1(look);
+        FormDrucken::Entladen();
+        FormDrucken& d = FormDrucken::Instanz();
+        d.show();
+        // The text as the label wraps it in its own font: every line ends before the printer
+        // (on the modern banner, before the window's edge) and all lines show.
+        const QLabel* l = d.LabelBeschreibung;
+        const QRect text = QFontMetrics(l->font()).boundingRect(QRect(0, 0, l->width(), 1000),
+                                                                 int(l->alignment()) | Qt::TextWordWrap, l->text());
+        const int ende = l->mapTo(&d, QPoint(0, 0)).x() + text.width();
+        EXPECT_LT(ende, look == std::string("quintaro4") ? drucker : d.width()) << look;
+        EXPECT_LE(text.height(), l->height()) << look;
+        EXPECT_LE(l->geometry().bottom(), d.PictureInfoBanner->height()) << look;
+        // The mascot's feet (modern look) stand above the first frame and its caption.
+        for (QLabel* fuss : {d.PictureTamselLinkerFuss, d.PictureTamselRechterFuss})
+            if (fuss->isVisibleTo(&d)) {
+                EXPECT_LT(fuss->geometry().bottom(), d.FrameSender->y()) << look;
+            }
+        EXPECT_EQ(d.PictureTamselLinkerFuss->isVisibleTo(&d), look == std::string("quintaro5"));
+    }
+    Einstellungen.GUIName = alt;
+}
+
 TEST_F(FensterTest, TheDialogTakesTheProgramsDialogColour)
 {
     const int32_t alt = ModulMain::DialogHintergrundFarbe;
