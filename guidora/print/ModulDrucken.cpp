@@ -215,6 +215,12 @@ TextListe ZeilenUmbrechen(const QString& Text, const std::function<double(const 
                 // Not even one letter with its hyphen fits: one letter a line.
                 n = 1;
                 teil = kandidat.left(1);
+            } else if (const qsizetype wort = LeerzeichenTrimmen(kandidat).size(); wort - n < 3 && wort - 3 >= 2) {
+                // At least three letters go on: "Morgenmaga-" and "zin", not "Morgenmagazi-" and "n".
+                n = wort - 3;
+                teil = LeerzeichenTrimmen(kandidat.left(n));
+                if (!teil.endsWith(QLatin1Char('-')) && !teil.endsWith(QLatin1Char('/')))
+                    teil += QLatin1Char('-');
             }
             zeilen.Add(teil);
             kandidat = kandidat.mid(n);

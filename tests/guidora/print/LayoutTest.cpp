@@ -277,10 +277,12 @@ TEST_F(LayoutTest, AWordTooLongForItsLineBreaksWithAHyphen)
         QStringList zeilen;
     } faelle[] = {
         {"Morgenmagazin", 8, {"Morgenm-", "agazin"}},
+        // At least three letters go on to the next line.
+        {"Morgenmagazin", 12, {"Morgenmaga-", "zin"}},
         // Also behind other words, where it would run into the next column.
         {"Das Frühstücksfernsehen heute", 10, {"Das", "Frühstück-", "sfernsehen", "heute"}},
         // At a hyphen of its own the word breaks without another.
-        {"Nord-Süd-Verbindung", 9, {"Nord-Süd-", "Verbindu-", "ng"}},
+        {"Nord-Süd-Verbindung", 9, {"Nord-Süd-", "Verbind-", "ung"}},
         {"ein kurzer Satz", 10, {"ein kurzer", "Satz"}},
         // Not even a letter with its hyphen fits: a letter a line.
         {"abc", 1, {"a", "b", "c"}},
