@@ -1,7 +1,7 @@
 #pragma once
 // Printing the listings: which channels and days a printout covers, how its pages are
-// numbered, and the layout of one page as print commands, replayed on the printer (one
-// print document per page) or on the preview's page picture.
+// numbered, and the layout of one page as print commands on one or more sheets, replayed
+// on the printer (one print document per page) or on the preview's page picture.
 #include "guidora/print/cPrintBefehl.h"
 #include "shared/Collection.h"
 
