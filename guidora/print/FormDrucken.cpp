@@ -64,6 +64,9 @@ void StandardBrowserDrucken(Browser& browser)
 // one too: a comma would turn 12.5 into 12 the next time the dialog closes.
 QString ZahlText(float wert) { return QString::number(double(wert), 'g', 7); }
 
+// Where the printer of the classic banner picture begins: the description ends before it.
+constexpr int BannerDruckerX = 440;
+
 // The day list and the channel field stand indented under their option.
 QHBoxLayout* Eingerueckt(QWidget* w)
 {
@@ -97,7 +100,7 @@ FormDrucken::FormDrucken(QWidget* parent) : QDialog(parent)
     PictureInfoBanner->setPixmap(QPixmap(ModulMain::ProgrammPath + QStringLiteral("gifs/velmora4_topgrafik-drucken.gif")));
     LabelBeschreibung = new QLabel(
         QStringLiteral("In diesem Bereich können Sie die TV-Programminformationen ausdrucken."), PictureInfoBanner);
-    LabelBeschreibung->setGeometry(10, 4, 460, 32);
+    LabelBeschreibung->setGeometry(10, 4, BannerDruckerX - 6 - 10, 32);
     LabelBeschreibung->setWordWrap(true);
     LinieInfo = new QFrame(this);
     LinieInfo->setFrameShape(QFrame::HLine);
@@ -276,6 +279,15 @@ void FormDrucken::Form_Load()
         // Beside the mascot, not over it.
         LabelBeschreibung->setGeometry(51, 7, 420, 32);
         LinieInfo->move(0, 46);
+        // The frames begin below the feet, so that they stand on the line, not on "Sender".
+        if (QLayout* l = layout()) {
+            QMargins rand = l->contentsMargins();
+            rand.setTop(std::max(rand.top(), PictureTamselLinkerFuss->geometry().bottom() + 1 + 4));
+            l->setContentsMargins(rand);
+            l->activate();
+            setFixedSize(std::max(480, sizeHint().width()), sizeHint().height());
+        }
+        m_modern = true;
     }
     Hintergrund(PictureInfoBanner, QColor(0, 132, 198));
     QPalette weiss = LabelBeschreibung->palette();
@@ -300,7 +312,10 @@ void FormDrucken::Form_Resize()
         PictureInfoBanner->resize(width(), PictureInfoBanner->height());
     }
     LinieInfo->setGeometry(0, LinieInfo->y(), width(), LinieInfo->height());
-    LabelBeschreibung->resize(std::max(0, width() - LabelBeschreibung->x() - 10), LabelBeschreibung->height());
+    // The classic picture's printer stands at the banner's right end; the modern banner
+    // has none, its text may take the width.
+    const int ende = m_modern ? width() - 10 : std::min(width() - 10, BannerDruckerX - 6);
+    LabelBeschreibung->resize(std::max(0, ende - LabelBeschreibung->x()), LabelBeschreibung->height());
 }
 
 void FormDrucken::SetModus(int32_t KomplexOderSimple)

@@ -93,4 +93,5 @@ private:
     void TageFestlegen();
 
     QPixmap m_bannerbild;
+    bool m_modern = false;
 };

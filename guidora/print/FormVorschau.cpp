@@ -147,15 +147,26 @@ bool FormVorschau::SeiteZeigen(bool sanduhr)
         Sanduhr::Ein();
     try {
         ModulDrucken::DruckseiteErstellen(Seite, &m_seite);
-        PictureVorschau->setPixmap(QPixmap::fromImage(m_seite));
+        BildZeigen();
         if (sanduhr)
             Sanduhr::Aus();
         return true;
     } catch (const Laufzeitfehler& f) {
-        PictureVorschau->setPixmap(QPixmap::fromImage(m_seite));
+        BildZeigen();
         Sanduhr::Aus();
         FehlerZeigen(f);
         return false;
+    }
+}
+
+void FormVorschau::BildZeigen()
+{
+    PictureVorschau->setPixmap(QPixmap::fromImage(m_seite));
+    // A page of several sheets shows them one below the other: the scroll range follows.
+    const QSize groesse = m_seite.size() + QSize(2, 2);
+    if (PictureVorschau->size() != groesse) {
+        PictureVorschau->resize(groesse);
+        Form_Resize();
     }
 }
 
@@ -171,7 +182,7 @@ void FormVorschau::Anzeigen(int32_t StartSeite)
         return;
     }
     m_seite.fill(Qt::white);
-    PictureVorschau->setPixmap(QPixmap::fromImage(m_seite));
+    BildZeigen();
     if (!isVisible())
         Platzieren();
     show();
@@ -263,7 +274,11 @@ void FormVorschau::Form_Resize()
     PictureButtons->setGeometry(0, 0, width(), StreifenHoehe);
     PictureVorschauFrame->setGeometry(0, StreifenHoehe, width(), nn(height() - StreifenHoehe));
     const int innenB = PictureVorschauFrame->width(), innenH = PictureVorschauFrame->height();
-    const int vb = VScroll1->sizeHint().width(), hh = HScroll1->sizeHint().height();
+    const int vb = VScroll1->sizeHint().width();
+    // The horizontal bar only where the page with its grey edge is wider than the view.
+    const bool quer = PictureVorschau->width() + vb + 20 > innenB;
+    HScroll1->setVisible(quer);
+    const int hh = quer ? HScroll1->sizeHint().height() : 0;
     VScroll1->setGeometry(nn(innenB - vb), 0, vb, innenH);
     HScroll1->setGeometry(0, nn(innenH - hh), nn(innenB - vb), hh);
     VScroll1->setMaximum(nn(PictureVorschau->height() + hh + 20 - innenH));

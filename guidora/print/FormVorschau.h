@@ -60,6 +60,8 @@ private:
     void Platzieren();
     // Builds the page on the picture; failures go to the error window.
     bool SeiteZeigen(bool sanduhr);
+    // The page picture into its box, the box as large as the picture.
+    void BildZeigen();
 
     QImage m_seite;
     QString m_textBeiFokus;

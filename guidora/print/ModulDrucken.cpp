@@ -192,10 +192,88 @@ QList<Zeitabschnitt> ZeitabschnitteBilden(double Tag, double Startzeit)
     return abschnitte;
 }
 
-PrintBefehlListe DruckseiteAufbauen(int32_t Seite, Druckziel& ziel)
+TextListe ZeilenUmbrechen(const QString& Text, const std::function<double(const QString&)>& breite, float Breite)
 {
-    using ModulTextfunktionen::TextUmbrechen;
+    using ModulTextZeile2CollectionArray::LeerzeichenTrimmen;
+    TextListe zeilen;
+    // Splits a piece wider than a line: each part but the last ends with a hyphen (unless
+    // it ends with a break character already); the last part stays in kandidat.
+    const auto trennen = [&](QString& kandidat) {
+        while (kandidat.size() >= 2 && breite(LeerzeichenTrimmen(kandidat)) > Breite) {
+            qsizetype n = 0;
+            QString teil;
+            for (qsizetype k = kandidat.size() - 1; k >= 1; --k) {
+                teil = LeerzeichenTrimmen(kandidat.left(k));
+                if (!teil.endsWith(QLatin1Char('-')) && !teil.endsWith(QLatin1Char('/')))
+                    teil += QLatin1Char('-');
+                if (breite(teil) <= Breite) {
+                    n = k;
+                    break;
+                }
+            }
+            if (n == 0) {
+                // Not even one letter with its hyphen fits: one letter a line.
+                n = 1;
+                teil = kandidat.left(1);
+            } else if (const qsizetype wort = LeerzeichenTrimmen(kandidat).size(); wort - n < 3 && wort - 3 >= 2) {
+                // At least three letters go on: "Morgenmaga-" and "zin", not "Morgenmagazi-" and "n".
+                n = wort - 3;
+                teil = LeerzeichenTrimmen(kandidat.left(n));
+                if (!teil.endsWith(QLatin1Char('-')) && !teil.endsWith(QLatin1Char('/')))
+                    teil += QLatin1Char('-');
+            }
+            zeilen.Add(teil);
+            kandidat = kandidat.mid(n);
+        }
+    };
+    QString zeile;
+    int32_t pos = 1;
+    while (pos <= Text.size()) {
+        QString kandidat = zeile + ModulTextfunktionen::TrennstelleSuchen(Text, pos);
+        if (breite(LeerzeichenTrimmen(kandidat)) > Breite) {
+            if (!zeile.isEmpty()) {
+                zeilen.Add(LeerzeichenTrimmen(zeile));
+                kandidat = kandidat.mid(zeile.size());
+            }
+            // Also a long word behind others: it would run into the next column.
+            trennen(kandidat);
+        }
+        zeile = kandidat;
+    }
+    if (!zeile.isEmpty())
+        zeilen.Add(zeile);
+    return zeilen;
+}
+
+namespace {
+
+// One broadcast of a section as the page lists it.
+struct Eintrag {
+    bool fett = false;
+    QString zeit;
+    QStringList symbole;   // the pictures drawn, at most two
+    TextListe zeilen;      // the title's lines
+    float hoehe = 0;
+};
+
+// The part of a section on one sheet: for every channel the entries [von, bis).
+struct Abschnittsteil {
+    int s = 0;   // 1-based
+    float oben = 0, unten = 0;
+    std::vector<std::pair<int, int>> spalten;
+};
+
+// Beyond this a page's entries are cut, so that absurd font sizes cannot fill the memory
+// with sheets.
+constexpr int HoechstensBlaetter = 20;
+constexpr float Toleranz = 1e-3f;
+
+}
+
+Druckblaetter DruckblaetterAufbauen(int32_t Seite, Druckziel& ziel)
+{
     const Einstellungssatz& e = Einstellungen;
+    const auto breite = [&ziel](const QString& t) { return ziel.TextWidth(t); };
 
     // 1. Every selected key must name a channel.
     for (const QString& key : colDruckSender)
@@ -209,13 +287,12 @@ PrintBefehlListe DruckseiteAufbauen(int32_t Seite, Druckziel& ziel)
     const Seitenbelegung belegung = SeiteBelegen(Seite);
     const double D = belegung.Tag;
     const int n = int(belegung.Sender.size());
-    QList<Zeitabschnitt> abschnitte = ZeitabschnitteBilden(D, e.DarstellungsStartzeit);
+    const QList<Zeitabschnitt> abschnitte = ZeitabschnitteBilden(D, e.DarstellungsStartzeit);
     QList<std::shared_ptr<cSender>> sender;
     for (const QString& key : belegung.Sender)
         sender.append(GemeinsamesModul::colAlleSender.Item(ModulNachschlagen::SenderIndexErmitteln(key)));
 
     // 4. Measures on the target.
-    const auto breite = [&ziel](const QString& t) { return ziel.TextWidth(t); };
     ziel.SetFontName(QStringLiteral("Arial"));
     ziel.SetFontName(QStringLiteral("Verdana"));
     ziel.SetFontSize(14);
@@ -233,14 +310,10 @@ PrintBefehlListe DruckseiteAufbauen(int32_t Seite, Druckziel& ziel)
     const float tagOben = e.DruckRandOben + 12;
     const float kopfOben = tagOben + kopfHoehe;
     const float tippOben = kopfOben + kopfHoehe;
+    const float fuss = float(ziel.ScaleHeight()) - e.DruckRandUnten;
     const int32_t schattierung = e.DruckColorSchattierung ? Grau : Weiss;
     const auto X1 = [&](int k) { return xL + spaltenbreite * float(k - 1); };
     const auto X2 = [&](int k) { return xL + spaltenbreite * float(k); };
-
-    PrintBefehlListe befehle;
-    befehle.push_back(BefehlFontName(QStringLiteral("Arial")));
-    befehle.push_back(BefehlFontName(QStringLiteral("Verdana")));
-    befehle.push_back(BefehlFontSize(e.DruckSchriftgröße));
 
     Dao::Database db = ModulDatenbankzugriff::DatenbankOeffnen(e.DBDatei);
     DatenbankSchliessen schliessen{db};
@@ -258,60 +331,63 @@ PrintBefehlListe DruckseiteAufbauen(int32_t Seite, Druckziel& ziel)
             s->SendungTemp->Pos = 0;
     }
 
-    // 6. Header band.
+    // 6. and 7. on every sheet: the fonts, the header band and the channel heads.
+    PrintBefehlListe kopf;
+    kopf.push_back(BefehlFontName(QStringLiteral("Arial")));
+    kopf.push_back(BefehlFontName(QStringLiteral("Verdana")));
+    kopf.push_back(BefehlFontSize(e.DruckSchriftgröße));
     if (e.DruckLogo) {
         float w = spaltenbreite * float(n);
         if (w < 101)
             w = spaltenbreite * float(spalten);
         const float oben = e.DruckRandOben;
-        befehle.push_back(BefehlLinie(xL, oben, xL + w, oben + 10, Bandblau, true, true, -1));
-        befehle.push_back(BefehlBild(Bildpfad(QStringLiteral("velmora4_printlogo.jpg")), xL, oben, xL + 48.2f,
-                                     oben + 10, Bandblau, 0));
+        kopf.push_back(BefehlLinie(xL, oben, xL + w, oben + 10, Bandblau, true, true, -1));
+        kopf.push_back(BefehlBild(Bildpfad(QStringLiteral("velmora4_printlogo.jpg")), xL, oben, xL + 48.2f,
+                                  oben + 10, Bandblau, 0));
         static const char* const wochentage[] = {"so", "mo", "di", "mi", "do", "fr", "sa"};
         const QString symbol = QStringLiteral("velmora4_symbol-%1.gif")
                                    .arg(QLatin1String(wochentage[Plattform::Wochentag(D) - 1]));
-        befehle.push_back(BefehlBild(Bildpfad(symbol), xL + w - 15.3f, oben, xL + w, oben + 10, Bandblau, 0));
-        befehle.push_back(BefehlLinie(xL, oben, xL + w, oben + 10, Schwarz, true, false, 0));
+        kopf.push_back(BefehlBild(Bildpfad(symbol), xL + w - 15.3f, oben, xL + w, oben + 10, Bandblau, 0));
+        kopf.push_back(BefehlLinie(xL, oben, xL + w, oben + 10, Schwarz, true, false, 0));
         const QString t = TagesText(D);
         ziel.SetFontSize(9);
         ziel.SetFontBold(true);
         const float x = std::max(xL + (w - float(ziel.TextWidth(t))) / 2, xL + 48.2f + 1);
         const float y = oben + (10 - float(ziel.TextHeight(t))) / 2;
-        befehle.push_back(BefehlCurrentX(x));
-        befehle.push_back(BefehlCurrentY(y));
-        befehle.push_back(BefehlFontSize(9));
-        befehle.push_back(BefehlFontBold(true));
-        befehle.push_back(BefehlText(t, false, Weiss));
-        befehle.push_back(BefehlFontBold(false));
+        kopf.push_back(BefehlCurrentX(x));
+        kopf.push_back(BefehlCurrentY(y));
+        kopf.push_back(BefehlFontSize(9));
+        kopf.push_back(BefehlFontBold(true));
+        kopf.push_back(BefehlText(t, false, Weiss));
+        kopf.push_back(BefehlFontBold(false));
     }
-
-    // 7. Channel heads.
     ziel.SetFontSize(e.DruckSchriftgröße);
     ziel.SetFontBold(true);
-    befehle.push_back(BefehlFontSize(e.DruckSchriftgröße));
-    befehle.push_back(BefehlFontBold(true));
+    kopf.push_back(BefehlFontSize(e.DruckSchriftgröße));
+    kopf.push_back(BefehlFontBold(true));
     for (int k = 1; k <= n; ++k) {
         const float x1 = X1(k), x2 = X2(k);
-        befehle.push_back(BefehlLinie(x1, kopfOben, x2, kopfOben + kopfHoehe, schattierung, true, true, -1));
-        befehle.push_back(BefehlLinie(x1, kopfOben, x1, kopfOben + kopfHoehe, Schwarz, true, false, -1));
-        befehle.push_back(BefehlLinie(x2, kopfOben, x2, kopfOben + kopfHoehe, Schwarz, true, false, -1));
+        kopf.push_back(BefehlLinie(x1, kopfOben, x2, kopfOben + kopfHoehe, schattierung, true, true, -1));
+        kopf.push_back(BefehlLinie(x1, kopfOben, x1, kopfOben + kopfHoehe, Schwarz, true, false, -1));
+        kopf.push_back(BefehlLinie(x2, kopfOben, x2, kopfOben + kopfHoehe, Schwarz, true, false, -1));
         const auto& s = sender.at(k - 1);
-        QString kopf = s->Bezeichnung;
+        QString text = s->Bezeichnung;
         if (s->SendungTemp->Pos != 0)
-            kopf += QStringLiteral(" | ") + Uhrzeit(s->SendungTemp->Uhrzeit());
-        const TextListe zeilen = TextUmbrechen(kopf, breite, NichtNegativ(x2 - x1));
+            text += QStringLiteral(" | ") + Uhrzeit(s->SendungTemp->Uhrzeit());
+        const TextListe zeilen = ZeilenUmbrechen(text, breite, NichtNegativ(x2 - x1));
         if (zeilen.IstLeer())
             continue;
         const QString erste = zeilen.Item(1);
-        befehle.push_back(BefehlCurrentX(x1 + ((x2 - x1) - float(ziel.TextWidth(erste))) / 2));
-        befehle.push_back(BefehlCurrentY(kopfOben + 1));
-        befehle.push_back(BefehlText(erste, false, Schwarz));
+        kopf.push_back(BefehlCurrentX(x1 + ((x2 - x1) - float(ziel.TextWidth(erste))) / 2));
+        kopf.push_back(BefehlCurrentY(kopfOben + 1));
+        kopf.push_back(BefehlText(erste, false, Schwarz));
     }
     ziel.SetFontBold(false);
-    befehle.push_back(BefehlFontSize(e.DruckSchriftgröße));
-    befehle.push_back(BefehlFontBold(false));
+    kopf.push_back(BefehlFontSize(e.DruckSchriftgröße));
+    kopf.push_back(BefehlFontBold(false));
 
-    // 8. Highlight area: picture and title of each channel's highlight.
+    // 8. Highlight area, on the first sheet only: picture and title of each highlight.
+    Druckblaetter blaetter(1, kopf);
     float listeOben = tippOben;
     const QString standardbild = Bildpfad(QStringLiteral("velmora4_defaultbild.jpg"));
     for (int k = 1; k <= n; ++k) {
@@ -337,14 +413,14 @@ PrintBefehlListe DruckseiteAufbauen(int32_t Seite, Druckziel& ziel)
         }
         const float px1 = X1(k) + (spaltenbreite - bildBreite) / 2, px2 = px1 + bildBreite;
         const float py1 = tippOben + 1, py2 = py1 + bildHoehe;
-        befehle.push_back(BefehlBild(datei, px1, py1, px2, py2, schattierung, 0));
+        blaetter[0].push_back(BefehlBild(datei, px1, py1, px2, py2, schattierung, 0));
         const QString text =
             ModulTextZeile2CollectionArray::LeerzeichenTrimmen(tipp.Titel + QStringLiteral(" | ") + tipp.Genre);
         float y = py2 + 1;
-        for (const QString& z : TextUmbrechen(text, breite, NichtNegativ(spaltenbreite - 2))) {
-            befehle.push_back(BefehlCurrentY(y));
-            befehle.push_back(BefehlCurrentX(px1 + ((px2 - px1) - float(ziel.TextWidth(z))) / 2));
-            befehle.push_back(BefehlText(z, false, Schwarz));
+        for (const QString& z : ZeilenUmbrechen(text, breite, NichtNegativ(spaltenbreite - 2))) {
+            blaetter[0].push_back(BefehlCurrentY(y));
+            blaetter[0].push_back(BefehlCurrentX(px1 + ((px2 - px1) - float(ziel.TextWidth(z))) / 2));
+            blaetter[0].push_back(BefehlText(z, false, Schwarz));
             y += zeile;
         }
         y += 1;
@@ -352,31 +428,25 @@ PrintBefehlListe DruckseiteAufbauen(int32_t Seite, Druckziel& ziel)
             listeOben = y;
     }
     for (int k = 1; k <= n; ++k) {
-        befehle.push_back(BefehlLinie(X1(k), tippOben, X2(k), listeOben, schattierung, true, true, -1));
-        befehle.push_back(BefehlLinie(X1(k), tippOben, X1(k), listeOben, Schwarz, true, false, -1));
-        befehle.push_back(BefehlLinie(X2(k), tippOben, X2(k), listeOben, Schwarz, true, false, -1));
+        blaetter[0].push_back(BefehlLinie(X1(k), tippOben, X2(k), listeOben, schattierung, true, true, -1));
+        blaetter[0].push_back(BefehlLinie(X1(k), tippOben, X1(k), listeOben, Schwarz, true, false, -1));
+        blaetter[0].push_back(BefehlLinie(X2(k), tippOben, X2(k), listeOben, Schwarz, true, false, -1));
     }
 
-    // 9. Time sections.
+    // 9. The entries of the time sections: time, icons and title lines.
     const QString favoriten = QStringLiteral(";") + GemeinsamesModul::FavoritenPosListe + QStringLiteral(";");
-    float oben = listeOben;
+    std::vector<std::vector<std::vector<Eintrag>>> eintraege(abschnitte.size(), std::vector<std::vector<Eintrag>>(n));
     for (int s = 1; s <= abschnitte.size(); ++s) {
-        Zeitabschnitt& abschnitt = abschnitte[s - 1];
-        abschnitt.Oben = oben;
-        abschnitt.Unten = oben;
-        const int32_t hintergrund = s % 2 == 0 ? schattierung : Weiss;
-        for (int k = 1; k <= n; ++k) {
-            const float x1 = X1(k);
-            float y = abschnitt.Oben;
+        const Zeitabschnitt& abschnitt = abschnitte.at(s - 1);
+        for (int k = 1; k <= n; ++k)
             SendungenLesen(db, sender.at(k - 1)->Key, abschnitt.Beginn, abschnitt.Ende,
                            QStringLiteral(" Order by SenderKennung asc, Beginn asc;"), [&](Dao::Recordset& rs) {
                                cSendung sendung;
                                sendung.LeseVonDatensatz1(rs);
+                               Eintrag eintrag;
+                               eintrag.fett = sendung.KzFilm;
                                ziel.SetFontBold(sendung.KzFilm);
-                               befehle.push_back(BefehlFontBold(sendung.KzFilm));
-                               befehle.push_back(BefehlCurrentY(y));
-                               befehle.push_back(BefehlCurrentX(x1 + 1));
-                               befehle.push_back(BefehlText(Uhrzeit(sendung.Uhrzeit()), false, Schwarz));
+                               eintrag.zeit = Uhrzeit(sendung.Uhrzeit());
                                QStringList symbole;
                                if (favoriten.contains(QStringLiteral(";%1;").arg(sendung.Pos)))
                                    symbole << QStringLiteral("velmora_symbol-markierung.gif");
@@ -384,70 +454,179 @@ PrintBefehlListe DruckseiteAufbauen(int32_t Seite, Druckziel& ziel)
                                    symbole << QStringLiteral("velmora_symbol-bew%1.gif").arg(sendung.Bewertung);
                                if (sendung.KzFilm)
                                    symbole << QStringLiteral("velmora_symbol-film.gif");
-                               for (int i = 1; i <= std::min<int>(2, int(symbole.size())); ++i) {
-                                   const float ix = x1 + 1 + 2.8f * float(i - 1);
-                                   befehle.push_back(BefehlBild(Bildpfad(symbole.at(i - 1)), ix, y + zeile, ix + 2.8f,
-                                                                y + zeile + 2.4f, hintergrund, 0));
-                               }
-                               TextListe zeilen =
-                                   TextUmbrechen(ModulTextZeile2CollectionArray::LeerzeichenTrimmen(sendung.Titel),
-                                                 breite, NichtNegativ(spaltenbreite - zeitBreite - 2));
-                               if (!symbole.isEmpty() && zeilen.Count() == 1)
-                                   zeilen.Add(QString());
-                               for (const QString& z : zeilen) {
-                                   befehle.push_back(BefehlCurrentY(y));
-                                   befehle.push_back(BefehlCurrentX(x1 + 1 + zeitBreite));
-                                   befehle.push_back(BefehlText(z, false, Schwarz));
-                                   y += zeile;
-                               }
+                               for (int i = 0; i < std::min<int>(2, int(symbole.size())); ++i)
+                                   eintrag.symbole << Bildpfad(symbole.at(i));
+                               eintrag.zeilen =
+                                   ZeilenUmbrechen(ModulTextZeile2CollectionArray::LeerzeichenTrimmen(sendung.Titel),
+                                                   breite, NichtNegativ(spaltenbreite - zeitBreite - 2));
+                               if (!symbole.isEmpty() && eintrag.zeilen.Count() == 1)
+                                   eintrag.zeilen.Add(QString());
+                               eintrag.hoehe = zeile * float(eintrag.zeilen.Count());
+                               // The icons stand below the time: the entry ends below them.
+                               if (!eintrag.symbole.isEmpty())
+                                   eintrag.hoehe = std::max(eintrag.hoehe, zeile + 2.4f);
+                               eintraege[s - 1][k - 1].push_back(std::move(eintrag));
                                return true;
                            });
-            y += 1;
-            if (y + 3 > abschnitt.Unten)
-                abschnitt.Unten = y + 3;
-        }
-        oben = abschnitt.Unten;
     }
+    ziel.SetFontBold(false);
 
-    // 10. Day row.
-    befehle.push_back(
-        BefehlLinie(xL, tagOben, xL + spaltenbreite * float(n), tagOben + kopfHoehe, schattierung, true, true, -1));
-    befehle.push_back(BefehlLinie(xL, tagOben, xL + spaltenbreite * float(n), tagOben + kopfHoehe, Schwarz, true, false, -1));
-    befehle.push_back(BefehlFontSize(e.DruckSchriftgröße));
-    befehle.push_back(BefehlFontBold(true));
-    befehle.push_back(BefehlCurrentX(xL + 1));
-    befehle.push_back(BefehlCurrentY(tagOben + 1));
-    befehle.push_back(BefehlText(TagesText(D), false, Schwarz));
+    // The sections on the sheets, one below the other, each as high as its longest column
+    // plus 4. Where a section does not fit the rest of a sheet, its entries that fit stay
+    // and the others continue on the next sheet, under the section's hour again.
+    const auto spaltenHoehe = [&](int s, int k, int von, int bis) {
+        float h = 0;
+        for (int i = von; i < bis; ++i)
+            h += eintraege[s - 1][k - 1][i].hoehe;
+        return h;
+    };
+    std::vector<std::vector<Abschnittsteil>> teile(1);
+    float oben = listeOben;
+    bool abgeschnitten = false;
+    for (int s = 1; s <= abschnitte.size() && !abgeschnitten; ++s) {
+        std::vector<int> ab(n, 0);
+        for (;;) {
+            float rest = 0;
+            for (int k = 1; k <= n; ++k)
+                rest = std::max(rest, spaltenHoehe(s, k, ab[k - 1], int(eintraege[s - 1][k - 1].size())));
+            const bool blattLeer = teile.back().empty();
+            Abschnittsteil teil;
+            teil.s = s;
+            teil.oben = oben;
+            if (oben + rest + 4 <= fuss + Toleranz) {
+                for (int k = 1; k <= n; ++k)
+                    teil.spalten.emplace_back(ab[k - 1], int(eintraege[s - 1][k - 1].size()));
+                teil.unten = oben + rest + 4;
+                teile.back().push_back(teil);
+                oben = teil.unten;
+                break;
+            }
+            const auto neuesBlatt = [&] {
+                if (int(teile.size()) >= HoechstensBlaetter) {
+                    abgeschnitten = true;
+                    return false;
+                }
+                teile.emplace_back();
+                oben = tippOben;
+                return true;
+            };
+            // What fits here, column by column.
+            float hoechste = 0;
+            bool etwas = false;
+            for (int k = 1; k <= n; ++k) {
+                const auto& liste = eintraege[s - 1][k - 1];
+                int bis = ab[k - 1];
+                float h = 0;
+                while (bis < int(liste.size()) && oben + h + liste[bis].hoehe + 4 <= fuss + Toleranz)
+                    h += liste[bis++].hoehe;
+                etwas = etwas || bis > ab[k - 1];
+                hoechste = std::max(hoechste, h);
+                teil.spalten.emplace_back(ab[k - 1], bis);
+            }
+            if (!etwas) {
+                if (!blattLeer || oben > tippOben + Toleranz) {
+                    if (!neuesBlatt())
+                        break;
+                    continue;
+                }
+                // Not one entry fits an empty sheet: the first of each column is cut at the foot.
+                for (int k = 1; k <= n; ++k)
+                    if (ab[k - 1] < int(eintraege[s - 1][k - 1].size()))
+                        teil.spalten[k - 1].second = ab[k - 1] + 1;
+                hoechste = fuss - oben - 4;
+            }
+            teil.unten = std::max(oben, std::min(oben + hoechste + 4, fuss));
+            teile.back().push_back(teil);
+            for (int k = 1; k <= n; ++k)
+                ab[k - 1] = teil.spalten[k - 1].second;
+            if (!neuesBlatt())
+                break;
+        }
+    }
+    while (int(blaetter.size()) < int(teile.size()))
+        blaetter.push_back(kopf);
 
-    // 11. Hour labels.
-    ziel.SetFontSize(14);
-    ziel.SetFontBold(true);
-    for (int s = 1; s <= abschnitte.size(); ++s) {
-        const Zeitabschnitt& a = abschnitte.at(s - 1);
-        const float links = e.DruckRandLinks, rechts = e.DruckRandLinks + stundenBreite;
-        if (s % 2 == 0)
-            befehle.push_back(BefehlLinie(links, a.Oben, rechts, a.Unten, schattierung, true, true, -1));
-        befehle.push_back(BefehlLinie(links, a.Oben, rechts, a.Unten, Schwarz, true, false, -1));
-        const QString label = QString::number(Plattform::Stunde(a.Beginn));
-        befehle.push_back(BefehlFontSize(14));
+    for (std::size_t b = 0; b < teile.size(); ++b) {
+        PrintBefehlListe& befehle = blaetter[b];
+        // The entries; nothing is drawn below its section's room.
+        for (const Abschnittsteil& teil : teile[b]) {
+            const int32_t hintergrund = teil.s % 2 == 0 ? schattierung : Weiss;
+            const float grenze = teil.unten - 4 + Toleranz;
+            for (int k = 1; k <= n; ++k) {
+                const float x1 = X1(k);
+                float y = teil.oben;
+                const auto& liste = eintraege[teil.s - 1][k - 1];
+                for (int i = teil.spalten[k - 1].first; i < teil.spalten[k - 1].second; ++i) {
+                    const Eintrag& eintrag = liste[i];
+                    befehle.push_back(BefehlFontBold(eintrag.fett));
+                    if (y + zeile <= grenze) {
+                        befehle.push_back(BefehlCurrentY(y));
+                        befehle.push_back(BefehlCurrentX(x1 + 1));
+                        befehle.push_back(BefehlText(eintrag.zeit, false, Schwarz));
+                    }
+                    for (int j = 0; j < eintrag.symbole.size(); ++j) {
+                        const float ix = x1 + 1 + 2.8f * float(j);
+                        if (y + zeile + 2.4f <= grenze)
+                            befehle.push_back(BefehlBild(eintrag.symbole.at(j), ix, y + zeile, ix + 2.8f,
+                                                         y + zeile + 2.4f, hintergrund, 0));
+                    }
+                    float zy = y;
+                    for (const QString& z : eintrag.zeilen) {
+                        if (zy + zeile <= grenze) {
+                            befehle.push_back(BefehlCurrentY(zy));
+                            befehle.push_back(BefehlCurrentX(x1 + 1 + zeitBreite));
+                            befehle.push_back(BefehlText(z, false, Schwarz));
+                        }
+                        zy += zeile;
+                    }
+                    y += eintrag.hoehe;
+                }
+            }
+        }
+
+        // 10. Day row.
+        befehle.push_back(
+            BefehlLinie(xL, tagOben, xL + spaltenbreite * float(n), tagOben + kopfHoehe, schattierung, true, true, -1));
+        befehle.push_back(
+            BefehlLinie(xL, tagOben, xL + spaltenbreite * float(n), tagOben + kopfHoehe, Schwarz, true, false, -1));
+        befehle.push_back(BefehlFontSize(e.DruckSchriftgröße));
         befehle.push_back(BefehlFontBold(true));
-        befehle.push_back(BefehlCurrentX(links + (stundenBreite - float(ziel.TextWidth(label))) / 2));
-        befehle.push_back(BefehlCurrentY(a.Oben + ((a.Unten - a.Oben) - float(ziel.TextHeight(label))) / 2));
-        befehle.push_back(BefehlText(label, false, Schwarz));
-    }
-    befehle.push_back(BefehlFontSize(e.DruckSchriftgröße));
-    befehle.push_back(BefehlFontBold(false));
+        befehle.push_back(BefehlCurrentX(xL + 1));
+        befehle.push_back(BefehlCurrentY(tagOben + 1));
+        befehle.push_back(BefehlText(TagesText(D), false, Schwarz));
 
-    // 12. Section frames.
-    for (int k = 1; k <= n; ++k)
-        for (int s = 1; s <= abschnitte.size(); ++s) {
-            const Zeitabschnitt& a = abschnitte.at(s - 1);
-            if (s % 2 == 0)
-                befehle.push_back(BefehlLinie(X1(k), a.Oben, X2(k), a.Unten, schattierung, true, true, -1));
-            befehle.push_back(BefehlLinie(X1(k), a.Oben, X2(k), a.Unten, Schwarz, true, false, -1));
+        // 11. Hour labels.
+        ziel.SetFontSize(14);
+        ziel.SetFontBold(true);
+        for (const Abschnittsteil& a : teile[b]) {
+            const float links = e.DruckRandLinks, rechts = e.DruckRandLinks + stundenBreite;
+            if (a.s % 2 == 0)
+                befehle.push_back(BefehlLinie(links, a.oben, rechts, a.unten, schattierung, true, true, -1));
+            befehle.push_back(BefehlLinie(links, a.oben, rechts, a.unten, Schwarz, true, false, -1));
+            const QString label = QString::number(Plattform::Stunde(abschnitte.at(a.s - 1).Beginn));
+            befehle.push_back(BefehlFontSize(14));
+            befehle.push_back(BefehlFontBold(true));
+            befehle.push_back(BefehlCurrentX(links + (stundenBreite - float(ziel.TextWidth(label))) / 2));
+            befehle.push_back(BefehlCurrentY(a.oben + ((a.unten - a.oben) - float(ziel.TextHeight(label))) / 2));
+            befehle.push_back(BefehlText(label, false, Schwarz));
         }
-    return befehle;
+        ziel.SetFontSize(e.DruckSchriftgröße);
+        ziel.SetFontBold(false);
+        befehle.push_back(BefehlFontSize(e.DruckSchriftgröße));
+        befehle.push_back(BefehlFontBold(false));
+
+        // 12. Section frames.
+        for (int k = 1; k <= n; ++k)
+            for (const Abschnittsteil& a : teile[b]) {
+                if (a.s % 2 == 0)
+                    befehle.push_back(BefehlLinie(X1(k), a.oben, X2(k), a.unten, schattierung, true, true, -1));
+                befehle.push_back(BefehlLinie(X1(k), a.oben, X2(k), a.unten, Schwarz, true, false, -1));
+            }
+    }
+    return blaetter;
 }
+
+PrintBefehlListe DruckseiteAufbauen(int32_t Seite, Druckziel& ziel) { return DruckblaetterAufbauen(Seite, ziel).front(); }
 
 QImage LeereVorschauseite()
 {
@@ -477,14 +656,55 @@ std::unique_ptr<QPrinter> NeuerDrucker()
 void DruckseiteErstellen(int32_t Seite, QImage* Vorschau)
 {
     const Einstellungssatz& e = Einstellungen;
+    const auto abspielen = [&e](PrintBefehlListe& befehle, Druckziel& ziel) {
+        BefehleAbspielen(befehle, ziel, e.DruckRandLinks, e.DruckRandRechts, e.DruckRandOben, e.DruckRandUnten);
+    };
     if (Vorschau) {
         Vorschau->fill(Qt::white);
-        QPainter maler(Vorschau);
-        maler.setRenderHint(QPainter::Antialiasing);
-        maler.setRenderHint(QPainter::TextAntialiasing);
-        MalerDruckziel ziel(maler, *Vorschau);
-        PrintBefehlListe befehle = DruckseiteAufbauen(Seite, ziel);
-        BefehleAbspielen(befehle, ziel, e.DruckRandLinks, e.DruckRandRechts, e.DruckRandOben, e.DruckRandUnten);
+        // One A4 sheet as wide as the picture, at its resolution.
+        QImage blatt(Vorschau->width(), int(std::lround(Vorschau->width() * 297.0 / 210.0)), Vorschau->format());
+        blatt.setDotsPerMeterX(Vorschau->dotsPerMeterX());
+        blatt.setDotsPerMeterY(Vorschau->dotsPerMeterY());
+        blatt.fill(Qt::white);
+        Druckblaetter blaetter;
+        {
+            QPainter maler(&blatt);
+            MalerDruckziel ziel(maler, blatt);
+            blaetter = DruckblaetterAufbauen(Seite, ziel);
+        }
+        std::vector<QImage> bilder;
+        for (PrintBefehlListe& befehle : blaetter) {
+            blatt.fill(Qt::white);
+            QPainter maler(&blatt);
+            maler.setRenderHint(QPainter::Antialiasing);
+            maler.setRenderHint(QPainter::TextAntialiasing);
+            MalerDruckziel ziel(maler, blatt);
+            abspielen(befehle, ziel);
+            maler.end();
+            bilder.push_back(blatt.copy());
+        }
+        if (bilder.size() == 1) {
+            *Vorschau = bilder.front();
+            return;
+        }
+        const int hoehe = blatt.height();
+        QImage gesamt(blatt.width(), int(bilder.size()) * (hoehe + Blattabstand) - Blattabstand, blatt.format());
+        gesamt.setDotsPerMeterX(blatt.dotsPerMeterX());
+        gesamt.setDotsPerMeterY(blatt.dotsPerMeterY());
+        gesamt.fill(QColor(128, 128, 128));
+        QPainter maler(&gesamt);
+        for (std::size_t i = 0; i < bilder.size(); ++i) {
+            const int y = int(i) * (hoehe + Blattabstand);
+            maler.drawImage(0, y, bilder[i]);
+            // The sheet's edges at the grey, as the preview's frame draws the outer ones.
+            maler.setPen(Qt::black);
+            if (i > 0)
+                maler.drawLine(0, y - 1, gesamt.width() - 1, y - 1);
+            if (i + 1 < bilder.size())
+                maler.drawLine(0, y + hoehe, gesamt.width() - 1, y + hoehe);
+        }
+        maler.end();
+        *Vorschau = gesamt;
         return;
     }
     std::unique_ptr<QPrinter> drucker = NeuerDrucker();
@@ -492,10 +712,17 @@ void DruckseiteErstellen(int32_t Seite, QImage* Vorschau)
     QPainter maler;
     MalerDruckziel ziel(maler, *drucker);
     // The page is laid out before the print document starts, so a failing page prints nothing.
-    PrintBefehlListe befehle = DruckseiteAufbauen(Seite, ziel);
+    Druckblaetter blaetter = DruckblaetterAufbauen(Seite, ziel);
     if (!maler.begin(drucker.get()))
         throw Laufzeitfehler(482, QStringLiteral("Der Drucker kann nicht angesprochen werden."), QStringLiteral("Drucken"));
-    BefehleAbspielen(befehle, ziel, e.DruckRandLinks, e.DruckRandRechts, e.DruckRandOben, e.DruckRandUnten);
+    for (std::size_t i = 0; i < blaetter.size(); ++i) {
+        if (i > 0 && !drucker->newPage()) {
+            maler.end();
+            throw Laufzeitfehler(482, QStringLiteral("Der Drucker kann nicht angesprochen werden."),
+                                 QStringLiteral("Drucken"));
+        }
+        abspielen(blaetter[i], ziel);
+    }
     maler.end();
 }
 

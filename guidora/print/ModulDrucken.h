@@ -1,7 +1,7 @@
 #pragma once
 // Printing the listings: which channels and days a printout covers, how its pages are
-// numbered, and the layout of one page as print commands, replayed on the printer (one
-// print document per page) or on the preview's page picture.
+// numbered, and the layout of one page as print commands on one or more sheets, replayed
+// on the printer (one print document per page) or on the preview's page picture.
 #include "guidora/print/cPrintBefehl.h"
 #include "shared/Collection.h"
 
@@ -50,13 +50,24 @@ struct Zeitabschnitt {
 };
 QList<Zeitabschnitt> ZeitabschnitteBilden(double Tag, double Startzeit);
 
-// The page's commands, measured on the target (not yet replayed). Raises error 1 (source
-// "Drucken") for a selected key that names no channel.
+// Line breaking of the layout: at blanks, "/" and "-"; a word too long for a line breaks
+// with a hyphen wherever it stands.
+TextListe ZeilenUmbrechen(const QString& Text, const std::function<double(const QString&)>& breite, float Breite);
+
+// The commands of a page's sheets, measured on the target (not yet replayed). Entries that
+// do not fit above the bottom margin continue on a further sheet, which repeats the band,
+// the day row and the channel heads (the highlights stand on the first sheet only).
+// Raises error 1 (source "Drucken") for a selected key that names no channel.
+using Druckblaetter = std::vector<PrintBefehlListe>;
+Druckblaetter DruckblaetterAufbauen(int32_t Seite, Druckziel& ziel);
+// The first sheet's commands (all of the page where it fits one sheet).
 PrintBefehlListe DruckseiteAufbauen(int32_t Seite, Druckziel& ziel);
 
 // Builds the page and replays it: on the preview picture when one is given (cleared
-// first), otherwise on the printer as a print document of its own.
+// first; a page of several sheets shows them one below the other, Blattabstand pixels of
+// grey between), otherwise on the printer as a print document of its own.
 void DruckseiteErstellen(int32_t Seite, QImage* Vorschau);
+constexpr int Blattabstand = 10;
 
 // A white A4 page picture at the screen's resolution.
 QImage LeereVorschauseite();

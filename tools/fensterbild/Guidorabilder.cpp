@@ -8,6 +8,7 @@
 #include "guidora/core/ModulKonfiguration.h"
 #include "guidora/core/ModulMain.h"
 #include "guidora/pages/ModulBrowserSteuerzentrale.h"
+#include "guidora/print/FormVorschau.h"
 #include "guidora/search/FormErinnerung.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Programmordner.h"
@@ -20,6 +21,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QWidget>
 #include <cstdio>
 
@@ -96,7 +99,22 @@ void Dialoge(QWidget* haupt, const QString& zusatz)
             Aufnahme::Fehler() << QStringLiteral("druckvorschau%1: der Druckdialog bietet keine Vorschau").arg(zusatz);
             return;
         }
-        Aufnahme::Fenster(QStringLiteral("druckvorschau") + zusatz, [vorschau] { vorschau->click(); });
+        // Then the first page's end and the last page's, scrolled to the foot: the last
+        // entries must stand clear.
+        Aufnahme::Fenster(QStringLiteral("druckvorschau") + zusatz, [vorschau] { vorschau->click(); }, {},
+                          [zusatz](QWidget* fenster) {
+                              auto* v = qobject_cast<FormVorschau*>(fenster);
+                              if (!v) {
+                                  Aufnahme::Fehler() << QStringLiteral("druckvorschau-seitenende%1: keine Druckvorschau").arg(zusatz);
+                                  return;
+                              }
+                              v->VScroll1->setValue(v->VScroll1->maximum());
+                              Aufnahme::Speichern(v, QStringLiteral("druckvorschau-seitenende") + zusatz);
+                              for (int i = 0; i < 1000 && v->cmdVor->isEnabled(); ++i)
+                                  v->cmdVor_Click();
+                              v->VScroll1->setValue(v->VScroll1->maximum());
+                              Aufnahme::Speichern(v, QStringLiteral("druckvorschau-letzte-seite") + zusatz);
+                          });
     });
 }
 

@@ -2,8 +2,8 @@
 // drawn offscreen, for checking their looks: the error and status windows and the side
 // panel; with a program folder that holds listings also the main windows of both looks
 // and in each look the second window, the settings, search, finder, reminder and print
-// dialogs, the print preview and the about window, the start-up window and the reminder
-// program's window and menu.
+// dialogs, the print preview (its first page, that page's end and the last page's) and the
+// about window, the start-up window and the reminder program's window and menu.
 // Each program runs in a process of its own on a copy of the folder, which stays unchanged.
 #include "platform/core/AtomareDatei.h"
 #include "platform/core/Schriften.h"

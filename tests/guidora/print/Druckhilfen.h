@@ -99,6 +99,32 @@ protected:
                                     {{"Bewertung", Variant(int16_t(bewertung))}, {"KzFilm", Variant(film)}});
     }
 
+    // A day fuller than a sheet: ARD every 10 minutes round the clock, ZDF every half hour,
+    // RTL in the evening; films with ratings, a marked broadcast, one word too long for a
+    // column. The begin times, as the page prints them.
+    QStringList VollerTag()
+    {
+        static const char* const titel[] = {"Nachrichten", "Morgenmagazin", "Tim und der Zauberstift",
+                                            "Donaudampfschifffahrtsgesellschaftskapitän", "Wetter",
+                                            "Die große Samstagabend-Show mit Gästen"};
+        QStringList zeiten;
+        const auto anlegen = [&](const QString& sender, int minuten, int i, int bewertung, bool film) {
+            const int tag = minuten / (24 * 60), stunde = minuten / 60 % 24, minute = minuten % 60;
+            zeiten << QStringLiteral("%1:%2").arg(stunde, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
+            return Sendung(sender, stunde, minute, QString::fromUtf8(titel[i % 6]), bewertung, film, tag);
+        };
+        for (int i = 0; i < 144; ++i) {
+            const int32_t pos = anlegen(QStringLiteral("ARD"), 5 * 60 + 10 * i, i, i % 5, i % 9 == 0);
+            if (i == 7)
+                GemeinsamesModul::FavoritenPosListe = QString::number(pos);
+        }
+        for (int i = 0; i < 48; ++i)
+            anlegen(QStringLiteral("ZDF"), 5 * 60 + 30 * i, i + 1, 0, i % 4 == 0);
+        for (int i = 0; i < 4; ++i)
+            anlegen(QStringLiteral("RTL"), 20 * 60 + 45 * i, i + 2, 4, false);
+        return zeiten;
+    }
+
     static QStringList Texte(const Aufzeichnungsziel& ziel)
     {
         QStringList t;

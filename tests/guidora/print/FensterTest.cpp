@@ -159,6 +159,45 @@ TEST_F(FensterTest, EveryCaptionHasTheRoomItsFontNeeds)
     EXPECT_GE(d.width(), 480);
 }
 
+TEST_F(FensterTest, TheDescriptionEndsBeforeTheBannersPrinterAndTheFeetStandAboveTheFrames)
+{
+    const QString klassisch = QStringLiteral("gifs/velmora4_topgrafik-drucken.gif");
+    ASSERT_TRUE(QDir().mkpath(ModulMain::ProgrammPath + QStringLiteral("gifs")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUINTARO_BIN_DIR "/") + klassisch, ModulMain::ProgrammPath + klassisch));
+    // The printer in the picture: its sheets are the only near-white there.
+    const QImage bild(ModulMain::ProgrammPath + klassisch);
+    int drucker = bild.width();
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qRed(bild.pixel(x, y)) > 200 && qGreen(bild.pixel(x, y)) > 200 && qBlue(bild.pixel(x, y)) > 200)
+                drucker = std::min(drucker, x);
+    ASSERT_LT(drucker, bild.width());
+
+    const QString alt = Einstellungen.GUIName;
+    for (const char* look : {"quintaro4", "quintaro5"}) {
+        Einstellungen.GUIName = QString::fromLatin1(look);
+        FormDrucken::Entladen();
+        FormDrucken& d = FormDrucken::Instanz();
+        d.show();
+        // The text as the label wraps it in its own font: every line ends before the printer
+        // (on the modern banner, before the window's edge) and all lines show.
+        const QLabel* l = d.LabelBeschreibung;
+        const QRect text = QFontMetrics(l->font()).boundingRect(QRect(0, 0, l->width(), 1000),
+                                                                 int(l->alignment()) | Qt::TextWordWrap, l->text());
+        const int ende = l->mapTo(&d, QPoint(0, 0)).x() + text.width();
+        EXPECT_LT(ende, look == std::string("quintaro4") ? drucker : d.width()) << look;
+        EXPECT_LE(text.height(), l->height()) << look;
+        EXPECT_LE(l->geometry().bottom(), d.PictureInfoBanner->height()) << look;
+        // The mascot's feet (modern look) stand above the first frame and its caption.
+        for (QLabel* fuss : {d.PictureTamselLinkerFuss, d.PictureTamselRechterFuss})
+            if (fuss->isVisibleTo(&d)) {
+                EXPECT_LT(fuss->geometry().bottom(), d.FrameSender->y()) << look;
+            }
+        EXPECT_EQ(d.PictureTamselLinkerFuss->isVisibleTo(&d), look == std::string("quintaro5"));
+    }
+    Einstellungen.GUIName = alt;
+}
+
 TEST_F(FensterTest, TheDialogTakesTheProgramsDialogColour)
 {
     const int32_t alt = ModulMain::DialogHintergrundFarbe;
@@ -331,6 +370,35 @@ TEST_F(FensterTest, PreviewOpensOnTheScreenAndEscapeClosesIt)
     QApplication::sendEvent(v->TextSeite, &escape);
     EXPECT_FALSE(zeiger && zeiger->isVisible());
     EXPECT_TRUE(d.isVisible()) << "the print dialog stays";
+}
+
+TEST_F(FensterTest, ThePreviewShowsEverySheetOfThePageAndScrollsSidewaysOnlyWhereThePageIsWider)
+{
+    VollerTag();
+    DruckSenderFestlegen(false, QStringLiteral("ARD"));
+    DruckTageFestlegen(true, false, nullptr);
+    FormVorschau* v = FormVorschau::Instanz(true);
+    v->Anzeigen(1);
+    ASSERT_TRUE(fehler.empty());
+    // The sheets one below the other, grey between them.
+    const QImage& bild = v->Seitenbild();
+    const int hoehe = LeereVorschauseite().height();
+    const int blaetter = (bild.height() + Blattabstand) / (hoehe + Blattabstand);
+    ASSERT_GE(blaetter, 2);
+    EXPECT_EQ(bild.height(), blaetter * (hoehe + Blattabstand) - Blattabstand);
+    EXPECT_EQ(bild.pixel(bild.width() / 2, hoehe + Blattabstand / 2), qRgb(128, 128, 128));
+    EXPECT_EQ(v->PictureVorschau->size(), bild.size() + QSize(2, 2));
+
+    // As wide as the page with its grey edge: no bar to scroll sideways; the vertical range
+    // reaches the last sheet's foot.
+    const int breit = v->PictureVorschau->width() + 20 + v->VScroll1->sizeHint().width();
+    v->resize(breit, 700);
+    EXPECT_FALSE(v->HScroll1->isVisible());
+    EXPECT_EQ(v->HScroll1->maximum(), 0);
+    EXPECT_EQ(v->VScroll1->maximum(), v->PictureVorschau->height() + 20 - v->PictureVorschauFrame->height());
+    v->resize(breit - 30, 700);
+    EXPECT_TRUE(v->HScroll1->isVisible());
+    EXPECT_EQ(v->HScroll1->maximum(), 30);
 }
 
 TEST_F(FensterTest, ScrollRangesFollowTheWindowSize)

@@ -9,14 +9,81 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace ModulDrucken;
 
 namespace {
 
+// A target that keeps the rectangle of every text and picture it draws, measured as the
+// target it extends measures.
+template <typename Basis>
+class Flaechenziel : public Basis {
+public:
+    using Basis::Basis;
+    struct Flaeche {
+        QRectF r;
+        QString was;
+    };
+    std::vector<Flaeche> flaechen;
+
+    void Print(const QString& text, bool zeilenende) override
+    {
+        if (!text.isEmpty())
+            flaechen.push_back({QRectF(this->CurrentX, this->CurrentY, this->TextWidth(text), this->TextHeight(text)), text});
+        Basis::Print(text, zeilenende);
+    }
+    void PaintPicture(const QImage& bild, double x, double y, double breite, double hoehe) override
+    {
+        flaechen.push_back({QRectF(x, y, breite, hoehe), QStringLiteral("Bild")});
+        Basis::PaintPicture(bild, x, y, breite, hoehe);
+    }
+};
+
+QString Beschreibung(const QRectF& r, const QString& was)
+{
+    return QStringLiteral("\"%1\" (%2, %3, %4 × %5)").arg(was).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 class LayoutTest : public MitDruckdaten {
 protected:
+    // Replays every sheet of page 1 on the target: on each, no text or picture lies over
+    // another and all lie inside the margins; every sheet shows the day. The begin times
+    // drawn on all sheets.
+    template <typename Ziel>
+    QStringList BlaetterPruefen(Ziel& ziel, const std::string& fall)
+    {
+        const Einstellungssatz& e = Einstellungen;
+        const QRectF bereich(QPointF(e.DruckRandLinks, e.DruckRandOben),
+                             QPointF(ziel.ScaleWidth() - e.DruckRandRechts, ziel.ScaleHeight() - e.DruckRandUnten));
+        constexpr double rand = 1e-3;
+        Druckblaetter blaetter = DruckblaetterAufbauen(1, ziel);
+        EXPECT_GE(blaetter.size(), 2u) << fall << ": the day needs more than one sheet";
+        QStringList zeiten;
+        for (std::size_t b = 0; b < blaetter.size(); ++b) {
+            ziel.flaechen.clear();
+            BefehleAbspielen(blaetter[b], ziel, e.DruckRandLinks, e.DruckRandRechts, e.DruckRandOben, e.DruckRandUnten);
+            const auto& f = ziel.flaechen;
+            QStringList fehler;
+            int tag = 0;
+            for (std::size_t i = 0; i < f.size(); ++i) {
+                if (!bereich.adjusted(-rand, -rand, rand, rand).contains(f[i].r))
+                    fehler << QStringLiteral("outside: ") + Beschreibung(f[i].r, f[i].was);
+                for (std::size_t j = i + 1; j < f.size() && fehler.size() < 5; ++j)
+                    if (f[i].r.adjusted(rand, rand, -rand, -rand).intersects(f[j].r.adjusted(rand, rand, -rand, -rand)))
+                        fehler << Beschreibung(f[i].r, f[i].was) + QStringLiteral(" over ") + Beschreibung(f[j].r, f[j].was);
+                if (f[i].was == u"Sonntag 02.03.2014")
+                    ++tag;
+                if (QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(f[i].was).hasMatch())
+                    zeiten << f[i].was;
+            }
+            EXPECT_TRUE(fehler.isEmpty()) << fall << ", sheet " << b + 1 << ": " << fehler.join(QStringLiteral("; ")).toStdString();
+            EXPECT_EQ(tag, 2) << fall << ", sheet " << b + 1 << ": the band and the day row";
+        }
+        return zeiten;
+    }
+
     // The page's commands replayed on a recording target.
     Aufzeichnungsziel Seite(int32_t seite)
     {
@@ -174,6 +241,103 @@ TEST_F(LayoutTest, AnUnknownKeyFailsEveryPageBeforeAnythingIsDrawn)
         EXPECT_EQ(f.Quelle, u"Drucken");
         EXPECT_EQ(f.Beschreibung, QStringLiteral("Der Sender \"Weg\" ist nicht (mehr) in den Daten vorhanden."));
     }
+}
+
+TEST_F(LayoutTest, RowsThatDoNotFitGoOnFurtherSheetsAndNothingIsDrawnOverAnything)
+{
+    QStringList erwartet = VollerTag();
+    erwartet.sort();
+    DruckSenderFestlegen(false, QStringLiteral("ARD, ZDF, RTL"));
+    DruckTageFestlegen(true, false, nullptr);
+    // The recording target's fixed metrics, and the preview's fonts at two sizes.
+    for (int groesse : {0, 5, 9}) {
+        const std::string fall = groesse == 0 ? "recording target" : "preview, " + std::to_string(groesse) + " pt";
+        Einstellungen.DruckSchriftgröße = groesse == 0 ? 5 : groesse;
+        QStringList gezeichnet;
+        if (groesse == 0) {
+            Flaechenziel<Aufzeichnungsziel> ziel;
+            gezeichnet = BlaetterPruefen(ziel, fall);
+        } else {
+            QImage bild = LeereVorschauseite();
+            QPainter maler(&bild);
+            Flaechenziel<MalerDruckziel> ziel(maler, bild);
+            gezeichnet = BlaetterPruefen(ziel, fall);
+        }
+        gezeichnet.sort();
+        EXPECT_EQ(gezeichnet, erwartet) << fall << ": every broadcast on one sheet, none lost";
+    }
+}
+
+TEST_F(LayoutTest, AWordTooLongForItsLineBreaksWithAHyphen)
+{
+    const auto zeichen = [](const QString& t) { return double(t.size()); };
+    struct Fall {
+        const char* text;
+        float breite;
+        QStringList zeilen;
+    } faelle[] = {
+        {"Morgenmagazin", 8, {"Morgenm-", "agazin"}},
+        // At least three letters go on to the next line.
+        {"Morgenmagazin", 12, {"Morgenmaga-", "zin"}},
+        // Also behind other words, where it would run into the next column.
+        {"Das Frühstücksfernsehen heute", 10, {"Das", "Frühstück-", "sfernsehen", "heute"}},
+        // At a hyphen of its own the word breaks without another.
+        {"Nord-Süd-Verbindung", 9, {"Nord-Süd-", "Verbind-", "ung"}},
+        {"ein kurzer Satz", 10, {"ein kurzer", "Satz"}},
+        // Not even a letter with its hyphen fits: a letter a line.
+        {"abc", 1, {"a", "b", "c"}},
+        {"", 5, {}},
+    };
+    for (const Fall& f : faelle) {
+        QStringList zeilen;
+        for (const QString& z : ZeilenUmbrechen(QString::fromUtf8(f.text), zeichen, f.breite))
+            zeilen << z;
+        EXPECT_EQ(zeilen, f.zeilen) << f.text;
+    }
+}
+
+// A page of several sheets is one print document of as many pages, in order.
+TEST_F(LayoutTest, APageOfSeveralSheetsIsOnePrintDocument)
+{
+    if (QProcess::execute(QStringLiteral("pdftotext"), {QStringLiteral("-v")}) < 0)
+        GTEST_SKIP() << "pdftotext missing";
+    VollerTag();
+    DruckSenderFestlegen(false, QStringLiteral("ARD"));
+    DruckTageFestlegen(true, false, nullptr);
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("seite.pdf"));
+    const auto drucker = [&] {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(datei);
+        return p;
+    };
+    std::size_t blaetter = 0;
+    {
+        auto p = drucker();
+        p->setFullPage(true);
+        QPainter maler;
+        MalerDruckziel ziel(maler, *p);
+        blaetter = DruckblaetterAufbauen(1, ziel).size();
+    }
+    ASSERT_GE(blaetter, 2u);
+    int dokumente = 0;
+    DruckerquelleSetzen([&] {
+        ++dokumente;
+        return drucker();
+    });
+    DruckseiteErstellen(1, nullptr);
+    EXPECT_EQ(dokumente, 1);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
+    p.waitForFinished();
+    const QStringList seiten = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(std::size_t(seiten.size()), blaetter);
+    EXPECT_TRUE(seiten.front().contains(QStringLiteral("05:00")));
+    EXPECT_FALSE(seiten.front().contains(QStringLiteral("04:50")));
+    EXPECT_TRUE(seiten.back().contains(QStringLiteral("04:50"))) << "the night ends the last sheet";
+    for (const QString& s : seiten)
+        EXPECT_TRUE(s.contains(QStringLiteral("Sonntag 02.03.2014"))) << "every sheet names its day";
 }
 
 // The printer path: every page a PDF document of its own, holding titles and times.

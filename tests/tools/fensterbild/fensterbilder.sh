@@ -36,7 +36,7 @@ QUINTARO_PROGRAMMORDNER=$TMP/programm timeout 120 "$BIN/listfetch" /hidden >/dev
 python3 - "$TMP/bilder" <<'PY'
 import os, struct, sys
 ordner = sys.argv[1]
-dialoge = "info einstellungen suchen kategoriesuche finder erinnerung zweites-fenster drucken druckvorschau".split()
+dialoge = "info einstellungen suchen kategoriesuche finder erinnerung zweites-fenster drucken druckvorschau druckvorschau-seitenende druckvorschau-letzte-seite".split()
 namen = """FormSysFehler FormStatus PanelStrip hauptfenster-modern hauptfenster-klassisch startfenster
 nudgebell nudgebell-menue""".split() + dialoge + [d + "-klassisch" for d in dialoge]
 fehler = []
