@@ -274,11 +274,7 @@ void FormVorschau::Form_Resize()
     PictureButtons->setGeometry(0, 0, width(), StreifenHoehe);
     PictureVorschauFrame->setGeometry(0, StreifenHoehe, width(), nn(height() - StreifenHoehe));
     const int innenB = PictureVorschauFrame->width(), innenH = PictureVorschauFrame->height();
-    const int vb = VScroll1->sizeHint().width();
-    // The horizontal bar only where the page with its grey edge is wider than the view.
-    const bool quer = PictureVorschau->width() + vb + 20 > innenB;
-    HScroll1->setVisible(quer);
-    const int hh = quer ? HScroll1->sizeHint().height() : 0;
+    const int vb = VScroll1->sizeHint().width(), hh = HScroll1->sizeHint().height();
     VScroll1->setGeometry(nn(innenB - vb), 0, vb, innenH);
     HScroll1->setGeometry(0, nn(innenH - hh), nn(innenB - vb), hh);
     VScroll1->setMaximum(nn(PictureVorschau->height() + hh + 20 - innenH));
