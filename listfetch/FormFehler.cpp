@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 namespace {
 FormFehler* g_fenster = nullptr;
@@ -24,6 +25,17 @@ FormFehler& FormFehler::Instanz()
 }
 
 bool FormFehler::Vorhanden() { return g_fenster != nullptr; }
+
+namespace {
+// The layout for a text that fits, in twips.
+constexpr int kBreite = 4755, kHoehe = 1905;
+constexpr int kLabelOben = 165, kLabelHoehe = 1050, kLinie = 1275, kKnopfOben = 1395;
+
+QPixmap Symbol(const QStyle* stil, bool fehler)
+{
+    return stil->standardIcon(fehler ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxInformation).pixmap(32, 32);
+}
+}
 
 FormFehler::FormFehler()
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -39,9 +51,9 @@ FormFehler::FormFehler()
 
     Picture1 = new QLabel(this);
     Picture1->setGeometry(Twips::Rechteck(105, 105, 480, 480, this));
-    Picture1->setPixmap(symbol.pixmap(32, 32));
+    Picture1->setPixmap(Symbol(style(), false));
     FehlerLabel = new QLabel(this);
-    FehlerLabel->setGeometry(Twips::Rechteck(810, 165, 3900, 1050, this));
+    FehlerLabel->setGeometry(Twips::Rechteck(810, kLabelOben, 3900, kLabelHoehe, this));
     QFont schrift(QStringLiteral("Verdana"));
     schrift.setPointSizeF(8.25);
     FehlerLabel->setFont(schrift);
@@ -50,17 +62,38 @@ FormFehler::FormFehler()
     FehlerLabel->setWordWrap(true);  // longer texts grow down to the separator
     Line1 = new QFrame(this);
     Line1->setFrameShape(QFrame::HLine);
-    Line1->setGeometry(Twips::Rechteck(0, 1275, 4755, 15, this));
     Fehlerok = new QPushButton(QStringLiteral("&OK"), this);
-    Fehlerok->setGeometry(Twips::Rechteck(1755, 1395, 1290, 405, this));
     connect(Fehlerok, &QPushButton::clicked, this, &FormFehler::Fehlerok_Click);
-    setFixedSize(Twips::ZuPixel(4755, this), Twips::ZuPixel(1905, this));
+    Anordnen();
+}
+
+void FormFehler::TextSetzen(const QString& text, bool fehler)
+{
+    FehlerLabel->setText(text);
+    if (fehler != m_fehler) {
+        m_fehler = fehler;
+        Picture1->setPixmap(Symbol(style(), fehler));
+    }
+    Anordnen();
+}
+
+void FormFehler::Anordnen()
+{
+    // The separator, the button and the window's foot move down by what the text needs
+    // beyond the label's own height.
+    const int labelHoehe = Twips::ZuPixel(kLabelHoehe, this);
+    const int mehr = std::max(0, FehlerLabel->heightForWidth(FehlerLabel->width()) - labelHoehe);
+    FehlerLabel->resize(FehlerLabel->width(), labelHoehe + mehr);
+    const QRect linie = Twips::Rechteck(0, kLinie, kBreite, 15, this);
+    Line1->setGeometry(linie.translated(0, mehr));
+    Fehlerok->setGeometry(Twips::Rechteck(1755, kKnopfOben, 1290, 405, this).translated(0, mehr));
+    setFixedSize(Twips::ZuPixel(kBreite, this), Twips::ZuPixel(kHoehe, this) + mehr);
 }
 
 void FormFehler::Fehlerok_Click()
 {
     hide();
-    FehlerLabel->clear();
+    TextSetzen(QString(), false);
 }
 
 void FensterZeigen(FormFehler& f)
@@ -95,7 +128,8 @@ void FehlerAnzeigen(const QString& Text)
 {
     ModulZustand::ServiceLog(QStringLiteral("Fehler:") + Text);
     FormFehler& f = FormFehler::Instanz();
-    f.FehlerLabel->setText(Text);
+    // A shown text reports a failure; an appended one (the run's closing line) keeps the symbol.
+    f.TextSetzen(Text, true);
     if (Verborgen(Text))
         f.hide();
     else if (!f.isVisible())
@@ -105,14 +139,14 @@ void FehlerAnzeigen(const QString& Text)
 void FehlerAnhaengen(const QString& Text)
 {
     FormFehler& f = FormFehler::Instanz();
-    f.FehlerLabel->setText(f.FehlerLabel->text() + Text);
+    f.TextSetzen(f.FehlerLabel->text() + Text, f.ZeigtFehler());
     if (Verborgen(Text))
         f.hide();
     else
         FensterZeigen(f);
 }
 
-void FehlerLoeschen() { FormFehler::Instanz().FehlerLabel->clear(); }
+void FehlerLoeschen() { FormFehler::Instanz().TextSetzen(QString(), false); }
 
 QString FehlerText() { return FormFehler::Vorhanden() ? FormFehler::Instanz().FehlerLabel->text() : QString(); }
 

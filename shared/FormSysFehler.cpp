@@ -96,7 +96,6 @@ FormSysFehler::FormSysFehler()
     PictureAnimation->setPixmap(FehlerSymbol(PictureAnimation->width()));
 
     LabelText = new QLabel(this);
-    LabelText->setGeometry(Twips::Rechteck(720, 135, 3195, 1200, this));
     LabelText->setFont(schrift);
     LabelText->setWordWrap(true);
     LabelText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -111,16 +110,12 @@ FormSysFehler::FormSysFehler()
     cmdDetails->setGeometry(Twips::Rechteck(4020, 945, 1350, 390, this));
 
     LinieDunkel = Linie(this, QColor(0x40, 0x40, 0x40));
-    LinieDunkel->setGeometry(Twips::Rechteck(15, 1470, 5370 - 15, 15, this));
     LinieHell = Linie(this, QColor(0xE0, 0xE0, 0xE0));
-    LinieHell->setGeometry(Twips::Rechteck(0, 1485, 5400, 15, this));
 
     LabelDetails = new QLabel("Details :", this);
-    LabelDetails->setGeometry(Twips::Rechteck(30, 1545, 5340, 225, this));
     LabelDetails->setFont(schrift);
 
     TextDetails = new QPlainTextEdit(this);
-    TextDetails->setGeometry(Twips::Rechteck(0, 1815, 5400, 2310, this));
     TextDetails->setFont(schrift);
     TextDetails->setReadOnly(true);
     TextDetails->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -148,13 +143,29 @@ void FormSysFehler::Form_Load()
     LabelText->clear();
     TextDetails->clear();
     setWindowTitle({});
+    TextAnordnen();
     HoeheSetzen(HoeheZu);
+}
+
+void FormSysFehler::TextAnordnen()
+{
+    // A text longer than its label pushes the separator, the details and the window's
+    // foot down by what it needs, in whole pixels.
+    const int bedarf = LabelText->heightForWidth(Twips::Rechteck(720, 135, 3195, 1200, this).width());
+    m_mehr = 0;
+    while (Twips::Rechteck(720, 135, 3195, 1200 + m_mehr, this).height() < bedarf)
+        m_mehr += 15;
+    LabelText->setGeometry(Twips::Rechteck(720, 135, 3195, 1200 + m_mehr, this));
+    LinieDunkel->setGeometry(Twips::Rechteck(15, 1470 + m_mehr, 5370 - 15, 15, this));
+    LinieHell->setGeometry(Twips::Rechteck(0, 1485 + m_mehr, 5400, 15, this));
+    LabelDetails->setGeometry(Twips::Rechteck(30, 1545 + m_mehr, 5340, 225, this));
+    TextDetails->setGeometry(Twips::Rechteck(0, 1815 + m_mehr, 5400, 2310, this));
 }
 
 void FormSysFehler::HoeheSetzen(int twips)
 {
     ModulFenstertitelHoehe::FensterhoeheSetzen(
-        this, ModulFenstertitelHoehe::GetFensterTitelHoeheInTwips(this) + twips);
+        this, ModulFenstertitelHoehe::GetFensterTitelHoeheInTwips(this) + twips + m_mehr);
 }
 
 void FormSysFehler::cmdOK_Click()
@@ -219,6 +230,8 @@ int FormSysFehler::Anzeigen(const QString& Fehlertext, const Variant& ErrNumber,
 
     setWindowTitle(FensterCaption.trimmed());
     LabelText->setText(Fehlertext.trimmed());
+    TextAnordnen();
+    HoeheSetzen(m_tag.isEmpty() ? HoeheZu : HoeheOffen);
     TextDetails->setPlainText(DetailsBilden(ErrNumber, ErrSource, ErrDescription, DetailText));
 
     m_ergebnis = KeineAntwort;

@@ -76,8 +76,10 @@ private:
                  bool ButtonWiederholen, bool DetailsAufklappen, bool NurAnzeigenUndStehenLassen);
     void Form_Load();
     void HoeheSetzen(int twips);
+    void TextAnordnen();
 
     int m_ergebnis = KeineAntwort;
+    int m_mehr = 0;  // twips the text needs beyond its label
     QString m_tag;
     bool m_wartet = false;
     bool m_steht = false;

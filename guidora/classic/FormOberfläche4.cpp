@@ -232,6 +232,9 @@ void FormOberfläche4::Form_Load()
                                                       SidebarPrimeTimes, PictureAnschlussSpezialbuttonsRechts, PictureDuD})
         w->raise();
     BackButton->raise();
+    // A browser's first page gives the window its drawing surface; a window shown before
+    // that is made anew on the first page and comes back without its maximised state.
+    Werbebrowser->Navigate(ProgrammPath + QStringLiteral("blank.html"));
 }
 
 void FormOberfläche4::OberflächeOrdnen()

@@ -2,6 +2,7 @@
 
 #include "guidora/core/ModulProgrammUpdate.h"
 #include "guidora/core/Sanduhr.h"
+#include "platform/core/Fensterbesitzer.h"
 
 #include <QHash>
 
@@ -30,6 +31,12 @@ Hauptfenster* FormOberfläche()
 void FormOberflächeSetzen(std::unique_ptr<Hauptfenster> fenster)
 {
     g_fenster = std::move(fenster);
+    // The dialogs and message boxes without a parent belong to the main window while no
+    // other window of the program is active.
+    Plattform::DialogeAnFensterBinden([] {
+        Hauptfenster* f = FormOberfläche();
+        return f ? f->Fenster() : nullptr;
+    });
 }
 
 Hauptfenster* FormOberflächeFreigeben()

@@ -215,6 +215,11 @@ void FormEinstellungen::HandlerVerbinden()
     for (QCheckBox* c : {CheckWeckoraMitDoppelklickZumQuintaro, CheckWeckoraBalkenAnzeigen, CheckWeckoraStartMitSystemstart,
                          CheckWeckoraTagesTippAnzeigen, CheckWeckoraTerminePassivAnzeigen})
         connect(c, &QCheckBox::toggled, this, [this] { ErinnerungseinstellungenGeändert = true; });
+    // The reminder program reads the lead time as well: a changed one, typed or chosen, is
+    // saved with OK and sent on, not only kept in this program's record.
+    connect(ComboStandardTerminVorlauf, &QComboBox::editTextChanged, this, [this] { ErinnerungseinstellungenGeändert = true; });
+    connect(ComboStandardTerminVorlauf, &QComboBox::currentIndexChanged, this,
+            [this] { ErinnerungseinstellungenGeändert = true; });
 
     connect(CheckTVAufzeichnungAktivieren, &QCheckBox::toggled, this, [this] { CheckTVAufzeichnungAktivieren_Click(); });
     connect(cmdTVApplikationHinzu, &QPushButton::clicked, this, [this] { cmdTVApplikationHinzu_Click(); });

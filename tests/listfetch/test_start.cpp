@@ -30,7 +30,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLockFile>
+#include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -207,6 +209,59 @@ TEST_F(Start, ResultWindowSequence)
     EXPECT_FALSE(ModulFehler::FehlerfensterSichtbar());
     EXPECT_TRUE(Log().contains("Fehler:versteckt"));
     FormFehler::Instanz().Fehlerok_Click();
+}
+
+// The window keeps its layout for a text that fits and grows downward by what a longer
+// one needs: the whole text stays above the separator, the button inside the window. A
+// failure shows the error symbol; a run's closing line keeps the symbol it finds.
+TEST_F(Start, ResultWindowFitsItsTextAndShowsAFailureAsAnError)
+{
+    ModulFehler::FehlerfensterVerstecken = false;
+    FormFehler& f = FormFehler::Instanz();
+    f.Fehlerok_Click();
+    const QSize layout = f.size();
+    const QString serverlos = QStringLiteral(
+        "Der Datenindex des TV-Servers konnte nicht geladen werden.\r\nEs ist kein TV-Server eingestellt "
+        "(tvdatenseiteqrtv in /home/jemand/.local/share/Velmora/Velmora Quintaro/velmora.cfg).");
+    const struct {
+        const char* fall;
+        QString text;
+        bool groesser;
+    } faelle[] = {
+        {"one line", QStringLiteral("Download beendet."), false},
+        {"no server", serverlos + QStringLiteral("\r\nDownload fehlgeschlagen."), true},
+        {"twelve lines", QStringLiteral("Zeile\r\n").repeated(11) + QStringLiteral("Download fehlgeschlagen."), true},
+    };
+    const auto zeileZeigen = [&](const QString& text) {
+        ModulFehler::FehlerLoeschen();
+        ModulFehler::FehlerAnhaengen(text);
+    };
+    for (const auto& fall : faelle) {
+        zeileZeigen(fall.text);
+        const QLabel* label = f.FehlerLabel;
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << fall.fall;
+        EXPECT_LE(label->geometry().bottom(), f.Line1->y()) << fall.fall;
+        EXPECT_LT(f.Line1->y(), f.Fehlerok->y()) << fall.fall;
+        EXPECT_TRUE(f.rect().contains(f.Fehlerok->geometry())) << fall.fall;
+        EXPECT_EQ(f.width(), layout.width()) << fall.fall;
+        EXPECT_EQ(f.height() > layout.height(), fall.groesser) << fall.fall;
+    }
+    zeileZeigen(QStringLiteral("kurz"));
+    EXPECT_EQ(f.size(), layout) << "a shorter text takes the layout back";
+
+    const QImage info = f.style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32).toImage();
+    const QImage fehler = f.style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32).toImage();
+    ASSERT_NE(info, fehler);
+    const auto symbol = [&] { return f.Picture1->pixmap().toImage(); };
+    f.Fehlerok_Click();
+    ModulFehler::FehlerAnhaengen(QStringLiteral("\r\nDownload beendet."));
+    EXPECT_EQ(symbol(), info) << "a run without a failure";
+    ModulFehler::FehlerAnzeigen(serverlos);
+    EXPECT_EQ(symbol(), fehler);
+    ModulFehler::FehlerAnhaengen(QStringLiteral("\r\nDownload fehlgeschlagen."));
+    EXPECT_EQ(symbol(), fehler) << "the closing line keeps the failure's symbol";
+    f.Fehlerok_Click();
+    EXPECT_EQ(symbol(), info) << "the next text starts afresh";
 }
 
 // A run with a failed channel or settings update ends with a non-zero exit code; the

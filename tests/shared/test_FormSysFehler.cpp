@@ -144,6 +144,31 @@ TEST_F(FehlerFenster, AufgeklapptStarten)
     EXPECT_EQ(FensterhoeheInTwips(&F()), GetFensterTitelHoeheInTwips(&F()) + 1500);
 }
 
+// A text longer than its label makes the window taller by what it needs, closed and with
+// the details open; a short one keeps the layout.
+TEST_F(FehlerFenster, LangerTextPasstInsFenster)
+{
+    const QString lang = QStringLiteral("Die Hilfeseite \"/home/jemand/.local/share/Velmora/Velmora Quintaro/"
+                                        "guidorahelp.html\" ist nicht vorhanden.\r\n")
+                             .repeated(4);
+    Stehend();
+    const int titel = GetFensterTitelHoeheInTwips(&F());
+    for (const bool offen : {false, true}) {
+        FormSysFehler::ShowFehler(lang, 0, "", "", "", "Hilfe", false, offen, true);
+        const QLabel* label = F().LabelText;
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << offen;
+        EXPECT_LE(label->geometry().bottom(), F().LinieDunkel->y()) << offen;
+        EXPECT_GT(FensterhoeheInTwips(&F()), titel + (offen ? 4170 : 1500)) << offen;
+        if (offen) {
+            EXPECT_EQ(F().height(), F().TextDetails->geometry().bottom() + 1);
+        } else {
+            EXPECT_LE(F().height(), F().LinieDunkel->y());
+        }
+    }
+    Stehend();
+    EXPECT_EQ(FensterhoeheInTwips(&F()), titel + 1500) << "a short text takes the layout back";
+}
+
 // The shared window left standing is used again: each call starts from the first state.
 TEST_F(FehlerFenster, StehendesFensterWiederVerwenden)
 {

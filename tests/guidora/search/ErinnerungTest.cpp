@@ -1,5 +1,6 @@
 #include "guidora/pages/Testfenster.h"
 #include "guidora/search/FormErinnerung.h"
+#include "guidora/search/Suchdialoge.h"
 #include "platform/core/Datum.h"
 #include "shared/Einstellungen.h"
 #include "shared/GemeinsamesModulSender.h"
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -187,6 +189,52 @@ TEST_F(Erinnerung, TexteUndAnordnungJeModus)
               QStringLiteral("Die Sendung \"T\" auf Das Erste wird jedesmal aufgezeichnet wenn sie gesendet wird."));
     EXPECT_TRUE(f.CheckWiederholung->isChecked());
     EXPECT_FALSE(f.CheckSenderEgal->isChecked());
+}
+
+// The dialogs of the link commands belong to the main window the link was clicked in: the
+// window system keeps them above it, and they take the focus.
+TEST_F(Erinnerung, DialogeDerLinksGehoerenZumHauptfenster)
+{
+    ModulBrowserSteuerzentrale::Dialogdienste.FavoritenlisteHinzu = Suchdialoge::FavoritenlisteHinzuAbfragen;
+    QWidget& haupt = u.fenster->widget;
+    haupt.show();
+    QApplication::setActiveWindow(&haupt);
+    const struct {
+        QString link;
+        const char* dialog;
+    } faelle[] = {
+        {QStringLiteral("[Weckora:%1;]").arg(film), "FormErinnerung"},
+        {QStringLiteral("[Favoritenliste:%1;]").arg(serie), "FormErinnerung"},
+        {QStringLiteral("[NeuerSuchEintragInFavoritenListe]"), "FormFavoritenlisteHinzu"},
+    };
+    for (const auto& fall : faelle) {
+        QWidget* offen = nullptr;
+        QWindow* besitzer = nullptr;
+        Qt::WindowType art = Qt::Widget;
+        bool aktiv = false;
+        std::function<void()> warten = [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String(fall.dialog) && w->isVisible())
+                    offen = w;
+            if (!offen || !offen->isActiveWindow()) {
+                offen = nullptr;
+                QTimer::singleShot(5, warten);
+                return;
+            }
+            besitzer = offen->windowHandle()->transientParent();
+            art = offen->windowType();
+            aktiv = QApplication::focusWidget() && QApplication::focusWidget()->window() == offen;
+            offen->hide();
+        };
+        QTimer::singleShot(0, warten);
+        u.Link(fall.link);
+        ASSERT_NE(offen, nullptr) << fall.dialog;
+        EXPECT_EQ(besitzer, haupt.windowHandle()) << fall.link.toStdString();
+        EXPECT_EQ(art, Qt::Dialog) << fall.link.toStdString();
+        EXPECT_TRUE(aktiv) << fall.link.toStdString();
+        QApplication::setActiveWindow(&haupt);
+    }
+    EXPECT_TRUE(Optionen().isEmpty());
 }
 
 }  // namespace

@@ -2,14 +2,17 @@
 // and the program's hook that opens the dialog.
 #include "Einstellungsumgebung.h"
 #include "guidora/core/Aufrufe.h"
+#include "shared/Einstellungsslots.h"
 #include "shared/ModulInfDatei.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(FormEinstellungenRahmen, SeitenwechselUndBeschreibung)
@@ -101,6 +104,34 @@ TEST(FormEinstellungenRahmen, OkSpeichertUndBenachrichtigt)
     EXPECT_EQ(u.neustarts, 1);
     EXPECT_FALSE(u.haupt->aufrufe.contains(QStringLiteral("OberflächeOrdnen")));
     EXPECT_EQ(Einstellungen.GUIName, QStringLiteral("quintaro4"));
+}
+
+// The reminder program reads the lead time too: typed or chosen from the list, OK writes it
+// into the settings file and tells the reminder program, and the dialog shows it again.
+TEST(FormEinstellungenRahmen, VorlaufKommtInDieDateiUndZumErinnerungsprogramm)
+{
+    const struct {
+        const char* fall;
+        std::function<void(QComboBox*)> eingeben;
+        int32_t minuten;
+    } faelle[] = {
+        {"getippt", [](QComboBox* c) { c->setEditText(QStringLiteral("20 min")); }, 20},
+        {"aus der Liste", [](QComboBox* c) { c->setCurrentIndex(c->findText(QStringLiteral("10 min"))); }, 10},
+    };
+    for (const auto& fall : faelle) {
+        Einstellungsumgebung u;
+        FormEinstellungen::werkzeuge.KonfigurationSpeichern = {};  // the real settings file
+        Einstellungen.StandardTerminVorlauf = 5;
+        FormEinstellungen& f = u.Geoeffnet();
+        EXPECT_FALSE(f.ErinnerungseinstellungenGeändert) << fall.fall;
+        fall.eingeben(f.ComboStandardTerminVorlauf);
+        f.cmdOK_Click();
+        EXPECT_EQ(Einstellungen.StandardTerminVorlauf, fall.minuten) << fall.fall;
+        EXPECT_EQ(ModulEinstellungsarray::GetEinstellung(Slot::StandardTerminVorlauf).ToLong(), fall.minuten) << fall.fall;
+        EXPECT_EQ(u.gesendet, QStringList{QStringLiteral("refreshkonfig")}) << fall.fall;
+        f.Ausfüllen();
+        EXPECT_EQ(f.ComboStandardTerminVorlauf->currentText(), QStringLiteral("%1 min").arg(fall.minuten)) << fall.fall;
+    }
 }
 
 TEST(FormEinstellungenRahmen, AbbrechenSchliessenUndZuruecksetzen)
