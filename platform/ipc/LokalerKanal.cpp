@@ -88,6 +88,9 @@ struct Halter {
     unsigned uid = 0;
 };
 
+// Set on a peer this side has ended, so that frames it sent after are not handed on.
+constexpr char kGetrenntMarke[] = "quintaroGetrennt";
+
 Halter HalterPruefen(const QByteArray& datei)
 {
     struct stat st {};
@@ -232,7 +235,7 @@ bool KanalServer::Belegen(const QString& pfad)
 
 KanalServer::~KanalServer()
 {
-    for (QLocalSocket* s : m_leser.keys()) {
+    for (QLocalSocket* s : m_verbindungen.keys()) {
         s->disconnect(this);
         s->abort();
     }
@@ -245,51 +248,95 @@ bool KanalServer::Aktiv() const
 
 QList<QLocalSocket*> KanalServer::Verbindungen() const
 {
-    return m_leser.keys();
+    return m_verbindungen.keys();
 }
 
 void KanalServer::NeueVerbindungen()
 {
     while (QLocalSocket* peer = m_server->nextPendingConnection()) {
         // Another user's program, or too many open connections: close without reading.
-        if (m_leser.size() >= MaxVerbindungen || !PeerIstGleicherBenutzer(peer->socketDescriptor())) {
+        if (m_verbindungen.size() >= MaxVerbindungen || !PeerIstGleicherBenutzer(peer->socketDescriptor())) {
             peer->abort();
             peer->deleteLater();
             continue;
         }
         peer->setReadBufferSize(MaxRahmen + 8);
-        m_leser.insert(peer, RahmenLeser());
-        connect(peer, &QLocalSocket::readyRead, this, [this, peer] { Lesen(peer); });
+        m_verbindungen.insert(peer, Verbindung());
+        connect(peer, &QLocalSocket::readyRead, this, [this, peer] { Vormerken(peer); });
         connect(peer, &QLocalSocket::disconnected, this, [this, peer] { Entfernen(peer); });
         if (peer->bytesAvailable() > 0)
-            Lesen(peer);
+            Vormerken(peer);
     }
+}
+
+// The frames are read and handled once the socket's signal has returned: a handler that
+// lets events run may see the peer go, and the socket must outlive Qt's own emission.
+void KanalServer::Vormerken(QLocalSocket* peer)
+{
+    const auto it = m_verbindungen.find(peer);
+    if (it == m_verbindungen.end() || it->vorgemerkt)
+        return;
+    it->vorgemerkt = true;
+    QMetaObject::invokeMethod(this, [this, peer] { Lesen(peer); }, Qt::QueuedConnection);
 }
 
 void KanalServer::Lesen(QLocalSocket* peer)
 {
-    QPointer<QLocalSocket> wache(peer);
+    auto it = m_verbindungen.find(peer);
+    if (it == m_verbindungen.end())
+        return;
+    it->vorgemerkt = false;
+    // A handler further up the stack that lets events run goes on with the new bytes itself.
+    if (it->inArbeit)
+        return;
+    it->inArbeit = true;
     QPointer<KanalServer> selbst(this);
-    while (wache && selbst && m_leser.contains(peer)) {
-        if (peer->bytesAvailable() > 0)
-            m_leser[peer].Anhaengen(peer->readAll());
+    for (;;) {
+        const auto vi = m_verbindungen.find(peer);
+        if (vi == m_verbindungen.end() || peer->property(kGetrenntMarke).toBool())
+            break;
+        Verbindung& v = *vi;
         QStringList felder;
-        const RahmenLeser::Ergebnis e = m_leser[peer].Naechster(felder);
+        RahmenLeser::Ergebnis e = v.leser.Naechster(felder);
+        // Only as many bytes as one frame needs are taken in at a time.
+        if (e == RahmenLeser::Ergebnis::Unvollstaendig && peer->bytesAvailable() > 0) {
+            v.leser.Anhaengen(peer->readAll());
+            e = v.leser.Naechster(felder);
+        }
         if (e == RahmenLeser::Ergebnis::Unvollstaendig)
-            return;
+            break;
         if (e == RahmenLeser::Ergebnis::Fehler) {
             Trennen(peer);
-            return;
+            break;
         }
         // A copy: the handler may end this server.
         const Empfang empfang = m_empfang;
         empfang(peer, felder);
+        if (!selbst)
+            return;
     }
+    it = m_verbindungen.find(peer);
+    if (it == m_verbindungen.end())
+        return;
+    it->inArbeit = false;
+    if (it->getrennt)
+        Freigeben(peer);
 }
 
 void KanalServer::Entfernen(QLocalSocket* peer)
 {
-    if (!m_leser.remove(peer))
+    const auto it = m_verbindungen.find(peer);
+    if (it == m_verbindungen.end())
+        return;
+    it->getrennt = true;
+    // A read still to come or running lets it go when it is done.
+    if (!it->vorgemerkt && !it->inArbeit)
+        Freigeben(peer);
+}
+
+void KanalServer::Freigeben(QLocalSocket* peer)
+{
+    if (!m_verbindungen.remove(peer))
         return;
     emit VerbindungGetrennt(peer);
     peer->deleteLater();
@@ -308,8 +355,10 @@ bool KanalServer::Senden(QLocalSocket* peer, const QStringList& nachricht)
 
 void KanalServer::Trennen(QLocalSocket* peer)
 {
-    if (peer)
-        peer->disconnectFromServer();
+    if (!peer)
+        return;
+    peer->setProperty(kGetrenntMarke, true);
+    peer->disconnectFromServer();
 }
 
 // ---- Client
