@@ -137,22 +137,90 @@ QString KanalName(const QString& dienst)
         + QString::fromLatin1(QCryptographicHash::hash(dienst.toLower().toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
+namespace {
+// The fallback for a missing or unusable runtime folder: below the user's home, where no
+// other account can make it first.
+QString Ersatzordner()
+{
+    const QByteArray cache = qgetenv("XDG_CACHE_HOME");
+    if (cache.startsWith('/'))
+        return QFile::decodeName(cache) + QStringLiteral("/quintaro");
+    QByteArray heim = qgetenv("HOME");
+    if (!heim.startsWith('/')) {
+        struct passwd pw {};
+        struct passwd* gefunden = nullptr;
+        char puffer[4096];
+        if (getpwuid_r(geteuid(), &pw, puffer, sizeof puffer, &gefunden) == 0 && gefunden && pw.pw_dir)
+            heim = QByteArray(pw.pw_dir);
+    }
+    if (!heim.startsWith('/'))
+        return {};
+    return QFile::decodeName(heim) + QStringLiteral("/.cache/quintaro");
+}
+
+const QString kAusweg = QStringLiteral(" Alternativ können Sie XDG_RUNTIME_DIR auf einen Ordner setzen, der nur diesem "
+                                       "Benutzerkonto gehört und für andere gesperrt ist.");
+
+// Makes the fallback folder or takes it as it is when it is this user's own directory (no
+// link), closed to others afterwards. Empty, or the reason with what to do about it.
+QString EigenenOrdnerSichern(const QString& ordner)
+{
+    const QString vorn = QStringLiteral("Der Ordner „%1“ für die Verbindungen zwischen den Programmen ").arg(ordner);
+    const QString nicht = QStringLiteral(" Die Programme verbinden sich darüber nicht.");
+    const QByteArray o = QFile::encodeName(ordner);
+    QDir().mkpath(QFileInfo(ordner).absolutePath());
+    if (::mkdir(o.constData(), 0700) != 0 && errno != EEXIST)
+        return vorn + QStringLiteral("kann nicht angelegt werden: %1.").arg(QString::fromLocal8Bit(std::strerror(errno))) + nicht + kAusweg;
+    const int fd = ::open(o.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int fehler = errno;
+        struct stat st {};
+        if (::lstat(o.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+            return vorn + QStringLiteral("ist ein Verweis auf einen anderen Ort.") + nicht +
+                   QStringLiteral(" Bitte entfernen Sie den Verweis; der Ordner wird beim nächsten Start neu angelegt.") + kAusweg;
+        if (::lstat(o.constData(), &st) == 0 && !S_ISDIR(st.st_mode))
+            return vorn + QStringLiteral("ist kein Ordner, sondern eine Datei.") + nicht +
+                   QStringLiteral(" Bitte entfernen Sie die Datei; der Ordner wird beim nächsten Start angelegt.") + kAusweg;
+        return vorn + QStringLiteral("kann nicht geöffnet werden: %1.").arg(QString::fromLocal8Bit(std::strerror(fehler))) + nicht + kAusweg;
+    }
+    struct stat st {};
+    QString grund;
+    if (::fstat(fd, &st) != 0) {
+        grund = vorn + QStringLiteral("kann nicht geprüft werden: %1.").arg(QString::fromLocal8Bit(std::strerror(errno))) + nicht + kAusweg;
+    } else if (st.st_uid != geteuid()) {
+        grund = vorn + QStringLiteral("gehört dem Benutzerkonto %1, nicht diesem.").arg(Kontoname(unsigned(st.st_uid))) + nicht +
+                QStringLiteral(" Bitte lassen Sie ihn vom Administrator entfernen.") + kAusweg;
+    } else if ((st.st_mode & 077) != 0 && ::fchmod(fd, 0700) != 0) {
+        // The user's own folder, made by hand or under a loose umask, is closed to others.
+        grund = vorn + QStringLiteral("ist auch für andere zugänglich und kann nicht geschützt werden: %1.")
+                           .arg(QString::fromLocal8Bit(std::strerror(errno))) +
+                nicht + QStringLiteral(" Bitte entfernen Sie den Ordner.") + kAusweg;
+    }
+    ::close(fd);
+    return grund;
+}
+}
+
 QString Kanalordner(QString* fehler)
 {
     const QByteArray laufzeit = qgetenv("XDG_RUNTIME_DIR");
     if (laufzeit.startsWith('/') && NurFuerDiesenBenutzer(laufzeit, true))
         return QFile::decodeName(laufzeit);
-    const QString ersatz = QDir::tempPath() + QStringLiteral("/ornavel-%1").arg(geteuid());
-    const QByteArray e = QFile::encodeName(ersatz);
-    if (::mkdir(e.constData(), 0700) == 0)
-        ::chmod(e.constData(), 0700);  // whatever the umask left
-    if (NurFuerDiesenBenutzer(e, false))
+    const QString ersatz = Ersatzordner();
+    QString grund = ersatz.isEmpty()
+                        ? QStringLiteral("Für die Verbindungen zwischen den Programmen gibt es keinen Ordner: "
+                                         "XDG_RUNTIME_DIR ist nicht gesetzt, und das Benutzerkonto hat keinen persönlichen "
+                                         "Ordner. Die Programme verbinden sich nicht.") + kAusweg
+                        : EigenenOrdnerSichern(ersatz);
+    // Checked once more as the sockets will see it: a real folder of this user, closed to others.
+    if (grund.isEmpty() && NurFuerDiesenBenutzer(QFile::encodeName(ersatz), false))
         return ersatz;
+    if (grund.isEmpty())
+        grund = QStringLiteral("Der Ordner „%1“ für die Verbindungen zwischen den Programmen gehört nicht diesem "
+                               "Benutzerkonto oder ist auch für andere zugänglich. Die Programme verbinden sich "
+                               "darüber nicht.").arg(ersatz) + kAusweg;
     if (fehler)
-        *fehler = QStringLiteral("Der Ordner „%1“ für die Verbindungen zwischen den Programmen gehört nicht diesem "
-                                 "Benutzerkonto oder ist auch für andere zugänglich. Die Programme verbinden sich "
-                                 "darüber nicht.")
-                      .arg(ersatz);
+        *fehler = grund;
     return {};
 }
 

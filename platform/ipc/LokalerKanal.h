@@ -26,8 +26,10 @@ constexpr int MaxVerbindungen = 64;
 QString KanalName(const QString& dienst);
 
 // The folder of this user's sockets: $XDG_RUNTIME_DIR when it is this user's alone (owned by
-// the user, closed to others), else "<temp>/ornavel-<uid>", made and checked the same way.
-// Empty, with the reason in fehler, when neither may be used.
+// the user, closed to others), else "quintaro" in the user's cache folder ($XDG_CACHE_HOME,
+// or ~/.cache), which no other account can make first: made 0700, and when it is there, taken
+// only as the user's own directory (no link), closed to others if it was not. Empty, with the
+// reason and what to do about it in fehler, when neither may be used.
 QString Kanalordner(QString* fehler = nullptr);
 // The socket file of a service in that folder; empty, with the reason, when there is none.
 QString KanalPfad(const QString& dienst, QString* fehler = nullptr);
