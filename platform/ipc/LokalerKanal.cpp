@@ -209,7 +209,7 @@ QString Kanalordner(QString* fehler)
     const QString ersatz = Ersatzordner();
     QString grund = ersatz.isEmpty()
                         ? QStringLiteral("Für die Verbindungen zwischen den Programmen gibt es keinen Ordner: "
-                                         "XDG_RUNTIME_DIR ist nicht gesetzt, und das Benutzerkonto hat keinen persönlichen "
+                                         "XDG_RUNTIME_DIR ist nicht gesetzt oder nicht nutzbar, und das Benutzerkonto hat keinen persönlichen "
                                          "Ordner. Die Programme verbinden sich nicht.") + kAusweg
                         : EigenenOrdnerSichern(ersatz);
     // Checked once more as the sockets will see it: a real folder of this user, closed to others.
