@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -44,26 +43,30 @@ TEST(FensterSucheX11, NurDasFensterDesGuidorasDiesesOrdners)
     qputenv("DISPLAY", anzeige);
 
     // The same window program as each folder's guidora; the one of the other folder first.
+    // Each is up once its window can be found by its process; one that could not reach the
+    // display (another test's X server going away at the same moment) is started again.
     std::unique_ptr<QProcess> fenster[2];
     const QString ordner[2] = {anderer.path(), eigener.path()};
     for (int i = 0; i < 2; ++i) {
         const QString programm = ordner[i] + QStringLiteral("/guidora");
         ASSERT_TRUE(QFile::copy(QStringLiteral(QUINTARO_TVFENSTER), programm));
-        fenster[i] = std::make_unique<QProcess>();
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        fenster[i]->setProcessEnvironment(umgebung);
-        fenster[i]->start(programm, {ordner[i] + QStringLiteral("/protokoll.txt")});
-        ASSERT_TRUE(fenster[i]->waitForStarted(10000));
+        bool oben = false;
+        for (int versuch = 0; versuch < 3 && !oben; ++versuch) {
+            fenster[i] = std::make_unique<QProcess>();
+            fenster[i]->setProcessEnvironment(umgebung);
+            fenster[i]->start(programm, {ordner[i] + QStringLiteral("/protokoll.txt")});
+            ASSERT_TRUE(fenster[i]->waitForStarted(10000));
+            frist.setRemainingTime(30000);
+            while (!(oben = !Xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
+                                      QString::number(fenster[i]->processId()), QStringLiteral("--name"),
+                                      QStringLiteral("^Testfernsehen$")}).isEmpty()) &&
+                   !fenster[i]->waitForFinished(50) && !frist.hasExpired()) {
+            }
+        }
+        ASSERT_TRUE(oben) << fenster[i]->readAllStandardError().toStdString();
     }
-    // Both windows are up once the title search finds two.
-    frist.setRemainingTime(30000);
-    auto fensterZahl = [] {
-        return Xdotool({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Testfernsehen$")}).split(u'\n', Qt::SkipEmptyParts).size();
-    };
-    while (fensterZahl() < 2 && !frist.hasExpired())
-        QThread::msleep(50);
-    ASSERT_EQ(fensterZahl(), 2) << fenster[0]->readAllStandardError().toStdString() << fenster[1]->readAllStandardError().toStdString();
 
     ModulNudgebell::ProgrammPath = eigener.path() + QLatin1Char('/');
     const QList<qint64> eigene = FormNudgebell::GuidoraDiesesOrdners();
