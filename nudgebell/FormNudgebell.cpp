@@ -39,6 +39,8 @@
 #include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -69,7 +71,7 @@ namespace {
 FormNudgebell* g_aktuell = nullptr;
 std::function<void(int)> g_schlaefer;
 std::function<std::shared_ptr<cTermin>(const cTermin*)> g_terminEditor;
-std::function<bool(const QString&)> g_fensterAktivieren;
+std::function<bool(const QString&, const QList<qint64>&)> g_fensterAktivieren;
 std::function<QString()> g_dfue;
 std::function<bool()> g_infobereich;
 
@@ -101,25 +103,51 @@ QIcon Bild(const char* name, const QIcon& ersatz)
     return datei.isNull() ? ersatz : QIcon(datei);
 }
 
-bool StandardFensterAktivieren(const QString& titel)
+bool StandardFensterAktivieren(const QString& titel, const QList<qint64>& prozesse)
 {
-    if (titel.isEmpty())
+    const QString fenster = FormNudgebell::GuidoraFensterSuchen(titel, prozesse);
+    if (fenster.isEmpty())
         return false;
+    return QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("xdotool")), {QStringLiteral("windowactivate"), fenster}) == 0;
+}
+}
+
+QList<qint64> FormNudgebell::GuidoraDiesesOrdners()
+{
+    QList<qint64> pids;
+    const QString ordner = QDir(ProgrammPath).canonicalPath();
+    if (ordner.isEmpty())
+        return pids;
+    for (const Plattform::ProzessInfo& p : Plattform::LaufendeProzesse()) {
+        const QFileInfo datei(p.pfad);
+        if (p.uid == unsigned(geteuid()) && datei.absolutePath() == ordner &&
+            ModulProzessliste::Schluessel(datei.fileName()) == QStringLiteral("guidora"))
+            pids << p.pid;
+    }
+    return pids;
+}
+
+QString FormNudgebell::GuidoraFensterSuchen(const QString& titel, const QList<qint64>& prozesse)
+{
+    if (titel.isEmpty() || prozesse.isEmpty())
+        return {};
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     if (xdotool.isEmpty() || qEnvironmentVariableIsEmpty("DISPLAY"))
-        return false;
-    // The exact title first, then one that begins with it.
+        return {};
+    // The exact title first, then one that begins with it; only windows of these processes.
     for (const QString& muster : {QLatin1Char('^') + QRegularExpression::escape(titel) + QLatin1Char('$'),
                                   QLatin1Char('^') + QRegularExpression::escape(titel)}) {
-        QProcess suche;
-        suche.start(xdotool, {QStringLiteral("search"), QStringLiteral("--limit"), QStringLiteral("1"), QStringLiteral("--name"), muster});
-        suche.waitForFinished(3000);
-        const QString fenster = QString::fromLocal8Bit(suche.readAllStandardOutput()).trimmed().section(QLatin1Char('\n'), 0, 0);
-        if (!fenster.isEmpty())
-            return QProcess::execute(xdotool, {QStringLiteral("windowactivate"), fenster}) == 0;
+        for (qint64 pid : prozesse) {
+            QProcess suche;
+            suche.start(xdotool, {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--limit"), QStringLiteral("1"),
+                                  QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"), muster});
+            suche.waitForFinished(3000);
+            const QString fenster = QString::fromLocal8Bit(suche.readAllStandardOutput()).trimmed().section(QLatin1Char('\n'), 0, 0);
+            if (!fenster.isEmpty())
+                return fenster;
+        }
     }
-    return false;
-}
+    return {};
 }
 
 FormNudgebell* FormNudgebell::Aktuell()
@@ -216,7 +244,7 @@ void FormNudgebell::TerminEditorSetzen(std::function<std::shared_ptr<cTermin>(co
 {
     g_terminEditor = std::move(f);
 }
-void FormNudgebell::FensterAktivierenSetzen(std::function<bool(const QString&)> f)
+void FormNudgebell::FensterAktivierenSetzen(std::function<bool(const QString&, const QList<qint64>&)> f)
 {
     g_fensterAktivieren = std::move(f);
 }
@@ -532,14 +560,23 @@ void FormNudgebell::SteuertextAnGuidoraUebergeben(const QString& steuertext)
 {
     bool aktiviert = false;
     try {
-        aktiviert = (g_fensterAktivieren ? g_fensterAktivieren : StandardFensterAktivieren)(AppName);
+        aktiviert = (g_fensterAktivieren ? g_fensterAktivieren : StandardFensterAktivieren)(AppName, GuidoraDiesesOrdners());
     } catch (...) {
         aktiviert = false;
     }
     if (aktiviert) {
-        if (!steuertext.isEmpty())
-            ModulSteuertext::SteuertextAnGuidoraSenden(steuertext);
-        return;
+        // An error of the line itself is the main program's and ignored; a line it never got is not.
+        if (steuertext.isEmpty() ||
+            ModulSteuertext::SteuertextAnGuidoraZustellen(steuertext) != Ipc::Zustellung::NichtZugestellt)
+            return;
+        if (!GuidoraDiesesOrdners().isEmpty()) {
+            Plattform::MsgBox(QStringLiteral("Die Steuerzeile „%1“ konnte nicht an „%2“ übergeben werden: Das Programm läuft, "
+                                             "nimmt sie aber nicht an.")
+                                  .arg(steuertext, AppName),
+                              Box::Critical, QStringLiteral("Fehler"));
+            return;
+        }
+        // It ended meanwhile: started with the line, as when its window is not there.
     }
     const QStringList aufruf = GuidoraAufruf(steuertext);
     const QString programm = Plattform::ProgrammFinden(aufruf.first());

@@ -59,6 +59,12 @@ public:
     void SteuertextAnGuidoraUebergeben(const QString& steuertext) override;
     // guidora's program and arguments when it has to be started for a line.
     static QStringList GuidoraAufruf(const QString& steuertext);
+    // This user's processes that run this program folder's guidora: the only ones whose
+    // window a line is for (another folder's has the same title but serves its own lines).
+    static QList<qint64> GuidoraDiesesOrdners();
+    // The window of one of these processes whose title is titel, else one whose title begins
+    // with it; empty when there is none, or no xdotool or display.
+    static QString GuidoraFensterSuchen(const QString& titel, const QList<qint64>& prozesse);
 
     // The list.
     void Ausfüllen();
@@ -107,11 +113,11 @@ public:
     bool Blinkphase = false;
 
     // Test hooks: the wait before the popup, the error window, the appointment editor,
-    // the window activation by title and the active dial-up connection.
+    // the window activation by title among the given processes and the active dial-up connection.
     static void SchlaeferSetzen(std::function<void(int ms)> f);
     static void FehlerAnzeigeSetzen(std::function<void(const QString& text, long nummer, const QString& quelle)> f);
     static void TerminEditorSetzen(std::function<std::shared_ptr<cTermin>(const cTermin*)> f);
-    static void FensterAktivierenSetzen(std::function<bool(const QString& titel)> f);
+    static void FensterAktivierenSetzen(std::function<bool(const QString& titel, const QList<qint64>& prozesse)> f);
     static void DFUEVerbindungSetzen(std::function<QString()> f);
     static QString GetAktiveDFUEVerbindung();
     // Whether the desktop has a notification area to hold the icon; tests set the answer.

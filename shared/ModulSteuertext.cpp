@@ -10,11 +10,16 @@
 
 namespace ModulSteuertext {
 
-bool SteuertextSenden(const QString& programmdatei, const QString& progId, const QString& steuertext)
+Ipc::Zustellung SteuertextZustellen(const QString& programmdatei, const QString& progId, const QString& steuertext)
 {
     if (!ModulProzessliste::ProzessLaeuft(programmdatei))
-        return false;
-    return Ipc::DoThis(progId, steuertext);
+        return Ipc::Zustellung::NichtZugestellt;
+    return Ipc::DoThisZustellen(progId, steuertext);
+}
+
+bool SteuertextSenden(const QString& programmdatei, const QString& progId, const QString& steuertext)
+{
+    return SteuertextZustellen(programmdatei, progId, steuertext) == Ipc::Zustellung::Ausgefuehrt;
 }
 
 bool SteuertextAnNudgebellSenden(const QString& steuertext)
@@ -24,7 +29,12 @@ bool SteuertextAnNudgebellSenden(const QString& steuertext)
 
 bool SteuertextAnGuidoraSenden(const QString& steuertext)
 {
-    return SteuertextSenden(QStringLiteral("guidora.exe"), GuidoraDienst(), steuertext);
+    return SteuertextAnGuidoraZustellen(steuertext) == Ipc::Zustellung::Ausgefuehrt;
+}
+
+Ipc::Zustellung SteuertextAnGuidoraZustellen(const QString& steuertext)
+{
+    return SteuertextZustellen(QStringLiteral("guidora.exe"), GuidoraDienst(), steuertext);
 }
 
 QString GuidoraDienst()

@@ -88,6 +88,9 @@ struct Halter {
     unsigned uid = 0;
 };
 
+// Set on a peer this side has ended, so that frames it sent after are not handed on.
+constexpr char kGetrenntMarke[] = "quintaroGetrennt";
+
 Halter HalterPruefen(const QByteArray& datei)
 {
     struct stat st {};
@@ -134,22 +137,90 @@ QString KanalName(const QString& dienst)
         + QString::fromLatin1(QCryptographicHash::hash(dienst.toLower().toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
+namespace {
+// The fallback for a missing or unusable runtime folder: below the user's home, where no
+// other account can make it first.
+QString Ersatzordner()
+{
+    const QByteArray cache = qgetenv("XDG_CACHE_HOME");
+    if (cache.startsWith('/'))
+        return QFile::decodeName(cache) + QStringLiteral("/quintaro");
+    QByteArray heim = qgetenv("HOME");
+    if (!heim.startsWith('/')) {
+        struct passwd pw {};
+        struct passwd* gefunden = nullptr;
+        char puffer[4096];
+        if (getpwuid_r(geteuid(), &pw, puffer, sizeof puffer, &gefunden) == 0 && gefunden && pw.pw_dir)
+            heim = QByteArray(pw.pw_dir);
+    }
+    if (!heim.startsWith('/'))
+        return {};
+    return QFile::decodeName(heim) + QStringLiteral("/.cache/quintaro");
+}
+
+const QString kAusweg = QStringLiteral(" Alternativ können Sie XDG_RUNTIME_DIR auf einen Ordner setzen, der nur diesem "
+                                       "Benutzerkonto gehört und für andere gesperrt ist.");
+
+// Makes the fallback folder or takes it as it is when it is this user's own directory (no
+// link), closed to others afterwards. Empty, or the reason with what to do about it.
+QString EigenenOrdnerSichern(const QString& ordner)
+{
+    const QString vorn = QStringLiteral("Der Ordner „%1“ für die Verbindungen zwischen den Programmen ").arg(ordner);
+    const QString nicht = QStringLiteral(" Die Programme verbinden sich darüber nicht.");
+    const QByteArray o = QFile::encodeName(ordner);
+    QDir().mkpath(QFileInfo(ordner).absolutePath());
+    if (::mkdir(o.constData(), 0700) != 0 && errno != EEXIST)
+        return vorn + QStringLiteral("kann nicht angelegt werden: %1.").arg(QString::fromLocal8Bit(std::strerror(errno))) + nicht + kAusweg;
+    const int fd = ::open(o.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int fehler = errno;
+        struct stat st {};
+        if (::lstat(o.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+            return vorn + QStringLiteral("ist ein Verweis auf einen anderen Ort.") + nicht +
+                   QStringLiteral(" Bitte entfernen Sie den Verweis; der Ordner wird beim nächsten Start neu angelegt.") + kAusweg;
+        if (::lstat(o.constData(), &st) == 0 && !S_ISDIR(st.st_mode))
+            return vorn + QStringLiteral("ist kein Ordner, sondern eine Datei.") + nicht +
+                   QStringLiteral(" Bitte entfernen Sie die Datei; der Ordner wird beim nächsten Start angelegt.") + kAusweg;
+        return vorn + QStringLiteral("kann nicht geöffnet werden: %1.").arg(QString::fromLocal8Bit(std::strerror(fehler))) + nicht + kAusweg;
+    }
+    struct stat st {};
+    QString grund;
+    if (::fstat(fd, &st) != 0) {
+        grund = vorn + QStringLiteral("kann nicht geprüft werden: %1.").arg(QString::fromLocal8Bit(std::strerror(errno))) + nicht + kAusweg;
+    } else if (st.st_uid != geteuid()) {
+        grund = vorn + QStringLiteral("gehört dem Benutzerkonto %1, nicht diesem.").arg(Kontoname(unsigned(st.st_uid))) + nicht +
+                QStringLiteral(" Bitte lassen Sie ihn vom Administrator entfernen.") + kAusweg;
+    } else if ((st.st_mode & 077) != 0 && ::fchmod(fd, 0700) != 0) {
+        // The user's own folder, made by hand or under a loose umask, is closed to others.
+        grund = vorn + QStringLiteral("ist auch für andere zugänglich und kann nicht geschützt werden: %1.")
+                           .arg(QString::fromLocal8Bit(std::strerror(errno))) +
+                nicht + QStringLiteral(" Bitte entfernen Sie den Ordner.") + kAusweg;
+    }
+    ::close(fd);
+    return grund;
+}
+}
+
 QString Kanalordner(QString* fehler)
 {
     const QByteArray laufzeit = qgetenv("XDG_RUNTIME_DIR");
     if (laufzeit.startsWith('/') && NurFuerDiesenBenutzer(laufzeit, true))
         return QFile::decodeName(laufzeit);
-    const QString ersatz = QDir::tempPath() + QStringLiteral("/ornavel-%1").arg(geteuid());
-    const QByteArray e = QFile::encodeName(ersatz);
-    if (::mkdir(e.constData(), 0700) == 0)
-        ::chmod(e.constData(), 0700);  // whatever the umask left
-    if (NurFuerDiesenBenutzer(e, false))
+    const QString ersatz = Ersatzordner();
+    QString grund = ersatz.isEmpty()
+                        ? QStringLiteral("Für die Verbindungen zwischen den Programmen gibt es keinen Ordner: "
+                                         "XDG_RUNTIME_DIR ist nicht gesetzt oder nicht nutzbar, und das Benutzerkonto hat keinen persönlichen "
+                                         "Ordner. Die Programme verbinden sich nicht.") + kAusweg
+                        : EigenenOrdnerSichern(ersatz);
+    // Checked once more as the sockets will see it: a real folder of this user, closed to others.
+    if (grund.isEmpty() && NurFuerDiesenBenutzer(QFile::encodeName(ersatz), false))
         return ersatz;
+    if (grund.isEmpty())
+        grund = QStringLiteral("Der Ordner „%1“ für die Verbindungen zwischen den Programmen gehört nicht diesem "
+                               "Benutzerkonto oder ist auch für andere zugänglich. Die Programme verbinden sich "
+                               "darüber nicht.").arg(ersatz) + kAusweg;
     if (fehler)
-        *fehler = QStringLiteral("Der Ordner „%1“ für die Verbindungen zwischen den Programmen gehört nicht diesem "
-                                 "Benutzerkonto oder ist auch für andere zugänglich. Die Programme verbinden sich "
-                                 "darüber nicht.")
-                      .arg(ersatz);
+        *fehler = grund;
     return {};
 }
 
@@ -232,7 +303,7 @@ bool KanalServer::Belegen(const QString& pfad)
 
 KanalServer::~KanalServer()
 {
-    for (QLocalSocket* s : m_leser.keys()) {
+    for (QLocalSocket* s : m_verbindungen.keys()) {
         s->disconnect(this);
         s->abort();
     }
@@ -245,51 +316,95 @@ bool KanalServer::Aktiv() const
 
 QList<QLocalSocket*> KanalServer::Verbindungen() const
 {
-    return m_leser.keys();
+    return m_verbindungen.keys();
 }
 
 void KanalServer::NeueVerbindungen()
 {
     while (QLocalSocket* peer = m_server->nextPendingConnection()) {
         // Another user's program, or too many open connections: close without reading.
-        if (m_leser.size() >= MaxVerbindungen || !PeerIstGleicherBenutzer(peer->socketDescriptor())) {
+        if (m_verbindungen.size() >= MaxVerbindungen || !PeerIstGleicherBenutzer(peer->socketDescriptor())) {
             peer->abort();
             peer->deleteLater();
             continue;
         }
         peer->setReadBufferSize(MaxRahmen + 8);
-        m_leser.insert(peer, RahmenLeser());
-        connect(peer, &QLocalSocket::readyRead, this, [this, peer] { Lesen(peer); });
+        m_verbindungen.insert(peer, Verbindung());
+        connect(peer, &QLocalSocket::readyRead, this, [this, peer] { Vormerken(peer); });
         connect(peer, &QLocalSocket::disconnected, this, [this, peer] { Entfernen(peer); });
         if (peer->bytesAvailable() > 0)
-            Lesen(peer);
+            Vormerken(peer);
     }
+}
+
+// The frames are read and handled once the socket's signal has returned: a handler that
+// lets events run may see the peer go, and the socket must outlive Qt's own emission.
+void KanalServer::Vormerken(QLocalSocket* peer)
+{
+    const auto it = m_verbindungen.find(peer);
+    if (it == m_verbindungen.end() || it->vorgemerkt)
+        return;
+    it->vorgemerkt = true;
+    QMetaObject::invokeMethod(this, [this, peer] { Lesen(peer); }, Qt::QueuedConnection);
 }
 
 void KanalServer::Lesen(QLocalSocket* peer)
 {
-    QPointer<QLocalSocket> wache(peer);
+    auto it = m_verbindungen.find(peer);
+    if (it == m_verbindungen.end())
+        return;
+    it->vorgemerkt = false;
+    // A handler further up the stack that lets events run goes on with the new bytes itself.
+    if (it->inArbeit)
+        return;
+    it->inArbeit = true;
     QPointer<KanalServer> selbst(this);
-    while (wache && selbst && m_leser.contains(peer)) {
-        if (peer->bytesAvailable() > 0)
-            m_leser[peer].Anhaengen(peer->readAll());
+    for (;;) {
+        const auto vi = m_verbindungen.find(peer);
+        if (vi == m_verbindungen.end() || peer->property(kGetrenntMarke).toBool())
+            break;
+        Verbindung& v = *vi;
         QStringList felder;
-        const RahmenLeser::Ergebnis e = m_leser[peer].Naechster(felder);
+        RahmenLeser::Ergebnis e = v.leser.Naechster(felder);
+        // Only as many bytes as one frame needs are taken in at a time.
+        if (e == RahmenLeser::Ergebnis::Unvollstaendig && peer->bytesAvailable() > 0) {
+            v.leser.Anhaengen(peer->readAll());
+            e = v.leser.Naechster(felder);
+        }
         if (e == RahmenLeser::Ergebnis::Unvollstaendig)
-            return;
+            break;
         if (e == RahmenLeser::Ergebnis::Fehler) {
             Trennen(peer);
-            return;
+            break;
         }
         // A copy: the handler may end this server.
         const Empfang empfang = m_empfang;
         empfang(peer, felder);
+        if (!selbst)
+            return;
     }
+    it = m_verbindungen.find(peer);
+    if (it == m_verbindungen.end())
+        return;
+    it->inArbeit = false;
+    if (it->getrennt)
+        Freigeben(peer);
 }
 
 void KanalServer::Entfernen(QLocalSocket* peer)
 {
-    if (!m_leser.remove(peer))
+    const auto it = m_verbindungen.find(peer);
+    if (it == m_verbindungen.end())
+        return;
+    it->getrennt = true;
+    // A read still to come or running lets it go when it is done.
+    if (!it->vorgemerkt && !it->inArbeit)
+        Freigeben(peer);
+}
+
+void KanalServer::Freigeben(QLocalSocket* peer)
+{
+    if (!m_verbindungen.remove(peer))
         return;
     emit VerbindungGetrennt(peer);
     peer->deleteLater();
@@ -308,8 +423,10 @@ bool KanalServer::Senden(QLocalSocket* peer, const QStringList& nachricht)
 
 void KanalServer::Trennen(QLocalSocket* peer)
 {
-    if (peer)
-        peer->disconnectFromServer();
+    if (!peer)
+        return;
+    peer->setProperty(kGetrenntMarke, true);
+    peer->disconnectFromServer();
 }
 
 // ---- Client

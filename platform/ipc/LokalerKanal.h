@@ -26,8 +26,10 @@ constexpr int MaxVerbindungen = 64;
 QString KanalName(const QString& dienst);
 
 // The folder of this user's sockets: $XDG_RUNTIME_DIR when it is this user's alone (owned by
-// the user, closed to others), else "<temp>/ornavel-<uid>", made and checked the same way.
-// Empty, with the reason in fehler, when neither may be used.
+// the user, closed to others), else "quintaro" in the user's cache folder ($XDG_CACHE_HOME,
+// or ~/.cache), which no other account can make first: made 0700, and when it is there, taken
+// only as the user's own directory (no link), closed to others if it was not. Empty, with the
+// reason and what to do about it in fehler, when neither may be used.
 QString Kanalordner(QString* fehler = nullptr);
 // The socket file of a service in that folder; empty, with the reason, when there is none.
 QString KanalPfad(const QString& dienst, QString* fehler = nullptr);
@@ -41,7 +43,9 @@ bool PeerIstGleicherBenutzer(qintptr fd);
 class KanalServer : public QObject {
     Q_OBJECT
 public:
-    // Called for every whole frame of an accepted peer.
+    // Called for every whole frame of an accepted peer, from the event loop after the
+    // socket's own signal has returned. The peer stays valid until the handler returns, also
+    // when it has gone meanwhile; frames it sent before it went are still handed on.
     using Empfang = std::function<void(QLocalSocket* peer, const QStringList& nachricht)>;
 
     KanalServer(const QString& dienst, Empfang empfang, QObject* parent = nullptr);
@@ -62,15 +66,26 @@ public:
 
     // Queues a frame to a peer and pushes it out without waiting.
     static bool Senden(QLocalSocket* peer, const QStringList& nachricht);
+    // Ends the connection from this side; no further frame of it is handed on.
     static void Trennen(QLocalSocket* peer);
 
 signals:
+    // The peer has gone and nothing uses its socket any more; it is deleted next.
     void VerbindungGetrennt(QLocalSocket* peer);
 
 private:
+    struct Verbindung {
+        RahmenLeser leser;
+        bool vorgemerkt = false;  // a read waits in the event queue
+        bool inArbeit = false;    // a frame of it is being handled
+        bool getrennt = false;    // the peer has gone
+    };
+
     void NeueVerbindungen();
+    void Vormerken(QLocalSocket* peer);
     void Lesen(QLocalSocket* peer);
     void Entfernen(QLocalSocket* peer);
+    void Freigeben(QLocalSocket* peer);
 
     bool Belegen(const QString& pfad);
 
@@ -78,7 +93,7 @@ private:
     Zustand m_stand = Zustand::Fehler;
     QString m_fehlertext;
     Empfang m_empfang;
-    QHash<QLocalSocket*, RahmenLeser> m_leser;
+    QHash<QLocalSocket*, Verbindung> m_verbindungen;
 };
 
 // One connection from the calling side: connect, send, wait for frames.

@@ -60,8 +60,10 @@ OpenServer* OpenServer::ImProzess(const QString& progId)
 bool OpenServer::DoThis(const QString& steuertext, QString* fehler)
 {
     try {
-        if (m_handler)
-            m_handler(steuertext);
+        // A copy: the line may end the program, and this server with it.
+        const Handler handler = m_handler;
+        if (handler)
+            handler(steuertext);
         return true;
     } catch (const Laufzeitfehler& e) {
         if (fehler)
@@ -91,21 +93,28 @@ void OpenServer::Empfangen(QLocalSocket* peer, const QStringList& nachricht)
         KanalServer::Senden(wache, ok ? QStringList{kOk} : QStringList{kFehler, fehler});
 }
 
-bool DoThis(const QString& progId, const QString& steuertext)
+Zustellung DoThisZustellen(const QString& progId, const QString& steuertext)
 {
     if (OpenServer* s = OpenServer::ImProzess(progId))
-        return s->DoThis(steuertext);
+        return s->DoThis(steuertext) ? Zustellung::Ausgefuehrt : Zustellung::Fehler;
     KanalKlient k;
     if (!k.Verbinden(progId) || !k.Senden({kDoThis, steuertext}))
-        return false;
+        return Zustellung::NichtZugestellt;
     const auto quittung = k.Empfangen();
     if (!quittung || *quittung != QStringList{kEmpfangen})
-        return false;
-    // Delivered; an outcome that takes longer than the wait counts as success.
+        return Zustellung::NichtZugestellt;
+    // The receipt says the receiver holds the line and runs it. A result that takes longer
+    // than the wait (a handler that opens a window) still counts as delivered: the caller
+    // must not start the program again for a line it already has.
     const auto ergebnis = k.Empfangen();
-    if (!ergebnis)
-        return true;
-    return ergebnis->value(0) == kOk;
+    if (!ergebnis || ergebnis->value(0) == kOk)
+        return Zustellung::Ausgefuehrt;
+    return Zustellung::Fehler;
+}
+
+bool DoThis(const QString& progId, const QString& steuertext)
+{
+    return DoThisZustellen(progId, steuertext) == Zustellung::Ausgefuehrt;
 }
 
 }

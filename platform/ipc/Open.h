@@ -42,9 +42,18 @@ private:
     KanalServer* m_kanal = nullptr;
 };
 
-// Creates the object of the ProgID and calls DoThis with one control line: true when the
-// line was delivered and its handler raised nothing. Never raises; no process-list check.
-// A server in this program is called directly, so a program may send to itself.
+// What became of a control line sent through DoThis.
+enum class Zustellung {
+    Ausgefuehrt,      // delivered, and its handler raised nothing (or is still at work)
+    Fehler,           // delivered; its handler raised an error
+    NichtZugestellt,  // no server of the ProgID took it
+};
+
+// Creates the object of the ProgID and calls DoThis with one control line. Never raises; no
+// process-list check. A server in this program is called directly, so a program may send to
+// itself.
+Zustellung DoThisZustellen(const QString& progId, const QString& steuertext);
+// True when the line was delivered and its handler raised nothing.
 bool DoThis(const QString& progId, const QString& steuertext);
 
 }

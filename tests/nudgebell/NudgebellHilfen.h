@@ -61,7 +61,7 @@ protected:
             // The wait before the popup lets the clock go on, as it does in the program.
             FormNudgebell::SchlaeferSetzen([this](int ms) { daten.UhrStellen(Plattform::Jetzt() + ms / 86400000.0); });
             FormNudgebell::FehlerAnzeigeSetzen([this](const QString& text, long, const QString&) { fehler << text; });
-            FormNudgebell::FensterAktivierenSetzen([](const QString&) { return false; });
+            FormNudgebell::FensterAktivierenSetzen([](const QString&, const QList<qint64>&) { return false; });
             form = std::make_unique<FormNudgebell>();
         }
         return *form;

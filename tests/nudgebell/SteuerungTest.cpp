@@ -2,9 +2,16 @@
 #include "NudgebellHilfen.h"
 
 #include "platform/core/Uhr.h"
+#include "platform/core/Laufzeitfehler.h"
+#include "platform/ipc/Open.h"
 #include "shared/ModulRegistrierung.h"
+#include "shared/ModulSteuertext.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -72,7 +79,7 @@ TEST_F(SteuerungTest, OutgoingLinesStartTheMainProgramWhenItsWindowIsNotFound)
     EXPECT_EQ(FormNudgebell::GuidoraAufruf(QStringLiteral("x\" /differentuser")).at(1),
               QStringLiteral("/commandtext=\"x /differentuser\""));
     QStringList gesucht;
-    FormNudgebell::FensterAktivierenSetzen([&](const QString& titel) {
+    FormNudgebell::FensterAktivierenSetzen([&](const QString& titel, const QList<qint64>&) {
         gesucht << titel;
         return false;
     });
@@ -85,6 +92,105 @@ TEST_F(SteuerungTest, OutgoingLinesStartTheMainProgramWhenItsWindowIsNotFound)
     EXPECT_EQ(daten.Prompter().gezeigt.back().text,
               QStringLiteral("Die folgende Datei kann nicht gestartet werden:\r\n") + ProgrammPath +
                   QStringLiteral("guidora.exe /commandtext=\"ShowFavoritenliste\""));
+}
+
+namespace {
+// A program file that runs until the test ends: a copy of sleep under the given path.
+struct Laeufer {
+    explicit Laeufer(const QString& pfad)
+    {
+        QFile::remove(pfad);
+        if (QFile::copy(QStringLiteral("/bin/sleep"), pfad)) {
+            prozess.start(pfad, {QStringLiteral("600")});
+            prozess.waitForStarted(10000);
+        }
+    }
+    ~Laeufer()
+    {
+        prozess.kill();
+        prozess.waitForFinished(10000);
+    }
+    qint64 Pid() const { return prozess.processId(); }
+    QProcess prozess;
+};
+}
+
+TEST_F(SteuerungTest, OutgoingLinesGoOnlyToThisFoldersMainProgramAndAreNeverDroppedUnsaid)
+{
+    QTemporaryDir anderer;
+    ASSERT_TRUE(anderer.isValid());
+    const QString eigenerGuidora = ProgrammPath + QStringLiteral("guidora");
+    const QString gestartet = ProgrammPath + QStringLiteral("gestartet.txt");
+    enum Wer { Anderer, EigenerOhneOpen, EigenerNimmt, EigenerScheitert };
+    struct Fall {
+        const char* name;
+        Wer laeuft;
+        bool gestartet;    // this folder's guidora was started with the line
+        bool gemeldet;     // the user was told the line did not arrive
+        bool angenommen;   // the running one got it
+    };
+    const Fall faelle[] = {
+        {"only another folder's main program runs", Anderer, true, false, false},
+        {"this folder's runs but takes no line", EigenerOhneOpen, false, true, false},
+        {"this folder's takes the line", EigenerNimmt, false, false, true},
+        {"this folder's takes it and its handler fails", EigenerScheitert, false, false, true},
+    };
+    AppName = QStringLiteral("Velmora Quintaro");
+    FormNudgebell& f = Fenster();
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QFile::remove(gestartet);
+        QFile::remove(eigenerGuidora);
+        std::unique_ptr<Laeufer> fremd, eigen;
+        if (fall.laeuft == Anderer) {
+            fremd = std::make_unique<Laeufer>(anderer.filePath(QStringLiteral("guidora")));
+            ASSERT_EQ(fremd->prozess.state(), QProcess::Running);
+            // This folder's program file, which writes down how it was started.
+            QFile skript(eigenerGuidora);
+            ASSERT_TRUE(skript.open(QIODevice::WriteOnly));
+            skript.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/gestartet.tmp\"\n"
+                         "mv \"$(dirname \"$0\")/gestartet.tmp\" \"$(dirname \"$0\")/gestartet.txt\"\n");
+            skript.close();
+            skript.setPermissions(skript.permissions() | QFileDevice::ExeOwner);
+        } else {
+            eigen = std::make_unique<Laeufer>(eigenerGuidora);
+            ASSERT_EQ(eigen->prozess.state(), QProcess::Running);
+        }
+        QStringList angekommen;
+        std::unique_ptr<Ipc::OpenServer> open;
+        if (fall.laeuft == EigenerNimmt || fall.laeuft == EigenerScheitert)
+            open = std::make_unique<Ipc::OpenServer>(ModulSteuertext::GuidoraDienst(), [&](const QString& zeile) {
+                angekommen << zeile;
+                if (fall.laeuft == EigenerScheitert)
+                    throw Laufzeitfehler(13);
+            });
+        // The title is looked for among the processes given, as the window search does.
+        QList<qint64> gesucht;
+        FormNudgebell::FensterAktivierenSetzen([&](const QString& titel, const QList<qint64>& prozesse) {
+            gesucht = prozesse;
+            return titel == AppName && !prozesse.isEmpty();
+        });
+        const size_t gezeigt = daten.Prompter().gezeigt.size();
+        f.SteuertextAnGuidoraUebergeben(QStringLiteral("Aktivieren"));
+
+        EXPECT_EQ(gesucht, eigen ? QList<qint64>{eigen->Pid()} : QList<qint64>{});
+        EXPECT_EQ(angekommen, fall.angenommen ? QStringList{QStringLiteral("Aktivieren")} : QStringList{});
+        if (fall.gestartet) {
+            QDeadlineTimer frist(20000);
+            while (!QFile::exists(gestartet) && !frist.hasExpired())
+                QThread::msleep(20);
+            QFile protokoll(gestartet);
+            EXPECT_EQ(protokoll.open(QIODevice::ReadOnly) ? protokoll.readAll() : QByteArray("nicht gestartet"),
+                      QByteArray("/commandtext=\"Aktivieren\"\n"));
+        }
+        EXPECT_EQ(daten.Prompter().gezeigt.size(), gezeigt + (fall.gemeldet ? 1 : 0));
+        if (fall.gemeldet && daten.Prompter().gezeigt.size() > gezeigt) {
+            EXPECT_EQ(daten.Prompter().gezeigt.back().titel, QStringLiteral("Fehler"));
+            EXPECT_EQ(daten.Prompter().gezeigt.back().text,
+                      QStringLiteral("Die Steuerzeile „Aktivieren“ konnte nicht an „Velmora Quintaro“ übergeben werden: "
+                                     "Das Programm läuft, nimmt sie aber nicht an."));
+        }
+    }
 }
 
 TEST_F(SteuerungTest, ListOrderRowsAndSelection)

@@ -8,12 +8,14 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtEndian>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <pwd.h>
@@ -194,9 +196,11 @@ TEST_F(KanalTest, DieSocketsLiegenInEinemOrdnerNurFuerDiesenBenutzer)
     ASSERT_TRUE(QDir().mkdir(privat) && QDir().mkdir(offen));
     ASSERT_EQ(::chmod(QFile::encodeName(privat).constData(), 0700), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(offen).constData(), 0755), 0);
-    // The fallback below the temp folder, which the test points here.
+    // The fallback in the user's cache folder, which the test points here; the temp folder
+    // is no fallback any more.
+    const Umgebungswert cache("XDG_CACHE_HOME", QFile::encodeName(tmp.filePath(QStringLiteral("cache"))));
     const Umgebungswert temp("TMPDIR", QFile::encodeName(tmp.path()));
-    const QString ersatz = tmp.filePath(QStringLiteral("ornavel-%1").arg(geteuid()));
+    const QString ersatz = tmp.filePath(QStringLiteral("cache/quintaro"));
     const Umgebungswert laufzeit("XDG_RUNTIME_DIR", {});
     struct Fall {
         const char* name;
@@ -217,27 +221,7 @@ TEST_F(KanalTest, DieSocketsLiegenInEinemOrdnerNurFuerDiesenBenutzer)
         EXPECT_EQ(Rechte(f.ordner), mode_t(0700));
         EXPECT_TRUE(KanalPfad(QStringLiteral("Nudgebell.Open")).startsWith(f.ordner + QLatin1Char('/')));
     }
-
-    // A fallback that others may enter, or a link in its place, is refused with a reason:
-    // no server, no client.
-    laufzeit.Setzen({});
-    const QString dienst = EinzigerDienst();
-    for (const char* art : {"offen", "verweis"}) {
-        SCOPED_TRACE(art);
-        QDir(ersatz).removeRecursively();
-        QFile::remove(ersatz);
-        if (QByteArray(art) == "offen")
-            ASSERT_TRUE(QDir().mkdir(ersatz) && ::chmod(QFile::encodeName(ersatz).constData(), 0777) == 0);
-        else
-            ASSERT_TRUE(QFile::link(privat, ersatz));
-        QString fehler;
-        EXPECT_TRUE(Kanalordner(&fehler).isEmpty());
-        EXPECT_TRUE(fehler.contains(ersatz) && fehler.contains(QStringLiteral("zugänglich"))) << fehler.toStdString();
-        KanalServer server(dienst, [](QLocalSocket*, const QStringList&) {});
-        EXPECT_EQ(server.Stand(), KanalServer::Zustand::Fehler);
-        EXPECT_EQ(server.Fehlertext(), fehler);
-        EXPECT_FALSE(Erreichbar(dienst));
-    }
+    EXPECT_EQ(Rechte(offen), mode_t(0755)) << "a runtime folder that is not the programs' own is left as it is";
 
     // A long runtime folder: a name too long for a socket address is shortened, still one per service.
     const QString lang = tmp.filePath(QString(100 - 42 - tmp.path().size() - 1, QLatin1Char('l')));
@@ -248,6 +232,81 @@ TEST_F(KanalTest, DieSocketsLiegenInEinemOrdnerNurFuerDiesenBenutzer)
     EXPECT_TRUE(p1.startsWith(lang + QStringLiteral("/ornavel-#"))) << p1.toStdString();
     EXPECT_LT(QFile::encodeName(p1).size(), qsizetype(sizeof(sockaddr_un::sun_path)));
     EXPECT_NE(p1, p2);
+}
+
+TEST_F(KanalTest, DerErsatzordnerLaesstSichNichtBesetzen)
+{
+    QTemporaryDir tmp;
+    const QString cache = tmp.filePath(QStringLiteral("cache"));
+    const QString ersatz = cache + QStringLiteral("/quintaro");
+    const QString privat = tmp.filePath(QStringLiteral("privat"));
+    ASSERT_TRUE(QDir().mkpath(cache) && QDir().mkdir(privat));
+    const Umgebungswert laufzeit("XDG_RUNTIME_DIR", {});
+    const Umgebungswert cacheOrt("XDG_CACHE_HOME", QFile::encodeName(cache));
+    const Umgebungswert temp("TMPDIR", QFile::encodeName(tmp.path()));
+    const QByteArray e = QFile::encodeName(ersatz);
+    const bool root = geteuid() == 0;
+    enum Ergebnis { Nutzbar, Abgelehnt };
+    struct Fall {
+        const char* name;
+        std::function<bool()> vorher;
+        Ergebnis ergebnis;
+        QStringList imText;  // the reason and the remedy
+    };
+    const Fall faelle[] = {
+        {"the old fixed name in the temp folder taken by someone else",
+         [&] { return QFile(tmp.filePath(QStringLiteral("ornavel-%1").arg(geteuid()))).open(QIODevice::WriteOnly); }, Nutzbar, {}},
+        {"the user's own folder under a loose umask", [&] { return ::mkdir(e.constData(), 0755) == 0 && ::chmod(e.constData(), 0755) == 0; },
+         Nutzbar, {}},
+        {"the user's own folder open to everyone", [&] { return ::mkdir(e.constData(), 0700) == 0 && ::chmod(e.constData(), 01777) == 0; },
+         Nutzbar, {}},
+        {"a link in its place", [&] { return QFile::link(privat, ersatz); }, Abgelehnt,
+         {QStringLiteral("Verweis"), QStringLiteral("entfernen"), QStringLiteral("XDG_RUNTIME_DIR")}},
+        {"a file in its place", [&] { return QFile(ersatz).open(QIODevice::WriteOnly); }, Abgelehnt,
+         {QStringLiteral("Datei"), QStringLiteral("entfernen"), QStringLiteral("XDG_RUNTIME_DIR")}},
+        {"a folder of another account", [&] { return ::mkdir(e.constData(), 0700) == 0 && ::chown(e.constData(), geteuid() + 4242, gid_t(-1)) == 0; },
+         Abgelehnt, {QStringLiteral("Benutzer-ID %1").arg(geteuid() + 4242), QStringLiteral("Administrator"), QStringLiteral("XDG_RUNTIME_DIR")}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(ersatz);
+        QDir(ersatz).removeRecursively();
+        QFile::remove(tmp.filePath(QStringLiteral("ornavel-%1").arg(geteuid())));
+        if (!f.vorher()) {
+            ASSERT_FALSE(root) << std::strerror(errno);
+            std::cout << "Ein Ordner eines anderen Kontos lässt sich nur als root anlegen." << std::endl;
+            continue;
+        }
+        QString fehler;
+        const QString ordner = Kanalordner(&fehler);
+        if (f.ergebnis == Nutzbar) {
+            EXPECT_EQ(ordner, ersatz) << fehler.toStdString();
+            EXPECT_EQ(Rechte(ersatz), mode_t(0700));
+            EXPECT_TRUE(QFileInfo(ersatz).isDir() && !QFileInfo(ersatz).isSymLink());
+            continue;
+        }
+        EXPECT_TRUE(ordner.isEmpty());
+        EXPECT_TRUE(fehler.contains(ersatz)) << fehler.toStdString();
+        for (const QString& wort : f.imText)
+            EXPECT_TRUE(fehler.contains(wort)) << wort.toStdString() << " in " << fehler.toStdString();
+        const QString dienst = EinzigerDienst();
+        KanalServer server(dienst, [](QLocalSocket*, const QStringList&) {});
+        EXPECT_EQ(server.Stand(), KanalServer::Zustand::Fehler);
+        EXPECT_EQ(server.Fehlertext(), fehler);
+        EXPECT_FALSE(Erreichbar(dienst));
+    }
+    QFile::remove(ersatz);
+
+    // Without a cache folder the home's, made with its parents; one that cannot be made is said.
+    const Umgebungswert heim("HOME", QFile::encodeName(tmp.filePath(QStringLiteral("heim"))));
+    cacheOrt.Setzen({});
+    EXPECT_EQ(Kanalordner(), tmp.filePath(QStringLiteral("heim/.cache/quintaro")));
+    cacheOrt.Setzen(QFile::encodeName(privat + QStringLiteral("/datei")));
+    ASSERT_TRUE(QFile(privat + QStringLiteral("/datei")).open(QIODevice::WriteOnly));
+    QString fehler;
+    EXPECT_TRUE(Kanalordner(&fehler).isEmpty());
+    EXPECT_TRUE(fehler.contains(QStringLiteral("kann nicht angelegt werden")) && fehler.contains(QStringLiteral("XDG_RUNTIME_DIR")))
+        << fehler.toStdString();
 }
 
 TEST_F(KanalTest, EinBelegterNameGiltErstNachPruefungAlsEigeneInstanz)
