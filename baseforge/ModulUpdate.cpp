@@ -10,6 +10,7 @@
 #include "platform/core/DeutschesFormat.h"
 #include "platform/core/Programmordner.h"
 #include "platform/core/Prompter.h"
+#include "platform/ipc/LokalerKanal.h"
 #include "shared/ModulBetriebssystem.h"
 #include "shared/ModulDatenbankReorganisation.h"
 #include "shared/ModulDatenbankzugriff.h"
@@ -106,12 +107,14 @@ void Reorganisieren()
     Anweisung([&] { ModulDatenbankReorganisation::DatenbankReorganisieren(pfad); });
 }
 
-// Two runs would race through the same migration: one per program folder at a time.
-QString Sperrdatei(const QString& ordner)
+// Two runs would race through the same migration: one per program folder at a time. The lock
+// lies in the user's own socket folder, which no other account can make first; empty, with
+// the reason in grund, where there is none.
+QString Sperrdatei(const QString& ordner, QString* grund = nullptr)
 {
-    QString basis = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString basis = Ipc::Kanalordner(grund);
     if (basis.isEmpty())
-        basis = QDir::tempPath();
+        return QString();
     const QByteArray kennung = QCryptographicHash::hash(QDir(ordner).absolutePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     return basis + QStringLiteral("/baseforge-") + QString::fromLatin1(kennung) + QStringLiteral(".lock");
 }
@@ -255,14 +258,21 @@ int Main(const QStringList& argumente)
     Lauf.Programmordner = ModulGrundbefehle::BackslashAnhaengen(Plattform::Programmordner());
     QDir::setCurrent(Lauf.Programmordner);
 
-    QLockFile sperre(Sperrdatei(Lauf.Programmordner));
+    QString grund;
+    const QString sperrpfad = Sperrdatei(Lauf.Programmordner, &grund);
+    if (sperrpfad.isEmpty()) {
+        Plattform::MsgBox(grund + QStringLiteral(" BaseForge kann nicht sicher allein laufen. Der Vorgang wird abgebrochen."),
+                          Box::Critical, QStringLiteral("BaseForge"));
+        return 1;
+    }
+    QLockFile sperre(sperrpfad);
     sperre.setStaleLockTime(0);
     if (!sperre.tryLock(0)) {
         // Only a lock another run holds means one runs; a lock file that cannot be made is said as such.
         if (sperre.error() != QLockFile::LockFailedError) {
             Plattform::MsgBox(QStringLiteral("Die Sperrdatei \"%1\" kann nicht angelegt werden, so dass BaseForge nicht "
                                              "sicher allein laufen kann. Der Vorgang wird abgebrochen.")
-                                  .arg(Sperrdatei(Lauf.Programmordner)),
+                                  .arg(sperrpfad),
                               Box::Critical, QStringLiteral("BaseForge"));
             return 1;
         }

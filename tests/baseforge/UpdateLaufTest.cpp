@@ -282,14 +282,15 @@ TEST_F(UpdateLauf, FehlschlagendeAnweisungenUndReparatur)
 
 TEST_F(UpdateLauf, EineSperrdateiDieNichtAngelegtWerdenKannIstKeinZweiterLauf)
 {
-    // A file where the lock's folder should be, for the runtime and the temp folder alike.
+    // A file where the lock's folder should be, for the runtime and the cache folder alike.
     const QString datei = Pfad("keinordner");
     Schreiben(datei, "x");
     const Umgebungswert laufzeit("XDG_RUNTIME_DIR", QFile::encodeName(datei));
-    const Umgebungswert temp("TMPDIR", QFile::encodeName(datei));
+    const Umgebungswert cache("XDG_CACHE_HOME", QFile::encodeName(datei));
     EXPECT_EQ(Lauf(), 1);
     ASSERT_EQ(prompter->gezeigt.size(), 1u);
-    EXPECT_TRUE(prompter->gezeigt[0].text.contains(QStringLiteral("Sperrdatei"))) << prompter->gezeigt[0].text.toStdString();
+    EXPECT_TRUE(prompter->gezeigt[0].text.contains(QStringLiteral("XDG_RUNTIME_DIR"))) << prompter->gezeigt[0].text.toStdString();
+    EXPECT_TRUE(prompter->gezeigt[0].text.contains(QStringLiteral("abgebrochen"))) << prompter->gezeigt[0].text.toStdString();
 }
 
 TEST_F(UpdateLauf, KomponentenMitIhremAnbieter)

@@ -3,6 +3,7 @@
 #include "platform/core/AtomareDatei.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Programmordner.h"
+#include "platform/ipc/LokalerKanal.h"
 #include "platform/ipc/Prozesse.h"
 #include "shared/ModulBenutzerkopie.h"
 #include "shared/ModulDateiStarten.h"
@@ -36,9 +37,12 @@ std::function<void(const QString&, const QStringList&)>& Starter()
 // made is not another launcher; it is said.
 std::unique_ptr<QLockFile> InstanzSperre()
 {
-    QString ordner = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // The user's own socket folder: a folder of the shared temp folder could be made first by
+    // another account, which would stop every start.
+    QString grund;
+    const QString ordner = Ipc::Kanalordner(&grund);
     if (ordner.isEmpty())
-        ordner = QDir::tempPath();
+        throw Laufzeitfehler(1, grund + QStringLiteral(" Der Quintaro wird nicht gestartet."));
     const QString pfad = QDir(ordner).filePath(QStringLiteral("launchgate-%1.lock").arg(getuid()));
     auto sperre = std::make_unique<QLockFile>(pfad);
     sperre->setStaleLockTime(0);

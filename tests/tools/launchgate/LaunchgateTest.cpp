@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -80,14 +81,29 @@ protected:
 
 TEST_F(Launchgate, ALockFileThatCannotBeMadeIsSaidAndNotTakenForAnotherLauncher)
 {
-    // A file where the lock's folder should be, for the runtime and the temp folder alike.
+    // A file where the lock's folder should be, for the runtime and the cache folder alike.
     const QString datei = tmp.filePath(QStringLiteral("keinordner"));
     Schreiben(datei, "x");
     const Umgebungswert laufzeit("XDG_RUNTIME_DIR", QFile::encodeName(datei));
-    const Umgebungswert temp("TMPDIR", QFile::encodeName(datei));
+    const Umgebungswert cache("XDG_CACHE_HOME", QFile::encodeName(datei));
     const Laufzeitfehler e = FehlerVon([] { ModulLaunchgate::Main({}); });
-    EXPECT_TRUE(e.Beschreibung.contains(QStringLiteral("Sperrdatei"))) << e.Beschreibung.toStdString();
+    EXPECT_TRUE(e.Beschreibung.contains(QStringLiteral("XDG_RUNTIME_DIR"))) << e.Beschreibung.toStdString();
+    EXPECT_TRUE(e.Beschreibung.contains(QStringLiteral("nicht gestartet"))) << e.Beschreibung.toStdString();
     EXPECT_TRUE(gestartet.isEmpty());
+}
+
+// Without a runtime folder the lock goes to the user's cache folder: a lock another account
+// made first under the old name in the shared temp folder stops nothing.
+TEST_F(Launchgate, ALockInTheSharedTempFolderStopsNoStart)
+{
+    const QString temp = tmp.filePath(QStringLiteral("temp"));
+    QDir().mkpath(temp + QStringLiteral("/launchgate-%1.lock").arg(getuid()));
+    const Umgebungswert tempWert("TMPDIR", QFile::encodeName(temp));
+    const Umgebungswert cache("XDG_CACHE_HOME", QFile::encodeName(tmp.filePath(QStringLiteral("cache"))));
+    const Umgebungswert laufzeit("XDG_RUNTIME_DIR", QByteArray());
+    ModulLaunchgate::Main({});
+    EXPECT_EQ(gestartet, QStringList{QFileInfo(F + QStringLiteral("guidora")).absoluteFilePath() + u'|'});
+    EXPECT_TRUE(QFileInfo(tmp.filePath(QStringLiteral("cache/quintaro"))).isDir());
 }
 
 TEST_F(Launchgate, TheCommandLineChoosesTheTargetExactly)
