@@ -107,6 +107,8 @@ QString Bereitstellen(const QString& von, const QString& nach)
         const QByteArray block = quelle.read(1 << 20);
         if (block.isEmpty() && quelle.error() != QFileDevice::NoError)
             return abbrechen(QStringLiteral("%1 (%2)").arg(Grund(errno, quelle), von));
+        if (block.isEmpty())
+            break;
         errno = 0;
         if (ziel.write(block) != block.size())
             return abbrechen(Grund(errno, ziel));
