@@ -62,10 +62,12 @@ void StatusfensterNachVorne()
 // registry store in the clear is moved into that file and removed from the store.
 void ArchivkennwortLaden()
 {
-    if (const auto kennwort = ModulArchivschluessel::KennwortLesen()) {
+    QString grund;
+    if (const auto kennwort = ModulArchivschluessel::KennwortLesen({}, &grund)) {
         ModulMasterTVDownload::ArchivpasswortSetzen(*kennwort);
         return;
     }
+    ModulMasterTVDownload::ArchivpasswortSetzen({}, grund);
     const QString schluessel = QStringLiteral("Software\\Ornavel\\Quintaro");
     Variant kennwort;
     if (!ModulRegistrierung::RegWertLesen(HKEY_LOCAL_MACHINE, schluessel, QStringLiteral("Archivkennwort"), kennwort) ||

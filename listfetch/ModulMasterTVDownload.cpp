@@ -48,6 +48,12 @@ QString& Passwort()
     return p;
 }
 
+QString& OhnePasswortGrund()
+{
+    static QString g;
+    return g;
+}
+
 const QString kCrLf = QStringLiteral("\r\n");
 
 bool Abgebrochen() { return ModulStatus::Abbrechen; }
@@ -191,7 +197,11 @@ void ImportSetzen(Importfunktion import) { Import() = std::move(import); }
 
 QString Archivpasswort() { return Passwort(); }
 
-void ArchivpasswortSetzen(const QString& passwort) { Passwort() = passwort; }
+void ArchivpasswortSetzen(const QString& passwort, const QString& ohneGrund)
+{
+    Passwort() = passwort;
+    OhnePasswortGrund() = passwort.isEmpty() ? ohneGrund : QString();
+}
 
 bool AbbruchPruefen()
 {
@@ -202,21 +212,31 @@ bool AbbruchPruefen()
     return true;
 }
 
-bool DownloadDateiPruefen(const QString& Datei)
+bool DownloadDateiPruefen(const QString& Datei, QString* grund)
 {
+    auto unbrauchbar = [&](const QString& text) {
+        if (grund)
+            *grund = text;
+        return true;
+    };
     QFile f(Datei);
     if (!f.open(QIODevice::ReadOnly))
-        return true;
+        return unbrauchbar(QStringLiteral("Die geladene Datei kann nicht gelesen werden: ") + f.errorString());
     const QByteArray inhalt = f.readAll();
     f.close();
     if (inhalt.startsWith("PK")) {
         FormZipsVerarbeiten zips;
-        return !zips.ZipTesten(Datei, Archivpasswort());
+        if (zips.ZipTesten(Datei, Archivpasswort()))
+            return false;
+        if (Archivpasswort().isEmpty() && !OhnePasswortGrund().isEmpty())
+            return unbrauchbar(QStringLiteral("Das Archiv kann ohne Archivkennwort nicht geprüft werden. ") +
+                               OhnePasswortGrund());
+        return unbrauchbar(QStringLiteral("Das Archiv ist beschädigt, oder das Archivkennwort passt nicht."));
     }
     const QString text = Plattform::AusCp1252(inhalt).toLower();
     for (const char* marke : {"file not found", "error 404", "error: ...", "internal server error", "404 not found", "<!doctype html"})
         if (text.contains(QLatin1String(marke)))
-            return true;
+            return unbrauchbar(QStringLiteral("Der Server lieferte eine Fehlerseite statt der Datei."));
     return false;
 }
 
@@ -363,9 +383,13 @@ void TVDatenHerunterladen(double Starttag, const std::vector<cSender>& Sender)
                                          QStringLiteral("TV-Daten für %1 werden geladen..").arg(sender->Bezeichnung),
                                          QStringLiteral("Download Status"), 0, 100);
         const QString ziel = ImProgrammordner(QStringLiteral("Temp/") + QFileInfo(a.Datei).fileName());
-        if (!Laden(basis + a.Datei, ziel, a.Groesse) || DownloadDateiPruefen(ziel)) {
+        QString grund;
+        if (!Laden(basis + a.Datei, ziel, a.Groesse))
+            grund = QStringLiteral("Der Download ist fehlgeschlagen.") + ServerHinweis(basis, a.Datei);
+        if (!grund.isEmpty() || DownloadDateiPruefen(ziel, &grund)) {
             ++Zustand.FehlgeschlageneSender;
-            ModulFehler::FehlerAnzeigen(QStringLiteral("Die TV-Daten für %1 konnten nicht geladen werden.").arg(sender->Bezeichnung));
+            ModulFehler::FehlerAnzeigen(QStringLiteral("Die TV-Daten für %1 konnten nicht geladen werden.\r\n%2")
+                                            .arg(sender->Bezeichnung, grund));
             QFile::remove(ziel);
             continue;
         }

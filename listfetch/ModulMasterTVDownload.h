@@ -33,17 +33,18 @@ struct Archiveintrag {
 using Importfunktion = std::function<void(const QString& Archiv, double Starttag, const cSender& Sender)>;
 void ImportSetzen(Importfunktion import);
 
-// The archive password of the installation (never logged or shown).
+// The archive password of the installation (never logged or shown); without one, why
+// there is none (said where an archive then fails its test).
 QString Archivpasswort();
-void ArchivpasswortSetzen(const QString& passwort);
+void ArchivpasswortSetzen(const QString& passwort, const QString& ohneGrund = {});
 
 void MasterTVDownload(bool& Zeigen);
 void MasterTVDownloadQRTV();
 void EinstellungsUpdateAusfuehren();
 void TVDatenHerunterladen(double Starttag, const std::vector<cSender>& Sender);
 // True when the downloaded file is unusable: a zip archive that fails its test with the
-// archive password, or a text holding one of the server's error markers.
-bool DownloadDateiPruefen(const QString& Datei);
+// archive password, or a text holding one of the server's error markers; then why in grund.
+bool DownloadDateiPruefen(const QString& Datei, QString* grund = nullptr);
 
 // The lines of the directory list of one kind: "TV" channel archives, "BILD" picture archives.
 std::vector<Archiveintrag> VerzeichnisLesen(const QString& Datei, const QString& Art = QStringLiteral("TV"));

@@ -1085,15 +1085,15 @@ void FormNudgebell::WeckTimer_Timer()
             try {
                 const QString wave = EigeneWaveDatei.trimmed();
                 if (wave.isEmpty()) {
-                    QApplication::beep();
+                    ModulWaveAbspielen::Systemton();
                 } else if (!SoundkarteVorhanden()) {
                     ModulWaveAbspielen::Protokollieren(
                         QStringLiteral("Klang: Kein Tonausgabegerät gefunden; statt \"%1\" ertönt der Systemton.").arg(wave));
-                    QApplication::beep();
+                    ModulWaveAbspielen::Systemton();
                 } else
                     ModulWaveAbspielen::WaveAbspielen(wave);
             } catch (...) {
-                QApplication::beep();
+                ModulWaveAbspielen::Systemton();
             }
             QApplication::setOverrideCursor(Qt::WaitCursor);
             try {

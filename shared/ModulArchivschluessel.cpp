@@ -8,6 +8,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace ModulArchivschluessel {
@@ -150,17 +151,24 @@ bool KennwortSpeichern(const QString& kennwort, const QString& programmordner, Q
     return true;
 }
 
-std::optional<QString> KennwortLesen(const QString& programmordner)
+std::optional<QString> KennwortLesen(const QString& programmordner, QString* grund)
 {
-    QFile f(Schluesseldatei(programmordner));
-    if (!f.open(QIODevice::ReadOnly))
+    const QString pfad = Schluesseldatei(programmordner);
+    auto ohne = [&](const QString& text) -> std::optional<QString> {
+        if (grund)
+            *grund = QStringLiteral("Das Archivkennwort in „%1“ ist nicht lesbar: %2").arg(pfad, text);
         return std::nullopt;
+    };
+    QFile f(pfad);
+    errno = 0;
+    if (!f.open(QIODevice::ReadOnly))
+        return errno == ENOENT ? ohne(QStringLiteral("Die Datei fehlt.")) : ohne(Plattform::Dateifehlergrund(errno, f.errorString()));
     const QByteArray kennung = Maschinenkennung();
     if (kennung.isEmpty())
-        return std::nullopt;
+        return ohne(QStringLiteral("Die Kennung dieses Rechners (/etc/machine-id) fehlt."));
     const auto klar = Entschluesseln(f.read(4096), Schluessel(kennung));
     if (!klar)
-        return std::nullopt;
+        return ohne(QStringLiteral("Die Datei ist beschädigt oder stammt von einem anderen Rechner."));
     return QString::fromUtf8(*klar);
 }
 

@@ -14,8 +14,9 @@ QString Schluesseldatei(const QString& programmordner = {});
 // Writes the file (mode 0600, replaced atomically); false with a German text in fehler.
 bool KennwortSpeichern(const QString& kennwort, const QString& programmordner = {}, QString* fehler = nullptr);
 
-// The stored password; nothing when the file is missing, damaged or from another machine.
-std::optional<QString> KennwortLesen(const QString& programmordner = {});
+// The stored password; nothing when the file is missing, damaged or from another machine,
+// and then why in grund.
+std::optional<QString> KennwortLesen(const QString& programmordner = {}, QString* grund = nullptr);
 
 // The same protection for another secret of this installation, kept by its caller: the
 // bytes to store and back. Each purpose text gives its own key (the archive's own purpose

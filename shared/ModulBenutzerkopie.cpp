@@ -17,11 +17,11 @@ QString Installationsordner(const QString& ordner)
     return QDir::isAbsolutePath(pfad) ? QDir::cleanPath(pfad) : QString();
 }
 
-bool HerkunftSchreiben(const QString& ordner, const QString& installation)
+bool HerkunftSchreiben(const QString& ordner, const QString& installation, QString* fehler)
 {
     if (Installationsordner(ordner) == QDir::cleanPath(installation))
         return true;
-    return Plattform::AtomarSchreiben(HerkunftDatei(ordner), QDir::cleanPath(installation).toUtf8() + '\n');
+    return Plattform::AtomarSchreiben(HerkunftDatei(ordner), QDir::cleanPath(installation).toUtf8() + '\n', fehler);
 }
 
 }

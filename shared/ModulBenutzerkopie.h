@@ -12,7 +12,8 @@ QString HerkunftDatei(const QString& ordner);
 // The installed folder a copy follows (without a trailing "/"); empty when the folder is
 // no such copy.
 QString Installationsordner(const QString& ordner);
-// Marks a folder as the copy of an installed one; false when the mark cannot be written.
-bool HerkunftSchreiben(const QString& ordner, const QString& installation);
+// Marks a folder as the copy of an installed one; false (with the reason in fehler) when
+// the mark cannot be written.
+bool HerkunftSchreiben(const QString& ordner, const QString& installation, QString* fehler = nullptr);
 
 }

@@ -27,7 +27,7 @@ const QString kQuelleSet = QStringLiteral("SetEinstellungsarray");
 Laufzeitfehler NichtInitialisiert()
 {
     return Laufzeitfehler(1,
-                          QStringLiteral("Der Quintaro ist nicht initialisiert. Die Datei \"guidora.cfg\" exisitiert "
+                          QStringLiteral("Der Quintaro ist nicht initialisiert. Die Datei \"guidora.cfg\" existiert "
                                          "nicht. Starten Sie das Hilfsprogramm \"baseforge.exe\", um dieses Problem "
                                          "zu korrigieren."),
                           kQuelleGet);
@@ -271,8 +271,7 @@ void Schreiben(const QString& pfad, const QByteArray& inhalt)
     QString fehler;
     if (!Plattform::AtomarSchreiben(pfad, inhalt, &fehler))
         throw Laufzeitfehler(Fehlernummer::ZugriffVerweigert,
-                             QStringLiteral("Zugriff verweigert: Die Datei \"%1\" kann nicht geschrieben werden. %2")
-                                 .arg(pfad, fehler),
+                             QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden. %2").arg(pfad, fehler),
                              kQuelleSet);
 }
 
@@ -365,13 +364,20 @@ QString EinstellungsdateiPfad()
 bool EinstellungsdateiVorhanden()
 {
     const QString pfad = EinstellungsdateiPfad();
+    const QFileInfo info(pfad);
+    // A folder in the file's place is no missing file: it is read, and fails as damaged.
+    if (info.exists() && !info.isFile())
+        return true;
     if (!ModulGrundbefehle::DateiVorhanden(pfad))
         return false;
-    return QFileInfo(pfad).size() > 10;
+    return info.size() > 10;
 }
 
 Variant EinstellungsarrayLesen(const QString& pfad)
 {
+    if (const QFileInfo info(pfad); info.exists() && !info.isFile())
+        throw Beschaedigt(pfad, info.isDir() ? QStringLiteral("an ihrer Stelle liegt ein Ordner")
+                                             : QStringLiteral("keine gewöhnliche Datei"));
     QFile datei(pfad);
     if (!datei.exists() || datei.size() <= 10)
         throw NichtInitialisiert();

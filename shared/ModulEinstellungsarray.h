@@ -16,7 +16,8 @@ constexpr int ErsterIndex = 1;
 constexpr int LetzterIndex = 599;
 
 QString EinstellungsdateiPfad();
-// True when the file exists and is longer than 10 bytes; never fails.
+// True when the file exists and is longer than 10 bytes, or when a folder takes its place
+// (reading then fails as for a damaged file); never fails.
 bool EinstellungsdateiVorhanden();
 // Raises error 1 (source "GetEinstellungsarray") when the file is missing, 10 bytes or
 // shorter, or damaged.

@@ -3,10 +3,12 @@
 #include "platform/core/OhneBenutzer.h"
 #include "platform/core/Programmordner.h"
 #include "platform/core/Protokoll.h"
-#include "shared/ModulSystem.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
 #include <QStandardPaths>
 
 namespace ModulWaveAbspielen {
@@ -21,21 +23,48 @@ void Protokollieren(const QString& text)
 namespace {
 Abspieler g_abspieler;
 
-bool MaschineAbspielen(const QString& datei)
+bool Lesbar(const QString& datei)
 {
     const QFileInfo info(datei);
-    if (datei.isEmpty() || !info.isFile() || !info.isReadable()) {
-        Protokollieren(QStringLiteral("Klang: Die Datei \"%1\" kann nicht gelesen werden.").arg(datei));
-        return false;
-    }
+    return !datei.isEmpty() && info.isFile() && info.isReadable();
+}
+
+void Zeile(const QString& grund, const QString& datei)
+{
+    Protokollieren(QStringLiteral("Klang: %1; statt \"%2\" ertönt der Systemton.").arg(grund, datei));
+}
+
+// The player runs on its own; how it ended is seen when it has ended, so that a player
+// without a sound server to play to still gives a sound.
+bool MaschineAbspielen(const QString& datei)
+{
     const QStringList befehl = Abspielbefehl(datei);
     if (befehl.isEmpty()) {
-        Protokollieren(QStringLiteral("Klang: Kein Abspielprogramm gefunden (pw-play, paplay oder aplay); \"%1\" wird nicht abgespielt.")
-                   .arg(datei));
+        Zeile(QStringLiteral("Kein Abspielprogramm gefunden (pw-play, paplay oder aplay)"), datei);
         return false;
     }
-    if (!ModulSystem::OhneWartenStarten(befehl)) {
-        Protokollieren(QStringLiteral("Klang: \"%1\" konnte nicht gestartet werden.").arg(befehl.first()));
+    auto* spieler = new QProcess(QCoreApplication::instance());
+    spieler->setProgram(befehl.first());
+    spieler->setArguments(befehl.mid(1));
+    spieler->setStandardOutputFile(QProcess::nullDevice());
+    const QString name = QFileInfo(befehl.first()).fileName();
+    QObject::connect(spieler, &QProcess::finished, spieler, [spieler, name, datei](int code, QProcess::ExitStatus art) {
+        if (art != QProcess::NormalExit || code != 0) {
+            const QString meldung = QString::fromLocal8Bit(spieler->readAllStandardError()).trimmed().section(u'\n', -1).trimmed();
+            const QString grund = art != QProcess::NormalExit ? QStringLiteral("\"%1\" brach ab").arg(name)
+                                                              : QStringLiteral("\"%1\" endete mit Fehler %2").arg(name).arg(code);
+            Zeile(meldung.isEmpty() ? grund : grund + QStringLiteral(" (") + meldung + u')', datei);
+            Systemton();
+        }
+        spieler->deleteLater();
+    });
+    QObject::connect(spieler, &QProcess::errorOccurred, spieler, [spieler](QProcess::ProcessError fehler) {
+        if (fehler == QProcess::FailedToStart)
+            spieler->deleteLater();
+    });
+    spieler->start();
+    if (!spieler->waitForStarted(10000)) {
+        Zeile(QStringLiteral("\"%1\" konnte nicht gestartet werden").arg(befehl.first()), datei);
         return false;
     }
     return true;
@@ -44,11 +73,10 @@ bool MaschineAbspielen(const QString& datei)
 
 QStringList Abspielbefehl(const QString& datei)
 {
-    const QFileInfo info(datei);
-    if (datei.isEmpty() || !info.isFile() || !info.isReadable())
+    if (!Lesbar(datei))
         return {};
     // An absolute path can never be read as an option.
-    const QString pfad = info.absoluteFilePath();
+    const QString pfad = QFileInfo(datei).absoluteFilePath();
     if (const QString pw = QStandardPaths::findExecutable("pw-play"); !pw.isEmpty())
         return {pw, pfad};
     if (const QString pa = QStandardPaths::findExecutable("paplay"); !pa.isEmpty())
@@ -64,21 +92,32 @@ bool AusgabeVorhanden()
         return g_abspieler.ausgabeVorhanden();
     if (!QDir(QStringLiteral("/dev/snd")).entryList({QStringLiteral("pcmC*p")}, QDir::System).isEmpty())
         return true;
-    if (!QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty() &&
-        !QStandardPaths::findExecutable(QStringLiteral("paplay")).isEmpty())
-        return true;
     // A sound server of the session plays without a device of this machine (remote desktops).
+    if (!qEnvironmentVariable("PULSE_SERVER").isEmpty())
+        return true;
     const QString laufzeit = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return !laufzeit.isEmpty() && (QFileInfo::exists(laufzeit + QStringLiteral("/pipewire-0")) ||
                                    QFileInfo::exists(laufzeit + QStringLiteral("/pulse/native")));
 }
 
+void Systemton()
+{
+    if (g_abspieler.systemton)
+        g_abspieler.systemton();
+    else
+        QApplication::beep();
+}
+
 void WaveAbspielen(const QString& datei)
 {
-    if (g_abspieler.abspielen)
-        g_abspieler.abspielen(datei);
-    else
-        MaschineAbspielen(datei);
+    if (!Lesbar(datei)) {
+        Zeile(QStringLiteral("Die Datei kann nicht gelesen werden"), datei);
+        Systemton();
+        return;
+    }
+    const bool gereicht = g_abspieler.abspielen ? g_abspieler.abspielen(datei) : MaschineAbspielen(datei);
+    if (!gereicht)
+        Systemton();
 }
 
 void AbspielerSetzen(Abspieler abspieler)

@@ -1,7 +1,8 @@
 #pragma once
 // Plays a wave file without waiting, through pw-play, paplay or aplay, whichever is
-// present. A file that cannot be played gives silence and a line in the program's log,
-// never a default sound or a box.
+// present. A play that fails (a file that cannot be read, no player, a player that cannot
+// start or ends with an error) gives the system beep and a line in the program's log,
+// never a box.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -12,8 +13,11 @@ void WaveAbspielen(const QString& datei);
 QStringList Abspielbefehl(const QString& datei);
 // A line about sound for the program's log (and standard error); never a box.
 void Protokollieren(const QString& text);
-// Whether the machine has a sound output: a playback device, or a sound server to play to.
+// Whether the machine has a sound output: a playback device, or a sound server to play to
+// (an installed player alone is none).
 bool AusgabeVorhanden();
+// The system beep, where no sound file can be played.
+void Systemton();
 
 // Where sound goes instead of the machine's own output (tests put a recorder in); empty
 // functions restore the machine's own.
@@ -21,6 +25,7 @@ struct Abspieler {
     std::function<bool()> ausgabeVorhanden;
     // True when the file was handed to a player.
     std::function<bool(const QString& datei)> abspielen;
+    std::function<void()> systemton;
 };
 void AbspielerSetzen(Abspieler abspieler);
 }

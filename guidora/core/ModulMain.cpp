@@ -371,11 +371,16 @@ Startergebnis Ablauf(const QStringList& argumente)
     } else {
         ServiceModus = false;
     }
-    if (ModulRunas::SchreibrechteTesten())
+    // The account's rights are one cause; a file where a folder belongs or a full disk is
+    // another, and no other account would help there.
+    if (QString grund; ModulRunas::SchreibrechteTesten(&grund))
         throw Laufzeitfehler(1,
-                             QStringLiteral("Das Benutzerkonto ist eingeschränkt. Bitte starten Sie den Velmora Quintaro über "
-                                            "einen Rechtsklick auf das Symbol und \"Als Administrator öffnen\", um dennoch "
-                                            "einen Start zu ermöglichen."),
+                             grund.isEmpty()
+                                 ? QStringLiteral("Das Benutzerkonto ist eingeschränkt. Bitte starten Sie den Velmora Quintaro "
+                                                  "über einen Rechtsklick auf das Symbol und \"Als Administrator öffnen\", um "
+                                                  "dennoch einen Start zu ermöglichen.")
+                                 : QStringLiteral("Der Quintaro kann in seinem Programmordner nicht schreiben und startet "
+                                                  "nicht: ") + grund,
                              QStringLiteral("Main"));
     if (ModulBetriebssystem::GetBetriebssystemName().toLower().left(10) == QStringLiteral("windows 95") ||
         KommandozeileEnthaelt(QStringLiteral("/NoSubclassing")))

@@ -1,4 +1,5 @@
 #include "AtomareDatei.h"
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -18,8 +19,9 @@ namespace {
 std::mutex g_mutex;
 QString g_geschuetzt;
 
-// The reasons a user can act on, in German; any other as the system words it.
-QString Fehlergrund(int nummer, const QString& sonst)
+}
+
+QString Dateifehlergrund(int nummer, const QString& sonst)
 {
     switch (nummer) {
     case ENOSPC:
@@ -33,8 +35,39 @@ QString Fehlergrund(int nummer, const QString& sonst)
         return QStringLiteral("Zugriff verweigert.");
     case EIO:
         return QStringLiteral("Ein- oder Ausgabefehler des Datenträgers.");
+    case EISDIR:
+        return QStringLiteral("An dieser Stelle liegt ein Ordner.");
+    case ENOTDIR:
+        return QStringLiteral("Ein Teil des Pfades ist kein Ordner.");
     default:
-        return sonst.isEmpty() ? QString::fromLocal8Bit(std::strerror(nummer)) : sonst;
+        if (!sonst.isEmpty())
+            return sonst;
+        return nummer != 0 ? QString::fromLocal8Bit(std::strerror(nummer)) : QStringLiteral("Unbekannter Fehler.");
+    }
+}
+
+namespace {
+// What QSaveFile leaves when a write is cut between its steps: "<name>.XXXXXX", six random
+// letters of both cases. A name in one case only ("backup") is someone's own file.
+void ResteEntfernen(const QString& pfad)
+{
+    const QFileInfo ziel(pfad);
+    const QDir ordner = ziel.absoluteDir();
+    const QString praefix = ziel.fileName() + u'.';
+    const QDateTime grenze = QDateTime::currentDateTimeUtc().addSecs(-60);
+    for (const QFileInfo& rest : ordner.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString name = rest.fileName();
+        if (name.size() != praefix.size() + 6 || !name.startsWith(praefix))
+            continue;
+        const QString zufall = name.mid(praefix.size());
+        bool gross = false, klein = false, buchstaben = true;
+        for (QChar c : zufall) {
+            gross |= c >= u'A' && c <= u'Z';
+            klein |= c >= u'a' && c <= u'z';
+            buchstaben &= (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+        }
+        if (buchstaben && gross && klein && !rest.isSymLink() && rest.lastModified().toUTC() < grenze)
+            QFile::remove(rest.absoluteFilePath());
     }
 }
 
@@ -90,18 +123,19 @@ bool AtomarSchreiben(const QString& pfad, const QByteArray& inhalt, QString* feh
             *fehler = QStringLiteral("Zugriff verweigert: %1").arg(pfad);
         return false;
     }
+    ResteEntfernen(pfad);
     // Unbuffered, so that a full disk or a size limit fails the write itself: a buffered
     // write fails only inside commit(), which then still renames the short file over the old.
     QSaveFile datei(pfad);
     errno = 0;
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (fehler)
-            *fehler = Fehlergrund(errno, datei.errorString());
+            *fehler = Dateifehlergrund(errno, datei.errorString());
         return false;
     }
     auto abbrechen = [&](int grund) {
         if (fehler)
-            *fehler = Fehlergrund(grund, datei.errorString());
+            *fehler = Dateifehlergrund(grund, datei.errorString());
         datei.cancelWriting();
         return false;
     };
@@ -138,7 +172,7 @@ bool ErsetzenOhneSync(const QString& pfad, const QByteArray& inhalt, QString* fe
     const QByteArray temp = ziel + ".tmp" + QByteArray::number(::getpid()) + '.' + QByteArray::number(++nummer);
     const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
-        return fehlschlag(Fehlergrund(errno, {}));
+        return fehlschlag(Dateifehlergrund(errno, {}));
     int grund = 0;
     for (qsizetype fertig = 0; !grund && fertig < inhalt.size();) {
         const ssize_t n = ::write(fd, inhalt.constData() + fertig, size_t(inhalt.size() - fertig));
@@ -159,7 +193,7 @@ bool ErsetzenOhneSync(const QString& pfad, const QByteArray& inhalt, QString* fe
         grund = errno;
     if (grund) {
         ::unlink(temp.constData());
-        return fehlschlag(Fehlergrund(grund, {}));
+        return fehlschlag(Dateifehlergrund(grund, {}));
     }
     return true;
 }

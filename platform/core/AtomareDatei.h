@@ -22,8 +22,14 @@ private:
 
 // Writes the bytes to a temporary file and renames it over pfad. False (with a text in
 // fehler) when any write, the flush to disk or the rename fails (a folder that cannot be
-// written, a full disk, a size limit); the old file then stays as it was.
+// written, a full disk, a size limit); the old file then stays as it was. Temporary files
+// of this path that an earlier write left behind (a kill between its steps) and that are
+// older than a minute are removed first.
 bool AtomarSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);
+
+// The reason of a failed file operation (errno) in German where the user can act on it,
+// else sonst, else as the system words it.
+QString Dateifehlergrund(int nummer, const QString& sonst = {});
 
 // Called first in every program: a file-size limit (ulimit -f) then fails the write with
 // EFBIG, which takes the failure path above, instead of ending the program by SIGXFSZ.

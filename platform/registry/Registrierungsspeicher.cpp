@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <map>
+#include <cerrno>
 
 namespace Plattform {
 namespace {
@@ -446,6 +447,20 @@ RegErgebnis Laden(RegWurzel w, Speicher& s)
     return RegErgebnis::Ok;
 }
 
+// Why the store's folder cannot take the store: something that is no folder in its
+// place or on its way there, else the system's reason.
+QString OrdnerGrund(const QString& ordner, int nummer)
+{
+    for (QFileInfo teil(ordner); !teil.isRoot(); teil = QFileInfo(teil.absolutePath())) {
+        if (teil.exists() || teil.isSymLink()) {
+            if (!teil.isDir())
+                return QStringLiteral("„%1“ ist kein Ordner.").arg(teil.absoluteFilePath());
+            break;
+        }
+    }
+    return Dateifehlergrund(nummer);
+}
+
 // Read-modify-write under the store's lock. aenderung returns Ok with geaendert set
 // when the store must be written.
 template <typename F>
@@ -454,11 +469,15 @@ RegErgebnis Aendern(RegWurzel w, F aenderung)
     const QString pfad = RegSpeicherPfad(w);
     const QString ordner = QFileInfo(pfad).absolutePath();
     const QString verweigert = QStringLiteral("Der Registrierungsspeicher „%1“ kann nicht geschrieben werden.").arg(pfad);
-    if (SchreibenVerweigert(pfad) || !QDir().mkpath(ordner))
+    if (SchreibenVerweigert(pfad))
         return Fehler(RegErgebnis::Verweigert, verweigert);
+    errno = 0;
+    if (!QDir().mkpath(ordner))
+        return Fehler(RegErgebnis::Verweigert, verweigert + ' ' + OrdnerGrund(ordner, errno));
+    errno = 0;
     DateiSperre sperre(pfad);
     if (!sperre.Gesperrt())
-        return Fehler(RegErgebnis::Verweigert, verweigert);
+        return Fehler(RegErgebnis::Verweigert, verweigert + ' ' + OrdnerGrund(ordner, errno));
     Speicher s;
     if (const RegErgebnis e = Laden(w, s); e != RegErgebnis::Ok)
         return e;

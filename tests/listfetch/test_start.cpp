@@ -299,6 +299,48 @@ TEST_F(Start, FailuresGiveANonZeroExitCode)
     }
 }
 
+// A channel that cannot be loaded says why: the download, the archive and the password it
+// needs (here: a file where the folder of the password's file belongs), the server's page.
+TEST_F(Start, AChannelThatCannotBeLoadedSaysWhy)
+{
+    Testserver server;
+    const QString archiv = tmp.filePath("B_1.zip");
+    ASSERT_TRUE(ZipTest::Archiv(archiv, {{"b.tv1", "daten"}}, "geheim"));
+    const QByteArray zip = Lesen(archiv);
+    const QByteArray seite = "<html>Error 404</html>";
+    server.antworten["/daten/dirinfo.lst"] = {200, "Art;Datei;Groesse;DatenNr;Von;Bis\r\nTV;tv/A_1.zip;6;A;1;2\r\n"
+                                                   "TV;tv/B_1.zip;" + QByteArray::number(zip.size()) + ";B;1;2\r\n"
+                                                   "TV;tv/C_1.zip;" + QByteArray::number(seite.size()) + ";C;1;2\r\n"};
+    server.antworten["/daten/tv/B_1.zip"] = {200, zip};
+    server.antworten["/daten/tv/C_1.zip"] = {200, seite};
+    ZipTest::Schreiben(tmp.filePath("registry"), "kein Ordner");
+    EinstellungenAnlegen();
+    ModulFehler::FehlerfensterVerstecken = true;
+    ModulMasterTVDownload::ImportSetzen([](const QString&, double, const ModulMasterTVDownload::cSender&) {});
+    QStringList texte;
+    ModulMain::UpdatelaufSetzen([&](bool) {
+        ModulInfDatei::Konfiguration.tvdatenseiteqrtv = server.Adresse("/daten/");
+        for (const ModulMasterTVDownload::cSender& s : {ModulMasterTVDownload::cSender{"a", "A", "Sender A", ""},
+                                                        {"b", "B", "Sender B", ""}, {"c", "C", "Sender C", ""}}) {
+            ModulMasterTVDownload::TVDatenHerunterladen(1.0, {s});
+            texte << ModulFehler::FehlerText();
+        }
+    });
+    EXPECT_EQ(ModulMain::Main("/hidden"), 1);
+    ModulMasterTVDownload::ArchivpasswortSetzen({});
+    const QString text = texte.join(u'\n');
+    for (const QString& erwartet :
+         {"Die TV-Daten für Sender A konnten nicht geladen werden.\r\nDer Download ist fehlgeschlagen.\r\nAdresse: " +
+              server.Adresse("/daten/") + "tv/A_1.zip",
+          "Die TV-Daten für Sender B konnten nicht geladen werden.\r\nDas Archiv kann ohne Archivkennwort nicht geprüft "
+          "werden. Das Archivkennwort in „" + tmp.filePath("registry/archiv.key") + "“ ist nicht lesbar: Ein Teil des Pfades "
+          "ist kein Ordner.",
+          QStringLiteral("Die TV-Daten für Sender C konnten nicht geladen werden.\r\nDer Server lieferte eine Fehlerseite "
+                         "statt der Datei.")})
+        EXPECT_TRUE(text.contains(erwartet)) << text.toStdString() << "\n--- erwartet:\n" << erwartet.toStdString();
+    EXPECT_EQ(Zustand.FehlgeschlageneSender, 3);
+}
+
 // A listings source that cannot be reached is named, so an installation can be set up.
 TEST_F(Start, AServerThatCannotBeReachedIsNamed)
 {

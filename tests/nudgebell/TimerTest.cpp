@@ -155,23 +155,31 @@ TEST_F(TimerTest, AReminderPlaysTheConfiguredSoundThroughThePlayer)
         const char* name;
         QString datei;
         bool ausgabe;
+        bool spielerNimmt;
         QStringList gespielt;
+        bool systemton;
         const char* protokoll;
     };
+    const QString fehlt = QDir(Plattform::Programmordner()).filePath(QStringLiteral("fehlt.wav"));
     const Fall faelle[] = {
-        {"the built chime", QStringLiteral(" ") + chime + QStringLiteral(" "), true, {chime}, nullptr},
-        {"no sound output", chime, false, {}, "Kein Tonausgabegerät gefunden"},
-        {"no file configured", QString(), true, {}, nullptr},
+        {"the built chime", QStringLiteral(" ") + chime + QStringLiteral(" "), true, true, {chime}, false, nullptr},
+        {"no sound output", chime, false, true, {}, true, "Kein Tonausgabegerät gefunden"},
+        {"no file configured", QString(), true, true, {}, true, nullptr},
+        {"a file that cannot be read", fehlt, true, true, {}, true, "Die Datei kann nicht gelesen werden"},
+        {"a player that does not take it", chime, true, false, {chime}, true, nullptr},
     };
     const QString log = QDir(Plattform::Programmordner()).filePath(Plattform::Programmlog());
     double zeit = daten.Um(21, 0);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         QStringList gespielt;
-        ModulWaveAbspielen::AbspielerSetzen({[&f] { return f.ausgabe; }, [&gespielt](const QString& d) {
+        bool systemton = false;
+        ModulWaveAbspielen::AbspielerSetzen({[&f] { return f.ausgabe; },
+                                             [&gespielt, &f](const QString& d) {
                                                  gespielt << d;
-                                                 return true;
-                                             }});
+                                                 return f.spielerNimmt;
+                                             },
+                                             [&systemton] { systemton = true; }});
         EigeneWaveDatei = f.datei;
         QFile::remove(log);
         zeit += 1.0 / 24;
@@ -180,6 +188,7 @@ TEST_F(TimerTest, AReminderPlaysTheConfiguredSoundThroughThePlayer)
         EXPECT_TRUE(PopupSichtbar());
         FormHinweis::Instanz().hide();
         EXPECT_EQ(gespielt, f.gespielt);
+        EXPECT_EQ(systemton, f.systemton);
         QFile protokoll(log);
         const QString text = protokoll.open(QIODevice::ReadOnly) ? QString::fromUtf8(protokoll.readAll()) : QString();
         if (f.protokoll) {

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace ModulEinstellungsarray;
 
@@ -30,7 +33,7 @@ protected:
 };
 
 const QString kNichtInitialisiert = QStringLiteral(
-    "Der Quintaro ist nicht initialisiert. Die Datei \"guidora.cfg\" exisitiert nicht. Starten Sie das "
+    "Der Quintaro ist nicht initialisiert. Die Datei \"guidora.cfg\" existiert nicht. Starten Sie das "
     "Hilfsprogramm \"baseforge.exe\", um dieses Problem zu korrigieren.");
 
 TEST_F(Einstellungsdatei, JedeArtUebersteht)
@@ -259,6 +262,48 @@ TEST_F(Einstellungsdatei, BeschaedigteDateiBleibtUnveraendert)
     // Bytes behind the record do not matter.
     Schreiben(Datei(), gut + "Rest");
     EXPECT_NO_THROW(GetEinstellungsarray());
+}
+
+// A folder where the file belongs is no missing file: it is read and refused as damaged,
+// so no program starts on defaults and later fails to save them.
+TEST_F(Einstellungsdatei, EinOrdnerAnStelleDerDateiIstBeschaedigt)
+{
+    ASSERT_TRUE(QDir().mkpath(Datei() + "/innen"));
+    EXPECT_TRUE(EinstellungsdateiVorhanden());
+    const Laufzeitfehler e = Fehler([] { GetEinstellungsarray(); });
+    EXPECT_EQ(e.Nummer, 1);
+    EXPECT_TRUE(e.Beschreibung.contains("beschädigt")) << e.Beschreibung.toStdString();
+    EXPECT_TRUE(e.Beschreibung.contains("Ordner")) << e.Beschreibung.toStdString();
+    EXPECT_EQ(Fehler([] { SetEinstellung(5, Variant("x")); }).Nummer, 1);
+    EXPECT_TRUE(QFileInfo(Datei() + "/innen").isDir());
+}
+
+// The reason of a failed write is the one that happened: "Zugriff verweigert" only where
+// access was refused.
+TEST_F(Einstellungsdatei, DerGrundEinesFehlgeschlagenenSchreibensIstDerWahre)
+{
+    SetEinstellungsarray(NeuesEinstellungsarray());
+    const QByteArray vorher = Lesen(Datei());
+    Plattform::SchreibschutzSimulieren(dir.path());
+    const Laufzeitfehler verweigert = Fehler([] { SetEinstellung(3, Variant("anders")); });
+    Plattform::SchreibschutzSimulieren({});
+    EXPECT_EQ(verweigert.Nummer, 70);
+    EXPECT_TRUE(verweigert.Beschreibung.contains("Zugriff verweigert")) << verweigert.Beschreibung.toStdString();
+
+    // A file-size limit, in a child process of its own.
+    const pid_t kind = fork();
+    if (kind == 0) {
+        Plattform::SchreibgrenzeAlsFehler();
+        const rlimit grenze{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &grenze);
+        const Laufzeitfehler e = Fehler([] { SetEinstellung(3, Variant(QString(3000, u'x'))); });
+        _exit(e.Nummer != 70 ? 1 : e.Beschreibung.contains("Zugriff verweigert") ? 2 : !e.Beschreibung.contains("größer") ? 3 : 0);
+    }
+    int status = 0;
+    waitpid(kind, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no write error, 2: access said to be refused, 3: no true reason";
+    EXPECT_EQ(Lesen(Datei()), vorher);
 }
 
 TEST_F(Einstellungsdatei, NichtSchreibbarerOrdner)

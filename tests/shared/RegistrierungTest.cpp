@@ -3,6 +3,8 @@
 #include "platform/core/Laufzeitfehler.h"
 #include "shared/ModulRegistrierung.h"
 #include "shared/ModulRunas.h"
+#include <QDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace ModulRegistrierung;
@@ -174,6 +176,43 @@ TEST_F(Schreibrechte, NurOrdnerNichtSchreibbar)
     Variant v("nichts");
     EXPECT_FALSE(RegWertLesen(HKEY_LOCAL_MACHINE, kG, "Zugriffok", v));  // written and removed
     EXPECT_EQ(Lesen(Pfad("temp.dat.exe")), "alt");
+}
+
+// A failure that other rights would not mend carries its reason; a refusal carries none.
+TEST_F(Schreibrechte, DerGrundIstDerWahre)
+{
+    const struct {
+        const char* name;
+        std::function<void()> hindernis;
+        const char* grund;  // nullptr: a refusal of access, no reason
+    } faelle[] = {
+        {"store refused", [this] { SchreibschutzSimulieren(Pfad("registry")); }, nullptr},
+        {"folder refused", [this] { SchreibschutzSimulieren(Pfad("temp.dat.exe")); }, nullptr},
+        {"a file where the store's folder belongs", [this] { Schreiben(Pfad("registry"), "x"); },
+         "ist kein Ordner"},
+        {"a damaged store", [] { Schreiben(RegSpeicherPfad(HKEY_LOCAL_MACHINE), "Unsinn"); }, "beschädigt"},
+        {"a folder where the test file goes", [this] { QDir().mkpath(Pfad("temp.dat.exe/x")); }, "Ordner"},
+    };
+    auto aufraeumen = [this] {
+        SchreibschutzSimulieren({});
+        QDir(Pfad("registry")).removeRecursively();
+        QFile::remove(Pfad("registry"));
+        QDir(Pfad("temp.dat.exe")).removeRecursively();
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        aufraeumen();
+        f.hindernis();
+        QString grund = QStringLiteral("unberührt");
+        EXPECT_TRUE(ModulRunas::SchreibrechteTesten(&grund));
+        if (f.grund) {
+            EXPECT_TRUE(grund.contains(QString::fromUtf8(f.grund))) << grund.toStdString();
+        } else {
+            EXPECT_TRUE(grund.isEmpty()) << grund.toStdString();
+        }
+        aufraeumen();
+        EXPECT_FALSE(ModulRunas::SchreibrechteTesten(&grund));
+    }
 }
 
 TEST_F(Schreibrechte, BeschaedigterSpeicherZaehltAlsFehlschlag)

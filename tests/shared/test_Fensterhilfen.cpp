@@ -1,6 +1,8 @@
 #include "Fensterhilfe.h"
 
 #include "platform/core/Laufzeitfehler.h"
+#include "platform/core/OhneBenutzer.h"
+#include "platform/core/Programmordner.h"
 #include "shared/ModulAlwaysOnTop.h"
 #include "shared/ModulDateiAuswählen.h"
 #include "shared/ModulFenstertitelHoehe.h"
@@ -15,6 +17,7 @@
 #include "shared/cDialogBox.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -180,6 +183,70 @@ TEST_F(Schreibtisch, WaveUeberPaplayOderAplay)
     // The session's own sound server's player comes first where it is present.
     const QString pwPlay = Programm("pw-play");
     EXPECT_EQ(ModulWaveAbspielen::Abspielbefehl(wave), QStringList({pwPlay, wave}));
+}
+
+// Every play that fails gives the system beep and a line in the log: a player that ends
+// with an error (an installed player with no sound server to play to), a file that cannot
+// be read, no player at all.
+TEST_F(Schreibtisch, EinAbspielenDasScheitertGibtDenSystemtonUndEineZeile)
+{
+    Plattform::ProgrammordnerSetzen(ordner.path());
+    const QString log = QDir(ordner.path()).filePath(Plattform::Programmlog());
+    const QString wave = Pfad("klingel.wav");
+    Schreiben(wave, "RIFF");
+    const QByteArray gut = "#!/bin/sh\nexit 0\n";
+    const struct {
+        const char* name;
+        QByteArray spieler;  // bin/paplay; empty: none
+        QString datei;
+        const char* zeile;
+    } faelle[] = {
+        {"a player that ends with an error", "#!/bin/sh\necho 'Verbindung verweigert' >&2\nexit 1\n", wave,
+         "\"paplay\" endete mit Fehler 1 (Verbindung verweigert)"},
+        {"a player that is killed", "#!/bin/sh\nkill -9 $$\n", wave, "\"paplay\" brach ab"},
+        {"a file that cannot be read", gut, Pfad("fehlt.wav"), "Die Datei kann nicht gelesen werden"},
+        {"no player", {}, wave, "Kein Abspielprogramm gefunden"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(Pfad("bin/paplay"));
+        if (!f.spieler.isEmpty())
+            Schreiben(Pfad("bin/paplay"), f.spieler, true);
+        QFile::remove(log);
+        bool ton = false;
+        ModulWaveAbspielen::AbspielerSetzen({{}, {}, [&ton] { ton = true; }});
+        ModulWaveAbspielen::WaveAbspielen(f.datei);
+        // The player's end is the sign to wait for; the deadline only keeps a broken run from hanging.
+        for (QDeadlineTimer frist(60000); !ton && !frist.hasExpired();)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        ModulWaveAbspielen::AbspielerSetzen({});
+        EXPECT_TRUE(ton);
+        QFile protokoll(log);
+        const QString text = protokoll.open(QIODevice::ReadOnly) ? QString::fromUtf8(protokoll.readAll()) : QString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(f.zeile))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("ertönt der Systemton"))) << text.toStdString();
+    }
+    Plattform::ProgrammordnerSetzen({});
+}
+
+// An installed player is no sound output; a sound server of the session is.
+TEST_F(Schreibtisch, EinAbspielprogrammAlleinIstKeineTonausgabe)
+{
+    if (!QDir(QStringLiteral("/dev/snd")).entryList({QStringLiteral("pcmC*p")}, QDir::System).isEmpty())
+        GTEST_SKIP() << "this machine has a playback device of its own";
+    Programm("paplay");
+    Programm("pactl");
+    const QByteArray altePulse = qgetenv("PULSE_SERVER");
+    const QByteArray alteLaufzeit = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("PULSE_SERVER");
+    qputenv("XDG_RUNTIME_DIR", Pfad("laufzeit").toLocal8Bit());
+    QDir().mkpath(Pfad("laufzeit"));
+    EXPECT_FALSE(ModulWaveAbspielen::AusgabeVorhanden());
+    Schreiben(Pfad("laufzeit/pulse/native"), "");
+    EXPECT_TRUE(ModulWaveAbspielen::AusgabeVorhanden());
+    qputenv("XDG_RUNTIME_DIR", alteLaufzeit);
+    if (!altePulse.isNull())
+        qputenv("PULSE_SERVER", altePulse);
 }
 
 TEST(Dateidialog, FilterText)

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 bool PanelBildSchreiben(const QString& datei);
@@ -128,8 +129,34 @@ int Eigene(const QString& ziel, const QString& programmordner)
 
 }
 
+namespace {
+const char* const kAufruf = "Aufruf: fensterbild [--programmordner ORDNER] AUSGABEORDNER\n";
+const char* const kHilfe =
+    "Aufruf: fensterbild [--programmordner ORDNER] AUSGABEORDNER\n"
+    "Bilder der Fenster des Quintaros, ohne Bildschirm gezeichnet, als PNG-Dateien im\n"
+    "AUSGABEORDNER: Fehler- und Statusfenster und die Seitenleiste; mit einem Programmordner\n"
+    "mit TV-Daten auch die Hauptfenster beider Ansichten, ihre Dialoge und die Erinnerung.\n"
+    "\n"
+    "  --programmordner ORDNER  nimmt die Fenster auf einer Kopie dieses Ordners auf\n"
+    "  -h, --help               zeigt diese Hilfe und endet\n";
+}
+
 int main(int argc, char** argv)
 {
+    if (ModulSystem::HilfeAusgeben(argc, argv, kHilfe))
+        return 0;
+    // A name that looks like a switch is no output folder.
+    for (int i = 1; i < argc; ++i) {
+        const bool schalter = std::strcmp(argv[i], "--programmordner") == 0 || std::strcmp(argv[i], "--teil") == 0;
+        if (schalter && i + 1 < argc) {
+            ++i;
+            continue;
+        }
+        if (argv[i][0] == '-' && !schalter) {
+            std::fprintf(stderr, "fensterbild: unbekannter Schalter \"%s\"\n%s", argv[i], kAufruf);
+            return 2;
+        }
+    }
     Plattform::SchreibgrenzeAlsFehler();
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -146,7 +173,7 @@ int main(int argc, char** argv)
     if (argumente.size() == 2)
         argumente.removeFirst();
     if (argumente.size() != 1) {
-        std::fprintf(stderr, "Aufruf: fensterbild [--programmordner ORDNER] AUSGABEORDNER\n");
+        std::fputs(kAufruf, stderr);
         return 2;
     }
     const QString ziel = QDir(argumente[0]).absolutePath();

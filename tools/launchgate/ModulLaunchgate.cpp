@@ -16,9 +16,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <vector>
 #include <unistd.h>
@@ -70,31 +73,65 @@ bool OrdnerBeschreibbar(const QString& F)
     return f.remove() && geschrieben;
 }
 
-QString KopierFehler(const QString& pfad)
+QString KopierFehler(const QString& pfad, const QString& grund)
 {
-    return Laufzeitfehler::StandardBeschreibung(75) + QStringLiteral("\r\n") + pfad;
+    return Laufzeitfehler::StandardBeschreibung(75) + QStringLiteral("\r\n") + pfad + QStringLiteral("\r\n") + grund;
 }
 
-// A file of the copy is replaced through a temporary file, so a half-copied program never
-// runs; it takes the installation's time, so an unchanged file is known by size and time.
-void Kopieren(const QString& von, const QString& nach)
+QString Grund(int nummer, const QFileDevice& datei) { return Plattform::Dateifehlergrund(nummer, datei.errorString()); }
+
+QString Zwischen(const QString& nach) { return nach + QStringLiteral(".neu"); }
+
+// A file of the copy is replaced through a temporary file beside it, so a half-copied
+// program never runs; it takes the installation's time and rights, so an unchanged file
+// is known by size and time. Empty when the new file waits beside its place, else why not.
+QString Bereitstellen(const QString& von, const QString& nach)
 {
-    const QString zwischen = nach + QStringLiteral(".neu");
+    const QString zwischen = Zwischen(nach);
     QFile::remove(zwischen);
-    if (!QFile::copy(von, zwischen))
-        throw Laufzeitfehler(75, KopierFehler(nach));
-    {
-        QFile z(zwischen);
-        if (z.open(QIODevice::ReadWrite))
-            z.setFileTime(QFileInfo(von).lastModified(), QFileDevice::FileModificationTime);
+    if (Plattform::SchreibenVerweigert(nach))
+        return Plattform::Dateifehlergrund(EACCES);
+    if (const QFileInfo da(nach); da.isDir() && !da.isSymLink())
+        return Plattform::Dateifehlergrund(EISDIR);
+    QFile quelle(von);
+    errno = 0;
+    if (!quelle.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1 (%2)").arg(Grund(errno, quelle), von);
+    QFile ziel(zwischen);
+    errno = 0;
+    if (!ziel.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return Grund(errno, ziel);
+    auto abbrechen = [&](const QString& grund) {
+        ziel.close();
+        QFile::remove(zwischen);
+        return grund;
+    };
+    while (!quelle.atEnd()) {
+        errno = 0;
+        const QByteArray block = quelle.read(1 << 20);
+        if (block.isEmpty() && quelle.error() != QFileDevice::NoError)
+            return abbrechen(QStringLiteral("%1 (%2)").arg(Grund(errno, quelle), von));
+        if (block.isEmpty())
+            break;
+        errno = 0;
+        if (ziel.write(block) != block.size())
+            return abbrechen(Grund(errno, ziel));
     }
-    if (!QFile::rename(zwischen, nach)) {
-        QFile::remove(nach);
-        if (!QFile::rename(zwischen, nach)) {
-            QFile::remove(zwischen);
-            throw Laufzeitfehler(75, KopierFehler(nach));
-        }
-    }
+    ziel.setPermissions(quelle.permissions());
+    ziel.setFileTime(QFileInfo(von).lastModified(), QFileDevice::FileModificationTime);
+    ziel.close();
+    return {};
+}
+
+// Puts the waiting file in its place; empty on success, else why not.
+QString Einsetzen(const QString& nach)
+{
+    errno = 0;
+    if (::rename(QFile::encodeName(Zwischen(nach)).constData(), QFile::encodeName(nach).constData()) == 0)
+        return {};
+    const QString grund = Plattform::Dateifehlergrund(errno);
+    QFile::remove(Zwischen(nach));
+    return grund;
 }
 
 bool InhaltGleich(const QString& a, const QString& b)
@@ -126,42 +163,123 @@ bool Gleich(const QFileInfo& quelle, const QString& kopie)
     return true;
 }
 
-// What the programs write into their folder is the user's: the database and its side
-// files, the settings, logs and pages. A refresh never replaces it.
+// The file in the copy that lists the Hyperlinks files it got from the installation.
+const QString kGeliefert = QStringLiteral(".hyperlinks-geliefert");
+
+// What the programs write into their folder is the user's: the settings and the database
+// with their side files, logs, the pages, the listings update's downloads, kept files and
+// records, the files of the start-up checks and the launcher's own marks. Such a file is
+// taken from the installation only while the copy lacks it; everything else there (the
+// programs, pictures, sounds, fonts.conf, velmora.cfg) follows the installation.
 bool EigeneDatei(const QString& name)
 {
     const QString n = name.toLower();
-    static const QStringList endungen = {QStringLiteral(".cfg"), QStringLiteral(".log"), QStringLiteral(".lock"),
-                                         QStringLiteral(".ldb"), QStringLiteral(".html"), QStringLiteral(".htm"),
-                                         QStringLiteral(".neu")};
-    return n.startsWith(QLatin1String("tvdaten.")) || n == u"vistatest.exe" ||
-           n == QFileInfo(ModulBenutzerkopie::HerkunftDatei(QStringLiteral("/"))).fileName() ||
-           std::any_of(endungen.begin(), endungen.end(), [&](const QString& e) { return n.endsWith(e); });
+    static const QStringList namen = {
+        QStringLiteral("guidora.cfg"),   QStringLiteral("finder.txt"),     QStringLiteral("temp.vcs"),
+        QStringLiteral("standard.ini"),  QStringLiteral("datainfo.txt"),   QStringLiteral("dirinfo.lst"),
+        QStringLiteral("sender.lst"),    QStringLiteral("update.inf"),     QStringLiteral("update.inf.sig"),
+        QStringLiteral("counter.tmp"),   QStringLiteral("download.tmp"),   QStringLiteral("vistatest.exe"),
+        QStringLiteral("temp.dat.exe"),  kGeliefert,
+        QFileInfo(ModulBenutzerkopie::HerkunftDatei(QStringLiteral("/"))).fileName(),
+    };
+    static const QStringList anfaenge = {QStringLiteral("tvdaten."), QStringLiteral("guidora.cfg."),
+                                         QStringLiteral("update_"), QStringLiteral("selfrenew_"), QStringLiteral("seite_")};
+    static const QStringList enden = {QStringLiteral(".log"), QStringLiteral(".html"), QStringLiteral(".htm"),
+                                      QStringLiteral(".alt"), QStringLiteral(".neu"), QStringLiteral(".$$$")};
+    auto passt = [&](const QStringList& liste, bool (QString::*test)(const QString&, Qt::CaseSensitivity) const) {
+        return std::any_of(liste.begin(), liste.end(), [&](const QString& t) { return (n.*test)(t, Qt::CaseSensitive); });
+    };
+    return namen.contains(n) || passt(anfaenge, &QString::startsWith) || passt(enden, &QString::endsWith);
 }
 
-enum class Art { Erstkopie, Abgleich, NurFehlende };
+enum class Art { Erstkopie, Abgleich, Geliefert };
 
-// Copies the plain files of a folder. The first copy takes everything; a later one only
-// what the installation changed, or (NurFehlende) what the copy lacks. Returns the names
-// of the files it replaced.
-QStringList OrdnerAbgleichen(const QString& von, const QString& nach, Art art, const QString& auslassen = {})
+// One file the copy takes from the installation.
+struct Auftrag {
+    QString von, nach;
+    QString name;           // as the user reads it, relative to the copy
+    bool programm = false;  // replaced only together with every other program file
+    bool ersetzt = false;   // the copy had the file before
+    bool oben = false;      // a plain file of the copy itself, not of gifs/ or Hyperlinks/
+    bool bereit = false;
+    QString fehler;
+};
+
+// Size and time of the Hyperlinks files as the copy got them; a file that differs since
+// was written by the user's programs.
+using Lieferliste = QMap<QString, QPair<qint64, qint64>>;
+
+Lieferliste LieferlisteLesen(const QString& U)
 {
+    Lieferliste liste;
+    QFile f(U + kGeliefert);
+    if (!f.open(QIODevice::ReadOnly))
+        return liste;
+    for (const QByteArray& zeile : f.readAll().split('\n')) {
+        const QList<QByteArray> teile = zeile.split('\t');
+        if (teile.size() == 3)
+            liste.insert(QString::fromUtf8(teile[2]), {teile[0].toLongLong(), teile[1].toLongLong()});
+    }
+    return liste;
+}
+
+QPair<qint64, qint64> Stand(const QString& pfad)
+{
+    const QFileInfo i(pfad);
+    return {i.size(), i.lastModified().toMSecsSinceEpoch()};
+}
+
+// The files of a folder of the installation that the copy lacks or that the installation
+// changed, but none of the user's own; in Hyperlinks/ of a copy made before, only what
+// the copy got from the installation and the user's programs have not written since.
+// unsere receives the names there that are not the user's.
+void OrdnerPlanen(const QString& von, const QString& nach, const QString& teil, Art art, std::vector<Auftrag>& auftraege,
+                  const Lieferliste& geliefert = {}, QStringList* unsere = nullptr)
+{
+    errno = 0;
     if (!QDir().mkpath(nach))
-        throw Laufzeitfehler(75, KopierFehler(nach));
-    QStringList ersetzt;
+        throw Laufzeitfehler(75, KopierFehler(nach, Plattform::Dateifehlergrund(errno ? errno : EEXIST)));
     for (const QFileInfo& d : QDir(von).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name)) {
         const QString name = d.fileName();
-        if (name.endsWith(QLatin1String(".lock")) || name == auslassen)
+        if (name.endsWith(QLatin1String(".lock")) || (teil.isEmpty() && name == u"launchgate"))
             continue;
         const QString ziel = QDir(nach).filePath(name);
-        const bool da = QFileInfo::exists(ziel);
-        if (art != Art::Erstkopie && da && (art == Art::NurFehlende || EigeneDatei(name) || Gleich(d, ziel)))
+        const bool da = QFileInfo::exists(ziel) || QFileInfo(ziel).isSymLink();
+        if (da && art == Art::Geliefert && (!geliefert.contains(name) || geliefert.value(name) != Stand(ziel)))
             continue;
-        Kopieren(d.absoluteFilePath(), ziel);
-        if (da)
-            ersetzt << name;
+        if (unsere)
+            *unsere << name;
+        if (da && ((art == Art::Abgleich && EigeneDatei(name)) || Gleich(d, ziel)))
+            continue;
+        Auftrag a;
+        a.von = d.absoluteFilePath();
+        a.nach = ziel;
+        a.name = teil + name;
+        a.programm = d.isExecutable();
+        a.ersetzt = da;
+        a.oben = teil.isEmpty();
+        auftraege.push_back(a);
     }
-    return ersetzt;
+}
+
+// Size and time of the Hyperlinks files the copy holds as the installation gave them.
+void LieferlisteSchreiben(const QString& U, const QStringList& unsere, QStringList& fehler)
+{
+    QByteArray text;
+    for (const QString& name : unsere) {
+        const QString ziel = U + QStringLiteral("Hyperlinks/") + name;
+        if (!QFileInfo(ziel).isFile())
+            continue;
+        const auto [groesse, zeit] = Stand(ziel);
+        text += QByteArray::number(groesse) + '\t' + QByteArray::number(zeit) + '\t' + name.toUtf8() + '\n';
+    }
+    QFile alt(U + kGeliefert);
+    if (alt.open(QIODevice::ReadOnly) && alt.readAll() == text)
+        return;
+    alt.close();
+    QString grund;
+    if (!Plattform::AtomarSchreiben(U + kGeliefert, text, &grund))
+        fehler << QStringLiteral("%1: %2").arg(U + kGeliefert, grund);
 }
 
 // The programs of this user that run from the copy, by file name.
@@ -204,26 +322,89 @@ QString Benutzerordner()
     return ModulGrundbefehle::BackslashAnhaengen(basis) + QStringLiteral("Velmora/Velmora Quintaro/");
 }
 
-QStringList BenutzerkopieAbgleichen(const QString& Programmordner, const QString& Kopie)
+QStringList BenutzerkopieAbgleichen(const QString& Programmordner, const QString& Kopie, QStringList* Fehler)
 {
     const QString F = ModulGrundbefehle::BackslashAnhaengen(Programmordner);
     const QString U = ModulGrundbefehle::BackslashAnhaengen(Kopie);
     // The launcher that marks a whole copy goes last, so a copy cut short is made again.
     const QString launcher = QStringLiteral("launchgate");
     const bool neu = !QFileInfo::exists(U + launcher);
-    const Art art = neu ? Art::Erstkopie : Art::Abgleich;
-    QStringList ersetzt = OrdnerAbgleichen(F, U, art, launcher);
-    OrdnerAbgleichen(F + QStringLiteral("gifs"), U + QStringLiteral("gifs"), art);
-    // The user's pages there are never replaced; new ones of the installation are added.
-    OrdnerAbgleichen(F + QStringLiteral("Hyperlinks"), U + QStringLiteral("Hyperlinks"),
-                     neu ? Art::Erstkopie : Art::NurFehlende);
-    if (!ModulBenutzerkopie::HerkunftSchreiben(U, F))
-        throw Laufzeitfehler(75, KopierFehler(ModulBenutzerkopie::HerkunftDatei(U)));
-    if (neu || !Gleich(QFileInfo(F + launcher), U + launcher)) {
-        Kopieren(F + launcher, U + launcher);
-        if (!neu)
-            ersetzt << launcher;
+    QStringList fehler;
+    errno = 0;
+    if (!QDir().mkpath(U))
+        throw Laufzeitfehler(75, KopierFehler(U, Plattform::Dateifehlergrund(errno ? errno : EEXIST)));
+    if (QString grund; !ModulBenutzerkopie::HerkunftSchreiben(U, F, &grund)) {
+        if (neu)
+            throw Laufzeitfehler(75, KopierFehler(ModulBenutzerkopie::HerkunftDatei(U), grund));
+        fehler << QStringLiteral("%1: %2").arg(ModulBenutzerkopie::HerkunftDatei(U), grund);
     }
+    std::vector<Auftrag> auftraege;
+    OrdnerPlanen(F, U, {}, Art::Abgleich, auftraege);
+    OrdnerPlanen(F + QStringLiteral("gifs"), U + QStringLiteral("gifs"), QStringLiteral("gifs/"), Art::Abgleich, auftraege);
+    const QString hyperlinks = QStringLiteral("Hyperlinks/");
+    QStringList unsere;
+    OrdnerPlanen(F + hyperlinks, U + hyperlinks, hyperlinks, neu ? Art::Erstkopie : Art::Geliefert, auftraege,
+                 LieferlisteLesen(U), &unsere);
+    if (neu || !Gleich(QFileInfo(F + launcher), U + launcher)) {
+        Auftrag a;
+        a.von = F + launcher;
+        a.nach = U + launcher;
+        a.name = launcher;
+        a.programm = a.oben = true;
+        a.ersetzt = !neu;
+        auftraege.push_back(a);
+    }
+
+    // Every file first waits beside its place; the programs then go in only all together,
+    // so that the copy never runs programs of two versions side by side.
+    bool programmeBereit = true;
+    for (Auftrag& a : auftraege) {
+        a.fehler = Bereitstellen(a.von, a.nach);
+        a.bereit = a.fehler.isEmpty();
+        if (!a.bereit) {
+            fehler << QStringLiteral("%1: %2").arg(a.nach, a.fehler);
+            programmeBereit &= !a.programm;
+        }
+    }
+    bool ganz = programmeBereit && std::all_of(auftraege.begin(), auftraege.end(), [](const Auftrag& a) { return a.bereit; });
+    QStringList ersetzt;
+    QStringList halb;
+    std::stable_partition(auftraege.begin(), auftraege.end(), [](const Auftrag& a) { return !a.programm; });
+    for (Auftrag& a : auftraege) {
+        if (!a.bereit)
+            continue;
+        if (neu ? !ganz : a.programm && !programmeBereit) {
+            QFile::remove(Zwischen(a.nach));
+            a.bereit = false;
+            continue;
+        }
+        if (const QString grund = Einsetzen(a.nach); !grund.isEmpty()) {
+            (a.programm ? halb : fehler) << QStringLiteral("%1: %2").arg(a.nach, grund);
+            a.bereit = false;
+            ganz = false;
+        } else if (a.ersetzt && a.oben) {
+            ersetzt << a.name;
+        }
+    }
+    // A new copy without its launcher is made again at the next start.
+    if (neu && !ganz)
+        throw Laufzeitfehler(75, QStringLiteral("Die Kopie des Quintaros in %1 kann nicht angelegt werden:\r\n%2")
+                                     .arg(U, (fehler + halb).join(QStringLiteral("\r\n"))));
+    // A program that was put in while another one could not be: the copy holds both versions.
+    if (!halb.isEmpty())
+        throw Laufzeitfehler(75, QStringLiteral("Quintaro in %1 konnte nur zum Teil auf die installierte Version gebracht "
+                                                "werden und wird nicht gestartet:\r\n%2")
+                                     .arg(U, (fehler + halb).join(QStringLiteral("\r\n"))));
+    LieferlisteSchreiben(U, unsere, fehler);
+    if (!programmeBereit)
+        fehler << QStringLiteral("Die Programme bleiben in der bisherigen Version, bis jede Programmdatei ersetzt werden "
+                                 "kann.");
+    if (!fehler.isEmpty() && !Fehler)
+        throw Laufzeitfehler(75, QStringLiteral("Quintaro in %1 konnte nicht ganz auf die installierte Version gebracht "
+                                                "werden:\r\n%2")
+                                     .arg(U, fehler.join(QStringLiteral("\r\n"))));
+    if (Fehler)
+        *Fehler = fehler;
     return ersetzt;
 }
 
@@ -301,10 +482,17 @@ void Main(const QStringList& Argumente, const QString& Aufrufname)
             throw Laufzeitfehler(1, QStringLiteral("Der Applikationsdaten-Ordner kann nicht ermittelt werden."));
         const QStringList laufend = LaufendeAusKopie(U);
         QStringList alt;
-        for (const QString& name : BenutzerkopieAbgleichen(F, U)) {
+        QStringList fehler;
+        for (const QString& name : BenutzerkopieAbgleichen(F, U, &fehler)) {
             if (laufend.contains(name))
                 alt << name;
         }
+        // What could not be refreshed stays as it was and is said; the copy starts.
+        if (!fehler.isEmpty())
+            Plattform::MsgBox(QStringLiteral("Quintaro konnte in %1 nicht ganz auf die installierte Version gebracht "
+                                             "werden:\r\n%2")
+                                  .arg(U, fehler.join(QStringLiteral("\r\n"))),
+                              Box::Exclamation | Box::OKOnly, QStringLiteral("launchgate"));
         if (!alt.isEmpty())
             Plattform::MsgBox(QStringLiteral("Quintaro wurde in %1 auf die installierte Version gebracht. Noch laufende "
                                              "Programme verwenden sie erst nach ihrem nächsten Start: %2")

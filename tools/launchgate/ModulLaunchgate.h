@@ -24,9 +24,14 @@ QString Benutzerordner();
 // Makes the per-user copy of the program folder (every plain file, and the files of "gifs"
 // and "Hyperlinks"), or brings an existing one to the installation's state: a file whose
 // name, size and time differ from the installed one, and whose content differs too, is
-// replaced; the user's own files (database, settings, logs, pages, Hyperlinks) never are.
-// Returns the names of the plain files replaced. Raises on a file that cannot be copied.
-QStringList BenutzerkopieAbgleichen(const QString& Programmordner, const QString& Kopie);
+// replaced; the files the programs write (database, settings, logs, pages, the listings
+// update's files, and the Hyperlinks files they wrote) never are. Returns the names of the
+// plain files replaced.
+// A file that cannot be refreshed stays as it was, and Fehler receives it with its reason;
+// a program file keeps every program file at its old version. Without Fehler that raises
+// instead. Raises when a new copy cannot be made whole, or when a program file could be
+// put in while another could not.
+QStringList BenutzerkopieAbgleichen(const QString& Programmordner, const QString& Kopie, QStringList* Fehler = nullptr);
 
 // The whole program; raises the errors it shows (the caller shows them and ends).
 // Aufrufname is the name it was called by: "guidora", "nudgebell" or "listfetch" (the

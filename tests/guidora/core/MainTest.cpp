@@ -215,6 +215,46 @@ TEST_F(MainTest, StartfehlerMeldetDenSchrittUndBietetDenResetAn)
     EXPECT_EQ(fehler.texte.size(), 1);
 }
 
+// What stands in the program folder's way ends the start with its own reason: a folder
+// where the settings file belongs as a damaged file does, a file where the settings
+// store's folder belongs by name, not as an account without rights.
+TEST_F(MainTest, EinHindernisImProgrammordnerEndetDenStartMitSeinemGrund)
+{
+    MitSendungen();
+    struct Fall {
+        const char* name;
+        QString pfad;
+        bool ordner;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"settings file", daten.Ordner() + QStringLiteral("/guidora.cfg"), true, "ist beschädigt"},
+        {"settings store", daten.Ordner() + QStringLiteral("/registry"), false, "ist kein Ordner"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QDir(f.pfad).removeRecursively();
+        QFile::remove(f.pfad);
+        if (f.ordner) {
+            ASSERT_TRUE(QDir().mkpath(f.pfad + QStringLiteral("/innen")));
+        } else {
+            QFile datei(f.pfad);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        }
+        Fehlerfenster fehler;
+        daten.Prompter().gezeigt.clear();
+        daten.Prompter().eingaben = {QStringLiteral("9")};
+        EXPECT_EQ(Main({QStringLiteral("/noinitwindow")}), Startergebnis::Beenden);
+        const QString texte = fehler.texte.join(u'\n');
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(f.grund))) << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("Als Administrator"))) << texte.toStdString();
+        EXPECT_EQ(QFileInfo(f.pfad).isDir(), f.ordner);
+        QDir(f.pfad).removeRecursively();
+        QFile::remove(f.pfad);
+        FormOberflächeSetzen(nullptr);
+    }
+}
+
 TEST(Startzeile, SteuertextAusDerKommandozeile)
 {
     struct Fall {

@@ -9,6 +9,7 @@
 #include "platform/core/Uhr.h"
 #include "platform/core/Variant.h"
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -374,6 +375,39 @@ TEST(AtomareDatei, AWriteThatFailsKeepsTheOldFileWholeAndSaysWhy)
     EXPECT_TRUE(fehler.contains(QStringLiteral("Nicht genügend Speicherplatz"))) << fehler.toStdString();
     EXPECT_EQ(Inhalt(pfad), alt);
     EXPECT_EQ(nurDieDatei(fs.ort.path()), (QStringList{"fueller", "guidora.cfg"}));
+}
+
+// A write cut between its steps leaves "<name>.XXXXXX"; the next write of that file
+// removes such leftovers once they are a minute old, and nothing else.
+TEST(AtomareDatei, TheNextWriteRemovesStaleTemporaryFilesOfItsFile)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("guidora.cfg");
+    const struct {
+        const char* name;
+        int alterSekunden;
+        bool bleibt;
+    } faelle[] = {
+        {"guidora.cfg.MNXqUc", 120, false},
+        {".guidora.cfg.lock", 120, true},
+        {"guidora.cfg.AbCdEf", 5, true},       // another write may still be at work
+        {"guidora.cfg.backup", 120, true},     // a name of one case is someone's own
+        {"guidora.cfg.AbCdE1", 120, true},
+        {"guidora.cfg.AbCdEfG", 120, true},
+        {"GUIDORA.CFG.MNXqUc", 120, true},     // another file's
+        {"velmora.cfg.MNXqUc", 120, true},
+    };
+    for (const auto& f : faelle) {
+        QFile d(dir.filePath(QString::fromLatin1(f.name)));
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write("rest");
+        d.flush();
+        d.setFileTime(QDateTime::currentDateTime().addSecs(-f.alterSekunden), QFileDevice::FileModificationTime);
+    }
+    ASSERT_TRUE(AtomarSchreiben(pfad, "neu"));
+    for (const auto& f : faelle)
+        EXPECT_EQ(QFile::exists(dir.filePath(QString::fromLatin1(f.name))), f.bleibt) << f.name;
+    EXPECT_EQ(Inhalt(pfad), "neu");
 }
 
 TEST(AtomareDatei, ReplacesWithoutSyncWholeAndLeavesNoTemporaryFile)

@@ -9,6 +9,7 @@
 #include "tools/launchgate/ModulLaunchgate.h"
 
 #include <QProcess>
+#include <functional>
 
 #include <QDir>
 #include <QFile>
@@ -181,12 +182,13 @@ TEST_F(Launchgate, AFolderItCannotWriteRunsFromTheUsersCopy)
 TEST_F(Launchgate, TheCopyFollowsTheInstallation)
 {
     const QString U = ModulLaunchgate::Benutzerordner();
-    for (const char* n : {"guidora.cfg", "velmora.cfg", "quintaro.log", "startseite.html"})
+    for (const char* n : {"guidora.cfg", "velmora.cfg", "quintaro.log", "startseite.html", "sender.lst", "Hyperlinks/c.html"})
         Schreiben(F + QString::fromLatin1(n), "installiert");
     Schreiben(F + QStringLiteral("listfetch"), "alt", true);
     Schreiben(F + QStringLiteral("gleich"), "abcd");
     ASSERT_TRUE(ModulLaunchgate::BenutzerkopieAbgleichen(F, U).isEmpty());
-    for (const char* n : {"tvdaten.mdb", "guidora.cfg", "velmora.cfg", "quintaro.log", "startseite.html", "Hyperlinks/a.html"})
+    for (const char* n :
+         {"tvdaten.mdb", "guidora.cfg", "velmora.cfg", "quintaro.log", "startseite.html", "sender.lst", "Hyperlinks/a.html"})
         Schreiben(U + QString::fromLatin1(n), "vom Benutzer");
 
     const struct {
@@ -201,13 +203,15 @@ TEST_F(Launchgate, TheCopyFollowsTheInstallation)
         {"selfrenew", "dazu", "dazu"},                             // new in the installation
         {"gifs/logo.gif", "gif2", "gif2"},
         {"gifs/neu.gif", "neu", "neu"},
-        {"Hyperlinks/a.html", "installiert neu", "vom Benutzer"},
+        {"Hyperlinks/a.html", "installiert neu", "vom Benutzer"},   // the user's programs wrote it
         {"Hyperlinks/b.html", "neu", "neu"},
+        {"Hyperlinks/c.html", "installiert neu", "installiert neu"},  // as the installation gave it
         {"tvdaten.mdb", "leer", "vom Benutzer"},
         {"guidora.cfg", "installiert neu", "vom Benutzer"},
-        {"velmora.cfg", "installiert neu", "vom Benutzer"},
+        {"velmora.cfg", "installiert neu", "installiert neu"},  // the maker's: servers and keys
         {"quintaro.log", "installiert neu", "vom Benutzer"},
         {"startseite.html", "installiert neu", "vom Benutzer"},
+        {"sender.lst", "installiert neu", "vom Benutzer"},
     };
     for (const auto& f : faelle) {
         const QString pfad = F + QString::fromLatin1(f.datei);
@@ -219,11 +223,99 @@ TEST_F(Launchgate, TheCopyFollowsTheInstallation)
     const QStringList ersetzt = ModulLaunchgate::BenutzerkopieAbgleichen(F, U);
     for (const auto& f : faelle)
         EXPECT_EQ(Lesen(U + QString::fromLatin1(f.datei)), f.inDerKopie) << f.datei;
-    EXPECT_EQ(ersetzt, (QStringList{"guidora", "listfetch", "launchgate"}));
+    EXPECT_EQ(ersetzt, (QStringList{"guidora", "listfetch", "velmora.cfg", "launchgate"}));
     EXPECT_TRUE(QFileInfo(U + QStringLiteral("selfrenew")).isExecutable());
     EXPECT_EQ(QFileInfo(U + QStringLiteral("gleich")).lastModified(), QFileInfo(F + QStringLiteral("gleich")).lastModified())
         << "a file found equal by content takes the installation's time";
     EXPECT_TRUE(ModulLaunchgate::BenutzerkopieAbgleichen(F, U).isEmpty()) << "an unchanged installation replaces nothing";
+}
+
+// A file of the copy that cannot be refreshed is named with its reason and stays as it was;
+// a program file that cannot be keeps every program at its old version, so the copy never
+// runs two versions side by side. Once the cause is gone, the next start takes the rest.
+TEST_F(Launchgate, AFileThatCannotBeRefreshedIsNamedWithItsReason)
+{
+    const QString U = ModulLaunchgate::Benutzerordner();
+    Schreiben(F + QStringLiteral("mendwell"), "alt", true);
+    Schreiben(F + QStringLiteral("velmora.cfg"), "alt");
+    ASSERT_TRUE(ModulLaunchgate::BenutzerkopieAbgleichen(F, U).isEmpty());
+    const struct {
+        const char* name;
+        std::function<void()> hindernis;
+        const char* datei;
+        const char* grund;
+        bool programmeNeu;
+    } faelle[] = {
+        {"a folder where a program goes", [&] { ASSERT_TRUE(QFile::remove(U + "mendwell") && QDir().mkpath(U + "mendwell")); },
+         "mendwell", "An dieser Stelle liegt ein Ordner.", false},
+        {"a data file refused", [&] { Plattform::SchreibschutzSimulieren(U + "velmora.cfg"); }, "velmora.cfg",
+         "Zugriff verweigert.", true},
+    };
+    int version = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QByteArray neu = "v" + QByteArray::number(++version);
+        for (const char* n : {"guidora", "mendwell", "velmora.cfg"}) {
+            Schreiben(F + QString::fromLatin1(n), "#!/bin/sh\n# " + neu + "\n", QByteArray(n) != "velmora.cfg");
+            QFile d(F + QString::fromLatin1(n));
+            ASSERT_TRUE(d.open(QIODevice::ReadWrite));
+            d.setFileTime(QDateTime::currentDateTime().addSecs(60 * version), QFileDevice::FileModificationTime);
+        }
+        const QByteArray guidoraVorher = Lesen(U + "guidora");
+        f.hindernis();
+
+        QStringList fehler;
+        const QStringList ersetzt = ModulLaunchgate::BenutzerkopieAbgleichen(F, U, &fehler);
+        const QString erwartet = U + QString::fromLatin1(f.datei) + QStringLiteral(": ") + QString::fromUtf8(f.grund);
+        ASSERT_FALSE(fehler.isEmpty());
+        EXPECT_EQ(fehler.first(), erwartet);
+        EXPECT_EQ(Lesen(U + "guidora"), f.programmeNeu ? "#!/bin/sh\n# " + neu + "\n" : guidoraVorher);
+        EXPECT_EQ(ersetzt.contains("guidora"), f.programmeNeu);
+        EXPECT_FALSE(QFile::exists(U + "guidora.neu")) << "nothing waits beside its place";
+        // Without a list to take them, the same failure raises, with the file and its reason.
+        const Laufzeitfehler e = FehlerVon([&] { ModulLaunchgate::BenutzerkopieAbgleichen(F, U); });
+        EXPECT_EQ(e.Nummer, 75);
+        EXPECT_TRUE(e.Beschreibung.contains(erwartet)) << e.Beschreibung.toStdString();
+
+        Plattform::SchreibschutzSimulieren({});
+        QDir(U + "mendwell").removeRecursively();
+        fehler.clear();
+        ModulLaunchgate::BenutzerkopieAbgleichen(F, U, &fehler);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
+        for (const char* n : {"guidora", "mendwell", "velmora.cfg"})
+            EXPECT_EQ(Lesen(U + QString::fromLatin1(n)), "#!/bin/sh\n# " + neu + "\n") << n;
+    }
+}
+
+// The launch goes on from the copy as it is, and says what it could not refresh; a new
+// copy that cannot be made whole starts nothing and is made again next time.
+TEST_F(Launchgate, TheLaunchSaysWhatItCouldNotRefreshAndAFirstCopyMustBeWhole)
+{
+    Plattform::SchreibschutzSimulieren(F);
+    const QString U = ModulLaunchgate::Benutzerordner();
+    QDir().mkpath(U + QStringLiteral("nudgebell"));
+    const Laufzeitfehler e = FehlerVon([] { ModulLaunchgate::Main({}); });
+    EXPECT_EQ(e.Nummer, 75);
+    EXPECT_TRUE(e.Beschreibung.contains(U + QStringLiteral("nudgebell: An dieser Stelle liegt ein Ordner.")))
+        << e.Beschreibung.toStdString();
+    EXPECT_FALSE(QFile::exists(U + QStringLiteral("launchgate")));
+    EXPECT_TRUE(gestartet.isEmpty());
+
+    QDir(U + QStringLiteral("nudgebell")).removeRecursively();
+    ModulLaunchgate::Main({});
+    ASSERT_EQ(gestartet, QStringList{Aufruf(U, "launchgate", "")});
+
+    Schreiben(F + QStringLiteral("gifs/logo.gif"), "gif, neu");
+    QDir().mkpath(U + QStringLiteral("gifs/logo.gif.neu/x"));
+    auto prompter = std::make_shared<SkriptPrompter>();
+    Plattform::PrompterSetzen(prompter);
+    gestartet.clear();
+    ModulLaunchgate::Main({});
+    Plattform::PrompterSetzen(nullptr);
+    EXPECT_EQ(gestartet, QStringList{Aufruf(U, "launchgate", "")});
+    ASSERT_EQ(prompter->gezeigt.size(), 1u);
+    EXPECT_TRUE(prompter->gezeigt[0].text.contains(U + QStringLiteral("gifs/logo.gif: "))) << prompter->gezeigt[0].text.toStdString();
+    EXPECT_EQ(Lesen(U + QStringLiteral("gifs/logo.gif")), "gif");
 }
 
 // The override of the program folder names the installation; the copy's launcher must not
