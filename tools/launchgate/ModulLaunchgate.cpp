@@ -166,6 +166,13 @@ bool Gleich(const QFileInfo& quelle, const QString& kopie)
 // The file in the copy that lists the Hyperlinks files it got from the installation.
 const QString kGeliefert = QStringLiteral(".hyperlinks-geliefert");
 
+// The maker's files a user may set in the copy (velmora.cfg holds the listings server): the
+// copy takes the installation's file again only once the installation's file has changed
+// since the copy last took it, so an administrator's or an upgrade's change arrives and the
+// user's own setting stays until then. The record holds the installation's size and time.
+const QStringList kAnpassbar = {QStringLiteral("velmora.cfg")};
+const QString kAnpassbarGeliefert = QStringLiteral(".einstellungen-geliefert");
+
 // What the programs write into their folder is the user's: the settings and the database
 // with their side files, logs, the pages, the listings update's downloads, kept files and
 // records, the files of the start-up checks and the launcher's own marks. Such a file is
@@ -178,8 +185,9 @@ bool EigeneDatei(const QString& name)
         QStringLiteral("guidora.cfg"),   QStringLiteral("finder.txt"),     QStringLiteral("temp.vcs"),
         QStringLiteral("standard.ini"),  QStringLiteral("datainfo.txt"),   QStringLiteral("dirinfo.lst"),
         QStringLiteral("sender.lst"),    QStringLiteral("update.inf"),     QStringLiteral("update.inf.sig"),
+        QStringLiteral("update.inf.erledigt"),
         QStringLiteral("counter.tmp"),   QStringLiteral("download.tmp"),   QStringLiteral("vistatest.exe"),
-        QStringLiteral("temp.dat.exe"),  kGeliefert,
+        QStringLiteral("temp.dat.exe"),  kGeliefert,                      kAnpassbarGeliefert,
         QFileInfo(ModulBenutzerkopie::HerkunftDatei(QStringLiteral("/"))).fileName(),
     };
     static const QStringList anfaenge = {QStringLiteral("tvdaten."), QStringLiteral("guidora.cfg."),
@@ -209,10 +217,10 @@ struct Auftrag {
 // was written by the user's programs.
 using Lieferliste = QMap<QString, QPair<qint64, qint64>>;
 
-Lieferliste LieferlisteLesen(const QString& U)
+Lieferliste LieferlisteLesen(const QString& U, const QString& name = kGeliefert)
 {
     Lieferliste liste;
-    QFile f(U + kGeliefert);
+    QFile f(U + name);
     if (!f.open(QIODevice::ReadOnly))
         return liste;
     for (const QByteArray& zeile : f.readAll().split('\n')) {
@@ -249,6 +257,8 @@ void OrdnerPlanen(const QString& von, const QString& nach, const QString& teil, 
             continue;
         if (unsere)
             *unsere << name;
+        if (da && art == Art::Abgleich && kAnpassbar.contains(name) && geliefert.value(name) == Stand(d.absoluteFilePath()))
+            continue;
         if (da && ((art == Art::Abgleich && EigeneDatei(name)) || Gleich(d, ziel)))
             continue;
         Auftrag a;
@@ -280,6 +290,34 @@ void LieferlisteSchreiben(const QString& U, const QStringList& unsere, QStringLi
     QString grund;
     if (!Plattform::AtomarSchreiben(U + kGeliefert, text, &grund))
         fehler << QStringLiteral("%1: %2").arg(U + kGeliefert, grund);
+}
+
+// The installation's state of each of the maker's files the copy holds as taken: put in now,
+// found equal, or kept as the user set it while the installation's file stayed the same. A
+// file that could not be put in keeps its old record, so the next start tries again.
+void AnpassbareFesthalten(const QString& F, const QString& U, const Lieferliste& alt, const std::vector<Auftrag>& auftraege,
+                          QStringList& fehler)
+{
+    QByteArray text;
+    for (const QString& name : kAnpassbar) {
+        if (!QFileInfo(F + name).isFile() || !QFileInfo(U + name).isFile())
+            continue;
+        const auto a = std::find_if(auftraege.begin(), auftraege.end(), [&](const Auftrag& x) { return x.name == name; });
+        QPair<qint64, qint64> stand = Stand(F + name);
+        if (a != auftraege.end() && !a->bereit) {
+            if (!alt.contains(name))
+                continue;
+            stand = alt.value(name);
+        }
+        text += QByteArray::number(stand.first) + '\t' + QByteArray::number(stand.second) + '\t' + name.toUtf8() + '\n';
+    }
+    QFile f(U + kAnpassbarGeliefert);
+    if (f.open(QIODevice::ReadOnly) && f.readAll() == text)
+        return;
+    f.close();
+    QString grund;
+    if (!Plattform::AtomarSchreiben(U + kAnpassbarGeliefert, text, &grund))
+        fehler << QStringLiteral("%1: %2").arg(U + kAnpassbarGeliefert, grund);
 }
 
 // The programs of this user that run from the copy, by file name.
@@ -339,7 +377,8 @@ QStringList BenutzerkopieAbgleichen(const QString& Programmordner, const QString
         fehler << QStringLiteral("%1: %2").arg(ModulBenutzerkopie::HerkunftDatei(U), grund);
     }
     std::vector<Auftrag> auftraege;
-    OrdnerPlanen(F, U, {}, Art::Abgleich, auftraege);
+    const Lieferliste anpassbar = LieferlisteLesen(U, kAnpassbarGeliefert);
+    OrdnerPlanen(F, U, {}, Art::Abgleich, auftraege, anpassbar);
     OrdnerPlanen(F + QStringLiteral("gifs"), U + QStringLiteral("gifs"), QStringLiteral("gifs/"), Art::Abgleich, auftraege);
     const QString hyperlinks = QStringLiteral("Hyperlinks/");
     QStringList unsere;
@@ -396,6 +435,7 @@ QStringList BenutzerkopieAbgleichen(const QString& Programmordner, const QString
                                                 "werden und wird nicht gestartet:\r\n%2")
                                      .arg(U, (fehler + halb).join(QStringLiteral("\r\n"))));
     LieferlisteSchreiben(U, unsere, fehler);
+    AnpassbareFesthalten(F, U, anpassbar, auftraege, fehler);
     if (!programmeBereit)
         fehler << QStringLiteral("Die Programme bleiben in der bisherigen Version, bis jede Programmdatei ersetzt werden "
                                  "kann.");

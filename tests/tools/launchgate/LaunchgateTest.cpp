@@ -177,6 +177,30 @@ TEST_F(Launchgate, AFolderItCannotWriteRunsFromTheUsersCopy)
     EXPECT_EQ(Lesen(U + QStringLiteral("launchgate")), "#!/bin/sh\n");
 }
 
+// velmora.cfg (the listings server) as the user or demoordner set it in the copy stays until
+// the installation's own file changes; then the installation's arrives.
+TEST_F(Launchgate, TheMakersSettingsArriveWhenTheInstallationChangesThemAndNotBefore)
+{
+    const QString U = ModulLaunchgate::Benutzerordner();
+    Schreiben(F + QStringLiteral("velmora.cfg"), "tvdatenseiteqrtv=\r\n");
+    ASSERT_TRUE(ModulLaunchgate::BenutzerkopieAbgleichen(F, U).isEmpty());
+    const auto neuInstalliert = [&](const QByteArray& inhalt, int sekunden) {
+        Schreiben(F + QStringLiteral("velmora.cfg"), inhalt);
+        QFile d(F + QStringLiteral("velmora.cfg"));
+        ASSERT_TRUE(d.open(QIODevice::ReadWrite));
+        d.setFileTime(QDateTime::currentDateTime().addSecs(sekunden), QFileDevice::FileModificationTime);
+    };
+    Schreiben(U + QStringLiteral("velmora.cfg"), "tvdatenseiteqrtv=http://127.0.0.1:8765/\r\n");
+    ModulLaunchgate::BenutzerkopieAbgleichen(F, U);
+    EXPECT_EQ(Lesen(U + QStringLiteral("velmora.cfg")), "tvdatenseiteqrtv=http://127.0.0.1:8765/\r\n");
+    neuInstalliert("tvdatenseiteqrtv=http://server/\r\n", 60);
+    ModulLaunchgate::BenutzerkopieAbgleichen(F, U);
+    EXPECT_EQ(Lesen(U + QStringLiteral("velmora.cfg")), "tvdatenseiteqrtv=http://server/\r\n");
+    Schreiben(U + QStringLiteral("velmora.cfg"), "tvdatenseiteqrtv=http://eigener/\r\n");
+    ModulLaunchgate::BenutzerkopieAbgleichen(F, U);
+    EXPECT_EQ(Lesen(U + QStringLiteral("velmora.cfg")), "tvdatenseiteqrtv=http://eigener/\r\n");
+}
+
 // What an upgrade of the installation changed reaches the copy; what the user's programs
 // wrote there stays.
 TEST_F(Launchgate, TheCopyFollowsTheInstallation)
