@@ -5,6 +5,7 @@
 #include "shared/Einstellungen.h"
 #include "shared/GemeinsamesModulAktuell.h"
 #include "shared/GemeinsamesModulMarkierungspflege.h"
+#include "guidora/core/ModulSteuertextAuswerten.h"
 
 using Testdaten::Sender;
 
@@ -201,4 +202,30 @@ TEST_F(Startseite, TabelleOhneFavoritenIstLeer)
     EXPECT_TRUE(Seite(QStringLiteral("tabelle.html")).contains(QLatin1String("<title>Das aktuelle Fernsehprogramm</title>")));
     EXPECT_TRUE(rahmen.ZuletztNavigiert().isEmpty());
     EXPECT_EQ(ModulMain::LetzteAnsicht, 1);
+}
+
+// The guide read no channel at its start; an update brings one with listings and ends with
+// its line: the start page and a broadcast's page show them, without an error.
+TEST_F(Seitentest, NachDemUpdateZeigenDieSeitenDieNeuenSender)
+{
+    SenderLaden();
+    Sender s;
+    s.key = QStringLiteral("zdf");
+    s.favorit = true;
+    s.sortNr = 1;
+    s.bezeichnung = QStringLiteral("ZDF TV");
+    daten.SenderAnlegen(s);
+    const int32_t show = daten.SendungAnlegen(QStringLiteral("zdf"), daten.Um(20, 0), daten.Um(21, 0), QStringLiteral("Show"),
+                                              {{"Bewertung", Variant(int32_t(6))}});
+    ModulSteuertextAuswerten::SteuertextAuswerten(QStringLiteral("FreshKickNeueDaten"));
+
+    bauer.ShowUebersicht(daten.Heute(), false);
+    ASSERT_TRUE(rahmen.fehlertexte.isEmpty()) << rahmen.fehlertexte.join(QLatin1Char('\n')).toStdString();
+    const QString seite = Seite(QStringLiteral("startseite.html"));
+    const QString jetzt = seite.mid(seite.indexOf(QLatin1String("<div id='jetzt'>")));
+    EXPECT_TRUE(jetzt.contains(QStringLiteral("Sendungsoptionen:%1'").arg(show)));
+
+    bauer.ShowSendungsDetails(show, false);
+    EXPECT_TRUE(rahmen.fehlertexte.isEmpty()) << rahmen.fehlertexte.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Zeilen(QStringLiteral("sendung.html")).value(1), QStringLiteral("ZDF TV | Show"));
 }
