@@ -229,3 +229,22 @@ TEST_F(Seitentest, NachDemUpdateZeigenDieSeitenDieNeuenSender)
     EXPECT_TRUE(rahmen.fehlertexte.isEmpty()) << rahmen.fehlertexte.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Zeilen(QStringLiteral("sendung.html")).value(1), QStringLiteral("ZDF TV | Show"));
 }
+
+// Channels in the table but none chosen: each "Was läuft?" list is its heading and an
+// empty inner table, and the page is built without an error.
+TEST_F(Startseite, OhneGewaehlteSenderSindDieListenLeer)
+{
+    daten.Ausfuehren(QStringLiteral("Update Sender Set Favorit=false"));
+    SenderLaden();
+    bauer.ShowUebersicht(daten.Heute(), false);
+    ASSERT_TRUE(rahmen.fehlertexte.isEmpty()) << rahmen.fehlertexte.join(QLatin1Char('\n')).toStdString();
+    const QString seite = Seite(QStringLiteral("startseite.html"));
+    for (const char* id : {"jetzt", "gleich", "2015", "2200"}) {
+        const qsizetype liste = seite.indexOf(QStringLiteral("<div id='%1'>").arg(QLatin1String(id)));
+        ASSERT_GE(liste, 0) << id;
+        EXPECT_TRUE(seite.mid(liste, seite.indexOf(QLatin1String("</b>"), liste) - liste).contains(QStringLiteral("Was läuft?"))) << id;
+        const QString innen = QStringLiteral("<table border=0 cellspacing=1 cellpadding=0 width=100%>");
+        const qsizetype von = seite.indexOf(innen, liste) + innen.size();
+        EXPECT_EQ(seite.mid(von, seite.indexOf(QLatin1String("</table>"), von) - von).trimmed(), QString()) << id;
+    }
+}

@@ -219,12 +219,12 @@ TEST_F(MainTest, StartfehlerMeldetDenSchrittUndBietetDenResetAn)
 
 namespace {
 
-QString Schluessel(const SenderListe& liste)
+std::string Schluessel(const SenderListe& liste)
 {
     QStringList keys;
     for (const auto& s : liste)
         keys << s->Key;
-    return keys.join(QLatin1Char(','));
+    return keys.join(QLatin1Char(',')).toStdString();
 }
 
 }
@@ -237,7 +237,8 @@ TEST_F(MainTest, EinGuideOhneSenderNimmtDieSenderDesUpdates)
     using GemeinsamesModul::colAlleSender;
     using GemeinsamesModul::colFavoritenSender;
     const auto gewaehlt = [this] {
-        return daten.Spalte(QStringLiteral("Select SenderKennung from Sender Where Favorit=True Order by SortNr")).join(QLatin1Char(','));
+        const QStringList keys = daten.Spalte(QStringLiteral("Select SenderKennung from Sender Where Favorit=True Order by SortNr"));
+        return keys.join(QLatin1Char(',')).toStdString();
     };
     struct Fall {
         const char* zeile;
@@ -266,14 +267,14 @@ TEST_F(MainTest, EinGuideOhneSenderNimmtDieSenderDesUpdates)
         const int32_t pos = daten.SendungAnlegen(QStringLiteral("ZDF"), daten.Um(20, 15), daten.Um(21, 45), QStringLiteral("Krimi"));
         // "TV-Daten Update" saves before it starts the update.
         ModulKonfiguration::KonfigurationSpeichern();
-        EXPECT_EQ(gewaehlt(), QStringLiteral("ARD,ZDF"));
+        EXPECT_EQ(gewaehlt(), "ARD,ZDF");
 
         if (f.klassisch)
             Einstellungen.GUIName = QStringLiteral("quintaro4");
         fenster.aufrufe.clear();
         ModulSteuertextAuswerten::SteuertextAuswerten(QString::fromLatin1(f.zeile));
-        EXPECT_EQ(Schluessel(colAlleSender), QStringLiteral("ARD,ZDF,RTL"));
-        EXPECT_EQ(Schluessel(colFavoritenSender), QStringLiteral("ARD,ZDF"));
+        EXPECT_EQ(Schluessel(colAlleSender), "ARD,ZDF,RTL");
+        EXPECT_EQ(Schluessel(colFavoritenSender), "ARD,ZDF");
         EXPECT_EQ(GewählteSenderNr, 1);
         const qsizetype leiste = fenster.aufrufe.indexOf(QStringLiteral("FavoritenLeisteAktualisieren"));
         const qsizetype panel = fenster.aufrufe.indexOf(QStringLiteral("PanelStripAktualisieren"));
@@ -292,7 +293,7 @@ TEST_F(MainTest, EinGuideOhneSenderNimmtDieSenderDesUpdates)
 
         Einstellungen.GUIName = QStringLiteral("quintaro5");
         ModulKonfiguration::KonfigurationSpeichern();
-        EXPECT_EQ(gewaehlt(), QStringLiteral("ARD,ZDF"));
+        EXPECT_EQ(gewaehlt(), "ARD,ZDF");
     }
 }
 
@@ -316,14 +317,14 @@ TEST_F(MainTest, BekannteSenderBehaltenIhreWahlNeueKommenHinzu)
     ModulSteuertextAuswerten::SteuertextAuswerten(QStringLiteral("FreshKickEnde"));
     EXPECT_FALSE(fenster.aufrufe.contains(QStringLiteral("PanelStripAktualisieren")));
     EXPECT_EQ(colAlleSender(QStringLiteral("ARD")), ard);
-    EXPECT_EQ(Schluessel(colFavoritenSender), QStringLiteral("ARD"));
+    EXPECT_EQ(Schluessel(colFavoritenSender), "ARD");
 
     daten.Ausfuehren(QStringLiteral("Update Sender Set Bezeichnung='Das Erste' Where SenderKennung='ARD'"));
     daten.SenderAnlegen(QStringLiteral("RTL"), true, 3);
     ModulSteuertextAuswerten::SteuertextAuswerten(QStringLiteral("FreshKickEnde"));
     EXPECT_TRUE(fenster.aufrufe.contains(QStringLiteral("PanelStripAktualisieren")));
-    EXPECT_EQ(Schluessel(colAlleSender), QStringLiteral("ARD,RTL,ZDF"));
-    EXPECT_EQ(Schluessel(colFavoritenSender), QStringLiteral("ARD,RTL"));
+    EXPECT_EQ(Schluessel(colAlleSender), "ARD,RTL,ZDF");
+    EXPECT_EQ(Schluessel(colFavoritenSender), "ARD,RTL");
     EXPECT_EQ(colAlleSender(QStringLiteral("ARD"))->Bezeichnung, QStringLiteral("Das Erste"));
     ModulKonfiguration::KonfigurationSpeichern();
     EXPECT_EQ(daten.Spalte(QStringLiteral("Select SenderKennung from Sender Where Favorit=True Order by SortNr")),
