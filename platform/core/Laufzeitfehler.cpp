@@ -4,11 +4,15 @@
 
 Laufzeitfehler::Laufzeitfehler(long nummer, QString beschreibung, QString quelle, const std::source_location& ort)
     : Nummer(nummer), Beschreibung(beschreibung.isEmpty() ? StandardBeschreibung(nummer) : std::move(beschreibung)),
-      Quelle(std::move(quelle)), Ort(Prozedurname(ort.function_name()))
+      Quelle(std::move(quelle)), m_ort(ort)
 {
-    if (Ort.isEmpty())
-        Ort = QFileInfo(QString::fromUtf8(ort.file_name())).completeBaseName();
     m_what = QStringLiteral("(%1) %2").arg(Nummer).arg(Beschreibung).toStdString();
+}
+
+QString Laufzeitfehler::Ort() const
+{
+    const QString name = Prozedurname(m_ort.function_name());
+    return name.isEmpty() ? QFileInfo(QString::fromUtf8(m_ort.file_name())).completeBaseName() : name;
 }
 
 namespace {

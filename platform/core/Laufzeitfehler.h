@@ -13,10 +13,11 @@ public:
     long Nummer;
     QString Beschreibung;
     QString Quelle;  // as the raiser gave it, empty when it named none
-    QString Ort;     // the procedure that raised it, whatever the raiser gave
 
+    // The procedure that raised it, whatever the raiser gave.
+    QString Ort() const;
     // What the error window shows after "Fehlerort:": the source, else the raising procedure.
-    QString Fehlerort() const { return Quelle.isEmpty() ? Ort : Quelle; }
+    QString Fehlerort() const { return Quelle.isEmpty() ? Ort() : Quelle; }
 
     const char* what() const noexcept override { return m_what.c_str(); }
 
@@ -30,6 +31,7 @@ public:
 
 private:
     std::string m_what;
+    std::source_location m_ort;  // read only when asked: errors are raised far more often than shown
 };
 
 // Common run-time error numbers.

@@ -74,10 +74,10 @@ TEST(Laufzeitfehler, TraegtDenOrtDerIhnAusloeste)
 {
     const Laufzeitfehler ohne = Fehlerorte::OhneQuelle();
     EXPECT_TRUE(ohne.Quelle.isEmpty());
-    EXPECT_EQ(ohne.Ort, QStringLiteral("Fehlerorte::OhneQuelle"));
+    EXPECT_EQ(ohne.Ort(), QStringLiteral("Fehlerorte::OhneQuelle"));
     EXPECT_EQ(ohne.Fehlerort(), QStringLiteral("Fehlerorte::OhneQuelle"));
     const Laufzeitfehler mit = Fehlerorte::MitQuelle();
-    EXPECT_EQ(mit.Ort, QStringLiteral("Fehlerorte::MitQuelle"));
+    EXPECT_EQ(mit.Ort(), QStringLiteral("Fehlerorte::MitQuelle"));
     EXPECT_EQ(mit.Fehlerort(), QStringLiteral("Main"));
 
     struct Fall {
