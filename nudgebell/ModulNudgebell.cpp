@@ -321,7 +321,7 @@ void FehlerMelden(const Laufzeitfehler& e)
         g_fehlerAnzeige(e.Beschreibung, e.Nummer, e.Quelle);
         return;
     }
-    FormSysFehler::ShowFehler(e.Beschreibung, e.Nummer, e.Quelle, e.Beschreibung, QString(), QStringLiteral("Fehler"), false,
+    FormSysFehler::ShowFehler(e.Beschreibung, e.Nummer, e.Fehlerort(), e.Beschreibung, QString(), QStringLiteral("Fehler"), false,
                               false, false);
 }
 

@@ -302,7 +302,7 @@ int FormSysFehler::ShowFehler(const QString& Fehlertext, const Laufzeitfehler& f
                               const QString& FensterCaption, bool ButtonWiederholen, bool DetailsAufklappen,
                               bool NurAnzeigenUndStehenLassen)
 {
-    return ShowFehler(Fehlertext, AlsVariant(fehler.Nummer), fehler.Quelle, fehler.Beschreibung, DetailText,
+    return ShowFehler(Fehlertext, AlsVariant(fehler.Nummer), fehler.Fehlerort(), fehler.Beschreibung, DetailText,
                       FensterCaption, ButtonWiederholen, DetailsAufklappen, NurAnzeigenUndStehenLassen);
 }
 

@@ -428,7 +428,7 @@ bool DatenbankTesten()
         // may hold the file then.
         Dao::DBEngine::Idle();
         FormSysFehler::ShowFehler(QStringLiteral("Auf die Datenbankdatei kann nicht zugegriffen werden."), e.Nummer,
-                                  e.Quelle, e.Beschreibung, QString(), QStringLiteral("Fehler"), false, false, false);
+                                  e.Fehlerort(), e.Beschreibung, QString(), QStringLiteral("Fehler"), false, false, false);
         return false;
     }
 }

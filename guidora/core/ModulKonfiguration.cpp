@@ -345,7 +345,15 @@ void KonfigurationSpeichern()
         Einstellungen.NochUnbenutzt = false;
 
     Dao::Database db = ModulDatenbankzugriff::DatenbankOeffnen(Einstellungen.DBDatei);
-    ModulDatenbankzugriff::SQLAusfuehren(db, QStringLiteral("Update Sender Set Favorit=false, SortNr=0"));
+    // Only the channels this run knows: one that came into the table after it was read
+    // keeps the choice it came with.
+    QStringList andere;
+    for (const auto& s : GemeinsamesModul::colAlleSender)
+        if (!GemeinsamesModul::colFavoritenSender.Enthaelt(s->Key))
+            andere << ModulGrundbefehle::SQLText(s->Key);
+    if (!andere.isEmpty())
+        ModulDatenbankzugriff::SQLAusfuehren(db, QStringLiteral("Update Sender Set Favorit=false, SortNr=0 Where SenderKennung In (") +
+                                                     andere.join(QLatin1Char(',')) + QStringLiteral(")"));
     int i = 0;
     for (const auto& s : GemeinsamesModul::colFavoritenSender) {
         ++i;

@@ -581,6 +581,76 @@ Startergebnis Ablauf(const QStringList& argumente)
 
 }
 
+namespace {
+
+// All that a page or a save takes from one channel, in the list's order.
+QStringList Senderstand(const SenderListe& liste)
+{
+    QStringList stand;
+    for (const auto& s : liste)
+        stand << QStringList{s->Key, s->Bezeichnung, s->BezeichnungKurz, QString::number(s->KzBezeichnungSchützen),
+                             s->SenderDatenNr, s->SenderZeichen, s->SenderWebseite, QString::number(s->GueltigAb, 'g', 17),
+                             QString::number(s->GueltigBis, 'g', 17), s->Favorit ? QStringLiteral("1") : QStringLiteral("0"),
+                             s->Gruppe}
+                         .join(QChar(0x1f));
+    return stand;
+}
+
+}
+
+bool SenderNeuEinlesen()
+{
+    using GemeinsamesModul::colAlleSender;
+    using GemeinsamesModul::colFavoritenSender;
+    const SenderListe alleVorher = colAlleSender;
+    const SenderListe favoritenVorher = colFavoritenSender;
+    const auto keyVon = [&](int16_t nr) { return nr >= 1 && nr <= alleVorher.Count() ? alleVorher(nr)->Key : QString(); };
+    const QString gewählt = keyVon(GewählteSenderNr);
+    const QString ansicht = keyVon(AnsichtSenderNr);
+    const auto zurueck = [&] {
+        colAlleSender = alleVorher;
+        colFavoritenSender = favoritenVorher;
+    };
+    try {
+        GemeinsamesModul::FillAlleSenderUndFavoritenSender();
+    } catch (...) {
+        zurueck();
+        throw;
+    }
+    if (!alleVorher.IstLeer()) {
+        // Favourites first, each group with the known channels in this run's order before the new ones.
+        for (const auto& alt : alleVorher)
+            if (colAlleSender.Enthaelt(alt->Key))
+                colAlleSender(alt->Key)->Favorit = alt->Favorit;
+        SenderListe neu;
+        for (const bool favorit : {true, false}) {
+            for (const auto& alt : alleVorher)
+                if (alt->Favorit == favorit && colAlleSender.Enthaelt(alt->Key) && !neu.Enthaelt(alt->Key))
+                    neu.Add(colAlleSender(alt->Key), alt->Key);
+            for (const auto& s : colAlleSender)
+                if (s->Favorit == favorit && !alleVorher.Enthaelt(s->Key))
+                    neu.Add(s, s->Key);
+        }
+        colAlleSender = neu;
+        ModulNachschlagen::FavoritenSenderNeuAufbauen();
+    }
+    if (Senderstand(colAlleSender) == Senderstand(alleVorher)) {
+        zurueck();
+        return false;
+    }
+
+    const int16_t neuGewählt = gewählt.isEmpty() ? 0 : int16_t(ModulNachschlagen::SenderIndexErmitteln(gewählt));
+    GewählteSenderNr = neuGewählt != 0 ? neuGewählt : ModulNachschlagen::ErsteGewählteSenderNr();
+    const int16_t neuAnsicht = ansicht.isEmpty() ? 0 : int16_t(ModulNachschlagen::SenderIndexErmitteln(ansicht));
+    AnsichtSenderNr = neuAnsicht != 0 ? neuAnsicht : GewählteSenderNr;
+    if (Hauptfenster* f = FormOberfläche()) {
+        f->FavoritenLeisteAktualisieren();
+        f->PanelStripAktualisieren();
+    }
+    GemeinsamesModul::AktuelleSendungenSetzen(Plattform::Zeit(), Plattform::Heute(), 1);
+    return true;
+}
+
 bool KommandozeileEnthaelt(const QString& text)
 {
     return Kommandozeile.contains(text, Qt::CaseInsensitive);

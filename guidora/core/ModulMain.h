@@ -117,6 +117,13 @@ bool KommandozeileEnthaelt(const QString& text);
 // after the first "CommandText"; empty when there is none or it is not closed.
 QString StartSteuertext(const QString& kommandozeile);
 
+// Takes table Sender again, as the start does, when a listings update has changed it: both
+// channel lists, the chosen channel, the main window's favourites bar and side panel, and
+// what runs now. The channels this run knew keep the choice and order they have here (the
+// table may not have them yet); new ones come with the table's. True when anything changed;
+// otherwise the lists stay as they were. A failed read leaves them as they were and raises.
+bool SenderNeuEinlesen();
+
 // The first day to show and the first day of the day bar, for the present moment.
 struct Anzeigetage {
     double AnzeigeDatum;

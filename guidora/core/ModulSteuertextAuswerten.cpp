@@ -177,6 +177,8 @@ void SteuertextAuswerten(const QString& Steuertext)
             Sanduhr::Aus();
         }
     } else if (wort == QStringLiteral("freshkickende")) {
+        // The update may have brought channels: the page is built with them.
+        SenderNeuEinlesen();
         if (f)
             SeiteNeuZeigen(f);
     } else if (wort == QStringLiteral("aktivieren")) {
@@ -203,6 +205,7 @@ void SteuertextAuswerten(const QString& Steuertext)
         }
     } else if (wort == QStringLiteral("freshkickneuedaten")) {
         Sanduhr::Ein();
+        SenderNeuEinlesen();
         ModulSeitenanzeige::SetDatenVerfügbarVonBisDaten();
         GemeinsamesModul::MarkierungenAktualisieren(true, false);
         if (f)

@@ -1,10 +1,67 @@
 #include "Laufzeitfehler.h"
 
-Laufzeitfehler::Laufzeitfehler(long nummer, QString beschreibung, QString quelle)
+#include <QFileInfo>
+
+Laufzeitfehler::Laufzeitfehler(long nummer, QString beschreibung, QString quelle, const std::source_location& ort)
     : Nummer(nummer), Beschreibung(beschreibung.isEmpty() ? StandardBeschreibung(nummer) : std::move(beschreibung)),
-      Quelle(std::move(quelle))
+      Quelle(std::move(quelle)), m_ort(ort)
 {
     m_what = QStringLiteral("(%1) %2").arg(Nummer).arg(Beschreibung).toStdString();
+}
+
+QString Laufzeitfehler::Ort() const
+{
+    const QString name = Prozedurname(m_ort.function_name());
+    return name.isEmpty() ? QFileInfo(QString::fromUtf8(m_ort.file_name())).completeBaseName() : name;
+}
+
+namespace {
+
+// Where an operator's name begins ("Variant::operator()" gives the position of "operator"), -1 for none.
+qsizetype OperatorAn(const QString& s)
+{
+    for (qsizetype i = s.indexOf(QLatin1String("operator")); i >= 0; i = s.indexOf(QLatin1String("operator"), i + 1)) {
+        const QChar vor = i > 0 ? s[i - 1] : QChar(u' ');
+        const QChar nach = i + 8 < s.size() ? s[i + 8] : QChar(u' ');
+        if ((vor == u' ' || vor == u':') && !nach.isLetterOrNumber() && nach != u'_')
+            return i;
+    }
+    return -1;
+}
+
+}
+
+QString Laufzeitfehler::Prozedurname(const char* signatur)
+{
+    QString s = QString::fromUtf8(signatur ? signatur : "");
+    const qsizetype with = s.indexOf(QLatin1String(" [with "));
+    if (with >= 0)
+        s.truncate(with);
+    // Template arguments and a lambda's own signature go; an operator keeps its signs.
+    const qsizetype op = OperatorAn(s);
+    QString ohne;
+    int tiefe = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        const bool zeichenDesOperators = op >= 0 && i >= op + 8 && i < op + 11 && tiefe == 0;
+        if (c == u'<' && !zeichenDesOperators)
+            ++tiefe;
+        else if (c == u'>' && tiefe > 0)
+            --tiefe;
+        else if (tiefe == 0)
+            ohne += c;
+    }
+    ohne.remove(QLatin1String("{anonymous}::"));
+    ohne.remove(QLatin1String("(anonymous namespace)::"));
+    // The parameter list's bracket; in "operator()" the first pair is the name's.
+    const qsizetype name = OperatorAn(ohne);
+    const bool aufruf = name >= 0 && ohne.mid(name + 8, 2) == QLatin1String("()");
+    const qsizetype klammer = ohne.indexOf(u'(', name < 0 ? 0 : aufruf ? name + 10 : name + 8);
+    const QString kopf = (klammer >= 0 ? ohne.left(klammer) : ohne).trimmed();
+    // What stands before the last blank outside the name is the result type.
+    const qsizetype nameAn = OperatorAn(kopf);
+    const qsizetype blank = nameAn >= 0 ? kopf.lastIndexOf(u' ', nameAn) : kopf.lastIndexOf(u' ');
+    return kopf.mid(blank + 1);
 }
 
 QString Laufzeitfehler::StandardBeschreibung(long nummer)

@@ -1,13 +1,25 @@
 // The built program starts on a program folder and ends in order, without a display.
 #include "fixtures/Fernsehdaten.h"
 #include "shared/ModulEinstellungsarray.h"
+#include "shared/ModulSteuertext.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
+void OrdnerOhneSender(Testdaten::Fernsehdaten& daten)
+{
+    QFile cfg(daten.Ordner() + QStringLiteral("/velmora.cfg"));
+    ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+    cfg.write("appname=Velmora Quintaro\r\n");
+    cfg.close();
+    QDir().mkpath(daten.Ordner() + QStringLiteral("/Hyperlinks"));
+}
+
 void Programmordner(Testdaten::Fernsehdaten& daten)
 {
     daten.SenderAnlegen(QStringLiteral("ZDF"), true, 1);
@@ -97,4 +109,63 @@ TEST(Programmstart, EinFehlenderBilderordnerOhneBildschirmEndetMitFehlercode)
     env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
     const QString text = GescheiterterStart(daten, env, {QStringLiteral("/noinitwindow")}, 60000);
     EXPECT_TRUE(text.contains(QStringLiteral("Hyperlinks-Ordner: Der Hyperlinks-Ordner \"/nirgends/Bilder/\""))) << text.toStdString();
+}
+
+// The guide runs on a folder without channels; channels and listings arrive, and the update
+// ends with its lines: the broadcast the reminder program asks for is shown with its channel.
+TEST(Programmstart, NimmtDieSenderEinesUpdatesImLauf)
+{
+    Testdaten::Fernsehdaten daten;
+    OrdnerOhneSender(daten);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
+    env.insert(QStringLiteral("QUINTARO_STARTMARKE"), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(GUIDORA_PROGRAMM), {QStringLiteral("/noinitwindow")});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    struct Ende {
+        QProcess& p;
+        ~Ende()
+        {
+            p.kill();
+            p.waitForFinished(30000);
+        }
+    } ende{p};
+    // Its sign of life: the start page is on the screen.
+    QByteArray fehlerausgabe;
+    const QDeadlineTimer start(90000);
+    while (!fehlerausgabe.contains("startmarke ") && p.state() == QProcess::Running && !start.hasExpired()) {
+        p.waitForReadyRead(1000);
+        fehlerausgabe += p.readAllStandardError();
+    }
+    ASSERT_TRUE(fehlerausgabe.contains("startmarke ")) << fehlerausgabe.toStdString();
+
+    Testdaten::Sender zdf;
+    zdf.key = QStringLiteral("ZDF");
+    zdf.favorit = true;
+    zdf.sortNr = 1;
+    zdf.bezeichnung = QStringLiteral("ZDF TV");
+    daten.SenderAnlegen(zdf);
+    const int32_t pos = daten.SendungAnlegen(QStringLiteral("ZDF"), daten.Um(20, 15), daten.Um(21, 45), QStringLiteral("Krimi"));
+    for (const char* zeile : {"FreshKickNeueDaten", "FreshKickEnde"})
+        ModulSteuertext::SteuertextAnGuidoraSenden(QString::fromLatin1(zeile));
+    ModulSteuertext::SteuertextAnGuidoraSenden(QStringLiteral("OpenSendungDBPos=%1").arg(pos));
+
+    // The broadcast's page (its position in its head), once the guide has written it.
+    const QString seite = daten.Ordner() + QStringLiteral("/sendung.html");
+    QStringList zeilen;
+    const QDeadlineTimer gezeigt(60000);
+    while (zeilen.value(3) != QStringLiteral(" %1 ").arg(pos) && p.state() == QProcess::Running && !gezeigt.hasExpired()) {
+        QThread::msleep(50);
+        QFile f(seite);
+        zeilen = f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n")) : QStringList();
+    }
+    ASSERT_EQ(zeilen.value(3).toStdString(), QStringLiteral(" %1 ").arg(pos).toStdString()) << "keine Seite der Sendung";
+    EXPECT_EQ(zeilen.value(1).toStdString(), "ZDF TV | Krimi");
+    EXPECT_EQ(p.state(), QProcess::Running);
+    QFile log(daten.Ordner() + QStringLiteral("/guidora.log"));
+    const QString text = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Fehlerort"))) << text.toStdString();
 }

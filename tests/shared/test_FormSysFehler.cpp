@@ -3,6 +3,7 @@
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/OhneBenutzer.h"
 #include "platform/core/Programmordner.h"
+#include "shared/Collection.h"
 #include "shared/FormSysFehler.h"
 #include "shared/ModulFenstertitelHoehe.h"
 #include "shared/Twips.h"
@@ -239,6 +240,22 @@ TEST_F(FehlerFenster, OhneBenutzerInsLogStattInsFenster)
     EXPECT_TRUE(text.contains("| Fehler: Update fehlgeschlagen. (3260) Gesperrt Fehlerort: Main sql=x [ohne Benutzer: OK]\r\n"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("| Fehler: Nur gezeigt [ohne Benutzer: OK]\r\n"));
+}
+
+// A lookup that fails inside a keyed list names no source of its own: the window names the
+// procedure that raised the error.
+TEST_F(FehlerFenster, OhneQuelleNenntDieAusloesendeProzedur)
+{
+    TextListe liste;
+    liste.Add(QStringLiteral("a"), QStringLiteral("ARD"));
+    try {
+        liste.Item(QStringLiteral("ZDF"));
+        FAIL() << "kein Fehler";
+    } catch (const Laufzeitfehler& e) {
+        EXPECT_EQ(FormSysFehler::ShowFehler("x", e, "", "Fehler", false, false, true), 0);
+    }
+    EXPECT_EQ(F().TextDetails->toPlainText(),
+              "(5) Unzulässiger Prozeduraufruf oder ungültiges Argument\nFehlerort: Collection::Position\n\n");
 }
 
 TEST_F(FehlerFenster, LaufzeitfehlerUnmittelbar)

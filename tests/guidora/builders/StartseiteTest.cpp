@@ -5,6 +5,7 @@
 #include "shared/Einstellungen.h"
 #include "shared/GemeinsamesModulAktuell.h"
 #include "shared/GemeinsamesModulMarkierungspflege.h"
+#include "guidora/core/ModulSteuertextAuswerten.h"
 
 using Testdaten::Sender;
 
@@ -201,4 +202,49 @@ TEST_F(Startseite, TabelleOhneFavoritenIstLeer)
     EXPECT_TRUE(Seite(QStringLiteral("tabelle.html")).contains(QLatin1String("<title>Das aktuelle Fernsehprogramm</title>")));
     EXPECT_TRUE(rahmen.ZuletztNavigiert().isEmpty());
     EXPECT_EQ(ModulMain::LetzteAnsicht, 1);
+}
+
+// The guide read no channel at its start; an update brings one with listings and ends with
+// its line: the start page and a broadcast's page show them, without an error.
+TEST_F(Seitentest, NachDemUpdateZeigenDieSeitenDieNeuenSender)
+{
+    SenderLaden();
+    Sender s;
+    s.key = QStringLiteral("zdf");
+    s.favorit = true;
+    s.sortNr = 1;
+    s.bezeichnung = QStringLiteral("ZDF TV");
+    daten.SenderAnlegen(s);
+    const int32_t show = daten.SendungAnlegen(QStringLiteral("zdf"), daten.Um(20, 0), daten.Um(21, 0), QStringLiteral("Show"),
+                                              {{"Bewertung", Variant(int32_t(6))}});
+    ModulSteuertextAuswerten::SteuertextAuswerten(QStringLiteral("FreshKickNeueDaten"));
+
+    bauer.ShowUebersicht(daten.Heute(), false);
+    ASSERT_TRUE(rahmen.fehlertexte.isEmpty()) << rahmen.fehlertexte.join(QLatin1Char('\n')).toStdString();
+    const QString seite = Seite(QStringLiteral("startseite.html"));
+    const QString jetzt = seite.mid(seite.indexOf(QLatin1String("<div id='jetzt'>")));
+    EXPECT_TRUE(jetzt.contains(QStringLiteral("Sendungsoptionen:%1'").arg(show)));
+
+    bauer.ShowSendungsDetails(show, false);
+    EXPECT_TRUE(rahmen.fehlertexte.isEmpty()) << rahmen.fehlertexte.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Zeilen(QStringLiteral("sendung.html")).value(1), QStringLiteral("ZDF TV | Show"));
+}
+
+// Channels in the table but none chosen: each "Was läuft?" list is its heading and an
+// empty inner table, and the page is built without an error.
+TEST_F(Startseite, OhneGewaehlteSenderSindDieListenLeer)
+{
+    daten.Ausfuehren(QStringLiteral("Update Sender Set Favorit=false"));
+    SenderLaden();
+    bauer.ShowUebersicht(daten.Heute(), false);
+    ASSERT_TRUE(rahmen.fehlertexte.isEmpty()) << rahmen.fehlertexte.join(QLatin1Char('\n')).toStdString();
+    const QString seite = Seite(QStringLiteral("startseite.html"));
+    for (const char* id : {"jetzt", "gleich", "2015", "2200"}) {
+        const qsizetype liste = seite.indexOf(QStringLiteral("<div id='%1'>").arg(QLatin1String(id)));
+        ASSERT_GE(liste, 0) << id;
+        EXPECT_TRUE(seite.mid(liste, seite.indexOf(QLatin1String("</b>"), liste) - liste).contains(QStringLiteral("Was läuft?"))) << id;
+        const QString innen = QStringLiteral("<table border=0 cellspacing=1 cellpadding=0 width=100%>");
+        const qsizetype von = seite.indexOf(innen, liste) + innen.size();
+        EXPECT_EQ(seite.mid(von, seite.indexOf(QLatin1String("</table>"), von) - von).trimmed(), QString()) << id;
+    }
 }

@@ -1,6 +1,8 @@
 #include "KernTesthilfe.h"
 
 #include "guidora/core/ModulMain.h"
+#include "guidora/core/ModulNachschlagen.h"
+#include "guidora/core/ModulSteuertextAuswerten.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Programmordner.h"
 #include "platform/ipc/LokalerKanal.h"
@@ -253,6 +255,120 @@ TEST_F(MainTest, EinHindernisImProgrammordnerEndetDenStartMitSeinemGrund)
         QFile::remove(f.pfad);
         FormOberflächeSetzen(nullptr);
     }
+}
+
+namespace {
+
+std::string Schluessel(const SenderListe& liste)
+{
+    QStringList keys;
+    for (const auto& s : liste)
+        keys << s->Key;
+    return keys.join(QLatin1Char(',')).toStdString();
+}
+
+}
+
+// A guide started on a folder without channels; channels and listings come while it runs,
+// as demoordner and the listings update bring them. The update's line gives the guide the
+// channels as a start would, before it builds a page, in both looks; no save unchooses them.
+TEST_F(MainTest, EinGuideOhneSenderNimmtDieSenderDesUpdates)
+{
+    using GemeinsamesModul::colAlleSender;
+    using GemeinsamesModul::colFavoritenSender;
+    const auto gewaehlt = [this] {
+        const QStringList keys = daten.Spalte(QStringLiteral("Select SenderKennung from Sender Where Favorit=True Order by SortNr"));
+        return keys.join(QLatin1Char(',')).toStdString();
+    };
+    struct Fall {
+        const char* zeile;
+        bool klassisch;
+        const char* seite;  // the page the line builds, none for null
+    };
+    const Fall faelle[] = {
+        {"FreshKickNeueDaten", false, nullptr},
+        {"FreshKickEnde", false, "ShowUebersicht(false)"},
+        {"FreshKickEnde", true, "ShowAktuell(1)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.zeile) + (f.klassisch ? " klassisch" : ""));
+        for (const char* tabelle : {"SendungenDetails", "Sendungen", "Sender"})
+            daten.Ausfuehren(QStringLiteral("Delete From ") + QString::fromLatin1(tabelle));
+        FormOberflächeSetzen(nullptr);
+        ASSERT_EQ(Main({QStringLiteral("/noinitwindow")}), Startergebnis::Laeuft);
+        ASSERT_NE(g_letztes, nullptr);
+        FakeHauptfenster& fenster = *g_letztes;
+        ASSERT_TRUE(colAlleSender.IstLeer());
+        EXPECT_EQ(GewählteSenderNr, 0);
+
+        daten.SenderAnlegen(QStringLiteral("ARD"), true, 1);
+        daten.SenderAnlegen(QStringLiteral("ZDF"), true, 2);
+        daten.SenderAnlegen(QStringLiteral("RTL"), false);
+        const int32_t pos = daten.SendungAnlegen(QStringLiteral("ZDF"), daten.Um(20, 15), daten.Um(21, 45), QStringLiteral("Krimi"));
+        // "TV-Daten Update" saves before it starts the update.
+        ModulKonfiguration::KonfigurationSpeichern();
+        EXPECT_EQ(gewaehlt(), "ARD,ZDF");
+
+        if (f.klassisch)
+            Einstellungen.GUIName = QStringLiteral("quintaro4");
+        fenster.aufrufe.clear();
+        ModulSteuertextAuswerten::SteuertextAuswerten(QString::fromLatin1(f.zeile));
+        EXPECT_EQ(Schluessel(colAlleSender), "ARD,ZDF,RTL");
+        EXPECT_EQ(Schluessel(colFavoritenSender), "ARD,ZDF");
+        EXPECT_EQ(GewählteSenderNr, 1);
+        const qsizetype leiste = fenster.aufrufe.indexOf(QStringLiteral("FavoritenLeisteAktualisieren"));
+        const qsizetype panel = fenster.aufrufe.indexOf(QStringLiteral("PanelStripAktualisieren"));
+        EXPECT_GE(leiste, 0) << fenster.aufrufe.join(u' ').toStdString();
+        EXPECT_GE(panel, 0) << fenster.aufrufe.join(u' ').toStdString();
+        if (f.seite) {
+            EXPECT_GT(fenster.aufrufe.indexOf(QString::fromLatin1(f.seite)), std::max(leiste, panel))
+                << fenster.aufrufe.join(u' ').toStdString();
+        }
+
+        fenster.aufrufe.clear();
+        ModulSteuertextAuswerten::SteuertextAuswerten(QStringLiteral("OpenSendungDBPos=%1").arg(pos));
+        EXPECT_TRUE(fenster.aufrufe.contains(QStringLiteral("ShowSendungsDetails(%1)").arg(pos)))
+            << fenster.aufrufe.join(u' ').toStdString();
+        EXPECT_EQ(GewählteSenderNr, 2);
+
+        Einstellungen.GUIName = QStringLiteral("quintaro5");
+        ModulKonfiguration::KonfigurationSpeichern();
+        EXPECT_EQ(gewaehlt(), "ARD,ZDF");
+    }
+}
+
+// Channels the running guide knows keep the choice and order it has for them (the panel's
+// changes reach the table only with the next save); their names come from the table, and
+// new channels join with the table's choice. A line without changes rebuilds nothing.
+TEST_F(MainTest, BekannteSenderBehaltenIhreWahlNeueKommenHinzu)
+{
+    using GemeinsamesModul::colAlleSender;
+    using GemeinsamesModul::colFavoritenSender;
+    daten.SenderAnlegen(QStringLiteral("ARD"), true, 1);
+    daten.SenderAnlegen(QStringLiteral("ZDF"), true, 2);
+    ASSERT_EQ(Main({QStringLiteral("/noinitwindow")}), Startergebnis::Laeuft);
+    ASSERT_NE(g_letztes, nullptr);
+    FakeHauptfenster& fenster = *g_letztes;
+    colAlleSender(QStringLiteral("ZDF"))->Favorit = false;
+    ModulNachschlagen::FavoritenSenderNeuAufbauen();
+    const auto ard = colAlleSender(QStringLiteral("ARD"));
+
+    fenster.aufrufe.clear();
+    ModulSteuertextAuswerten::SteuertextAuswerten(QStringLiteral("FreshKickEnde"));
+    EXPECT_FALSE(fenster.aufrufe.contains(QStringLiteral("PanelStripAktualisieren")));
+    EXPECT_EQ(colAlleSender(QStringLiteral("ARD")), ard);
+    EXPECT_EQ(Schluessel(colFavoritenSender), "ARD");
+
+    daten.Ausfuehren(QStringLiteral("Update Sender Set Bezeichnung='Das Erste' Where SenderKennung='ARD'"));
+    daten.SenderAnlegen(QStringLiteral("RTL"), true, 3);
+    ModulSteuertextAuswerten::SteuertextAuswerten(QStringLiteral("FreshKickEnde"));
+    EXPECT_TRUE(fenster.aufrufe.contains(QStringLiteral("PanelStripAktualisieren")));
+    EXPECT_EQ(Schluessel(colAlleSender), "ARD,RTL,ZDF");
+    EXPECT_EQ(Schluessel(colFavoritenSender), "ARD,RTL");
+    EXPECT_EQ(colAlleSender(QStringLiteral("ARD"))->Bezeichnung, QStringLiteral("Das Erste"));
+    ModulKonfiguration::KonfigurationSpeichern();
+    EXPECT_EQ(daten.Spalte(QStringLiteral("Select SenderKennung from Sender Where Favorit=True Order by SortNr")),
+              (QStringList{QStringLiteral("ARD"), QStringLiteral("RTL")}));
 }
 
 TEST(Startzeile, SteuertextAusDerKommandozeile)

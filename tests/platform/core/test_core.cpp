@@ -64,6 +64,44 @@ TEST(Variant, WholeNumberConversionRoundsHalvesToEvenAndOverflows)
     EXPECT_THROW(Variant::Integer(32768), Laufzeitfehler);
 }
 
+namespace Fehlerorte {
+Laufzeitfehler OhneQuelle() { return Laufzeitfehler(5); }
+Laufzeitfehler MitQuelle() { return Laufzeitfehler(5, {}, QStringLiteral("Main")); }
+}
+
+// An error carries the procedure that raised it; the error window's place is the source
+// the raiser gave, else that procedure.
+TEST(Laufzeitfehler, TraegtDenOrtDerIhnAusloeste)
+{
+    const Laufzeitfehler ohne = Fehlerorte::OhneQuelle();
+    EXPECT_TRUE(ohne.Quelle.isEmpty());
+    EXPECT_EQ(ohne.Ort(), QStringLiteral("Fehlerorte::OhneQuelle"));
+    EXPECT_EQ(ohne.Fehlerort(), QStringLiteral("Fehlerorte::OhneQuelle"));
+    const Laufzeitfehler mit = Fehlerorte::MitQuelle();
+    EXPECT_EQ(mit.Ort(), QStringLiteral("Fehlerorte::MitQuelle"));
+    EXPECT_EQ(mit.Fehlerort(), QStringLiteral("Main"));
+
+    struct Fall {
+        const char* signatur;
+        const char* name;
+    } faelle[] = {
+        {"std::size_t Collection<T>::Position(const QString&) const [with T = std::shared_ptr<cSender>; std::size_t = long unsigned int]",
+         "Collection::Position"},
+        {"void ModulSteuertextAuswerten::{anonymous}::SendungOeffnen(Hauptfenster*, const QString&)",
+         "ModulSteuertextAuswerten::SendungOeffnen"},
+        {"ModulMain::EinzigeInstanzSichern()::<lambda(const QString&)>", "ModulMain::EinzigeInstanzSichern"},
+        {"std::vector<std::pair<int, int> > Raster::Zellen(int) const", "Raster::Zellen"},
+        {"const QString& cSender::Name() const", "cSender::Name"},
+        {"Variant& Variant::operator()(int, int)", "Variant::operator()"},
+        {"bool Datum::operator<(const Datum&) const", "Datum::operator<"},
+        {"Variant::operator QString() const", "Variant::operator QString"},
+        {"int main(int, char**)", "main"},
+        {"Leser::Leser(const QString&)", "Leser::Leser"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Laufzeitfehler::Prozedurname(f.signatur), QString::fromUtf8(f.name)) << f.signatur;
+}
+
 TEST(Variant, ArraysCopyOnAssignmentAndKeepBounds)
 {
     Variant a = Variant::Array2(1, 3, 0, 1);
