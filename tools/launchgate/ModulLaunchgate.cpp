@@ -272,24 +272,31 @@ void OrdnerPlanen(const QString& von, const QString& nach, const QString& teil, 
     }
 }
 
-// Size and time of the Hyperlinks files the copy holds as the installation gave them.
-void LieferlisteSchreiben(const QString& U, const QStringList& unsere, QStringList& fehler)
+// A record of sizes and times by name, written only when it changed.
+void ListeSchreiben(const QString& U, const QString& datei, const Lieferliste& liste, QStringList& fehler)
 {
     QByteArray text;
-    for (const QString& name : unsere) {
-        const QString ziel = U + QStringLiteral("Hyperlinks/") + name;
-        if (!QFileInfo(ziel).isFile())
-            continue;
-        const auto [groesse, zeit] = Stand(ziel);
-        text += QByteArray::number(groesse) + '\t' + QByteArray::number(zeit) + '\t' + name.toUtf8() + '\n';
-    }
-    QFile alt(U + kGeliefert);
+    for (auto it = liste.cbegin(); it != liste.cend(); ++it)
+        text += QByteArray::number(it->first) + '\t' + QByteArray::number(it->second) + '\t' + it.key().toUtf8() + '\n';
+    QFile alt(U + datei);
     if (alt.open(QIODevice::ReadOnly) && alt.readAll() == text)
         return;
     alt.close();
     QString grund;
-    if (!Plattform::AtomarSchreiben(U + kGeliefert, text, &grund))
-        fehler << QStringLiteral("%1: %2").arg(U + kGeliefert, grund);
+    if (!Plattform::AtomarSchreiben(U + datei, text, &grund))
+        fehler << QStringLiteral("%1: %2").arg(U + datei, grund);
+}
+
+// Size and time of the Hyperlinks files the copy holds as the installation gave them.
+void LieferlisteSchreiben(const QString& U, const QStringList& unsere, QStringList& fehler)
+{
+    Lieferliste liste;
+    for (const QString& name : unsere) {
+        const QString ziel = U + QStringLiteral("Hyperlinks/") + name;
+        if (QFileInfo(ziel).isFile())
+            liste.insert(name, Stand(ziel));
+    }
+    ListeSchreiben(U, kGeliefert, liste, fehler);
 }
 
 // The installation's state of each of the maker's files the copy holds as taken: put in now,
@@ -298,26 +305,17 @@ void LieferlisteSchreiben(const QString& U, const QStringList& unsere, QStringLi
 void AnpassbareFesthalten(const QString& F, const QString& U, const Lieferliste& alt, const std::vector<Auftrag>& auftraege,
                           QStringList& fehler)
 {
-    QByteArray text;
+    Lieferliste liste;
     for (const QString& name : kAnpassbar) {
         if (!QFileInfo(F + name).isFile() || !QFileInfo(U + name).isFile())
             continue;
         const auto a = std::find_if(auftraege.begin(), auftraege.end(), [&](const Auftrag& x) { return x.name == name; });
-        QPair<qint64, qint64> stand = Stand(F + name);
-        if (a != auftraege.end() && !a->bereit) {
-            if (!alt.contains(name))
-                continue;
-            stand = alt.value(name);
-        }
-        text += QByteArray::number(stand.first) + '\t' + QByteArray::number(stand.second) + '\t' + name.toUtf8() + '\n';
+        if (a == auftraege.end() || a->bereit)
+            liste.insert(name, Stand(F + name));
+        else if (alt.contains(name))
+            liste.insert(name, alt.value(name));
     }
-    QFile f(U + kAnpassbarGeliefert);
-    if (f.open(QIODevice::ReadOnly) && f.readAll() == text)
-        return;
-    f.close();
-    QString grund;
-    if (!Plattform::AtomarSchreiben(U + kAnpassbarGeliefert, text, &grund))
-        fehler << QStringLiteral("%1: %2").arg(U + kAnpassbarGeliefert, grund);
+    ListeSchreiben(U, kAnpassbarGeliefert, liste, fehler);
 }
 
 // The programs of this user that run from the copy, by file name.
