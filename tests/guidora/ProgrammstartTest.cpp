@@ -24,11 +24,18 @@ void Programmordner(Testdaten::Fernsehdaten& daten)
 {
     daten.SenderAnlegen(QStringLiteral("ZDF"), true, 1);
     daten.SendungAnlegen(QStringLiteral("ZDF"), daten.Um(20, 15), daten.Um(21, 45), QStringLiteral("Krimi"));
-    QFile cfg(daten.Ordner() + QStringLiteral("/velmora.cfg"));
-    ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
-    cfg.write("appname=Velmora Quintaro\r\n");
-    cfg.close();
-    QDir().mkpath(daten.Ordner() + QStringLiteral("/Hyperlinks"));
+    OrdnerOhneSender(daten);
+}
+
+// The guide offscreen on the folder, with one more variable of the test's.
+QProcessEnvironment OhneBildschirm(const Testdaten::Fernsehdaten& daten, const QString& name = {}, const QString& wert = {})
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
+    if (!name.isEmpty())
+        env.insert(name, wert);
+    return env;
 }
 
 // Starts the built guide on the folder with nobody to answer and waits for its end: the
@@ -58,11 +65,7 @@ TEST(Programmstart, StartetUndEndetOhneBildschirm)
     Programmordner(daten);
 
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
-    env.insert(QStringLiteral("QUINTARO_NACH_START_BEENDEN"), QStringLiteral("1"));
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(OhneBildschirm(daten, QStringLiteral("QUINTARO_NACH_START_BEENDEN"), QStringLiteral("1")));
     p.start(QStringLiteral(GUIDORA_PROGRAMM), {QStringLiteral("/noinitwindow")});
     ASSERT_TRUE(p.waitForStarted(10000));
     const bool beendet = p.waitForFinished(90000);
@@ -104,10 +107,7 @@ TEST(Programmstart, EinFehlenderBilderordnerOhneBildschirmEndetMitFehlercode)
     feld(1) = Variant(daten.Pfad());
     feld(6) = Variant(QStringLiteral("/nirgends/Bilder/"));
     ModulEinstellungsarray::EinstellungsarraySchreiben(daten.Ordner() + QStringLiteral("/guidora.cfg"), feld);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
-    const QString text = GescheiterterStart(daten, env, {QStringLiteral("/noinitwindow")}, 60000);
+    const QString text = GescheiterterStart(daten, OhneBildschirm(daten), {QStringLiteral("/noinitwindow")}, 60000);
     EXPECT_TRUE(text.contains(QStringLiteral("Hyperlinks-Ordner: Der Hyperlinks-Ordner \"/nirgends/Bilder/\""))) << text.toStdString();
 }
 
@@ -118,11 +118,7 @@ TEST(Programmstart, NimmtDieSenderEinesUpdatesImLauf)
     Testdaten::Fernsehdaten daten;
     OrdnerOhneSender(daten);
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
-    env.insert(QStringLiteral("QUINTARO_STARTMARKE"), QStringLiteral("1"));
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(OhneBildschirm(daten, QStringLiteral("QUINTARO_STARTMARKE"), QStringLiteral("1")));
     p.start(QStringLiteral(GUIDORA_PROGRAMM), {QStringLiteral("/noinitwindow")});
     ASSERT_TRUE(p.waitForStarted(10000));
     struct Ende {
