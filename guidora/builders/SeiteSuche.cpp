@@ -17,7 +17,6 @@ bool cSeitenbauer5::ShowSuche(const QString& Suchtext, const QString& EigeneWher
 {
     BrowserWache wache(m_r);
     using ModulTextZeile2CollectionArray::Collection2TextZeile;
-    using ModulTextZeile2CollectionArray::TextZeile2Collection;
     const Seitenwerte w = Seitenwerte::Lesen();
     const int32_t grenze = Einstellungen.MaximalAnzahlDatensätze;
     const QString titel = !EigenerBeschriftungstext.isEmpty()
@@ -34,9 +33,11 @@ bool cSeitenbauer5::ShowSuche(const QString& Suchtext, const QString& EigeneWher
     if (!EigeneWhereBedingung.isEmpty() && !EigeneWhereBedingung.startsWith(QLatin1Char('+')))
         bedingung = EigeneWhereBedingung;
     else {
-        woerter = TextZeile2Collection(Suchtext, QStringLiteral(" "), QString(), true, true, false);
+        // Split once: the condition, the index query and the marks take the same words.
+        const ModulSuchausdruck::Suchausdruck ausdruck(Suchtext, Suchfelder);
+        woerter = ausdruck.Markierwoerter();
         mitWoertern = true;
-        suche = Seitentext::Suchbedingung(Suchtext, Suchfelder, db.Db());
+        suche = Seitentext::Suchbedingung(ausdruck, db.Db());
         bedingung = suche.Sql();
         if (!EigeneWhereBedingung.isEmpty()) {
             if (!bedingung.isEmpty())

@@ -176,13 +176,16 @@ QString PosListe(const QString& pos, const QList<int32_t>& nummern)
 QString NamensTreffer(const Indexfelder& i, const QString& wort) { return QStringLiteral("%1 like '*%2*'").arg(i.sendername, wort); }
 
 // The rows holding each of the words in a listed column or in the channel's name. One
-// index query answers all words at once. The broadcast numbers of the channels whose name
-// holds a word join its rows by number alone, so that the two can drive the query
-// together; only a row of such a channel is then tested word by word, the name on the
-// joined channel row.
-QString IndexTreffer(const QStringList& woerter, const Indexfelder& i, const QString& pos,
+// index query answers all words at once. Driven by the rows: the broadcast numbers of the
+// channels whose name holds a word join its rows by number alone, so that the two can
+// drive the query together; only a row of such a channel is then tested word by word, the
+// name on the joined channel row. Looked up per row (nachBeginn), every index query is
+// named once: the rows holding all words, or, of such a channel, each word in its name or
+// a listed column (with one word, its name).
+QString IndexTreffer(const QStringList& woerter, const Indexfelder& i, bool nachBeginn,
                      const QList<int32_t>* kandidaten = nullptr)
 {
+    const QString pos = nachBeginn ? QStringLiteral("Sendungen.Pos+0") : QStringLiteral("Sendungen.Pos");
     if (i.spalten.isEmpty()) {
         QStringList teile;
         for (const QString& wort : woerter)
@@ -194,21 +197,48 @@ QString IndexTreffer(const QStringList& woerter, const Indexfelder& i, const QSt
         return u'(' + alle + u')';
     QStringList einzeln;
     for (const QString& wort : woerter)
-        einzeln << QStringLiteral("(%1 or %2)").arg(NamensTreffer(i, wort), IndexPos(pos, {wort}, i));
+        einzeln << (nachBeginn && woerter.size() == 1 ? NamensTreffer(i, wort)
+                                                      : QStringLiteral("(%1 or %2)").arg(NamensTreffer(i, wort), IndexPos(pos, {wort}, i)));
     const QString kanal = KanalPos(pos, woerter);
+    if (nachBeginn)
+        return QStringLiteral("(%1 or (%2 and %3))").arg(alle, kanal, einzeln.join(QLatin1String(" and ")));
     return QStringLiteral("((%1 or %2) and (not %2 or %3))").arg(alle, kanal, einzeln.join(QLatin1String(" and ")));
 }
 
 }  // namespace
 
+Suchausdruck::Suchausdruck(const QString& suchausdruck, const QString& felder)
+    : woerter(TextZeile2Collection(suchausdruck, QStringLiteral(" "), QString(), true, true, true)), namen(Feldnamen(felder))
+{
+}
+
+TextListe Suchausdruck::Markierwoerter() const
+{
+    // A quoted word is the only kind that differs: its text within the quotes, trimmed.
+    TextListe liste;
+    for (const QString& wort : woerter) {
+        if (wort.startsWith(u'"'))
+            liste.Add(ModulTextZeile2CollectionArray::LeerzeichenTrimmen(AnfuehrungszeichenEntfernen(wort)));
+        else if (wort.startsWith(QLatin1String("-\"")))
+            liste.Add(u'-' + ModulTextZeile2CollectionArray::LeerzeichenTrimmen(AnfuehrungszeichenEntfernen(wort.mid(1))));
+        else
+            liste.Add(wort);
+    }
+    return liste;
+}
+
 QString TextindexAusdruck(const QString& suchausdruck, const QString& felder)
 {
-    const Indexfelder i = IndexfelderVon(Feldnamen(felder));
+    return TextindexAusdruck(Suchausdruck(suchausdruck, felder));
+}
+
+QString TextindexAusdruck(const Suchausdruck& ausdruck)
+{
+    const Indexfelder i = IndexfelderVon(ausdruck.namen);
     if (!i.passend || i.spalten.isEmpty())
         return {};
     QStringList indexwoerter;
-    const TextListe woerter = TextZeile2Collection(suchausdruck, QStringLiteral(" "), QString(), true, true, true);
-    for (QString wort : woerter) {
+    for (QString wort : ausdruck.woerter) {
         if (wort.startsWith(u'-') && wort.size() > 1)
             continue;
         if (wort.size() >= 2 && wort.startsWith(u'"') && wort.endsWith(u'"'))
@@ -222,16 +252,19 @@ QString TextindexAusdruck(const QString& suchausdruck, const QString& felder)
 QString SuchausdruckMitTextindex(const QString& suchausdruck, const QString& felder, bool nachBeginn,
                                  const QList<int32_t>* kandidaten)
 {
-    const QStringList namen = Feldnamen(felder);
+    return SuchausdruckMitTextindex(Suchausdruck(suchausdruck, felder), nachBeginn, kandidaten);
+}
+
+QString SuchausdruckMitTextindex(const Suchausdruck& ausdruck, bool nachBeginn, const QList<int32_t>* kandidaten)
+{
+    const QStringList& namen = ausdruck.namen;
     const Indexfelder i = IndexfelderVon(namen);
     if (!i.passend)
         return {};
     const QString f = Feldausdruck(namen);
-    const TextListe woerter = TextZeile2Collection(suchausdruck, QStringLiteral(" "), QString(), true, true, true);
-    const QString pos = nachBeginn ? QStringLiteral("Sendungen.Pos+0") : QStringLiteral("Sendungen.Pos");
     QStringList teile, indexwoerter;
     bool mitIndex = false;
-    for (const QString& wort : woerter) {
+    for (const QString& wort : ausdruck.woerter) {
         if (wort.isEmpty())
             continue;
         const bool negiert = wort.startsWith(u'-') && wort.size() > 1;
@@ -246,7 +279,7 @@ QString SuchausdruckMitTextindex(const QString& suchausdruck, const QString& fel
         }
         mitIndex = true;
         if (negiert)
-            teile << QStringLiteral("(not ") + IndexTreffer({kern}, i, pos) + u')';
+            teile << QStringLiteral("(not ") + IndexTreffer({kern}, i, nachBeginn) + u')';
         else {
             // A phrase's index rows hold its text; its condition tells whole words.
             indexwoerter << kern;
@@ -255,16 +288,20 @@ QString SuchausdruckMitTextindex(const QString& suchausdruck, const QString& fel
         }
     }
     if (!indexwoerter.isEmpty())
-        teile.prepend(IndexTreffer(indexwoerter, i, pos, kandidaten));
+        teile.prepend(IndexTreffer(indexwoerter, i, nachBeginn, kandidaten));
     return mitIndex ? teile.join(QLatin1String(" and ")) : QString();
 }
 
 QString SuchausdruckZuSQL(const QString& suchausdruck, const QString& felder)
 {
-    const QString f = Feldausdruck(Feldnamen(felder));
-    const TextListe woerter = TextZeile2Collection(suchausdruck, QStringLiteral(" "), QString(), true, true, true);
+    return SuchausdruckZuSQL(Suchausdruck(suchausdruck, felder));
+}
+
+QString SuchausdruckZuSQL(const Suchausdruck& ausdruck)
+{
+    const QString f = Feldausdruck(ausdruck.namen);
     QString ergebnis;
-    for (const QString& wort : woerter) {
+    for (const QString& wort : ausdruck.woerter) {
         if (wort.isEmpty())
             continue;
         if (!ergebnis.isEmpty())
