@@ -47,6 +47,8 @@ void ListenseitenkopfSchreiben(Seitendatei& f, const Seitenwerte& w);
 void SpaltenbreitenzeileSchreiben(Seitendatei& f, const Seitenwerte& w);
 void SendungszeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, const Zeilenform& form,
                             QString& letzterTag, const Suchwoerter* such = nullptr);
+// The columns of Sendungen such a row shows, for reading no more of each row.
+const QStringList& Zeilenspalten();
 void KeineTrefferZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const QString& meldung);
 // Own links are written in front of the standard ones; alignKlein and altWort as in Optionslink.
 void SeitenoptionenSchreiben(Seitendatei& f, const Seitenwerte& w, const QString& eigeneLinks = {}, bool alignKlein = false,

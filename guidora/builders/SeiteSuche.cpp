@@ -84,7 +84,8 @@ bool cSeitenbauer5::ShowSuche(const QString& Suchtext, const QString& EigeneWher
         such.woerter = mitWoertern ? &woerter : nullptr;
         such.hex = mitWoertern ? Seitentext::TextZuHex(Collection2TextZeile(woerter, QStringLiteral(";"), false)) : QString();
         QString letzterTag;
-        const SendungsZeilen spalten(zeilen);
+        // Only what the rows show is read of each.
+        const SendungsZeilen spalten(zeilen, Zeilenspalten());
         const Zeilenform form = Zeilenform::Suchform();
         cSendung s;
         for (; !zeilen.Eof(); zeilen.MoveNext()) {

@@ -20,6 +20,8 @@ public:
     // Text already in Windows-1252 (a piece written to several pages), followed by CR LF. A
     // large piece is kept as it is, not copied, and written from there.
     Seitendatei& ZeileCp1252(const QByteArray& text);
+    // The page's bytes so far, in its code page, for pieces written straight into them.
+    QByteArray& Puffer() { return m_daten; }
     // A number on a line of its own: a leading blank in place of a sign, one trailing blank.
     Seitendatei& ZahlZeile(long long zahl);
 

@@ -133,6 +133,63 @@ QString SuchbegriffeHervorheben(const QString& text, const TextListe* woerter, b
     return s;
 }
 
+void SuchbegriffeHervorhebenAnhaengen(QByteArray& ziel, const QString& text, const TextListe* woerter, bool markieren)
+{
+    if (!woerter || woerter->IstLeer() || !markieren) {
+        Plattform::ZuCp1252Anhaengen(ziel, text);
+        return;
+    }
+    // Several words mark each other's marks; a text holding the marks' own form is left to
+    // the general way too.
+    const QString& roh = woerter->Item(1);
+    if (woerter->Count() != 1 || roh.isEmpty() || text.contains(QLatin1String("[mark]"), Qt::CaseInsensitive)) {
+        Plattform::ZuCp1252Anhaengen(ziel, SuchbegriffeHervorheben(text, woerter, markieren));
+        return;
+    }
+    const bool html = text.contains(u'<');
+    if (!html && ZahlUnterdrueckt(roh, 1)) {
+        Plattform::ZuCp1252Anhaengen(ziel, text);
+        return;
+    }
+    // As Markieren steps: each candidate the search finds is taken where Markieren would
+    // reach it outside tags and entities.
+    const QString wort = HTMLText(roh);
+    const QStringView t(text);
+    const qsizetype n = t.size();
+    qsizetype i = 0, geschrieben = 0;
+    bool imTag = false;
+    while (i < n) {
+        const qsizetype p = text.indexOf(wort, i, Qt::CaseInsensitive);
+        const qsizetype bis = p < 0 ? n : p;
+        while (i < bis) {
+            const QChar c = t[i];
+            if (c == u'<')
+                imTag = true;
+            else if (c == u'>')
+                imTag = false;
+            const qsizetype ende = !imTag && c == u'&' ? ModulHTML::EntitaetEnde(text, i) : -1;
+            i = ende > 0 ? ende : i + 1;
+        }
+        if (p < 0 || i > p)
+            continue;
+        const QChar c = t[p];
+        if (c == u'<')
+            imTag = true;
+        else if (c == u'>')
+            imTag = false;
+        if (imTag) {
+            ++i;
+            continue;
+        }
+        Plattform::ZuCp1252Anhaengen(ziel, t.mid(geschrieben, p - geschrieben));
+        ziel += "<span style='background-color: #FFFF00'>";
+        Plattform::ZuCp1252Anhaengen(ziel, html ? t.mid(p, wort.size()) : QStringView(wort));
+        ziel += "</span>";
+        i = geschrieben = p + wort.size();
+    }
+    Plattform::ZuCp1252Anhaengen(ziel, t.mid(geschrieben));
+}
+
 QString URLKodieren(const QString& text)
 {
     static const QString erlaubt = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789()");

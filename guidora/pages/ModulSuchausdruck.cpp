@@ -176,12 +176,14 @@ QString PosListe(const QString& pos, const QList<int32_t>& nummern)
 QString NamensTreffer(const Indexfelder& i, const QString& wort) { return QStringLiteral("%1 like '*%2*'").arg(i.sendername, wort); }
 
 // The rows holding each of the words in a listed column or in the channel's name. One
-// index query answers all words at once. Driven by the rows: the broadcast numbers of the
-// channels whose name holds a word join its rows by number alone, so that the two can
-// drive the query together; only a row of such a channel is then tested word by word, the
-// name on the joined channel row. Looked up per row (nachBeginn), every index query is
-// named once: the rows holding all words, or, of such a channel, each word in its name or
-// a listed column (with one word, its name).
+// index query answers all words at once. The broadcast numbers of the channels whose name
+// holds a word join its rows by number alone, so that the two can drive the query
+// together, or, looked up per row (nachBeginn), be tested before the channel row is
+// joined; only a row of such a channel is then tested word by word, the name on the
+// joined channel row. Looked up per row, each query is named once: a channel's key names
+// one channel row (the channel list refuses a second one), so with one word a broadcast
+// of a channel whose name holds it is a match, and with more words the joined row's name
+// tells such a channel.
 QString IndexTreffer(const QStringList& woerter, const Indexfelder& i, bool nachBeginn,
                      const QList<int32_t>* kandidaten = nullptr)
 {
@@ -195,14 +197,17 @@ QString IndexTreffer(const QStringList& woerter, const Indexfelder& i, bool nach
     const QString alle = kandidaten ? PosListe(pos, *kandidaten) : IndexPos(pos, woerter, i);
     if (i.sendername.isEmpty())
         return u'(' + alle + u')';
-    QStringList einzeln;
-    for (const QString& wort : woerter)
-        einzeln << (nachBeginn && woerter.size() == 1 ? NamensTreffer(i, wort)
-                                                      : QStringLiteral("(%1 or %2)").arg(NamensTreffer(i, wort), IndexPos(pos, {wort}, i)));
     const QString kanal = KanalPos(pos, woerter);
-    if (nachBeginn)
-        return QStringLiteral("(%1 or (%2 and %3))").arg(alle, kanal, einzeln.join(QLatin1String(" and ")));
-    return QStringLiteral("((%1 or %2) and (not %2 or %3))").arg(alle, kanal, einzeln.join(QLatin1String(" and ")));
+    if (nachBeginn && woerter.size() == 1)
+        return QStringLiteral("(%1 or %2)").arg(alle, kanal);
+    QStringList einzeln, namen;
+    for (const QString& wort : woerter) {
+        einzeln << QStringLiteral("(%1 or %2)").arg(NamensTreffer(i, wort), IndexPos(pos, {wort}, i));
+        namen << NamensTreffer(i, wort);
+    }
+    const QString keinKanal = nachBeginn ? QStringLiteral("not (") + namen.join(QLatin1String(" or ")) + u')'
+                                         : QStringLiteral("not ") + kanal;
+    return QStringLiteral("((%1 or %2) and (%3 or %4))").arg(alle, kanal, keinKanal, einzeln.join(QLatin1String(" and ")));
 }
 
 }  // namespace
