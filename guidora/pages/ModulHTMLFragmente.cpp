@@ -142,18 +142,26 @@ void SuchbegriffeHervorhebenAnhaengen(QByteArray& ziel, const QString& text, con
     // Several words mark each other's marks; a text holding the marks' own form is left to
     // the general way too.
     const QString& roh = woerter->Item(1);
-    if (woerter->Count() != 1 || roh.isEmpty() || text.contains(QLatin1String("[mark]"), Qt::CaseInsensitive)) {
+    if (woerter->Count() != 1 || roh.isEmpty()
+        || (text.contains(u'[') && text.contains(QLatin1String("[mark]"), Qt::CaseInsensitive))) {
         Plattform::ZuCp1252Anhaengen(ziel, SuchbegriffeHervorheben(text, woerter, markieren));
         return;
     }
+    // The word is the same row after row: its number test and escaped form are kept.
+    static QString zuletzt, wort;
+    static bool unterdrueckt = false;
+    if (roh.constData() != zuletzt.constData() || roh != zuletzt) {
+        zuletzt = roh;
+        wort = HTMLText(roh);
+        unterdrueckt = ZahlUnterdrueckt(roh, 1);
+    }
     const bool html = text.contains(u'<');
-    if (!html && ZahlUnterdrueckt(roh, 1)) {
+    if (!html && unterdrueckt) {
         Plattform::ZuCp1252Anhaengen(ziel, text);
         return;
     }
     // As Markieren steps: each candidate the search finds is taken where Markieren would
     // reach it outside tags and entities.
-    const QString wort = HTMLText(roh);
     const QStringView t(text);
     const qsizetype n = t.size();
     qsizetype i = 0, geschrieben = 0;
