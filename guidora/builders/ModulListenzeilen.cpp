@@ -102,6 +102,36 @@ QString Markierungssymbole(int32_t pos)
     return html;
 }
 
+// The symbols of a row depend on its marks and rating, and on its short review only for a
+// rating of 1 to 4: the same few strips come back row after row.
+const QByteArray& Symbolleiste(const cSendung& s)
+{
+    static std::unordered_map<uint32_t, QByteArray> bekannt;
+    static QByteArray einzeln;
+    if (s.Bewertung >= 1 && s.Bewertung <= 4 && !s.Kurzkritik.trimmed().isEmpty()) {
+        einzeln = Plattform::ZuCp1252(ModulSendungssymbole::IncludeSendungssymbole(s, false));
+        return einzeln;
+    }
+    uint32_t schluessel = uint16_t(s.Bewertung);
+    for (const bool kz : {s.KzFilm, s.KzHDTV, s.KzDolby, s.KzDolbySurround, s.KzDolbyDigital, s.Kz16zu9, s.KzLive, s.KzStereo,
+                          s.KzSchwarzweis, s.KzTelefon, s.KzUncoded, s.KzUntertitel, s.KzZweikanalton, s.KzAudiodescription})
+        schluessel = (schluessel << 1) | uint32_t(kz);
+    const auto it = bekannt.find(schluessel);
+    if (it != bekannt.end())
+        return it->second;
+    if (bekannt.size() >= 256)
+        bekannt.clear();
+    return bekannt.emplace(schluessel, Plattform::ZuCp1252(ModulSendungssymbole::IncludeSendungssymbole(s, false))).first->second;
+}
+
+void MarkierungssymboleAnhaengen(QByteArray& b, int32_t pos)
+{
+    if (InListe(GemeinsamesModul::AufzeichnungPosListe, pos))
+        b += "<IMG src='gifs/velmora_symbol-aufzeichnung.gif' Alt='Aufzeichnung' align=top> ";
+    if (InListe(GemeinsamesModul::ErinnerungPosListe, pos))
+        b += "<IMG src='gifs/velmora_symbol-erinnerung.gif' Alt='Erinnerung' align=top> ";
+}
+
 namespace {
 
 // Day and time of a listings date as FormatDatum takes them apart; gueltig when both are.
@@ -164,28 +194,6 @@ QString Tagesschluessel(double datum)
     return z.gueltig ? QString::number(z.Tageszahl()) : Fmt(datum, QStringLiteral("YYYYMMDD"));
 }
 
-// The symbols of a row depend on its marks and rating, and on its short review only for a
-// rating of 1 to 4: the same few strips come back row after row.
-const QByteArray& Symbolleiste(const cSendung& s)
-{
-    static std::unordered_map<uint32_t, QByteArray> bekannt;
-    static QByteArray einzeln;
-    if (s.Bewertung >= 1 && s.Bewertung <= 4 && !s.Kurzkritik.trimmed().isEmpty()) {
-        einzeln = Plattform::ZuCp1252(ModulSendungssymbole::IncludeSendungssymbole(s, false));
-        return einzeln;
-    }
-    uint32_t schluessel = uint16_t(s.Bewertung);
-    for (const bool kz : {s.KzFilm, s.KzHDTV, s.KzDolby, s.KzDolbySurround, s.KzDolbyDigital, s.Kz16zu9, s.KzLive, s.KzStereo,
-                          s.KzSchwarzweis, s.KzTelefon, s.KzUncoded, s.KzUntertitel, s.KzZweikanalton, s.KzAudiodescription})
-        schluessel = (schluessel << 1) | uint32_t(kz);
-    const auto it = bekannt.find(schluessel);
-    if (it != bekannt.end())
-        return it->second;
-    if (bekannt.size() >= 256)
-        bekannt.clear();
-    return bekannt.emplace(schluessel, Plattform::ZuCp1252(ModulSendungssymbole::IncludeSendungssymbole(s, false))).first->second;
-}
-
 // The channel's link with its name, kept per channel while the name and the link form stay.
 const QByteArray& Kanalverweis(const Seitenwerte& w, const QString& key)
 {
@@ -219,6 +227,17 @@ const QStringList& Zeilenspalten()
         QStringLiteral("KzUncoded"),    QStringLiteral("KzUntertitel"),   QStringLiteral("KzZweikanalton"), QStringLiteral("KzAudiodescription"),
     };
     return spalten;
+}
+
+const QString& Zeilenauswahl()
+{
+    static const QString auswahl = [] {
+        QStringList s;
+        for (const QString& spalte : Zeilenspalten())
+            s << QStringLiteral("Sendungen.") + spalte;
+        return s.join(u',');
+    }();
+    return auswahl;
 }
 
 void SendungszeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, const Zeilenform& form,
@@ -324,10 +343,7 @@ void SendungszeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung
     b += "<td valign=top align=left width=72>";
     if (!(form.Suchseite && grau))
         b += Symbolleiste(s);
-    if (InListe(AufzeichnungPosListe, s.Pos))
-        b += "<IMG src='gifs/velmora_symbol-aufzeichnung.gif' Alt='Aufzeichnung' align=top> ";
-    if (InListe(ErinnerungPosListe, s.Pos))
-        b += "<IMG src='gifs/velmora_symbol-erinnerung.gif' Alt='Erinnerung' align=top> ";
+    MarkierungssymboleAnhaengen(b, s.Pos);
     zeile("</td>");
 
     const TextListe* woerter = such ? such->woerter : nullptr;

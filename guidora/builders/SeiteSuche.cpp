@@ -47,10 +47,10 @@ bool cSeitenbauer5::ShowSuche(const QString& Suchtext, const QString& EigeneWher
     }
     // Details are joined left: the import writes them only where the listings carry them,
     // and a broadcast without them must still be found by its title. The condition goes
-    // in parentheses, so that an "or" in it cannot reach past the favourites rule.
-    const QString sql = QStringLiteral(" Select Top ") + QString::number(grenze)
-                        + QStringLiteral(" Sendungen.*,SendungenDetails.Darsteller,SendungenDetails.Beschreibung,SendungenDetails.HTMLSeite,Sender.Bezeichnung"
-                                         " from (Sendungen Inner Join Sender on Sendungen.SenderKennung = Sender.SenderKennung)"
+    // in parentheses, so that an "or" in it cannot reach past the favourites rule. Only the
+    // columns the rows show are read: the rows are sorted with all they carry.
+    const QString sql = QStringLiteral(" Select Top ") + QString::number(grenze) + u' ' + Zeilenauswahl()
+                        + QStringLiteral(" from (Sendungen Inner Join Sender on Sendungen.SenderKennung = Sender.SenderKennung)"
                                          " Left Join SendungenDetails on Sendungen.Pos = SendungenDetails.Pos Where (")
                         + bedingung + QStringLiteral(") and Sender.Favorit=true  Order by Sendungen.Beginn,Sender.SortNr;");
 

@@ -45,10 +45,12 @@ constexpr long VieleKandidaten = 1000;
 
 // n: -1 when the text index cannot be used (missing, or an import's notes left behind);
 // otherwise the number of broadcasts the index query finds, counted no further than one
-// past VieleKandidaten. nummern: those broadcasts, where they were read.
+// past VieleKandidaten. nummern: those broadcasts, where they were read. ohneSendernamen:
+// no channel's name holds a word of the index query, seen in the snapshot the query reads.
 struct Kandidaten {
     long n = -1;
     std::optional<QList<int32_t>> nummern;
+    bool ohneSendernamen = false;
 };
 
 QString Obergrenze() { return QString::number(VieleKandidaten + 1); }
@@ -90,8 +92,8 @@ QString MitTextindex(const ModulSuchausdruck::Suchausdruck& ausdruck, Frage kand
     if (k.n < 0)
         return bedingung;
     if (k.n > VieleKandidaten)
-        return ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, true);
-    return k.nummern ? ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, false, &*k.nummern) : mitIndex;
+        return ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, true, nullptr, k.ohneSendernamen);
+    return k.nummern ? ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, false, &*k.nummern, k.ohneSendernamen) : mitIndex;
 }
 
 // Traced in service mode, as the access layer traces its own statements.
@@ -136,22 +138,39 @@ Suchbedingung::Suchbedingung(const ModulSuchausdruck::Suchausdruck& ausdruck, Da
                 return k;
             }
             // The index's rows first: where there are many, their count is all that is needed.
-            QStringList eintraege;
+            QList<long> eintraege;
+            eintraege.reserve(VieleKandidaten + 1);
             Dao::Zeilenleser z = Lesen(db, QStringLiteral("Select Top ") + Obergrenze()
                                                + QStringLiteral(" rowid From SendungenSuche Where SendungenSuche='") + indexausdruck
                                                + u'\'');
-            for (; !z.Eof(); z.MoveNext())
-                eintraege << QString::number(z.Wert(0).ToLong());
+            for (; !z.Eof(); z.MoveNext()) {
+                double zahl = 0;
+                eintraege << (z.Zahl(0, Dao::dbLong, zahl) ? long(zahl) : long(z.Wert(0).ToLong()));
+            }
             z.Close();
             k.n = eintraege.size();
+            // Where no channel's name holds a word, the condition leaves the names out; the
+            // snapshot then stays until the query is open.
+            const QString namen = ModulSuchausdruck::SendernamenAbfrage(ausdruck);
+            if (!namen.isEmpty()) {
+                Dao::Zeilenleser n = Lesen(db, namen);
+                k.ohneSendernamen = n.Eof();
+                n.Close();
+            }
             if (k.n > VieleKandidaten) {
-                Freigeben();
+                if (!k.ohneSendernamen)
+                    Freigeben();
                 return k;
             }
             QList<int32_t> nummern;
             if (!eintraege.isEmpty()) {
-                Dao::Zeilenleser p = Lesen(db, QStringLiteral("Select Pos From SendungenSuchePos Where Eintrag In (")
-                                                   + eintraege.join(u',') + u')');
+                QString liste;
+                for (const long e : eintraege) {
+                    if (!liste.isEmpty())
+                        liste += u',';
+                    liste += QString::number(e);
+                }
+                Dao::Zeilenleser p = Lesen(db, QStringLiteral("Select Pos From SendungenSuchePos Where Eintrag In (") + liste + u')');
                 for (; !p.Eof(); p.MoveNext())
                     nummern << int32_t(p.Wert(0).ToLong());
                 p.Close();

@@ -184,8 +184,9 @@ QString NamensTreffer(const Indexfelder& i, const QString& wort) { return QStrin
 // one channel row (the channel list refuses a second one), so with one word a broadcast
 // of a channel whose name holds it is a match, and with more words the joined row's name
 // tells such a channel.
+// ohneSendernamen: no channel's name holds a word, so only the index's rows match.
 QString IndexTreffer(const QStringList& woerter, const Indexfelder& i, bool nachBeginn,
-                     const QList<int32_t>* kandidaten = nullptr)
+                     const QList<int32_t>* kandidaten = nullptr, bool ohneSendernamen = false)
 {
     const QString pos = nachBeginn ? QStringLiteral("Sendungen.Pos+0") : QStringLiteral("Sendungen.Pos");
     if (i.spalten.isEmpty()) {
@@ -195,7 +196,7 @@ QString IndexTreffer(const QStringList& woerter, const Indexfelder& i, bool nach
         return teile.join(QLatin1String(" and "));
     }
     const QString alle = kandidaten ? PosListe(pos, *kandidaten) : IndexPos(pos, woerter, i);
-    if (i.sendername.isEmpty())
+    if (i.sendername.isEmpty() || ohneSendernamen)
         return u'(' + alle + u')';
     const QString kanal = KanalPos(pos, woerter);
     if (nachBeginn && woerter.size() == 1)
@@ -208,6 +209,30 @@ QString IndexTreffer(const QStringList& woerter, const Indexfelder& i, bool nach
     const QString keinKanal = nachBeginn ? QStringLiteral("not (") + namen.join(QLatin1String(" or ")) + u')'
                                          : QStringLiteral("not ") + kanal;
     return QStringLiteral("((%1 or %2) and (%3 or %4))").arg(alle, kanal, keinKanal, einzeln.join(QLatin1String(" and ")));
+}
+
+// How a word of the expression goes through the index: kern, the text the index query
+// names (empty when the word keeps its own condition), negated, a phrase.
+struct Indexteil {
+    QString kern;
+    bool negiert = false;
+    bool phrase = false;
+};
+
+Indexteil IndexteilVon(const QString& wort, const QStringList& namen)
+{
+    Indexteil t;
+    if (wort.isEmpty())
+        return t;
+    t.negiert = wort.startsWith(u'-') && wort.size() > 1;
+    const QString ohne = t.negiert ? wort.mid(1) : wort;
+    t.phrase = ohne.size() >= 2 && ohne.startsWith(u'"') && ohne.endsWith(u'"');
+    const QString kern = t.phrase ? AnfuehrungszeichenEntfernen(ohne) : ohne;
+    // A single column that is Null makes Like Null, where the index sees an empty text:
+    // a negated word then needs the condition.
+    if (IndexWort(kern) && !(t.negiert && (t.phrase || namen.size() < 2)))
+        t.kern = kern;
+    return t;
 }
 
 }  // namespace
@@ -255,12 +280,13 @@ QString TextindexAusdruck(const Suchausdruck& ausdruck)
 }
 
 QString SuchausdruckMitTextindex(const QString& suchausdruck, const QString& felder, bool nachBeginn,
-                                 const QList<int32_t>* kandidaten)
+                                 const QList<int32_t>* kandidaten, bool ohneSendernamen)
 {
-    return SuchausdruckMitTextindex(Suchausdruck(suchausdruck, felder), nachBeginn, kandidaten);
+    return SuchausdruckMitTextindex(Suchausdruck(suchausdruck, felder), nachBeginn, kandidaten, ohneSendernamen);
 }
 
-QString SuchausdruckMitTextindex(const Suchausdruck& ausdruck, bool nachBeginn, const QList<int32_t>* kandidaten)
+QString SuchausdruckMitTextindex(const Suchausdruck& ausdruck, bool nachBeginn, const QList<int32_t>* kandidaten,
+                                 bool ohneSendernamen)
 {
     const QStringList& namen = ausdruck.namen;
     const Indexfelder i = IndexfelderVon(namen);
@@ -270,31 +296,40 @@ QString SuchausdruckMitTextindex(const Suchausdruck& ausdruck, bool nachBeginn, 
     QStringList teile, indexwoerter;
     bool mitIndex = false;
     for (const QString& wort : ausdruck.woerter) {
-        if (wort.isEmpty())
-            continue;
-        const bool negiert = wort.startsWith(u'-') && wort.size() > 1;
-        const QString ohne = negiert ? wort.mid(1) : wort;
-        const bool phrase = ohne.size() >= 2 && ohne.startsWith(u'"') && ohne.endsWith(u'"');
-        const QString kern = phrase ? AnfuehrungszeichenEntfernen(ohne) : ohne;
-        // A single column that is Null makes Like Null, where the index sees an empty text:
-        // a negated word then needs the condition.
-        if (!IndexWort(kern) || (negiert && (phrase || namen.size() < 2))) {
-            teile << WortBedingung(wort, f);
+        const Indexteil t = IndexteilVon(wort, namen);
+        if (t.kern.isEmpty()) {
+            if (!wort.isEmpty())
+                teile << WortBedingung(wort, f);
             continue;
         }
         mitIndex = true;
-        if (negiert)
-            teile << QStringLiteral("(not ") + IndexTreffer({kern}, i, nachBeginn) + u')';
+        if (t.negiert)
+            teile << QStringLiteral("(not ") + IndexTreffer({t.kern}, i, nachBeginn, nullptr, ohneSendernamen) + u')';
         else {
             // A phrase's index rows hold its text; its condition tells whole words.
-            indexwoerter << kern;
-            if (phrase)
+            indexwoerter << t.kern;
+            if (t.phrase)
                 teile << WortBedingung(wort, f);
         }
     }
     if (!indexwoerter.isEmpty())
-        teile.prepend(IndexTreffer(indexwoerter, i, nachBeginn, kandidaten));
+        teile.prepend(IndexTreffer(indexwoerter, i, nachBeginn, kandidaten, ohneSendernamen));
     return mitIndex ? teile.join(QLatin1String(" and ")) : QString();
+}
+
+QString SendernamenAbfrage(const Suchausdruck& ausdruck)
+{
+    const Indexfelder i = IndexfelderVon(ausdruck.namen);
+    if (!i.passend || i.spalten.isEmpty() || i.sendername.isEmpty())
+        return {};
+    QStringList namen;
+    for (const QString& wort : ausdruck.woerter) {
+        const Indexteil t = IndexteilVon(wort, ausdruck.namen);
+        if (!t.kern.isEmpty())
+            namen << QStringLiteral("Bezeichnung like '*%1*'").arg(t.kern);
+    }
+    return namen.isEmpty() ? QString()
+                           : QStringLiteral("Select Top 1 SenderKennung From Sender Where ") + namen.join(QLatin1String(" or "));
 }
 
 QString SuchausdruckZuSQL(const QString& suchausdruck, const QString& felder)

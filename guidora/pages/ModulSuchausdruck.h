@@ -38,9 +38,18 @@ QString SuchausdruckZuSQL(const Suchausdruck& ausdruck);
 // text when no word goes through the index or a listed column is not in it. kandidaten:
 // the broadcast numbers the index query (TextindexAusdruck) finds, read just before in the
 // same read snapshot; they then stand in the condition in place of that query.
+// ohneSendernamen: no channel's name holds a word the index answers (SendernamenAbfrage
+// found no row, in the same read snapshot); the channel's half of each index query is then
+// left out, since it matches no row.
 QString SuchausdruckMitTextindex(const QString& suchausdruck, const QString& felder, bool nachBeginn,
-                                 const QList<int32_t>* kandidaten = nullptr);
-QString SuchausdruckMitTextindex(const Suchausdruck& ausdruck, bool nachBeginn, const QList<int32_t>* kandidaten = nullptr);
+                                 const QList<int32_t>* kandidaten = nullptr, bool ohneSendernamen = false);
+QString SuchausdruckMitTextindex(const Suchausdruck& ausdruck, bool nachBeginn, const QList<int32_t>* kandidaten = nullptr,
+                                 bool ohneSendernamen = false);
+
+// A query for one channel whose name holds one of the words the index answers, where the
+// channel's name is a listed field and the condition through the index tests it; empty
+// when it is none.
+QString SendernamenAbfrage(const Suchausdruck& ausdruck);
 
 // The index query (FTS5) for the words of the expression the index answers, to count the
 // candidates; empty when there are none.
