@@ -200,16 +200,23 @@ void SuchbegriffeHervorhebenAnhaengen(QByteArray& ziel, const QString& text, con
 
 QString URLKodieren(const QString& text)
 {
-    static const QString erlaubt = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789()");
+    static const char ziffern[] = "0123456789ABCDEF";
     QString s;
+    s.reserve(text.size() * 3);
+    auto kodiert = [&](unsigned char byte) {
+        s += u'%';
+        s += QLatin1Char(ziffern[byte >> 4]);
+        s += QLatin1Char(ziffern[byte & 15]);
+    };
     for (const QChar c : text) {
-        if (erlaubt.contains(c)) {
+        const char16_t u = c.unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '(' || u == ')')
             s += c;
-        } else {
-            const QByteArray b = Plattform::ZuCp1252(QString(c));
-            for (const char byte : b)
-                s += u'%' + QStringLiteral("%1").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0')).toUpper();
-        }
+        else if (u < 0x80)   // the code page's first half is ASCII
+            kodiert(static_cast<unsigned char>(u));
+        else
+            for (const char byte : Plattform::ZuCp1252(QString(c)))
+                kodiert(static_cast<unsigned char>(byte));
     }
     return s;
 }

@@ -200,6 +200,8 @@ TEST(URLKodieren, ZeichenUndMailto)
 {
     EXPECT_EQ(URLKodieren(QStringLiteral("Hallo")), QStringLiteral("%48allo"));
     EXPECT_EQ(URLKodieren(QStringLiteral("ü (a) \n")), QStringLiteral("%FC%20(a)%20%0A"));
+    // Every byte of the code page's form, two upper-case digits; a character it lacks as its stand-in.
+    EXPECT_EQ(URLKodieren(QStringLiteral("Zz9~\x7f\x01€ß\u2192\u00a0")), QStringLiteral("%5Az9%7E%7F%01%80%DF%3F%A0"));
     ModulInfDatei::Konfiguration.wwwsendungdetailsweb = QStringLiteral(" http://t.de/s? ");
     EXPECT_EQ(GetEmpfehlungsMailto(QStringLiteral("  Ein sehr langer Titel der abgeschnitten wird "), QStringLiteral("42 ")),
               QStringLiteral("mailto:?subject=%54%56%2D%45mpfehlung&body=%48allo%0D%0A%0D%0A") +
