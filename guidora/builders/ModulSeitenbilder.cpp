@@ -192,14 +192,17 @@ void LogoPruefen(const QString& programmordner, const QString& senderZeichen, co
         Schreiben(ordner, gross, Zeichnen(100, 60, text, 0x26529D));
 }
 
-// A folder whose time lies far enough from now: a change made later gets a later time (the
-// files' clock is the system's coarse one), so the same time means no change since.
+// A folder whose time lies before now's tick of the files' clock (the system's coarse one):
+// a change made later gets a later time, so the same time means no change since. A time of
+// whole seconds may be a file system's that keeps no more: it then lies seconds before.
 bool Ruhig(const struct stat& st)
 {
     timespec jetzt {};
     ::clock_gettime(CLOCK_REALTIME_COARSE, &jetzt);
     const double abstand = double(jetzt.tv_sec - st.st_mtim.tv_sec) + double(jetzt.tv_nsec - st.st_mtim.tv_nsec) / 1e9;
-    return abstand > 0.05 || abstand < -0.05;
+    if (st.st_mtim.tv_nsec == 0)
+        return abstand > 2.5 || abstand < -2.5;
+    return abstand > 0 || abstand < -0.05;
 }
 
 // The same text, found at once when it is the same string.
