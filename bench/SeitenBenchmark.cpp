@@ -1,12 +1,15 @@
 // The page builds of both looks, each against the SQL it issues run raw in SQLite, the
 // two alternating round by round: the grid of 150 channels, one channel's day, the start
 // page and the now and soon pages. Demo listings of 150 channels with their pictures.
-// Run by hand: bench_seiten [rounds] [days] [part of a page's name]; SEITEN_NEU=1 writes each
-// page's file on every build, as after a change of its text; BENCH_SENDER=n takes n channels
-// (up to 200) in place of 150.
+// Each build writes its page's file, as after a change of its text: what the user gets.
+// Run by hand: bench_seiten [rounds] [days] [part of a page's name]; SEITEN_GLEICH=1 builds
+// with the text unchanged, the file left as it is; BENCH_SENDER=n takes n channels (up to
+// 200) in place of 150.
 #include "bench/Demodaten.h"
 #include "bench/Demoimport.h"
 #include "bench/Messreihe.h"
+#include "bench/Spur.h"
+#include "guidora/builders/ModulListenzeilen.h"
 #include "guidora/builders/Seitenrahmen.h"
 #include "guidora/builders/cSeitenbauer5.h"
 #include "guidora/classic/Seitenrahmen4.h"
@@ -27,7 +30,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -36,84 +38,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// The statements the access layer traced (service mode) since the log was last removed.
-QStringList Mitgeschrieben(const QString& log)
-{
-    // A statement's own line breaks continue its entry.
-    static const QRegularExpression anfang(QStringLiteral("^[^|]{0,40}\\| (?:[^|]*\\| )?SQL:"));
-    QFile f(log);
-    QStringList sql;
-    bool imEintrag = false;
-    if (f.open(QIODevice::ReadOnly))
-        for (const QString& zeile : QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"))) {
-            const QRegularExpressionMatch m = anfang.match(zeile);
-            if (m.hasMatch()) {
-                sql << zeile.mid(m.capturedLength());
-                imEintrag = true;
-            } else if (imEintrag && !zeile.isEmpty()) {
-                sql.last() += QStringLiteral("\r\n") + zeile;
-            }
-        }
-    f.remove();
-    return sql;
-}
-
-// The traced statements translated once and prepared once, as the engine keeps them; each
-// run steps through every row and reads the columns the page uses (all when none are
-// named), texts as QString.
-class Roh {
-public:
-    Roh(sqlite3* db, const QStringList& sql, const QStringList& spalten)
-    {
-        for (const QString& s : sql) {
-            const QByteArray t = Jet::Uebersetzen(s).toUtf8();
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v3(db, t.constData(), int(t.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
-                std::fprintf(stderr, "%s\n%s\n", sqlite3_errmsg(db), t.constData());
-                std::exit(1);
-            }
-            std::vector<int> nummern;
-            for (int i = 0; i < sqlite3_column_count(st); ++i)
-                if (spalten.isEmpty() || spalten.contains(QString::fromUtf8(sqlite3_column_name(st, i)), Qt::CaseInsensitive))
-                    nummern.push_back(i);
-            if (!spalten.isEmpty() && int(nummern.size()) != spalten.size()) {
-                std::fprintf(stderr, "not every column of the page in\n%s\n", t.constData());
-                std::exit(1);
-            }
-            m_s.push_back({st, std::move(nummern)});
-        }
-    }
-    ~Roh()
-    {
-        for (const Anweisung& a : m_s)
-            sqlite3_finalize(a.s);
-    }
-    long Lauf() const
-    {
-        long zeilen = 0;
-        for (const Anweisung& a : m_s) {
-            while (sqlite3_step(a.s) == SQLITE_ROW) {
-                for (const int i : a.spalten)
-                    if (sqlite3_column_type(a.s, i) == SQLITE_TEXT)
-                        (void)QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(a.s, i)), sqlite3_column_bytes(a.s, i));
-                    else
-                        (void)sqlite3_column_double(a.s, i);
-                ++zeilen;
-            }
-            sqlite3_reset(a.s);
-        }
-        return zeilen;
-    }
-    int Spalten() const { return m_s.empty() ? 0 : int(m_s.front().spalten.size()); }
-
-private:
-    struct Anweisung {
-        sqlite3_stmt* s;
-        std::vector<int> spalten;
-    };
-    std::vector<Anweisung> m_s;
-};
 
 // Gives every page file a new time, so that each build writes its page again as after a
 // change of its text (outside the timed build).
@@ -125,8 +49,9 @@ void Beruehren(const QString& ordner)
 
 struct Seite {
     const char* name;
-    const char* ziel;   // the goal, as printed
-    double grenzeMs;    // 0: none
+    const char* ziel;     // the goal, as printed
+    double grenzeMs;      // 0: none
+    double grenzeQuote;   // against its SQL raw; 0: none
     std::function<void()> bauen;
     // The columns its output is made of, when its query returns more ("Select *").
     QStringList spalten = {};
@@ -159,8 +84,9 @@ int main(int argc, char** argv)
     const int runden = args.size() > 1 ? std::max(5, args[1].toInt()) : 7;
     const int tage = args.size() > 2 ? std::clamp(args[2].toInt(), 2, 28) : 14;
     const QString nur = args.value(3);
-    // SEITEN_NEU: every build writes its file, as when its text has changed.
-    const bool neuSchreiben = qEnvironmentVariableIsSet("SEITEN_NEU");
+    // Every build writes its file, as when its text has changed; SEITEN_GLEICH: the text is
+    // the same as the file's, which stays.
+    const bool neuSchreiben = !qEnvironmentVariableIsSet("SEITEN_GLEICH");
 
     // Now is the second day of the listings, 20:30.
     const double jetzt = Plattform::AusQDate(QDate(2024, 3, 5)) + Plattform::TimeSerial(20, 30, 0);
@@ -209,18 +135,21 @@ int main(int argc, char** argv)
                                     "KzHDTV", "KzDolby", "KzDolbySurround", "KzDolbyDigital", "Kz16zu9", "KzLive", "KzStereo",
                                     "KzSchwarzweis", "KzTelefon", "KzUncoded", "KzUntertitel", "KzZweikanalton", "KzAudiodescription"};
     const std::vector<Seite> seiten = {
-        {"grid, modern", "<= 50 ms, <= 1.5x", 50, [&] { modern.ShowTabelle(heute); }, rasterSpalten + QStringList{"Kurzkritik"}},
-        {"grid, classic", "<= 50 ms, <= 1.5x", 50, [&] { klassisch.ShowTabelle(heute); }, rasterSpalten},
-        {"one channel's day, modern", "<= 1.5x", 0, [&] { modern.ShowAktuell(1, heute); }, tagSpalten},
-        {"one channel's day, classic", "<= 1.5x", 0, [&] { klassisch.ShowAktuell(1, heute); }},
-        {"start page, modern", "<= 30 ms, <= 1.5x", 30, [&] { modern.ShowUebersicht(heute, false); }},
-        {"search page Krimi, modern", "<= 15 ms, <= 1.5x", 15, [&] { modern.ShowSuche(QStringLiteral("Krimi")); }},
-        {"details page, modern", "<= 0.1 ms, <= 1.5x", 0.1, [&] { modern.ShowSendungsDetails(details, false); }},
+        {"grid, modern", "<= 50 ms, <= 1.5x", 50, 1.5, [&] { modern.ShowTabelle(heute); }, rasterSpalten + QStringList{"Kurzkritik"}},
+        {"grid, classic", "<= 50 ms, <= 1.5x", 50, 1.5, [&] { klassisch.ShowTabelle(heute); }, rasterSpalten},
+        {"one channel's day, modern", "<= 1.5x", 0, 1.5, [&] { modern.ShowAktuell(1, heute); }, tagSpalten},
+        {"one channel's day, classic", "<= 1.5x", 0, 1.5, [&] { klassisch.ShowAktuell(1, heute); }},
+        {"start page, modern", "<= 30 ms, <= 1.5x", 30, 1.5, [&] { modern.ShowUebersicht(heute, false); }},
+        // Its SQL: the lookups before its query (the open imports, the index's candidates) and
+        // the query, of which the columns its rows show.
+        {"search page Krimi, modern", "<= 1.25x", 0, 1.25, [&] { modern.ShowSuche(QStringLiteral("Krimi")); },
+         ModulListenzeilen::Zeilenspalten()},
+        {"details page, modern", "<= 0.1 ms", 0.1, 0, [&] { modern.ShowSendungsDetails(details, false); }},
         // The window's timer takes the running broadcasts anew each minute.
-        {"now, modern", "<= 1.5x", 0, [&] { AktuellZeitstempel.clear(); modern.ShowPrimetime(jetzt, 1); }},
-        {"now, classic", "<= 1.5x", 0, [&] { AktuellZeitstempel.clear(); klassisch.ShowPrimetime(jetzt, 1); }},
-        {"soon, modern", "<= 1.5x", 0, [&] { modern.ShowPrimetime(jetzt, 2); }},
-        {"soon, classic", "<= 1.5x", 0, [&] { klassisch.ShowPrimetime(jetzt, 2); }},
+        {"now, modern", "<= 1.5x", 0, 1.5, [&] { AktuellZeitstempel.clear(); modern.ShowPrimetime(jetzt, 1); }},
+        {"now, classic", "<= 1.5x", 0, 1.5, [&] { AktuellZeitstempel.clear(); klassisch.ShowPrimetime(jetzt, 1); }},
+        {"soon, modern", "<= 1.5x", 0, 1.5, [&] { modern.ShowPrimetime(jetzt, 2); }},
+        {"soon, classic", "<= 1.5x", 0, 1.5, [&] { klassisch.ShowPrimetime(jetzt, 2); }},
     };
 
     sqlite3* roh = nullptr;
@@ -229,18 +158,15 @@ int main(int argc, char** argv)
     Jet::FunktionenRegistrieren(roh);
     const QString log = QDir(daten.Ordner()).filePath(QStringLiteral("freshkick.log"));
 
-    std::printf("%d channels x %d days, %d broadcasts, %d pictures; %d rounds, page and its SQL alternating; load %s\n",
-                o.Sender, o.Tage, erg.Sendungen, bilder, runden, Last().constData());
+    std::printf("%d channels x %d days, %d broadcasts, %d pictures; %d rounds, page and its SQL alternating, %s; load %s\n",
+                o.Sender, o.Tage, erg.Sendungen, bilder, runden,
+                neuSchreiben ? "each page written each build" : "the text unchanged, the file left", Last().constData());
     bool allesErreicht = true;
     for (const Seite& s : seiten) {
         if (!QString::fromLatin1(s.name).contains(nur))
             continue;
         s.bauen();   // warm-up
-        Mitgeschrieben(log);
-        Plattform::ServiceModusSetzen(true);
-        s.bauen();
-        Plattform::ServiceModusSetzen(false);
-        const QStringList sql = Mitgeschrieben(log);
+        const QStringList sql = Aufzeichnen(log, s.bauen);
         const Roh r(roh, sql, s.spalten);
         if (qEnvironmentVariableIsSet("SEITEN_SQL"))
             for (const QString& q : sql) {
@@ -263,7 +189,8 @@ int main(int argc, char** argv)
             quote.push_back(seite.ms.back() / abfrage.ms.back());
         }
         std::sort(quote.begin(), quote.end());
-        const bool erreicht = quote[quote.size() / 2] <= 1.5 && (s.grenzeMs == 0 || seite.Wert(0) <= s.grenzeMs);
+        const bool erreicht = (s.grenzeQuote == 0 || quote[quote.size() / 2] <= s.grenzeQuote)
+                              && (s.grenzeMs == 0 || seite.Wert(0) <= s.grenzeMs);
         allesErreicht = allesErreicht && erreicht;
         std::printf("%-28s page %7.2f / %7.2f / %7.2f ms   SQL raw %7.2f / %7.2f / %7.2f ms (%d statements, %ld rows%s)   "
                     "ratio %.2f / %.2f / %.2f   goal %s: %s\n",

@@ -1,10 +1,15 @@
-// The search over 28 days of 150 channels: the search page as the user gets it (built and
-// written each time), its query through the text index, the same condition without the
-// index, and a plain LIKE over the same columns in raw SQLite, alternating round by round.
+// The search over 28 days of 150 channels, in the search dialog's form and in the side
+// panel's box (its fields, from today on): the search page as the user gets it (built and
+// written each time); the statements it issues run raw (its lookups and its query, prepared
+// once); its query through the access layer; the same condition without the index; a plain
+// LIKE over the same columns and an FTS5 word index (unicode61, prefixes) in raw SQLite; all
+// alternating round by round.
 // Run by hand: bench_search [words] [rounds] [nur-suche]; SUCHE_SEITEN=<folder> first writes
 // the pages of a fixed set of searches there, to compare the page's output between builds.
 #include "bench/Demodaten.h"
 #include "bench/Messreihe.h"
+#include "bench/Spur.h"
+#include "guidora/builders/ModulListenzeilen.h"
 #include "guidora/builders/Seitenrahmen.h"
 #include "guidora/builders/Seitentext.h"
 #include "guidora/builders/cSeitenbauer5.h"
@@ -12,6 +17,7 @@
 #include "listfetch/DatenfeldDatei.h"
 #include "listfetch/ModulDatenImport.h"
 #include "platform/core/Datum.h"
+#include "platform/core/Uhr.h"
 #include "platform/dao/Dao.h"
 #include "platform/jet/JetSql.h"
 #include "platform/core/Speicher.h"
@@ -38,11 +44,10 @@ constexpr int kGrenze = 300;
 
 QString Seitenabfrage(const QString& bedingung)
 {
-    return QStringLiteral(" Select Top %1 Sendungen.*,SendungenDetails.Darsteller,SendungenDetails.Beschreibung,"
-                          "SendungenDetails.HTMLSeite,Sender.Bezeichnung from (Sendungen Inner Join Sender on "
-                          "Sendungen.SenderKennung = Sender.SenderKennung) Left Join SendungenDetails on Sendungen.Pos = "
-                          "SendungenDetails.Pos Where (")
+    return QStringLiteral(" Select Top %1 %2 from (Sendungen Inner Join Sender on Sendungen.SenderKennung = Sender.SenderKennung)"
+                          " Left Join SendungenDetails on Sendungen.Pos = SendungenDetails.Pos Where (")
                .arg(kGrenze)
+               .arg(ModulListenzeilen::Zeilenauswahl())
            + bedingung + QStringLiteral(") and Sender.Favorit=true  Order by Sendungen.Beginn,Sender.SortNr;");
 }
 
@@ -61,20 +66,42 @@ long Lesen(Dao::Database& db, const QString& sql)
     return n;
 }
 
-// A statement prepared once, as the engine keeps its statements; each run reads every
-// column of every row, texts as QString.
-long RohLesen(sqlite3_stmt* s)
+// The columns of a search's field names, as the condition takes them: "Sendung" is the
+// title, "Kategorietext" brings "Genre" along.
+QStringList Spalten(const QString& felder)
 {
-    long n = 0;
-    while (sqlite3_step(s) == SQLITE_ROW) {
-        for (int i = 0; i < sqlite3_column_count(s); ++i)
-            if (sqlite3_column_type(s, i) == SQLITE_TEXT)
-                (void)QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
-        ++n;
+    QStringList s;
+    for (const QString& f : felder.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString n = f.trimmed();
+        if (n.compare(QLatin1String("Sendung"), Qt::CaseInsensitive) == 0)
+            s << QStringLiteral("Sendungen.Titel");
+        else if (n.compare(QLatin1String("Beschreibung"), Qt::CaseInsensitive) == 0
+                 || n.compare(QLatin1String("Darsteller"), Qt::CaseInsensitive) == 0)
+            s << QStringLiteral("SendungenDetails.") + n;
+        else if (n.compare(QLatin1String("Bezeichnung"), Qt::CaseInsensitive) == 0)
+            s << QStringLiteral("Sender.Bezeichnung");
+        else
+            s << QStringLiteral("Sendungen.") + n;
+        if (n.compare(QLatin1String("Kategorietext"), Qt::CaseInsensitive) == 0)
+            s << QStringLiteral("Sendungen.Genre");
     }
-    sqlite3_reset(s);
-    return n;
+    return s;
 }
+
+// The page's select in SQLite's own words (the columns its rows show, the same joins, order
+// and limit), with a condition of its own.
+QString RohAbfrage(const QString& bedingung)
+{
+    return QStringLiteral("SELECT %1 FROM (Sendungen JOIN Sender ON Sendungen.SenderKennung=Sender.SenderKennung) LEFT "
+                          "JOIN SendungenDetails ON Sendungen.Pos=SendungenDetails.Pos WHERE (%2) AND Sender.Favorit<>0 ORDER BY "
+                          "Sendungen.Beginn,Sender.SortNr LIMIT %3")
+        .arg(ModulListenzeilen::Zeilenauswahl(), bedingung)
+        .arg(kGrenze);
+}
+
+// The columns of the FTS5 word index: every column a search can name.
+const char* const kWortspalten[] = {"Titel", "Originaltitel", "Kategorietext", "Genre", "KurzBeschreibung",
+                                    "Beschreibung", "Regie", "Darsteller", "Bezeichnung"};
 
 // A new time for the page file, so that the next build writes it as after a change.
 void Beruehren(const QString& datei) { ::utimensat(AT_FDCWD, QFile::encodeName(datei).constData(), nullptr, 0); }
@@ -147,32 +174,6 @@ int main(int argc, char** argv)
     });
     Einstellungen.DBDatei = pfad;
 
-    // The search page builds its condition (asking the index for its candidates on its own
-    // connection) every time, and reads its rows in the snapshot the candidates came from.
-    auto mitIndex = [&] { return Seitentext::Suchbedingung(wort, kFelder, db); };
-    auto lesenMitIndex = [&] {
-        Seitentext::Suchbedingung b = mitIndex();
-        return Lesen(db, Seitenabfrage(b.Sql()));
-    };
-    const QString ohneIndex = Seitenabfrage(ModulSuchausdruck::SuchausdruckZuSQL(wort, kFelder));
-    // The plain LIKE: each column by itself, SQLite's own LIKE, every word in one of them,
-    // the same joins, order and limit.
-    QStringList und;
-    for (const QString& w : wort.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        QStringList oder;
-        for (const char* f : {"Sendungen.Titel", "Sendungen.Originaltitel", "Sendungen.Kategorietext", "Sendungen.Genre",
-                              "Sendungen.KurzBeschreibung", "SendungenDetails.Beschreibung", "Sendungen.Regie",
-                              "SendungenDetails.Darsteller", "Sender.Bezeichnung"})
-            oder << QStringLiteral("%1 LIKE '%%2%'").arg(QLatin1String(f), w);
-        und << QLatin1Char('(') + oder.join(QLatin1String(" OR ")) + QLatin1Char(')');
-    }
-    const QByteArray like =
-        QStringLiteral("SELECT Sendungen.*,SendungenDetails.Darsteller,SendungenDetails.Beschreibung,SendungenDetails.HTMLSeite,"
-                       "Sender.Bezeichnung FROM (Sendungen JOIN Sender ON Sendungen.SenderKennung=Sender.SenderKennung) LEFT "
-                       "JOIN SendungenDetails ON Sendungen.Pos=SendungenDetails.Pos WHERE (%1) AND Sender.Favorit<>0 ORDER BY "
-                       "Sendungen.Beginn,Sender.SortNr LIMIT %2")
-            .arg(und.join(QLatin1String(" AND "))).arg(kGrenze).toUtf8();
-
     sqlite3* roh = nullptr;
     // Without SQLite's own locking per call, as the engine opens its connections.
     sqlite3_open_v2(QFile::encodeName(pfad).constData(), &roh, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -181,11 +182,29 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet("SUCHE_KOPIE"))
         sqlite3_exec(roh, qPrintable(QStringLiteral("VACUUM INTO %1").arg(ModulGrundbefehle::SQLText(qEnvironmentVariable("SUCHE_KOPIE")))),
                      nullptr, nullptr, nullptr);
-    sqlite3_stmt* likeAnweisung = nullptr;
-    if (sqlite3_prepare_v3(roh, like.constData(), int(like.size()), SQLITE_PREPARE_PERSISTENT, &likeAnweisung, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", sqlite3_errmsg(roh));
-        return 1;
-    }
+    // A word index of the same rows in a copy: FTS5 with its own tokens and prefix indexes.
+    const QString wortPfad = tmp.filePath("woerter.mdb");
+    sqlite3* wortDb = nullptr;
+    const double wortAufbau = Messen([&] {
+        sqlite3_exec(roh, qPrintable(QStringLiteral("VACUUM INTO %1").arg(ModulGrundbefehle::SQLText(wortPfad))), nullptr, nullptr, nullptr);
+        sqlite3_open_v2(QFile::encodeName(wortPfad).constData(), &wortDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        Jet::FunktionenRegistrieren(wortDb);
+        QStringList spalten, quellen;
+        for (const char* sp : kWortspalten) {
+            spalten << QLatin1String(sp);
+            quellen << Spalten(QLatin1String(sp)).first();
+        }
+        const QString anlegen =
+            QStringLiteral("CREATE VIRTUAL TABLE Woerter USING fts5(%1, tokenize='unicode61', prefix='3 4 5 6');"
+                           "INSERT INTO Woerter(rowid,%1) SELECT Sendungen.Pos,%2 FROM (Sendungen JOIN Sender ON "
+                           "Sendungen.SenderKennung=Sender.SenderKennung) LEFT JOIN SendungenDetails ON Sendungen.Pos=SendungenDetails.Pos;")
+                .arg(spalten.join(QLatin1Char(',')), quellen.join(QLatin1Char(',')));
+        char* fehler = nullptr;
+        if (sqlite3_exec(wortDb, anlegen.toUtf8().constData(), nullptr, nullptr, &fehler) != SQLITE_OK) {
+            std::fprintf(stderr, "%s\n", fehler);
+            std::exit(1);
+        }
+    });
 
     // The grid of all channels for one day and one channel's day, as the pages ask for them.
     QStringList schluessel;
@@ -202,7 +221,7 @@ int main(int argc, char** argv)
     const QString tagesprogramm = QStringLiteral("Select * from Sendungen Where SenderKennung=") + schluessel.value(0)
                                   + QStringLiteral(" and Beginn>=") + von + QStringLiteral(" and Beginn<=") + bis
                                   + QStringLiteral(" Order by Beginn asc");
-    for (const QString& q : {raster, tagesprogramm, Seitenabfrage(mitIndex().Sql())}) {
+    for (const QString& q : {raster, tagesprogramm, Seitenabfrage(Seitentext::Suchbedingung(wort, kFelder, db).Sql())}) {
         const QByteArray plan = (QStringLiteral("EXPLAIN QUERY PLAN ") + Jet::Uebersetzen(q)).toUtf8();
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v2(roh, plan.constData(), -1, &s, nullptr);
@@ -262,50 +281,113 @@ int main(int argc, char** argv)
         }
     }
 
-    auto suchseite = [&] { bauer.ShowSuche(wort, QString(), QString(), kFelder); };
-    suchseite();   // warm-up
-    long nA = lesenMitIndex(), nB = Lesen(db, ohneIndex), nC = RohLesen(likeAnweisung), nD = Seitenzeilen(seite);
-    Reihe a, b, c, d, e;
-    for (int i = 0; i < runden; ++i) {
-        Beruehren(seite);
-        d.Dazu(Messen(suchseite));
-        e.Dazu(Messen([&] { (void)mitIndex(); }));
-        a.Dazu(Messen([&] { nA = lesenMitIndex(); }));
-        b.Dazu(Messen([&] { nB = Lesen(db, ohneIndex); }));
-        c.Dazu(Messen([&] { nC = RohLesen(likeAnweisung); }));
-    }
-    nD = Seitenzeilen(seite);
-    sqlite3_finalize(likeAnweisung);
-    sqlite3_close_v2(roh);
-    db.Close();
-
-    const bool zweiWoerter = wort.contains(QLatin1Char(' '));
-    std::printf("%d channels x %d days, %d broadcasts; search \"%s\" over %s, %d rounds; load %s\n", o.Sender, o.Tage, erg.Sendungen,
-                qPrintable(wort), qPrintable(kFelder), runden, Last().constData());
-    std::printf("text index built in %.0f ms\n", aufbau);
-    auto zeile = [](const char* name, const Reihe& r, long n) {
-        std::printf("%-48s %8.1f / %8.1f / %8.1f ms  (%ld rows)\n", name, r.Wert(-1), r.Wert(0), r.Wert(1), n);
+    // The dialog's form: its fields; the side panel's box: its fields, from today on.
+    struct Fall {
+        const char* name;
+        QString eigene, felder;
     };
-    zeile("D search page ShowSuche, written each build", d, nD);
-    zeile("A its query through the text index", a, nA);
-    zeile("  of it the condition (reading the candidates)", e, 0);
-    zeile("B the same condition without the index", b, nB);
-    zeile("C plain LIKE over the same fields (raw)", c, nC);
+    const QString panel = QStringLiteral("Titel,Originaltitel,Kategorietext,Kurzbeschreibung,Regie,Darsteller,Bezeichnung");
+    const Fall faelle[] = {{"search dialog", {}, kFelder}, {"search box", QStringLiteral("+Beginn>=Date()"), panel}};
+    const QString log = QDir(daten.Ordner()).filePath(QStringLiteral("freshkick.log"));
+    const bool zweiWoerter = wort.contains(QLatin1Char(' '));
+    std::printf("%d channels x %d days, %d broadcasts; search \"%s\", %d rounds; load %s\n", o.Sender, o.Tage, erg.Sendungen,
+                qPrintable(wort), runden, Last().constData());
+    std::printf("text index built in %.0f ms, the FTS5 word index (in a copy) in %.0f ms\n", aufbau, wortAufbau);
+    auto zeile = [](const char* name, const Reihe& r, long n) {
+        std::printf("%-52s %8.2f / %8.2f / %8.2f ms  (%ld rows)\n", name, r.Wert(-1), r.Wert(0), r.Wert(1), n);
+    };
     auto quote = [&](const char* name, const Reihe& x, const Reihe& y) {
         std::vector<double> q;
         for (size_t i = 0; i < x.ms.size(); ++i)
             q.push_back(x.ms[i] / y.ms[i]);
         std::sort(q.begin(), q.end());
-        std::printf("%-48s %8.3f / %8.3f / %8.3f\n", name, q.front(), q[q.size() / 2], q.back());
+        std::printf("%-52s %8.3f / %8.3f / %8.3f\n", name, q.front(), q[q.size() / 2], q.back());
         return q[q.size() / 2];
     };
-    const double dc = quote("D / C (goal <= 0.25)", d, c);
-    quote("D / A (the page against its query)", d, a);
-    quote("A / C", a, c);
-    quote("A / B", a, b);
-    const double grenzeMs = zweiWoerter ? 10 : 15;
-    std::printf("goal: page <= %.0f ms%s at the median: %s\n", grenzeMs, zweiWoerter ? "" : " and <= 0.25x LIKE",
-                d.Wert(0) <= grenzeMs && (zweiWoerter || dc <= 0.25) ? "met" : "MISSED");
+    bool gleich = true, erreicht = true;
+    for (const Fall& fall : faelle) {
+        const QString zusatz = fall.eigene.isEmpty() ? QString() : QStringLiteral(" and ") + fall.eigene.mid(1);
+        // The search page builds its condition (asking the index for its candidates on its
+        // own connection) every time, and reads its rows in the snapshot the candidates came from.
+        auto mitIndex = [&] { return Seitentext::Suchbedingung(wort, fall.felder, db); };
+        auto lesenMitIndex = [&] {
+            Seitentext::Suchbedingung b = mitIndex();
+            return Lesen(db, Seitenabfrage(b.Sql() + zusatz));
+        };
+        const QString ohneIndex = Seitenabfrage(ModulSuchausdruck::SuchausdruckZuSQL(wort, fall.felder) + zusatz);
+        // The plain LIKE: each column by itself, SQLite's own LIKE, every word in one of them,
+        // the same joins, order and limit; the box's from today on.
+        const QString heute = fall.eigene.isEmpty() ? QString() : QStringLiteral(" AND Sendungen.Beginn>=%1").arg(Plattform::Heute(), 0, 'g', 17);
+        QStringList und, treffer;
+        for (const QString& w : wort.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            QStringList oder;
+            for (const QString& f : Spalten(fall.felder))
+                oder << QStringLiteral("%1 LIKE '%%2%'").arg(f, w);
+            und << QLatin1Char('(') + oder.join(QLatin1String(" OR ")) + QLatin1Char(')');
+            treffer << QLatin1Char('"') + QString(w).remove(QLatin1Char('"')) + QStringLiteral("\"*");
+        }
+        // FTS5: the same words as word starts in the same columns.
+        QStringList wortspalten;
+        for (const QString& f : Spalten(fall.felder))
+            wortspalten << f.section(QLatin1Char('.'), 1);
+        const QString fts = QStringLiteral("Sendungen.Pos IN (SELECT rowid FROM Woerter WHERE Woerter MATCH '{%1} : (%2)')")
+                                .arg(wortspalten.join(QLatin1Char(' ')), treffer.join(QLatin1String(" AND ")));
+        const Roh like(roh, {RohAbfrage(und.join(QLatin1String(" AND ")) + heute)}, ModulListenzeilen::Zeilenspalten(), false);
+        const Roh woerter(wortDb, {RohAbfrage(fts + heute)}, ModulListenzeilen::Zeilenspalten(), false);
+
+        auto suchseite = [&] { bauer.ShowSuche(wort, fall.eigene, QString(), fall.felder); };
+        suchseite();   // warm-up
+        // The page's own statements: its lookups and its query, the columns its rows show.
+        const QStringList sql = Aufzeichnen(log, suchseite);
+        const Roh eigene(roh, sql, ModulListenzeilen::Zeilenspalten());
+        if (qEnvironmentVariableIsSet("SUCHE_SQL"))
+            for (const QString& q : sql)
+                std::printf("  SQL %s\n", qPrintable(q));
+        long nA = lesenMitIndex(), nB = Lesen(db, ohneIndex), nD = Seitenzeilen(seite);
+        (void)like.Lauf();
+        (void)woerter.Lauf();
+        (void)eigene.Lauf();
+        Reihe a, b, c, d, e, f, g;
+        for (int i = 0; i < runden; ++i) {
+            Beruehren(seite);
+            d.Dazu(Messen(suchseite));
+            e.Dazu(Messen([&] { (void)eigene.Lauf(); }));
+            g.Dazu(Messen([&] { (void)mitIndex(); }));
+            a.Dazu(Messen([&] { nA = lesenMitIndex(); }));
+            b.Dazu(Messen([&] { nB = Lesen(db, ohneIndex); }));
+            c.Dazu(Messen([&] { (void)like.Lauf(); }));
+            f.Dazu(Messen([&] { (void)woerter.Lauf(); }));
+        }
+        nD = Seitenzeilen(seite);
+        const long nC = like.Letzte(), nE = eigene.Letzte();
+        std::printf("%s: over %s%s\n", fall.name, qPrintable(fall.felder), qPrintable(zusatz));
+        zeile("D search page ShowSuche, written each build", d, nD);
+        zeile(qPrintable(QStringLiteral("E its own SQL raw (%1 statements, %2 columns)").arg(sql.size()).arg(eigene.Spalten())), e, nE);
+        zeile("A its query through the access layer", a, nA);
+        zeile("  of it the condition (the index's candidates)", g, 0);
+        zeile("B the same condition without the index", b, nB);
+        zeile("C plain LIKE over the same fields (raw)", c, nC);
+        zeile("F FTS5 word starts, unicode61 (raw)", f, woerter.Letzte());
+        const double de = quote("D / E (goal <= 1.25)", d, e);
+        const double dc = quote(zweiWoerter ? "D / C" : "D / C (goal <= 0.30)", d, c);
+        quote("D / A (the page against its query)", d, a);
+        quote("A / C", a, c);
+        quote("A / B", a, b);
+        quote("F / C", f, c);
+        const bool ok = de <= 1.25 && (zweiWoerter ? d.Wert(0) <= 10 : dc <= 0.30);
+        std::printf("goal: page <= 1.25x its own SQL and %s at the median: %s\n", zweiWoerter ? "<= 10 ms" : "<= 0.30x LIKE",
+                    ok ? "met" : "MISSED");
+        erreicht = erreicht && ok;
+        if (nA != nB || nA != nC || nA != nD || nA != nE) {
+            std::printf("MISMATCH: page %ld, its SQL %ld, through the access layer %ld, without the index %ld, LIKE %ld rows\n", nD,
+                        nE, nA, nB, nC);
+            gleich = false;
+        }
+    }
+    sqlite3_close_v2(wortDb);
+    sqlite3_close_v2(roh);
+    db.Close();
+
     if (!nurSuche) {
         zeile("grid query, index on channel and start", r1, nR);
         zeile("grid query, without it", r0, nR0);
@@ -317,11 +399,10 @@ int main(int argc, char** argv)
         zeile("update over stored data, without it", updateOhne, erg.Sendungen);
         quote("update with / without (goal <= 1.3)", updateMit, updateOhne);
     }
-    if (nA != nB || nA != nC || nA != nD || nR != nR0 || nT != nT0) {
-        std::printf("MISMATCH: page %ld, %ld/%ld/%ld rows with the indexes, %ld/%ld/%ld without (LIKE %ld)\n", nD, nA, nR, nT, nB, nR0,
-                    nT0, nC);
-        return 1;
+    if (nR != nR0 || nT != nT0) {
+        std::printf("MISMATCH: grid %ld/%ld, day %ld/%ld rows with the indexes and without\n", nR, nR0, nT, nT0);
+        gleich = false;
     }
     std::printf("load %s\n", Last().constData());
-    return 0;
+    return !gleich ? 1 : erreicht ? 0 : 2;
 }

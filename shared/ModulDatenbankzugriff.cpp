@@ -303,6 +303,8 @@ Dao::Recordset RecordsetOeffnen(Dao::Database& db, const QString& sql, int16_t t
     return rs;
 }
 
+void SqlSpurSchreiben(const QString& sql) { SqlSpur(sql); }
+
 Dao::Zeilenleser ZeilenleserOeffnen(Dao::Database& db, const QString& sql)
 {
     Dao::Zeilenleser z;

@@ -40,6 +40,10 @@ Dao::Recordset RecordsetOeffnen(Dao::Database& db, const QString& sql, int16_t t
 // its first row; the rows after it are read outside the retries.
 Dao::Zeilenleser ZeilenleserOeffnen(Dao::Database& db, const QString& sql);
 
+// Writes the statement to the service trace, as every query and statement above does in
+// service mode: for statements a caller runs on its own.
+void SqlSpurSchreiben(const QString& sql);
+
 // Stores the edited current record. Every failure is retried automatically first, then
 // the Retry/Cancel box asks; a Retry there that fails again asks at once.
 void RecordsetAktualisieren(Dao::Recordset& rs);

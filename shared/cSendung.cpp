@@ -210,12 +210,34 @@ void cSendung::LeseVonDatensatz1(const SendungsSpalten& spalten)
     Temp_DetailsGeladen = false;
 }
 
-SendungsZeilen::SendungsZeilen(const Dao::Zeilenleser& z, const QStringList& nur) : m_z(z)
+namespace {
+// The record's columns a list names (all for none), found once per list: the pages pass
+// the same few lists build after build.
+const std::vector<std::size_t>& Auswahl(const QStringList& nur)
 {
+    thread_local std::vector<std::pair<QStringList, std::vector<std::size_t>>> bekannt;
+    for (const auto& [liste, spalten] : bekannt)
+        if (liste == nur)
+            return spalten;
+    std::vector<std::size_t> spalten;
     const auto& liste = Spalten();
     for (std::size_t i = 0; i < liste.size(); ++i)
         if (nur.isEmpty() || nur.contains(QLatin1String(liste[i].name), Qt::CaseInsensitive))
-            m_spalten.emplace_back(i, z.Feldnummer(QLatin1String(liste[i].name)));
+            spalten.push_back(i);
+    if (bekannt.size() >= 16)
+        bekannt.clear();
+    bekannt.emplace_back(nur, std::move(spalten));
+    return bekannt.back().second;
+}
+}  // namespace
+
+SendungsZeilen::SendungsZeilen(const Dao::Zeilenleser& z, const QStringList& nur) : m_z(z)
+{
+    const auto& liste = Spalten();
+    const std::vector<std::size_t>& auswahl = Auswahl(nur);
+    m_spalten.reserve(auswahl.size());
+    for (const std::size_t i : auswahl)
+        m_spalten.emplace_back(i, z.Feldnummer(QLatin1String(liste[i].name)));
 }
 
 void cSendung::LeseVonZeile(const SendungsZeilen& spalten)

@@ -8,7 +8,13 @@
 #include "shared/GemeinsamesModulAktuell.h"
 #include "shared/GemeinsamesModulMarkierungspflege.h"
 #include "shared/GemeinsamesModulSender.h"
+#include "guidora/pages/ModulHTMLFragmente.h"
+#include "platform/core/Cp1252.h"
+#include "shared/Einstellungen.h"
 #include "shared/cSendung.h"
+
+#include <QHash>
+#include <unordered_map>
 
 namespace ModulListenzeilen {
 
@@ -96,119 +102,286 @@ QString Markierungssymbole(int32_t pos)
     return html;
 }
 
+// The symbols of a row depend on its marks and rating, and on its short review only for a
+// rating of 1 to 4: the same few strips come back row after row.
+const QByteArray& Symbolleiste(const cSendung& s)
+{
+    static std::unordered_map<uint32_t, QByteArray> bekannt;
+    static QByteArray einzeln;
+    if (s.Bewertung >= 1 && s.Bewertung <= 4 && !s.Kurzkritik.trimmed().isEmpty()) {
+        einzeln = Plattform::ZuCp1252(ModulSendungssymbole::IncludeSendungssymbole(s, false));
+        return einzeln;
+    }
+    uint32_t schluessel = uint16_t(s.Bewertung);
+    for (const bool kz : {s.KzFilm, s.KzHDTV, s.KzDolby, s.KzDolbySurround, s.KzDolbyDigital, s.Kz16zu9, s.KzLive, s.KzStereo,
+                          s.KzSchwarzweis, s.KzTelefon, s.KzUncoded, s.KzUntertitel, s.KzZweikanalton, s.KzAudiodescription})
+        schluessel = (schluessel << 1) | uint32_t(kz);
+    const auto it = bekannt.find(schluessel);
+    if (it != bekannt.end())
+        return it->second;
+    if (bekannt.size() >= 256)
+        bekannt.clear();
+    return bekannt.emplace(schluessel, Plattform::ZuCp1252(ModulSendungssymbole::IncludeSendungssymbole(s, false))).first->second;
+}
+
+void MarkierungssymboleAnhaengen(QByteArray& b, int32_t pos)
+{
+    if (InListe(GemeinsamesModul::AufzeichnungPosListe, pos))
+        b += "<IMG src='gifs/velmora_symbol-aufzeichnung.gif' Alt='Aufzeichnung' align=top> ";
+    if (InListe(GemeinsamesModul::ErinnerungPosListe, pos))
+        b += "<IMG src='gifs/velmora_symbol-erinnerung.gif' Alt='Erinnerung' align=top> ";
+}
+
+namespace {
+
+// Day and time of a listings date as FormatDatum takes them apart; gueltig when both are.
+struct Zeitpunkt {
+    QDate tag;
+    QTime zeit;
+    bool gueltig;
+    explicit Zeitpunkt(double datum)
+        : tag(Plattform::ZuQDate(datum)), zeit(Plattform::ZuQTime(datum)), gueltig(tag.isValid() && zeit.isValid() && tag.year() >= 1000 && tag.year() <= 9999)
+    {
+    }
+    int Tageszahl() const { return tag.year() * 10000 + tag.month() * 100 + tag.day(); }        // as "YYYYMMDD" orders
+    int Sekundenzahl() const { return zeit.hour() * 10000 + zeit.minute() * 100 + zeit.second(); }  // as "HHNNSS" orders
+};
+
+void Zwei(QByteArray& b, int n)
+{
+    b += char('0' + n / 10);
+    b += char('0' + n % 10);
+}
+
+// "h:nn"
+void Uhrzeit(QByteArray& b, const QTime& t)
+{
+    if (t.hour() >= 10)
+        b += char('0' + t.hour() / 10);
+    b += char('0' + t.hour() % 10);
+    b += ':';
+    Zwei(b, t.minute());
+}
+
+// Fmt(datum, muster) in the code page, the row's two time forms from the numbers.
+void Zeitangabe(QByteArray& b, double datum, const QString& muster)
+{
+    static const QString datumUndZeit = QStringLiteral("dd\\.mm\\.yyyy ddd h:nn"), zeit = QStringLiteral("h:nn");
+    static const char* const tage[] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+    const bool mitDatum = muster == datumUndZeit;
+    const Zeitpunkt z(datum);
+    if (!z.gueltig || (!mitDatum && muster != zeit)) {
+        Plattform::ZuCp1252Anhaengen(b, Fmt(datum, muster));
+        return;
+    }
+    if (mitDatum) {
+        Zwei(b, z.tag.day());
+        b += '.';
+        Zwei(b, z.tag.month());
+        b += '.';
+        b += QByteArray::number(z.tag.year());
+        b += ' ';
+        b += tage[z.tag.dayOfWeek() % 7];
+        b += ' ';
+    }
+    Uhrzeit(b, z.zeit);
+}
+
+// "YYYYMMDD", the form the rows' day lines compare.
+QString Tagesschluessel(double datum)
+{
+    const Zeitpunkt z(datum);
+    return z.gueltig ? QString::number(z.Tageszahl()) : Fmt(datum, QStringLiteral("YYYYMMDD"));
+}
+
+// The channel's link with its name, kept per channel while the name and the link form stay.
+const QByteArray& Kanalverweis(const Seitenwerte& w, const QString& key)
+{
+    struct Eintrag {
+        QString name, u;
+        QByteArray text;
+    };
+    static QHash<QString, Eintrag> bekannt;
+    const QString& name = SenderBezeichnung(key);
+    Eintrag& e = bekannt[key];
+    if (e.text.isEmpty() || e.name != name || e.u != w.U) {
+        e.name = name;
+        e.u = w.U;
+        e.text = Plattform::ZuCp1252(SenderLink(w, key) + QStringLiteral("<font color=#000000><b>") + NameNbsp(name)
+                                     + QStringLiteral("</b></font></a>"));
+    }
+    return e.text;
+}
+
+}  // namespace
+
+const QStringList& Zeilenspalten()
+{
+    static const QStringList spalten = {
+        QStringLiteral("Pos"),          QStringLiteral("SenderKennung"),  QStringLiteral("Beginn"),        QStringLiteral("Ende"),
+        QStringLiteral("Titel"),        QStringLiteral("Aktualisierung"), QStringLiteral("Showview"),      QStringLiteral("ShowviewVPS"),
+        QStringLiteral("Genre"),        QStringLiteral("KurzBeschreibung"), QStringLiteral("Originaltitel"), QStringLiteral("Bewertung"),
+        QStringLiteral("Kurzkritik"),   QStringLiteral("KzFilm"),         QStringLiteral("KzWiederholung"), QStringLiteral("KzHDTV"),
+        QStringLiteral("KzDolby"),      QStringLiteral("KzDolbySurround"), QStringLiteral("KzDolbyDigital"), QStringLiteral("Kz16zu9"),
+        QStringLiteral("KzLive"),       QStringLiteral("KzStereo"),       QStringLiteral("KzSchwarzweis"), QStringLiteral("KzTelefon"),
+        QStringLiteral("KzUncoded"),    QStringLiteral("KzUntertitel"),   QStringLiteral("KzZweikanalton"), QStringLiteral("KzAudiodescription"),
+    };
+    return spalten;
+}
+
+const QString& Zeilenauswahl()
+{
+    static const QString auswahl = [] {
+        QStringList s;
+        for (const QString& spalte : Zeilenspalten())
+            s << QStringLiteral("Sendungen.") + spalte;
+        return s.join(u',');
+    }();
+    return auswahl;
+}
+
 void SendungszeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, const Zeilenform& form,
                             QString& letzterTag, const Suchwoerter* such)
 {
     using namespace GemeinsamesModul;
     const bool laufend = InListe(AktuellPosListe, s.Pos);
     const double jetzt = Plattform::Jetzt();
+    // The row goes into the page's bytes as it is made.
+    QByteArray& b = f.Puffer();
+    const QByteArray n = w.N.toLatin1();
+    auto zeile = [&](const char* text) {
+        b += text;
+        b += "\r\n";
+    };
 
     if (form.Tagestrennlinien && w.Datumstrennlinie) {
-        const QString d = Fmt(s.Beginn, QStringLiteral("YYYYMMDD"));
+        const QString d = Tagesschluessel(s.Beginn);
         if (!letzterTag.isEmpty() && letzterTag != d) {
-            f.Zeile(QStringLiteral("<tr>"));
-            f.Zeile(QStringLiteral("<td colspan=100 height=3 align=left valign=top><img src='gifs/velmora5_htrenner.gif' width=100% height=3></td>"));
-            f.Zeile(QStringLiteral("</tr>"));
+            zeile("<tr>");
+            zeile("<td colspan=100 height=3 align=left valign=top><img src='gifs/velmora5_htrenner.gif' width=100% height=3></td>");
+            zeile("</tr>");
         }
         letzterTag = d;
     }
 
-    QString c = QStringLiteral("#000000");
-    if (s.Beginn < jetzt)
-        c = QStringLiteral("#909090");
-    if (laufend)
-        c = QStringLiteral("#000000");
-    const QString farbe = form.GrauFuerVergangene ? QStringLiteral(" color=") + c : QString();
+    const bool grau = s.Beginn < jetzt && !laufend;
+    const char* const farbe = !form.GrauFuerVergangene ? "" : grau ? " color=#909090" : " color=#000000";
 
-    f.Zeile(QStringLiteral("<tr>"));
-    if (form.Zeitfenster)
-        f.Schreiben(QStringLiteral("<td valign=top align=left><font face=Verdana size=") + w.N + QStringLiteral("><B>"));
-    else {
-        f.Zeile(QStringLiteral("<td valign=top align=left>"));
-        f.Schreiben(QStringLiteral("<font face=Verdana size=") + w.N + farbe + QStringLiteral(">"));
+    zeile("<tr>");
+    if (form.Zeitfenster) {
+        b += "<td valign=top align=left><font face=Verdana size=";
+        b += n;
+        b += "><B>";
+    } else {
+        zeile("<td valign=top align=left>");
+        b += "<font face=Verdana size=";
+        b += n;
+        b += farbe;
+        b += '>';
     }
     for (const Status st : form.Statussymbole) {
         switch (st) {
         case Status::Laufend:
             if (laufend)
-                f.Schreiben(form.Zeitfenster
-                                ? QStringLiteral("<IMG src='gifs/velmora_symbol-jetzt.gif' Alt='Diese Sendung läuft im Moment.' align=left>")
-                                : QStringLiteral("<img src='gifs/velmora_symbol-jetzt.gif' alt='Diese Sendung läuft im Moment.' align=left>"));
+                b += form.Zeitfenster ? "<IMG src='gifs/velmora_symbol-jetzt.gif' Alt='Diese Sendung l\xe4uft im Moment.' align=left>"
+                                      : "<img src='gifs/velmora_symbol-jetzt.gif' alt='Diese Sendung l\xe4uft im Moment.' align=left>";
             break;
-        case Status::SpaeterHeute:
-            if (Fmt(s.Beginn, QStringLiteral("YYYYMMDD")) == Fmt(jetzt, QStringLiteral("YYYYMMDD"))
-                && Fmt(s.Beginn, QStringLiteral("HHNNSS")) > Fmt(jetzt, QStringLiteral("HHNNSS")) && !laufend)
-                f.Schreiben(QStringLiteral("<IMG src='gifs/velmora_symbol-kalender.gif' Alt='Diese Sendung läuft heute noch.' align=left>"));
+        case Status::SpaeterHeute: {
+            if (laufend)
+                break;
+            const Zeitpunkt beginn(s.Beginn), nun(jetzt);
+            const bool spaeter = beginn.gueltig && nun.gueltig
+                                     ? beginn.Tageszahl() == nun.Tageszahl() && beginn.Sekundenzahl() > nun.Sekundenzahl()
+                                     : Fmt(s.Beginn, QStringLiteral("YYYYMMDD")) == Fmt(jetzt, QStringLiteral("YYYYMMDD"))
+                                           && Fmt(s.Beginn, QStringLiteral("HHNNSS")) > Fmt(jetzt, QStringLiteral("HHNNSS"));
+            if (spaeter)
+                b += "<IMG src='gifs/velmora_symbol-kalender.gif' Alt='Diese Sendung l\xe4uft heute noch.' align=left>";
             break;
+        }
         case Status::Favorit:
             if (InListe(FavoritenPosListe, s.Pos))
-                f.Schreiben(form.Zeitfenster
-                                ? QStringLiteral("<IMG src='gifs/velmora_symbol-markierung.gif' Alt='Diese Sendung befindet sich auf der Favoritenliste.' align=left>")
-                                : QStringLiteral("<img src='gifs/velmora_symbol-markierung.gif' alt='Diese Sendung befindet sich auf der Favoritenliste.' align=left>"));
+                b += form.Zeitfenster
+                         ? "<IMG src='gifs/velmora_symbol-markierung.gif' Alt='Diese Sendung befindet sich auf der Favoritenliste.' align=left>"
+                         : "<img src='gifs/velmora_symbol-markierung.gif' alt='Diese Sendung befindet sich auf der Favoritenliste.' align=left>";
             break;
         case Status::Aktualisiert:
             if (s.Aktualisierung >= 2)
-                f.Schreiben(QStringLiteral("<img src='gifs/velmora_symbol-aktualisierung.gif' Alt='Diese Sendung wurde aktualisiert.' align=left>"));
+                b += "<img src='gifs/velmora_symbol-aktualisierung.gif' Alt='Diese Sendung wurde aktualisiert.' align=left>";
             break;
         }
     }
-    f.Schreiben(QStringLiteral("</font></td>"));
+    b += "</font></td>";
 
-    f.Zeile(QStringLiteral("<td valign=top align=left><font face=Verdana size=") + w.N + farbe + QStringLiteral(">"));
-    f.Schreiben(QStringLiteral("<nobr>"));
-    f.Schreiben(Fmt(s.Beginn, form.Zeitformat));
-    if (w.EndeZeitAnzeigen)
-        f.Schreiben(QStringLiteral(" - ") + Fmt(s.Ende, QStringLiteral("h:nn")));
-    f.Zeile(QStringLiteral("</nobr>"));
-    f.Zeile(QStringLiteral("</font>"));
-    f.Zeile(QStringLiteral("</td>"));
+    b += "<td valign=top align=left><font face=Verdana size=";
+    b += n;
+    b += farbe;
+    zeile(">");
+    b += "<nobr>";
+    Zeitangabe(b, s.Beginn, form.Zeitformat);
+    if (w.EndeZeitAnzeigen) {
+        b += " - ";
+        Zeitangabe(b, s.Ende, QStringLiteral("h:nn"));
+    }
+    zeile("</nobr>");
+    zeile("</font>");
+    zeile("</td>");
 
-    f.Schreiben(QStringLiteral("<td valign=top align=left>"));
+    b += "<td valign=top align=left>";
     if (form.Zeitfenster)
-        f.Schreiben(QStringLiteral("<font face=Verdana color=#000000 size=") + w.N + QStringLiteral(">"));
+        b += "<font face=Verdana color=#000000 size=";
     else if (form.Downloadsuche || form.Suchseite)
-        f.Schreiben(QStringLiteral("<font face=Verdana size=") + w.N + farbe + QStringLiteral(">"));
+        b += "<font face=Verdana size=";
     else
-        f.Schreiben(QStringLiteral("<font face=Verdana color=#000000 size=") + w.N + farbe + QStringLiteral(">"));
-    f.Schreiben(SenderLink(w, s.SenderKennung));
-    f.Schreiben(QStringLiteral("<font color=#000000><b>"));
-    f.Schreiben(NameNbsp(SenderBezeichnung(s.SenderKennung)));
-    f.Schreiben(QStringLiteral("</b></font></a>"));
-    f.Zeile(QStringLiteral("</font></td>"));
+        b += "<font face=Verdana color=#000000 size=";
+    b += n;
+    if (!form.Zeitfenster)
+        b += farbe;
+    b += '>';
+    b += Kanalverweis(w, s.SenderKennung);
+    zeile("</font></td>");
 
-    f.Schreiben(QStringLiteral("<td valign=top align=left width=72>"));
-    const bool grau = c != QLatin1String("#000000");
+    b += "<td valign=top align=left width=72>";
     if (!(form.Suchseite && grau))
-        f.Schreiben(ModulSendungssymbole::IncludeSendungssymbole(s, false));
-    f.Schreiben(ModulListenzeilen::Markierungssymbole(s.Pos));
-    f.Zeile(QStringLiteral("</td>"));
+        b += Symbolleiste(s);
+    MarkierungssymboleAnhaengen(b, s.Pos);
+    zeile("</td>");
 
     const TextListe* woerter = such ? such->woerter : nullptr;
-    f.Schreiben(QStringLiteral("<td valign=top align=left>"));
-    const QString t = grau ? c : QStringLiteral("#0000FF");
-    const QString titelschrift = QStringLiteral("<font face=Verdana color=") + (form.GrauFuerVergangene ? t : QStringLiteral("#0000FF"))
+    const bool markieren = Einstellungen.SuchbegriffeMarkieren;
+    b += "<td valign=top align=left>";
+    const QString titelschrift = QStringLiteral("<font face=Verdana color=")
+                                 + (form.GrauFuerVergangene && grau ? QStringLiteral("#909090") : QStringLiteral("#0000FF"))
                                  + QStringLiteral(" size=") + w.N + QStringLiteral(">");
     const QString link = SendungsLink(w, s.Pos, such ? QStringLiteral(";") + such->hex : QString());
     // Inside the link the font's colour wins over the browser's link colours: a past
     // title stays grey.
-    f.Schreiben(form.Suchseite ? link : titelschrift);
-    f.Schreiben(form.Suchseite ? titelschrift : link);
-    f.Schreiben(QStringLiteral("<b>") + Seitentext::SuchbegriffeHervorheben(H(s.Titel.trimmed()), woerter) + QStringLiteral("</B>"));
-    f.Schreiben(form.Suchseite ? QStringLiteral("</font>") : QStringLiteral("</a>"));
-    f.Schreiben(form.Suchseite ? QStringLiteral("</a>") : QStringLiteral("</font>"));
-    f.Zeile(QStringLiteral("</td>"));
+    Plattform::ZuCp1252Anhaengen(b, form.Suchseite ? link : titelschrift);
+    Plattform::ZuCp1252Anhaengen(b, form.Suchseite ? titelschrift : link);
+    b += "<b>";
+    ModulHTMLFragmente::SuchbegriffeHervorhebenAnhaengen(b, H(s.Titel.trimmed()), woerter, markieren);
+    b += "</B>";
+    b += form.Suchseite ? "</font></a>" : "</a></font>";
+    zeile("</td>");
 
-    f.Schreiben(QStringLiteral("<td valign=top align=left>"));
-    f.Schreiben(QStringLiteral("<font face=Verdana size=") + w.N + farbe + QStringLiteral("> "));
-    if (w.ShowViewCodes && !s.Showview.isEmpty())
-        f.Schreiben(H(s.Showview) + QLatin1Char(' '));
-    if (w.ShowViewVPSCodes && !s.ShowviewVPS.isEmpty())
-        f.Schreiben(QStringLiteral("(VPS:") + H(s.ShowviewVPS) + QStringLiteral(") "));
-    f.Schreiben(Seitentext::SuchbegriffeHervorheben(Kurztext(s), woerter));
-    f.Schreiben(QStringLiteral("</font>"));
-    f.Zeile(QStringLiteral("</td>"));
-    f.Zeile(QStringLiteral("<td valign=top align=right></td>"));
-    f.Zeile(QStringLiteral("</tr>"));
+    b += "<td valign=top align=left>";
+    b += "<font face=Verdana size=";
+    b += n;
+    b += farbe;
+    b += "> ";
+    if (w.ShowViewCodes && !s.Showview.isEmpty()) {
+        Plattform::ZuCp1252Anhaengen(b, H(s.Showview));
+        b += ' ';
+    }
+    if (w.ShowViewVPSCodes && !s.ShowviewVPS.isEmpty()) {
+        b += "(VPS:";
+        Plattform::ZuCp1252Anhaengen(b, H(s.ShowviewVPS));
+        b += ") ";
+    }
+    ModulHTMLFragmente::SuchbegriffeHervorhebenAnhaengen(b, Kurztext(s), woerter, markieren);
+    b += "</font>";
+    zeile("</td>");
+    zeile("<td valign=top align=right></td>");
+    zeile("</tr>");
 }
 
 void KeineTrefferZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const QString& meldung)

@@ -47,6 +47,10 @@ void ListenseitenkopfSchreiben(Seitendatei& f, const Seitenwerte& w);
 void SpaltenbreitenzeileSchreiben(Seitendatei& f, const Seitenwerte& w);
 void SendungszeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, const Zeilenform& form,
                             QString& letzterTag, const Suchwoerter* such = nullptr);
+// The columns of Sendungen such a row shows, for reading no more of each row.
+const QStringList& Zeilenspalten();
+// The same as a select list: "Sendungen.Pos,Sendungen.SenderKennung,…".
+const QString& Zeilenauswahl();
 void KeineTrefferZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const QString& meldung);
 // Own links are written in front of the standard ones; alignKlein and altWort as in Optionslink.
 void SeitenoptionenSchreiben(Seitendatei& f, const Seitenwerte& w, const QString& eigeneLinks = {}, bool alignKlein = false,
@@ -68,6 +72,11 @@ void ListenseiteZeigen(Seitenrahmen& r, const Seitendatei& f);
 QString Spaltenbreitenzellen(const Seitenwerte& w);
 // The recording and reminder pictures of a broadcast on the user's lists.
 QString Markierungssymbole(int32_t pos);
+// The same in the code page, appended to b.
+void MarkierungssymboleAnhaengen(QByteArray& b, int32_t pos);
+// ModulSendungssymbole::IncludeSendungssymbole(s, false) in the code page; the strips of
+// the same marks and rating are kept. Valid until the next call.
+const QByteArray& Symbolleiste(const cSendung& s);
 // The channel's display name (the all-channels list by key; a missing key raises).
 QString SenderBezeichnung(const QString& key);
 

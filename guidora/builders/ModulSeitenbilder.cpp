@@ -8,6 +8,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QSet>
+#include <ctime>
+#include <sys/stat.h>
+#include <vector>
 
 namespace ModulSeitenbilder {
 
@@ -166,32 +169,16 @@ QDir Bilderordner(const QString& programmordner)
     return QDir(ordner.filePath(QStringLiteral("gifs")));
 }
 
-}  // namespace
-
-void Bereitstellen(const QString& programmordner)
+void FesteBilderPruefen(const QString& programmordner)
 {
-    static QSet<QString> erledigt;
-    if (erledigt.contains(programmordner))
-        return;
     const QDir ordner = Bilderordner(programmordner);
     for (const Bild& b : Bilder)
         if (!QFile::exists(ordner.filePath(QString::fromLatin1(b.name))))
             Schreiben(ordner, QString::fromLatin1(b.name), Zeichnen(b.breite, b.hoehe, QString::fromLatin1(b.text), b.farbe));
-    erledigt.insert(programmordner);
 }
 
-void SenderlogoBereitstellen(const QString& programmordner, const QString& senderZeichen, const QString& kurzname)
+void LogoPruefen(const QString& programmordner, const QString& senderZeichen, const QString& kurzname)
 {
-    // Asked for every channel on every page: answered without building a key.
-    static QString ordnerErledigt;
-    static QSet<QString> erledigt;
-    if (programmordner != ordnerErledigt) {
-        ordnerErledigt = programmordner;
-        erledigt.clear();
-    }
-    if (erledigt.contains(senderZeichen))
-        return;
-    erledigt.insert(senderZeichen);
     // Only plain file names; a logo name never leaves the picture folder.
     if (senderZeichen.size() < 5 || senderZeichen.contains(QLatin1Char('/')) || senderZeichen.contains(QLatin1Char('\\'))
         || senderZeichen.contains(QLatin1String("..")))
@@ -203,6 +190,76 @@ void SenderlogoBereitstellen(const QString& programmordner, const QString& sende
     const QString gross = senderZeichen.left(senderZeichen.size() - 4) + QStringLiteral("_gr.gif");
     if (!QFile::exists(ordner.filePath(gross)))
         Schreiben(ordner, gross, Zeichnen(100, 60, text, 0x26529D));
+}
+
+// A folder whose time lies before now's tick of the files' clock (the system's coarse one):
+// a change made later gets a later time, so the same time means no change since. A time of
+// whole seconds may be a file system's that keeps no more: it then lies seconds before.
+bool Ruhig(const struct stat& st)
+{
+    timespec jetzt {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &jetzt);
+    const double abstand = double(jetzt.tv_sec - st.st_mtim.tv_sec) + double(jetzt.tv_nsec - st.st_mtim.tv_nsec) / 1e9;
+    if (st.st_mtim.tv_nsec == 0)
+        return abstand > 2.5 || abstand < -2.5;
+    return abstand > 0 || abstand < -0.05;
+}
+
+// The same text, found at once when it is the same string.
+bool GleicherText(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+}  // namespace
+
+void Bereitstellen(const QString& programmordner)
+{
+    static QSet<QString> erledigt;
+    if (erledigt.contains(programmordner))
+        return;
+    FesteBilderPruefen(programmordner);
+    erledigt.insert(programmordner);
+}
+
+void SeitenbilderBereitstellen(const QString& programmordner, const SenderListe& sender)
+{
+    // What was looked at last: the folder as it stood before, and the logo names in order.
+    static QString ordnerZuletzt;
+    static QByteArray bilderordner;
+    static struct stat standZuletzt {};
+    static std::vector<QString> zeichenZuletzt;
+    if (!GleicherText(programmordner, ordnerZuletzt)) {
+        ordnerZuletzt = programmordner;
+        bilderordner = QFile::encodeName(QDir(programmordner).filePath(QStringLiteral("gifs")));
+        zeichenZuletzt.clear();
+        standZuletzt = {};
+    }
+    struct stat stand {};
+    const bool da = ::stat(bilderordner.constData(), &stand) == 0;
+    bool gleich = da && stand.st_ino == standZuletzt.st_ino && stand.st_dev == standZuletzt.st_dev
+                  && stand.st_mtim.tv_sec == standZuletzt.st_mtim.tv_sec && stand.st_mtim.tv_nsec == standZuletzt.st_mtim.tv_nsec
+                  && zeichenZuletzt.size() == std::size_t(sender.Count());
+    for (int i = 0; gleich && i < sender.Count(); ++i)
+        gleich = GleicherText(sender.Item(i + 1)->SenderZeichen, zeichenZuletzt[std::size_t(i)]);
+    if (gleich)
+        return;
+    // Taken before the look: a picture drawn now changes the folder, and the next page
+    // looks once more, which finds all in place. A folder changed just now is looked at
+    // again by the next page.
+    standZuletzt = {};
+    if (da && Ruhig(stand))
+        standZuletzt = stand;
+    zeichenZuletzt.clear();
+    FesteBilderPruefen(programmordner);
+    QSet<QString> gesehen;
+    for (const auto& s : sender) {
+        zeichenZuletzt.push_back(s->SenderZeichen);
+        if (!gesehen.contains(s->SenderZeichen)) {
+            gesehen.insert(s->SenderZeichen);
+            LogoPruefen(programmordner, s->SenderZeichen, s->BezeichnungKurz);
+        }
+    }
 }
 
 }  // namespace ModulSeitenbilder

@@ -57,10 +57,7 @@ Seitenwerte Seitenwerte::Lesen()
     w.DarstellungsEndzeit = e.DarstellungsEndzeit;
     w.Bilderordner = e.ProgrammHyperlinksPath.isEmpty() ? w.P + QStringLiteral("Hyperlinks/")
                                                        : MitTrenner(e.ProgrammHyperlinksPath);
-    const QString ordner = Plattform::Programmordner();
-    ModulSeitenbilder::Bereitstellen(ordner);
-    for (const auto& sender : GemeinsamesModul::colAlleSender)
-        ModulSeitenbilder::SenderlogoBereitstellen(ordner, sender->SenderZeichen, sender->BezeichnungKurz);
+    ModulSeitenbilder::SeitenbilderBereitstellen(Plattform::Programmordner(), GemeinsamesModul::colAlleSender);
     return w;
 }
 

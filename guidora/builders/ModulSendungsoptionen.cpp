@@ -2,6 +2,7 @@
 
 #include "guidora/builders/Seitenrahmen.h"
 #include "guidora/builders/Seitentext.h"
+#include "platform/core/Cp1252.h"
 #include "shared/cSendung.h"
 
 namespace ModulSendungsoptionen {
@@ -11,17 +12,21 @@ using namespace ModulSeitenrahmen;
 namespace {
 void Optionszeile(Seitendatei& f, const Seitenwerte& w, const QString& link, const QString& icon, const QString& label)
 {
-    f.Zeile(QStringLiteral("<tr><td bgcolor=#DCDDE1 valign=center align=left>"));
-    f.Schreiben(link + w.U + QStringLiteral(">"));
-    f.Schreiben(icon);
-    f.Zeile(QStringLiteral("</a>"));
-    f.Zeile(QStringLiteral("</td><td valign=center align=left>"));
-    f.Zeile(QStringLiteral("<font face=Verdana size=") + w.N + QStringLiteral(">"));
-    f.Schreiben(link + w.U + QStringLiteral(">"));
-    f.Schreiben(label);
-    f.Zeile(QStringLiteral("</a>"));
-    f.Zeile(QStringLiteral("</font>"));
-    f.Zeile(QStringLiteral("</td></tr>"));
+    using Plattform::ZuCp1252Anhaengen;
+    QByteArray& b = f.Puffer();
+    b += "<tr><td bgcolor=#DCDDE1 valign=center align=left>\r\n";
+    ZuCp1252Anhaengen(b, link);
+    ZuCp1252Anhaengen(b, w.U);
+    b += '>';
+    ZuCp1252Anhaengen(b, icon);
+    b += "</a>\r\n</td><td valign=center align=left>\r\n<font face=Verdana size=";
+    ZuCp1252Anhaengen(b, w.N);
+    b += ">\r\n";
+    ZuCp1252Anhaengen(b, link);
+    ZuCp1252Anhaengen(b, w.U);
+    b += '>';
+    ZuCp1252Anhaengen(b, label);
+    b += "</a>\r\n</font>\r\n</td></tr>\r\n";
 }
 
 QString Befehl(const QString& befehl) { return QStringLiteral("<a href=\"sendung.html?[") + befehl + QStringLiteral("]\""); }

@@ -5,6 +5,7 @@
 #include "guidora/builders/ModulSeitenrahmen.h"
 #include "guidora/builders/Seitenrahmen.h"
 #include "guidora/builders/cSeitenbauer5.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Uhr.h"
 #include "shared/GemeinsamesModulAktuell.h"
@@ -13,32 +14,9 @@
 #include "shared/ModulGrundbefehle.h"
 #include "shared/cSendung.h"
 
-#include <unordered_map>
 
 using namespace ModulSeitenrahmen;
 
-namespace {
-
-// A row's symbols depend on a few marks only, and the review only with a rating of 1 to 4:
-// the same few strips come back row after row and build after build.
-QString Symbole(const cSendung& s)
-{
-    static std::unordered_map<uint32_t, QString> bekannt;
-    if (s.Bewertung >= 1 && s.Bewertung <= 4 && !s.Kurzkritik.trimmed().isEmpty())
-        return ModulSendungssymbole::IncludeSendungssymbole(s, false);
-    uint32_t schluessel = uint16_t(s.Bewertung);
-    for (const bool kz : {s.KzFilm, s.KzHDTV, s.KzDolby, s.KzDolbySurround, s.KzDolbyDigital, s.Kz16zu9, s.KzLive, s.KzStereo,
-                          s.KzSchwarzweis, s.KzTelefon, s.KzUncoded, s.KzUntertitel, s.KzZweikanalton, s.KzAudiodescription})
-        schluessel = (schluessel << 1) | uint32_t(kz);
-    const auto it = bekannt.find(schluessel);
-    if (it != bekannt.end())
-        return it->second;
-    if (bekannt.size() >= 256)
-        bekannt.clear();
-    return bekannt.emplace(schluessel, ModulSendungssymbole::IncludeSendungssymbole(s, false)).first->second;
-}
-
-}  // namespace
 
 void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
 {
@@ -90,61 +68,64 @@ void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
         QStringLiteral("KzSchwarzweis"), QStringLiteral("KzTelefon"), QStringLiteral("KzUncoded"), QStringLiteral("KzUntertitel"),
         QStringLiteral("KzZweikanalton"), QStringLiteral("KzAudiodescription")};
     const SendungsZeilen spalten(zeilen, gezeigt);
-    const QString symbolzelle = QStringLiteral("<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral("><B>");
-    const QString zeitzelle = QStringLiteral("</font></td><td valign=top align=left><font face=Verdana size=") + F + QStringLiteral(">\r\n");
-    const QString titelzelle = QStringLiteral("<td valign=top align=left><font face=Verdana color=#0000FF size=") + F + QStringLiteral(">");
-    const QString textzelle = QStringLiteral("</font></td>\r\n<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral("> ");
+    // Each row goes into the page's bytes as it is made, its fixed parts converted once.
+    using Plattform::ZuCp1252;
+    using Plattform::ZuCp1252Anhaengen;
+    const QByteArray symbolzelle = ZuCp1252(QStringLiteral("<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral("><B>"));
+    const QByteArray zeitzelle =
+        ZuCp1252(QStringLiteral("</font></td><td valign=top align=left><font face=Verdana size=") + F + QStringLiteral(">\r\n"));
+    const QByteArray titelzelle = ZuCp1252(QStringLiteral("<td valign=top align=left><font face=Verdana color=#0000FF size=") + F + QStringLiteral(">"));
+    const QByteArray textzelle =
+        ZuCp1252(QStringLiteral("</font></td>\r\n<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral("> "));
     // SendungsLink, its fixed parts taken once.
-    const QString linkVorn = QStringLiteral("<a href=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:");
-    const QString linkHinten = QStringLiteral("'\"") + w.U + QStringLiteral(">");
+    const QByteArray linkVorn = ZuCp1252(QStringLiteral("<a href=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:"));
+    const QByteArray linkHinten = ZuCp1252(QStringLiteral("'\"") + w.U + QStringLiteral(">"));
+    QByteArray& b = f.Puffer();
     cSendung s;
-    QString z;
     for (; !zeilen.Eof(); zeilen.MoveNext()) {
         s.LeseVonZeile(spalten);
         const bool laufend = InListe(AktuellPosListe, s.Pos);
-        z.resize(0);
-        z += laufend ? QStringLiteral("<tr bgcolor=#D0E0FF>\r\n") : QStringLiteral("<tr>\r\n");
-        z += symbolzelle;
+        b += laufend ? "<tr bgcolor=#D0E0FF>\r\n" : "<tr>\r\n";
+        b += symbolzelle;
         if (laufend)
-            z += QStringLiteral("<IMG src='gifs/velmora_symbol-jetzt.gif' Alt='Diese Sendung läuft im Moment.' align=left>");
+            b += "<IMG src='gifs/velmora_symbol-jetzt.gif' Alt='Diese Sendung l\xe4uft im Moment.' align=left>";
         if (InListe(FavoritenPosListe, s.Pos))
-            z += QStringLiteral("<IMG src='gifs/velmora_symbol-markierung.gif' Alt='Diese Sendung befindet sich auf der Favoritenliste.' align=left>");
+            b += "<IMG src='gifs/velmora_symbol-markierung.gif' Alt='Diese Sendung befindet sich auf der Favoritenliste.' align=left>";
         if (s.Aktualisierung >= 2)
-            z += QStringLiteral("<img src='gifs/velmora_symbol-aktualisierung.gif' Alt='Diese Sendung wurde aktualisiert.' align=left>");
-        z += zeitzelle;
+            b += "<img src='gifs/velmora_symbol-aktualisierung.gif' Alt='Diese Sendung wurde aktualisiert.' align=left>";
+        b += zeitzelle;
         // "h:nn"
         const QTime beginn = Plattform::ZuQTime(s.Beginn);
-        z += QString::number(beginn.hour());
-        z += beginn.minute() < 10 ? QStringLiteral(":0") : QStringLiteral(":");
-        z += QString::number(beginn.minute());
-        z += QStringLiteral("</td>\r\n");
+        b += QByteArray::number(beginn.hour());
+        b += beginn.minute() < 10 ? ":0" : ":";
+        b += QByteArray::number(beginn.minute());
+        b += "</td>\r\n";
 
         // One line of symbols: the column widens instead of wrapping a row to a second line.
-        z += QStringLiteral("<td valign=top align=left width=72 nowrap>");
-        z += Symbole(s);
-        z += ModulListenzeilen::Markierungssymbole(s.Pos);
-        z += QStringLiteral("</td>\r\n");
+        b += "<td valign=top align=left width=72 nowrap>";
+        b += ModulListenzeilen::Symbolleiste(s);
+        ModulListenzeilen::MarkierungssymboleAnhaengen(b, s.Pos);
+        b += "</td>\r\n";
 
-        z += titelzelle;
-        z += linkVorn;
-        z += QString::number(s.Pos);
-        z += linkHinten;
-        z += QStringLiteral("<b>");
-        z += H(s.Titel.trimmed());
-        z += QStringLiteral("</b></a>");
-        z += textzelle;
+        b += titelzelle;
+        b += linkVorn;
+        b += QByteArray::number(s.Pos);
+        b += linkHinten;
+        b += "<b>";
+        ZuCp1252Anhaengen(b, H(s.Titel.trimmed()));
+        b += "</b></a>";
+        b += textzelle;
         if (w.ShowViewCodes && !s.Showview.isEmpty()) {
-            z += H(s.Showview);
-            z += QLatin1Char(' ');
+            ZuCp1252Anhaengen(b, H(s.Showview));
+            b += ' ';
         }
         if (w.ShowViewVPSCodes && !s.ShowviewVPS.isEmpty()) {
-            z += QStringLiteral("(VPS:");
-            z += H(s.ShowviewVPS);
-            z += QStringLiteral(") ");
+            b += "(VPS:";
+            ZuCp1252Anhaengen(b, H(s.ShowviewVPS));
+            b += ") ";
         }
-        z += Kurztext(s);
-        z += QStringLiteral("</font></td>\r\n<td valign=top align=right></td>\r\n</tr>");
-        f.Zeile(z);
+        ZuCp1252Anhaengen(b, Kurztext(s));
+        b += "</font></td>\r\n<td valign=top align=right></td>\r\n</tr>\r\n";
     }
     zeilen.Close();
     db.Schliessen();

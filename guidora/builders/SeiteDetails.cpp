@@ -1,5 +1,6 @@
 // The details page of one broadcast (by default "sendung.html").
 #include "guidora/builders/Datenbankrahmen.h"
+#include "guidora/builders/ModulListenzeilen.h"
 #include "guidora/builders/ModulSendungsoptionen.h"
 #include "guidora/builders/ModulSendungssymbole.h"
 #include "guidora/builders/ModulSeitenrahmen.h"
@@ -118,7 +119,7 @@ void cSeitenbauer5::ShowSendungsDetails(int32_t pos, bool, const TextListe* Begr
     f.Zeile(QStringLiteral("<b>") + mark(H(s.Titel)) + QStringLiteral(" ") + NameNbsp(kanalName) + QStringLiteral(" | ") + QStringLiteral(" <nobr>")
             + Fmt(s.Beginn, QStringLiteral("h\\:nn")) + QStringLiteral("</nobr></b>"));
     f.Zeile(QStringLiteral("</td><td valign=top align=right>"));
-    f.Schreiben(ModulSendungssymbole::IncludeSendungssymbole(s, false));
+    f.Puffer() += ModulListenzeilen::Symbolleiste(s);
     f.Zeile(QStringLiteral("</td></tr>"));
     f.Zeile(QStringLiteral("</table>"));
     f.Zeile(QStringLiteral("<font face=Verdana size=") + F + QStringLiteral(">"));

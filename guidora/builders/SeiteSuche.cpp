@@ -17,7 +17,6 @@ bool cSeitenbauer5::ShowSuche(const QString& Suchtext, const QString& EigeneWher
 {
     BrowserWache wache(m_r);
     using ModulTextZeile2CollectionArray::Collection2TextZeile;
-    using ModulTextZeile2CollectionArray::TextZeile2Collection;
     const Seitenwerte w = Seitenwerte::Lesen();
     const int32_t grenze = Einstellungen.MaximalAnzahlDatensätze;
     const QString titel = !EigenerBeschriftungstext.isEmpty()
@@ -34,9 +33,11 @@ bool cSeitenbauer5::ShowSuche(const QString& Suchtext, const QString& EigeneWher
     if (!EigeneWhereBedingung.isEmpty() && !EigeneWhereBedingung.startsWith(QLatin1Char('+')))
         bedingung = EigeneWhereBedingung;
     else {
-        woerter = TextZeile2Collection(Suchtext, QStringLiteral(" "), QString(), true, true, false);
+        // Split once: the condition, the index query and the marks take the same words.
+        const ModulSuchausdruck::Suchausdruck ausdruck(Suchtext, Suchfelder);
+        woerter = ausdruck.Markierwoerter();
         mitWoertern = true;
-        suche = Seitentext::Suchbedingung(Suchtext, Suchfelder, db.Db());
+        suche = Seitentext::Suchbedingung(ausdruck, db.Db());
         bedingung = suche.Sql();
         if (!EigeneWhereBedingung.isEmpty()) {
             if (!bedingung.isEmpty())
@@ -46,10 +47,10 @@ bool cSeitenbauer5::ShowSuche(const QString& Suchtext, const QString& EigeneWher
     }
     // Details are joined left: the import writes them only where the listings carry them,
     // and a broadcast without them must still be found by its title. The condition goes
-    // in parentheses, so that an "or" in it cannot reach past the favourites rule.
-    const QString sql = QStringLiteral(" Select Top ") + QString::number(grenze)
-                        + QStringLiteral(" Sendungen.*,SendungenDetails.Darsteller,SendungenDetails.Beschreibung,SendungenDetails.HTMLSeite,Sender.Bezeichnung"
-                                         " from (Sendungen Inner Join Sender on Sendungen.SenderKennung = Sender.SenderKennung)"
+    // in parentheses, so that an "or" in it cannot reach past the favourites rule. Only the
+    // columns the rows show are read: the rows are sorted with all they carry.
+    const QString sql = QStringLiteral(" Select Top ") + QString::number(grenze) + u' ' + Zeilenauswahl()
+                        + QStringLiteral(" from (Sendungen Inner Join Sender on Sendungen.SenderKennung = Sender.SenderKennung)"
                                          " Left Join SendungenDetails on Sendungen.Pos = SendungenDetails.Pos Where (")
                         + bedingung + QStringLiteral(") and Sender.Favorit=true  Order by Sendungen.Beginn,Sender.SortNr;");
 
@@ -83,7 +84,8 @@ bool cSeitenbauer5::ShowSuche(const QString& Suchtext, const QString& EigeneWher
         such.woerter = mitWoertern ? &woerter : nullptr;
         such.hex = mitWoertern ? Seitentext::TextZuHex(Collection2TextZeile(woerter, QStringLiteral(";"), false)) : QString();
         QString letzterTag;
-        const SendungsZeilen spalten(zeilen);
+        // Only what the rows show is read of each.
+        const SendungsZeilen spalten(zeilen, Zeilenspalten());
         const Zeilenform form = Zeilenform::Suchform();
         cSendung s;
         for (; !zeilen.Eof(); zeilen.MoveNext()) {

@@ -105,8 +105,14 @@ public:
         An(t, ende - t);
     }
     qsizetype Laenge() const { return m_p - m_b.constData(); }
-    // The bytes written, the last n left out.
-    QByteArray Ohne(qsizetype n) const { return QByteArray::fromRawData(m_b.constData(), Laenge() - n); }
+    // The bytes written, the last n left out; the buffer is handed over and nothing more
+    // is written here.
+    QByteArray Nehmen(qsizetype ohne)
+    {
+        m_b.truncate(Laenge() - ohne);
+        m_p = nullptr;
+        return std::move(m_b);
+    }
 
 private:
     void Wachsen(qsizetype n)
@@ -517,8 +523,8 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         tafel.An(zeilenende);
     }
     tafelZuletzt = tafel.Laenge();
-    // Without its last line end, which the page adds.
-    const QByteArray zellen = tafel.Ohne(zeilenende.size());
+    // Without its last line end, which the page adds. Both frames write it from here.
+    const QByteArray zellen = tafel.Nehmen(zeilenende.size());
     auto zellenSchreiben = [&](Seitendatei& f) { f.ZeileCp1252(zellen); };
 
     Seitendatei haupt(QStringLiteral("tabelle.html"));

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <algorithm>
+#include <cstring>
+#include <vector>
 #include <sys/stat.h>
 
 QString ZahlAlsZeile(long long zahl)
@@ -39,9 +42,47 @@ struct Datei {
 };
 
 struct Geschrieben {
-    QByteArray inhalt;
+    QList<QByteArray> inhalt;   // in pieces, as written
     Datei datei;
 };
+
+qsizetype Laenge(const QList<QByteArray>& teile)
+{
+    qsizetype n = 0;
+    for (const QByteArray& t : teile)
+        n += t.size();
+    return n;
+}
+
+// The same bytes, however they are cut into pieces; a piece shared by both is not compared.
+bool Gleich(const QList<QByteArray>& a, const QList<QByteArray>& b)
+{
+    if (Laenge(a) != Laenge(b))
+        return false;
+    qsizetype ia = 0, ib = 0, oa = 0, ob = 0;
+    while (true) {
+        while (ia < a.size() && oa == a[ia].size()) {
+            ++ia;
+            oa = 0;
+        }
+        while (ib < b.size() && ob == b[ib].size()) {
+            ++ib;
+            ob = 0;
+        }
+        if (ia == a.size() || ib == b.size())
+            return ia == a.size() && ib == b.size();
+        const qsizetype n = std::min(a[ia].size() - oa, b[ib].size() - ob);
+        const char* pa = a[ia].constData() + oa;
+        const char* pb = b[ib].constData() + ob;
+        if (pa != pb && std::memcmp(pa, pb, std::size_t(n)) != 0)
+            return false;
+        oa += n;
+        ob += n;
+    }
+}
+
+// A piece this large goes to the file from where it is, not copied into the page's text.
+constexpr qsizetype GrossesStueck = 64 * 1024;
 
 Datei Stand(const QString& pfad)
 {
@@ -71,8 +112,13 @@ Seitendatei::Seitendatei(const QString& dateiname) : m_pfad(PfadImProgrammordner
 {
     // The next build of a page gathers its text without growing the buffer step by step.
     const auto it = Gemerkt().constFind(m_pfad);
-    if (it != Gemerkt().constEnd() && !it->inhalt.isEmpty())
-        m_daten.reserve(it->inhalt.size() + it->inhalt.size() / 8);
+    if (it != Gemerkt().constEnd() && !it->inhalt.isEmpty()) {
+        // Its own text: the large pieces are kept apart.
+        qsizetype eigen = 0;
+        for (const QByteArray& t : it->inhalt)
+            eigen += t.size() < GrossesStueck ? t.size() : 0;
+        m_daten.reserve(eigen + eigen / 8);
+    }
 }
 
 Seitendatei::~Seitendatei() = default;
@@ -92,12 +138,33 @@ Seitendatei& Seitendatei::Zeile(const QString& text)
 
 Seitendatei& Seitendatei::ZeileCp1252(const QByteArray& text)
 {
-    m_daten += text;
+    if (text.size() >= GrossesStueck) {
+        if (!m_daten.isEmpty())
+            m_teile << m_daten;
+        m_teile << text;
+        const qsizetype platz = m_daten.capacity();
+        m_daten = QByteArray();
+        m_daten.reserve(platz);
+    } else
+        m_daten += text;
     m_daten += "\r\n";
     return *this;
 }
 
-QString Seitendatei::Inhalt() const { return Plattform::AusCp1252(m_daten); }
+QList<QByteArray> Seitendatei::Teile() const
+{
+    QList<QByteArray> teile = m_teile;
+    teile << m_daten;
+    return teile;
+}
+
+QString Seitendatei::Inhalt() const
+{
+    QByteArray alles;
+    for (const QByteArray& t : Teile())
+        alles += t;
+    return Plattform::AusCp1252(alles);
+}
 
 Seitendatei& Seitendatei::ZahlZeile(long long zahl) { return Zeile(ZahlAlsZeile(zahl)); }
 
@@ -109,16 +176,18 @@ void Seitendatei::Schliessen()
     // A page built again as it stands on disk, the file untouched since, is not written
     // anew: the same bytes would only take a new file's place.
     auto& gemerkt = Gemerkt();
+    const QList<QByteArray> teile = Teile();
     const auto it = gemerkt.constFind(m_pfad);
-    if (it != gemerkt.constEnd() && it->inhalt == m_daten && !Plattform::SchreibenVerweigert(m_pfad)
+    if (it != gemerkt.constEnd() && Gleich(it->inhalt, teile) && !Plattform::SchreibenVerweigert(m_pfad)
         && Stand(m_pfad) == it->datei)
         return;
+    std::vector<QByteArrayView> stuecke(teile.begin(), teile.end());
     QString fehler;
-    if (!Plattform::ErsetzenOhneSync(m_pfad, m_daten, &fehler)) {
+    if (!Plattform::SeiteErsetzen(m_pfad, stuecke, &fehler)) {
         gemerkt.remove(m_pfad);
         throw Laufzeitfehler(75, QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + m_pfad, QStringLiteral("Seitendatei"));
     }
     if (gemerkt.size() >= MaxGemerkt && !gemerkt.contains(m_pfad))
         gemerkt.clear();
-    gemerkt.insert(m_pfad, Geschrieben{m_daten, Stand(m_pfad)});
+    gemerkt.insert(m_pfad, Geschrieben{teile, Stand(m_pfad)});
 }

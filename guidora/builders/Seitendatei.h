@@ -2,6 +2,7 @@
 // One generated page: its text is gathered in memory as Windows-1252 and written whole,
 // with CR LF line ends, when the page is closed, so that a browser never reads half a page.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 class Seitendatei {
@@ -16,8 +17,11 @@ public:
     Seitendatei& Schreiben(const QString& text);
     // Text followed by CR LF.
     Seitendatei& Zeile(const QString& text = {});
-    // Text already in Windows-1252 (a piece written to several pages), followed by CR LF.
+    // Text already in Windows-1252 (a piece written to several pages), followed by CR LF. A
+    // large piece is kept as it is, not copied, and written from there.
     Seitendatei& ZeileCp1252(const QByteArray& text);
+    // The page's bytes so far, in its code page, for pieces written straight into them.
+    QByteArray& Puffer() { return m_daten; }
     // A number on a line of its own: a leading blank in place of a sign, one trailing blank.
     Seitendatei& ZahlZeile(long long zahl);
 
@@ -34,7 +38,10 @@ public:
     static QString PfadImProgrammordner(const QString& dateiname);
 
 private:
+    QList<QByteArray> Teile() const;
+
     QString m_pfad;
+    QList<QByteArray> m_teile;   // the text before m_daten, large shared pieces among them
     QByteArray m_daten;
     bool m_offen = true;
 };

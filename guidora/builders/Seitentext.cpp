@@ -7,6 +7,7 @@
 #include "guidora/pages/ModulSuchausdruck.h"
 #include "platform/core/Programmordner.h"
 #include "shared/Einstellungen.h"
+#include "shared/ModulDatenbankzugriff.h"
 #include "platform/dao/Dao.h"
 
 #include <QDir>
@@ -44,10 +45,12 @@ constexpr long VieleKandidaten = 1000;
 
 // n: -1 when the text index cannot be used (missing, or an import's notes left behind);
 // otherwise the number of broadcasts the index query finds, counted no further than one
-// past VieleKandidaten. nummern: those broadcasts, where they were read.
+// past VieleKandidaten. nummern: those broadcasts, where they were read. ohneSendernamen:
+// no channel's name holds a word of the index query, seen in the snapshot the query reads.
 struct Kandidaten {
     long n = -1;
     std::optional<QList<int32_t>> nummern;
+    bool ohneSendernamen = false;
 };
 
 QString Obergrenze() { return QString::number(VieleKandidaten + 1); }
@@ -76,27 +79,34 @@ Kandidaten Zaehlen(Dao::Database& db, const QString& indexausdruck)
 // kandidaten(index query) gives the Kandidaten; asked only when a word goes through the
 // index.
 template <typename Frage>
-QString MitTextindex(const QString& ausdruck, const QString& felder, Frage kandidaten)
+QString MitTextindex(const ModulSuchausdruck::Suchausdruck& ausdruck, Frage kandidaten)
 {
     // No word matches nothing.
-    const QString bedingung = ModulSuchausdruck::SuchausdruckZuSQL(ausdruck, felder);
+    const QString bedingung = ModulSuchausdruck::SuchausdruckZuSQL(ausdruck);
     if (bedingung.trimmed().isEmpty())
         return QStringLiteral("1=2");
-    const QString mitIndex = ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, false);
+    const QString mitIndex = ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, false);
     if (mitIndex.isEmpty())
         return bedingung;
-    const Kandidaten k = kandidaten(ModulSuchausdruck::TextindexAusdruck(ausdruck, felder));
+    const Kandidaten k = kandidaten(ModulSuchausdruck::TextindexAusdruck(ausdruck));
     if (k.n < 0)
         return bedingung;
     if (k.n > VieleKandidaten)
-        return ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, true);
-    return k.nummern ? ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, felder, false, &*k.nummern) : mitIndex;
+        return ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, true, nullptr, k.ohneSendernamen);
+    return k.nummern ? ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, false, &*k.nummern, k.ohneSendernamen) : mitIndex;
+}
+
+// Traced in service mode, as the access layer traces its own statements.
+Dao::Zeilenleser Lesen(Dao::Database& db, const QString& sql)
+{
+    ModulDatenbankzugriff::SqlSpurSchreiben(sql);
+    return Dao::Zeilenleser(db, sql);
 }
 }  // namespace
 
 QString SuchausdruckZuSQL(const QString& ausdruck, const QString& felder)
 {
-    return MitTextindex(ausdruck, felder, [](const QString& indexausdruck) {
+    return MitTextindex(ModulSuchausdruck::Suchausdruck(ausdruck, felder), [](const QString& indexausdruck) {
         try {
             // No retry question here: the page's own opening asks it.
             Dao::Database db = Dao::DBEngine().OpenDatabase(Einstellungen.DBDatei, false, true);
@@ -110,31 +120,62 @@ QString SuchausdruckZuSQL(const QString& ausdruck, const QString& felder)
 }
 
 Suchbedingung::Suchbedingung(const QString& ausdruck, const QString& felder, Dao::Database& db)
+    : Suchbedingung(ModulSuchausdruck::Suchausdruck(ausdruck, felder), db)
 {
-    m_sql = MitTextindex(ausdruck, felder, [&](const QString& indexausdruck) {
+}
+
+Suchbedingung::Suchbedingung(const ModulSuchausdruck::Suchausdruck& ausdruck, Dao::Database& db)
+{
+    m_sql = MitTextindex(ausdruck, [&](const QString& indexausdruck) {
         if (indexausdruck.isEmpty())
             return Zaehlen(db, indexausdruck);
         Kandidaten k;
         try {
             // At its one row this reader keeps db's read snapshot for the numbers and the query.
-            m_stand = Dao::Zeilenleser(db, QStringLiteral("Select Count(*) From SendungenSucheOffen"));
+            m_stand = Lesen(db, QStringLiteral("Select Count(*) From SendungenSucheOffen"));
             if (m_stand.Wert(0).ToLong() != 0) {
                 Freigeben();
                 return k;
             }
-            QList<int32_t> nummern;
-            Dao::Zeilenleser z(db, QStringLiteral("Select Top ") + Obergrenze()
-                                       + QStringLiteral(" SendungenSuchePos.Pos From SendungenSuche Inner Join SendungenSuchePos On"
-                                                        " SendungenSuchePos.Eintrag = SendungenSuche.rowid Where SendungenSuche='")
-                                       + indexausdruck + u'\'');
-            for (; !z.Eof(); z.MoveNext())
-                nummern << int32_t(z.Wert(0).ToLong());
+            // The index's rows first: where there are many, their count is all that is needed.
+            QList<long> eintraege;
+            eintraege.reserve(VieleKandidaten + 1);
+            Dao::Zeilenleser z = Lesen(db, QStringLiteral("Select Top ") + Obergrenze()
+                                               + QStringLiteral(" rowid From SendungenSuche Where SendungenSuche='") + indexausdruck
+                                               + u'\'');
+            for (; !z.Eof(); z.MoveNext()) {
+                double zahl = 0;
+                eintraege << (z.Zahl(0, Dao::dbLong, zahl) ? long(zahl) : long(z.Wert(0).ToLong()));
+            }
             z.Close();
-            k.n = nummern.size();
-            if (k.n <= VieleKandidaten)
-                k.nummern = std::move(nummern);
-            else
-                Freigeben();
+            k.n = eintraege.size();
+            // Where no channel's name holds a word, the condition leaves the names out; the
+            // snapshot then stays until the query is open.
+            const QString namen = ModulSuchausdruck::SendernamenAbfrage(ausdruck);
+            if (!namen.isEmpty()) {
+                Dao::Zeilenleser n = Lesen(db, namen);
+                k.ohneSendernamen = n.Eof();
+                n.Close();
+            }
+            if (k.n > VieleKandidaten) {
+                if (!k.ohneSendernamen)
+                    Freigeben();
+                return k;
+            }
+            QList<int32_t> nummern;
+            if (!eintraege.isEmpty()) {
+                QString liste;
+                for (const long e : eintraege) {
+                    if (!liste.isEmpty())
+                        liste += u',';
+                    liste += QString::number(e);
+                }
+                Dao::Zeilenleser p = Lesen(db, QStringLiteral("Select Pos From SendungenSuchePos Where Eintrag In (") + liste + u')');
+                for (; !p.Eof(); p.MoveNext())
+                    nummern << int32_t(p.Wert(0).ToLong());
+                p.Close();
+            }
+            k.nummern = std::move(nummern);
         } catch (const Laufzeitfehler&) {
             Freigeben();
             k = {};

@@ -2,6 +2,7 @@
 // The text helpers of the pages, in one place: escaping, the extra text of a broadcast,
 // search-word marking, the hex form of search words, the recommendation link, search
 // expressions and the scaled pictures.
+#include "guidora/pages/ModulSuchausdruck.h"
 #include "platform/dao/Dao.h"
 #include "shared/Collection.h"
 #include <QString>
@@ -29,6 +30,7 @@ class Suchbedingung {
 public:
     Suchbedingung() = default;
     Suchbedingung(const QString& ausdruck, const QString& felder, Dao::Database& db);
+    Suchbedingung(const ModulSuchausdruck::Suchausdruck& ausdruck, Dao::Database& db);
     const QString& Sql() const { return m_sql; }
     void Freigeben();
 

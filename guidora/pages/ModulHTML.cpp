@@ -32,6 +32,9 @@ QString HTMLText(const QString& text)
 QString HTMLTextMitFormat(const QString& text)
 {
     QString s = HTMLText(text);
+    // A tag to keep begins with an escaped "<".
+    if (!s.contains(QLatin1String("&lt;")))
+        return s;
     static const QRegularExpression format(QStringLiteral("&lt;(/?b|br)&gt;"), QRegularExpression::CaseInsensitiveOption);
     QString aus;
     qsizetype pos = 0;

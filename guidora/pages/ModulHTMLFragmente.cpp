@@ -133,18 +133,90 @@ QString SuchbegriffeHervorheben(const QString& text, const TextListe* woerter, b
     return s;
 }
 
+void SuchbegriffeHervorhebenAnhaengen(QByteArray& ziel, const QString& text, const TextListe* woerter, bool markieren)
+{
+    if (!woerter || woerter->IstLeer() || !markieren) {
+        Plattform::ZuCp1252Anhaengen(ziel, text);
+        return;
+    }
+    // Several words mark each other's marks; a text holding the marks' own form is left to
+    // the general way too.
+    const QString& roh = woerter->Item(1);
+    if (woerter->Count() != 1 || roh.isEmpty()
+        || (text.contains(u'[') && text.contains(QLatin1String("[mark]"), Qt::CaseInsensitive))) {
+        Plattform::ZuCp1252Anhaengen(ziel, SuchbegriffeHervorheben(text, woerter, markieren));
+        return;
+    }
+    // The word is the same row after row: its number test and escaped form are kept.
+    static QString zuletzt, wort;
+    static bool unterdrueckt = false;
+    if (roh.constData() != zuletzt.constData() || roh != zuletzt) {
+        zuletzt = roh;
+        wort = HTMLText(roh);
+        unterdrueckt = ZahlUnterdrueckt(roh, 1);
+    }
+    const bool html = text.contains(u'<');
+    if (!html && unterdrueckt) {
+        Plattform::ZuCp1252Anhaengen(ziel, text);
+        return;
+    }
+    // As Markieren steps: each candidate the search finds is taken where Markieren would
+    // reach it outside tags and entities.
+    const QStringView t(text);
+    const qsizetype n = t.size();
+    qsizetype i = 0, geschrieben = 0;
+    bool imTag = false;
+    while (i < n) {
+        const qsizetype p = text.indexOf(wort, i, Qt::CaseInsensitive);
+        const qsizetype bis = p < 0 ? n : p;
+        while (i < bis) {
+            const QChar c = t[i];
+            if (c == u'<')
+                imTag = true;
+            else if (c == u'>')
+                imTag = false;
+            const qsizetype ende = !imTag && c == u'&' ? ModulHTML::EntitaetEnde(text, i) : -1;
+            i = ende > 0 ? ende : i + 1;
+        }
+        if (p < 0 || i > p)
+            continue;
+        const QChar c = t[p];
+        if (c == u'<')
+            imTag = true;
+        else if (c == u'>')
+            imTag = false;
+        if (imTag) {
+            ++i;
+            continue;
+        }
+        Plattform::ZuCp1252Anhaengen(ziel, t.mid(geschrieben, p - geschrieben));
+        ziel += "<span style='background-color: #FFFF00'>";
+        Plattform::ZuCp1252Anhaengen(ziel, html ? t.mid(p, wort.size()) : QStringView(wort));
+        ziel += "</span>";
+        i = geschrieben = p + wort.size();
+    }
+    Plattform::ZuCp1252Anhaengen(ziel, t.mid(geschrieben));
+}
+
 QString URLKodieren(const QString& text)
 {
-    static const QString erlaubt = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789()");
+    static const char ziffern[] = "0123456789ABCDEF";
     QString s;
+    s.reserve(text.size() * 3);
+    auto kodiert = [&](unsigned char byte) {
+        s += u'%';
+        s += QLatin1Char(ziffern[byte >> 4]);
+        s += QLatin1Char(ziffern[byte & 15]);
+    };
     for (const QChar c : text) {
-        if (erlaubt.contains(c)) {
+        const char16_t u = c.unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '(' || u == ')')
             s += c;
-        } else {
-            const QByteArray b = Plattform::ZuCp1252(QString(c));
-            for (const char byte : b)
-                s += u'%' + QStringLiteral("%1").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0')).toUpper();
-        }
+        else if (u < 0x80)   // the code page's first half is ASCII
+            kodiert(static_cast<unsigned char>(u));
+        else
+            for (const char byte : Plattform::ZuCp1252(QString(c)))
+                kodiert(static_cast<unsigned char>(byte));
     }
     return s;
 }

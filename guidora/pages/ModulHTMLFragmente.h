@@ -26,6 +26,9 @@ QString SendungKurztext(const QString& genre, const QString& kurzbeschreibung, b
 // are plain text as typed. Unchanged for no words or with SuchbegriffeMarkieren off.
 QString SuchbegriffeHervorheben(const QString& text, const TextListe* woerter);
 QString SuchbegriffeHervorheben(const QString& text, const TextListe* woerter, bool markieren);
+// The same in the pages' code page, appended to ziel: one word is marked while the bytes
+// are written, without the text built anew.
+void SuchbegriffeHervorhebenAnhaengen(QByteArray& ziel, const QString& text, const TextListe* woerter, bool markieren);
 
 // "mailto:?subject=…&body=…" recommending the broadcast.
 QString GetEmpfehlungsMailto(const QString& titel, const QString& sendungID);

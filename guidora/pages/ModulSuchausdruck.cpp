@@ -178,11 +178,17 @@ QString NamensTreffer(const Indexfelder& i, const QString& wort) { return QStrin
 // The rows holding each of the words in a listed column or in the channel's name. One
 // index query answers all words at once. The broadcast numbers of the channels whose name
 // holds a word join its rows by number alone, so that the two can drive the query
-// together; only a row of such a channel is then tested word by word, the name on the
-// joined channel row.
-QString IndexTreffer(const QStringList& woerter, const Indexfelder& i, const QString& pos,
-                     const QList<int32_t>* kandidaten = nullptr)
+// together, or, looked up per row (nachBeginn), be tested before the channel row is
+// joined; only a row of such a channel is then tested word by word, the name on the
+// joined channel row. Looked up per row, each query is named once: a channel's key names
+// one channel row (the channel list refuses a second one), so with one word a broadcast
+// of a channel whose name holds it is a match, and with more words the joined row's name
+// tells such a channel.
+// ohneSendernamen: no channel's name holds a word, so only the index's rows match.
+QString IndexTreffer(const QStringList& woerter, const Indexfelder& i, bool nachBeginn,
+                     const QList<int32_t>* kandidaten = nullptr, bool ohneSendernamen = false)
 {
+    const QString pos = nachBeginn ? QStringLiteral("Sendungen.Pos+0") : QStringLiteral("Sendungen.Pos");
     if (i.spalten.isEmpty()) {
         QStringList teile;
         for (const QString& wort : woerter)
@@ -190,25 +196,79 @@ QString IndexTreffer(const QStringList& woerter, const Indexfelder& i, const QSt
         return teile.join(QLatin1String(" and "));
     }
     const QString alle = kandidaten ? PosListe(pos, *kandidaten) : IndexPos(pos, woerter, i);
-    if (i.sendername.isEmpty())
+    if (i.sendername.isEmpty() || ohneSendernamen)
         return u'(' + alle + u')';
-    QStringList einzeln;
-    for (const QString& wort : woerter)
-        einzeln << QStringLiteral("(%1 or %2)").arg(NamensTreffer(i, wort), IndexPos(pos, {wort}, i));
     const QString kanal = KanalPos(pos, woerter);
-    return QStringLiteral("((%1 or %2) and (not %2 or %3))").arg(alle, kanal, einzeln.join(QLatin1String(" and ")));
+    if (nachBeginn && woerter.size() == 1)
+        return QStringLiteral("(%1 or %2)").arg(alle, kanal);
+    QStringList einzeln, namen;
+    for (const QString& wort : woerter) {
+        einzeln << QStringLiteral("(%1 or %2)").arg(NamensTreffer(i, wort), IndexPos(pos, {wort}, i));
+        namen << NamensTreffer(i, wort);
+    }
+    const QString keinKanal = nachBeginn ? QStringLiteral("not (") + namen.join(QLatin1String(" or ")) + u')'
+                                         : QStringLiteral("not ") + kanal;
+    return QStringLiteral("((%1 or %2) and (%3 or %4))").arg(alle, kanal, keinKanal, einzeln.join(QLatin1String(" and ")));
+}
+
+// How a word of the expression goes through the index: kern, the text the index query
+// names (empty when the word keeps its own condition), negated, a phrase.
+struct Indexteil {
+    QString kern;
+    bool negiert = false;
+    bool phrase = false;
+};
+
+Indexteil IndexteilVon(const QString& wort, const QStringList& namen)
+{
+    Indexteil t;
+    if (wort.isEmpty())
+        return t;
+    t.negiert = wort.startsWith(u'-') && wort.size() > 1;
+    const QString ohne = t.negiert ? wort.mid(1) : wort;
+    t.phrase = ohne.size() >= 2 && ohne.startsWith(u'"') && ohne.endsWith(u'"');
+    const QString kern = t.phrase ? AnfuehrungszeichenEntfernen(ohne) : ohne;
+    // A single column that is Null makes Like Null, where the index sees an empty text:
+    // a negated word then needs the condition.
+    if (IndexWort(kern) && !(t.negiert && (t.phrase || namen.size() < 2)))
+        t.kern = kern;
+    return t;
 }
 
 }  // namespace
 
+Suchausdruck::Suchausdruck(const QString& suchausdruck, const QString& felder)
+    : woerter(TextZeile2Collection(suchausdruck, QStringLiteral(" "), QString(), true, true, true)), namen(Feldnamen(felder))
+{
+}
+
+TextListe Suchausdruck::Markierwoerter() const
+{
+    // A quoted word is the only kind that differs: its text within the quotes, trimmed.
+    TextListe liste;
+    for (const QString& wort : woerter) {
+        if (wort.startsWith(u'"'))
+            liste.Add(ModulTextZeile2CollectionArray::LeerzeichenTrimmen(AnfuehrungszeichenEntfernen(wort)));
+        else if (wort.startsWith(QLatin1String("-\"")))
+            liste.Add(u'-' + ModulTextZeile2CollectionArray::LeerzeichenTrimmen(AnfuehrungszeichenEntfernen(wort.mid(1))));
+        else
+            liste.Add(wort);
+    }
+    return liste;
+}
+
 QString TextindexAusdruck(const QString& suchausdruck, const QString& felder)
 {
-    const Indexfelder i = IndexfelderVon(Feldnamen(felder));
+    return TextindexAusdruck(Suchausdruck(suchausdruck, felder));
+}
+
+QString TextindexAusdruck(const Suchausdruck& ausdruck)
+{
+    const Indexfelder i = IndexfelderVon(ausdruck.namen);
     if (!i.passend || i.spalten.isEmpty())
         return {};
     QStringList indexwoerter;
-    const TextListe woerter = TextZeile2Collection(suchausdruck, QStringLiteral(" "), QString(), true, true, true);
-    for (QString wort : woerter) {
+    for (QString wort : ausdruck.woerter) {
         if (wort.startsWith(u'-') && wort.size() > 1)
             continue;
         if (wort.size() >= 2 && wort.startsWith(u'"') && wort.endsWith(u'"'))
@@ -220,51 +280,68 @@ QString TextindexAusdruck(const QString& suchausdruck, const QString& felder)
 }
 
 QString SuchausdruckMitTextindex(const QString& suchausdruck, const QString& felder, bool nachBeginn,
-                                 const QList<int32_t>* kandidaten)
+                                 const QList<int32_t>* kandidaten, bool ohneSendernamen)
 {
-    const QStringList namen = Feldnamen(felder);
+    return SuchausdruckMitTextindex(Suchausdruck(suchausdruck, felder), nachBeginn, kandidaten, ohneSendernamen);
+}
+
+QString SuchausdruckMitTextindex(const Suchausdruck& ausdruck, bool nachBeginn, const QList<int32_t>* kandidaten,
+                                 bool ohneSendernamen)
+{
+    const QStringList& namen = ausdruck.namen;
     const Indexfelder i = IndexfelderVon(namen);
     if (!i.passend)
         return {};
     const QString f = Feldausdruck(namen);
-    const TextListe woerter = TextZeile2Collection(suchausdruck, QStringLiteral(" "), QString(), true, true, true);
-    const QString pos = nachBeginn ? QStringLiteral("Sendungen.Pos+0") : QStringLiteral("Sendungen.Pos");
     QStringList teile, indexwoerter;
     bool mitIndex = false;
-    for (const QString& wort : woerter) {
-        if (wort.isEmpty())
-            continue;
-        const bool negiert = wort.startsWith(u'-') && wort.size() > 1;
-        const QString ohne = negiert ? wort.mid(1) : wort;
-        const bool phrase = ohne.size() >= 2 && ohne.startsWith(u'"') && ohne.endsWith(u'"');
-        const QString kern = phrase ? AnfuehrungszeichenEntfernen(ohne) : ohne;
-        // A single column that is Null makes Like Null, where the index sees an empty text:
-        // a negated word then needs the condition.
-        if (!IndexWort(kern) || (negiert && (phrase || namen.size() < 2))) {
-            teile << WortBedingung(wort, f);
+    for (const QString& wort : ausdruck.woerter) {
+        const Indexteil t = IndexteilVon(wort, namen);
+        if (t.kern.isEmpty()) {
+            if (!wort.isEmpty())
+                teile << WortBedingung(wort, f);
             continue;
         }
         mitIndex = true;
-        if (negiert)
-            teile << QStringLiteral("(not ") + IndexTreffer({kern}, i, pos) + u')';
+        if (t.negiert)
+            teile << QStringLiteral("(not ") + IndexTreffer({t.kern}, i, nachBeginn, nullptr, ohneSendernamen) + u')';
         else {
             // A phrase's index rows hold its text; its condition tells whole words.
-            indexwoerter << kern;
-            if (phrase)
+            indexwoerter << t.kern;
+            if (t.phrase)
                 teile << WortBedingung(wort, f);
         }
     }
     if (!indexwoerter.isEmpty())
-        teile.prepend(IndexTreffer(indexwoerter, i, pos, kandidaten));
+        teile.prepend(IndexTreffer(indexwoerter, i, nachBeginn, kandidaten, ohneSendernamen));
     return mitIndex ? teile.join(QLatin1String(" and ")) : QString();
+}
+
+QString SendernamenAbfrage(const Suchausdruck& ausdruck)
+{
+    const Indexfelder i = IndexfelderVon(ausdruck.namen);
+    if (!i.passend || i.spalten.isEmpty() || i.sendername.isEmpty())
+        return {};
+    QStringList namen;
+    for (const QString& wort : ausdruck.woerter) {
+        const Indexteil t = IndexteilVon(wort, ausdruck.namen);
+        if (!t.kern.isEmpty())
+            namen << QStringLiteral("Bezeichnung like '*%1*'").arg(t.kern);
+    }
+    return namen.isEmpty() ? QString()
+                           : QStringLiteral("Select Top 1 SenderKennung From Sender Where ") + namen.join(QLatin1String(" or "));
 }
 
 QString SuchausdruckZuSQL(const QString& suchausdruck, const QString& felder)
 {
-    const QString f = Feldausdruck(Feldnamen(felder));
-    const TextListe woerter = TextZeile2Collection(suchausdruck, QStringLiteral(" "), QString(), true, true, true);
+    return SuchausdruckZuSQL(Suchausdruck(suchausdruck, felder));
+}
+
+QString SuchausdruckZuSQL(const Suchausdruck& ausdruck)
+{
+    const QString f = Feldausdruck(ausdruck.namen);
     QString ergebnis;
-    for (const QString& wort : woerter) {
+    for (const QString& wort : ausdruck.woerter) {
         if (wort.isEmpty())
             continue;
         if (!ergebnis.isEmpty())

@@ -1,10 +1,25 @@
 #pragma once
 // A user's search text as the condition of a Where clause over the listings query.
+#include "shared/Collection.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace ModulSuchausdruck {
+
+// A search text and its field list, split once: the words with their quotes (as the
+// conditions read them) and the column names. The condition, the index query and the
+// marking of the words on a page all take the same split.
+struct Suchausdruck {
+    Suchausdruck() = default;
+    Suchausdruck(const QString& suchausdruck, const QString& felder);
+    TextListe woerter;
+    QStringList namen;   // see SuchausdruckZuSQL
+    // The words as the pages mark them: without their quotes, "-" kept.
+    TextListe Markierwoerter() const;
+};
 
 // The condition (Jet SQL, without "Where") that matches every word of the expression in
 // the blank-joined text of the listed columns ("Sendung" stands for "Titel";
@@ -14,6 +29,7 @@ namespace ModulSuchausdruck {
 // holds no word: callers then choose their own condition. Names in the field list that
 // are no plain column names are left out. Never raises.
 QString SuchausdruckZuSQL(const QString& suchausdruck, const QString& felder);
+QString SuchausdruckZuSQL(const Suchausdruck& ausdruck);
 
 // The same condition through the text index SendungenSuche, which finds the same rows: the
 // index answers the words it can answer exactly, the others keep their condition. With
@@ -22,11 +38,22 @@ QString SuchausdruckZuSQL(const QString& suchausdruck, const QString& felder);
 // text when no word goes through the index or a listed column is not in it. kandidaten:
 // the broadcast numbers the index query (TextindexAusdruck) finds, read just before in the
 // same read snapshot; they then stand in the condition in place of that query.
+// ohneSendernamen: no channel's name holds a word the index answers (SendernamenAbfrage
+// found no row, in the same read snapshot); the channel's half of each index query is then
+// left out, since it matches no row.
 QString SuchausdruckMitTextindex(const QString& suchausdruck, const QString& felder, bool nachBeginn,
-                                 const QList<int32_t>* kandidaten = nullptr);
+                                 const QList<int32_t>* kandidaten = nullptr, bool ohneSendernamen = false);
+QString SuchausdruckMitTextindex(const Suchausdruck& ausdruck, bool nachBeginn, const QList<int32_t>* kandidaten = nullptr,
+                                 bool ohneSendernamen = false);
+
+// A query for one channel whose name holds one of the words the index answers, where the
+// channel's name is a listed field and the condition through the index tests it; empty
+// when it is none.
+QString SendernamenAbfrage(const Suchausdruck& ausdruck);
 
 // The index query (FTS5) for the words of the expression the index answers, to count the
 // candidates; empty when there are none.
 QString TextindexAusdruck(const QString& suchausdruck, const QString& felder);
+QString TextindexAusdruck(const Suchausdruck& ausdruck);
 
 }

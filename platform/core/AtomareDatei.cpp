@@ -3,16 +3,23 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <csignal>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
+#include <unordered_map>
+#include <vector>
 
 namespace Plattform {
 namespace {
@@ -194,6 +201,191 @@ bool ErsetzenOhneSync(const QString& pfad, const QByteArray& inhalt, QString* fe
     if (grund) {
         ::unlink(temp.constData());
         return fehlschlag(Dateifehlergrund(grund, {}));
+    }
+    return true;
+}
+
+namespace {
+// A page's previous file, kept under a hidden name of this process beside the page.
+struct Vorige {
+    QByteArray name;
+    bool vorhanden = false;   // the name holds the page's previous file
+    bool inArbeit = false;    // a write of this page is under way
+    bool erste = true;        // no kept file of this name made yet
+};
+
+class VorigeDateien {
+public:
+    ~VorigeDateien()
+    {
+        for (const auto& [ziel, v] : liste)
+            if (v.vorhanden)
+                ::unlink(v.name.constData());
+    }
+    std::mutex m;
+    std::unordered_map<std::string, Vorige> liste;   // nodes stay where they are
+};
+
+VorigeDateien& Vorgaenger()
+{
+    static VorigeDateien v;
+    return v;
+}
+
+// ".<name>.tmp<pid>" in the page's folder.
+QByteArray VorigerName(const QByteArray& ziel, pid_t pid)
+{
+    const qsizetype strich = ziel.lastIndexOf('/');
+    return ziel.left(strich + 1) + '.' + ziel.mid(strich + 1) + ".tmp" + QByteArray::number(pid);
+}
+
+// The kept files of this name that programs left which have ended.
+void VerwaisteEntfernen(const QByteArray& ziel)
+{
+    const qsizetype strich = ziel.lastIndexOf('/');
+    const QByteArray ordner = strich < 0 ? QByteArray(".") : strich == 0 ? QByteArray("/") : ziel.left(strich);
+    const QByteArray anfang = '.' + ziel.mid(strich + 1) + ".tmp";
+    DIR* d = ::opendir(ordner.constData());
+    if (!d)
+        return;
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArrayView name(e->d_name);
+        if (!name.startsWith(anfang) || name.size() == anfang.size() || name.size() > anfang.size() + 10)
+            continue;
+        const QByteArrayView ziffern = name.sliced(anfang.size());
+        if (!std::all_of(ziffern.begin(), ziffern.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        const long pid = ziffern.toLong();
+        if (pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            ::unlinkat(::dirfd(d), e->d_name, 0);
+    }
+    ::closedir(d);
+}
+
+// True when no one but this descriptor holds the file open, readers through a mapping
+// included: only then does the kernel grant a write lease. It is given up at once; should
+// someone open the file in between, the lease's break signal is one that is ignored unless
+// a program asks for it.
+bool Unbenutzt(int fd)
+{
+    if (::fcntl(fd, F_SETSIG, SIGURG) != 0 || ::fcntl(fd, F_SETLEASE, F_WRLCK) != 0)
+        return false;
+    ::fcntl(fd, F_SETLEASE, F_UNLCK);
+    return true;
+}
+
+// All pieces from the file's start; 0 or the reason it failed.
+int Schreiben(int fd, std::span<const QByteArrayView> teile)
+{
+    std::vector<iovec> v;
+    v.reserve(teile.size());
+    for (const QByteArrayView t : teile)
+        if (!t.isEmpty())
+            v.push_back({const_cast<char*>(t.data()), size_t(t.size())});
+    off_t versatz = 0;
+    for (std::size_t i = 0; i < v.size();) {
+        const ssize_t n = ::pwritev(fd, v.data() + i, int(std::min<std::size_t>(v.size() - i, IOV_MAX)), versatz);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n == 0 ? ENOSPC : errno;
+        versatz += n;
+        for (std::size_t rest = std::size_t(n); rest > 0;) {
+            if (rest >= v[i].iov_len) {
+                rest -= v[i].iov_len;
+                ++i;
+            } else {
+                v[i].iov_base = static_cast<char*>(v[i].iov_base) + rest;
+                v[i].iov_len -= rest;
+                rest = 0;
+            }
+        }
+    }
+    return 0;
+}
+}  // namespace
+
+bool SeiteErsetzen(const QString& pfad, std::span<const QByteArrayView> teile, QString* fehler)
+{
+    // A refused write and a second write of the same page at the same time go the one-off
+    // way, with its answers.
+    auto einmalig = [&] {
+        QByteArray alles;
+        for (const QByteArrayView t : teile)
+            alles += t;
+        return ErsetzenOhneSync(pfad, alles, fehler);
+    };
+    if (SchreibenVerweigert(pfad))
+        return einmalig();
+    const QByteArray ziel = QFile::encodeName(pfad);
+    VorigeDateien& alle = Vorgaenger();
+    Vorige* v = nullptr;
+    {
+        std::lock_guard lock(alle.m);
+        Vorige& e = alle.liste[ziel.toStdString()];
+        if (e.name.isEmpty())
+            e.name = VorigerName(ziel, ::getpid());
+        if (!e.inArbeit) {
+            e.inArbeit = true;
+            v = &e;
+        }
+    }
+    if (!v)
+        return einmalig();
+    const char* const temp = v->name.constData();
+    qsizetype laenge = 0;
+    for (const QByteArrayView t : teile)
+        laenge += t.size();
+
+    // The previous file takes the bytes when no reader holds it any more: one that opened
+    // it under the page's name keeps its whole text, since it is then left to it.
+    int fd = -1;
+    bool wieder = false;
+    if (v->vorhanden) {
+        v->vorhanden = false;
+        fd = ::open(temp, O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+        wieder = fd >= 0 && Unbenutzt(fd);
+        if (!wieder) {
+            if (fd >= 0)
+                ::close(fd);
+            fd = -1;
+            ::unlink(temp);
+        }
+    }
+    if (fd < 0) {
+        if (v->erste) {
+            v->erste = false;
+            VerwaisteEntfernen(ziel);
+        }
+        fd = ::open(temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST && ::unlink(temp) == 0)   // left by an ended program of the same number
+            fd = ::open(temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    }
+    int grund = fd < 0 ? errno : Schreiben(fd, teile);
+    if (fd >= 0) {
+        struct stat st {};
+        if (!grund && wieder && (::fstat(fd, &st) != 0 || (st.st_size > laenge && ::ftruncate(fd, laenge) != 0)))
+            grund = errno;
+        if (::close(fd) != 0 && !grund)
+            grund = errno;
+    }
+    // As ErsetzenOhneSync, but the old file stays under the hidden name.
+    struct stat alt {};
+    const bool datei = ::lstat(ziel.constData(), &alt) == 0 && S_ISREG(alt.st_mode);
+    if (!grund && datei && ::renameat2(AT_FDCWD, temp, AT_FDCWD, ziel.constData(), RENAME_EXCHANGE) == 0)
+        v->vorhanden = true;
+    else if (!grund && ::rename(temp, ziel.constData()) != 0)
+        grund = errno;
+    if (grund && fd >= 0)
+        ::unlink(temp);
+    {
+        std::lock_guard lock(alle.m);
+        v->inArbeit = false;
+    }
+    if (grund) {
+        if (fehler)
+            *fehler = Fehlergrund(grund, {});
+        return false;
     }
     return true;
 }

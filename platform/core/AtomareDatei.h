@@ -2,7 +2,9 @@
 // Files the programs write for themselves are written whole to a temporary file and
 // renamed over the old one; several programs that write one file take its lock first.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <span>
 
 namespace Plattform {
 
@@ -39,6 +41,13 @@ void SchreibgrenzeAlsFehler();
 // that then takes pfad's place, without waiting for the disk. A reader sees the old file
 // or the new one whole; a power cut may lose the newest.
 bool ErsetzenOhneSync(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);
+
+// The same for a page written again and again under one name, its bytes given in pieces:
+// the file the new one replaced is kept under a hidden name of this program beside it and
+// takes the next build's bytes, as long as no one holds it open any more; otherwise it is
+// removed and a new one made. The kept files go when the program ends; those of a program
+// that ended without that go at the first page of that name made after it.
+bool SeiteErsetzen(const QString& pfad, std::span<const QByteArrayView> teile, QString* fehler = nullptr);
 
 // For tests: makes AtomarSchreiben refuse writes below this folder (CI runs as root,
 // so a read-only folder cannot be made by permissions alone). Empty turns it off.

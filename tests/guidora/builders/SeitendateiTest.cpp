@@ -72,4 +72,31 @@ TEST(Seitendatei, TheSameTextIsNotWrittenAgainWhileTheFileIsUnchanged)
     EXPECT_EQ(Lesen(pfad), QByteArray("neu\r\n"));
 }
 
+
+TEST(Seitendatei, ALargePieceIsWrittenAsItIsAndComparedByItsBytes)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("tabelle-d.html"));
+    const QByteArray zellen(300000, 'z');
+    auto mitStueck = [&](const QByteArray& stueck) {
+        Seitendatei f(pfad);
+        f.Zeile(QStringLiteral("<table>"));
+        f.ZeileCp1252(stueck);
+        f.Zeile(QStringLiteral("</table>"));
+        f.Schliessen();
+    };
+    const QByteArray erwartet = "<table>\r\n" + zellen + "\r\n</table>\r\n";
+    mitStueck(zellen);
+    EXPECT_EQ(Lesen(pfad), erwartet);
+    const ino_t erst = Inode(pfad);
+    // The same bytes, cut otherwise: the page stands.
+    Bauen(pfad, QString::fromLatin1(erwartet.chopped(2)));
+    EXPECT_EQ(Inode(pfad), erst);
+    // One byte of the piece changed: written.
+    QByteArray anders = zellen;
+    anders[150000] = 'y';
+    mitStueck(anders);
+    EXPECT_EQ(Lesen(pfad), "<table>\r\n" + anders + "\r\n</table>\r\n");
+}
+
 }  // namespace

@@ -3,7 +3,12 @@
 #include "guidora/builders/ModulSendungssymbole.h"
 #include "guidora/builders/ModulSeitenrahmen.h"
 #include "shared/Einstellungen.h"
+#include "shared/GemeinsamesModulSender.h"
 #include "shared/cSendung.h"
+
+#include <QDir>
+#include <QFile>
+#include <functional>
 
 using namespace ModulSeitenrahmen;
 
@@ -105,4 +110,41 @@ TEST(Sendungssymbole, ZeilenUndSatzschreiberUnterscheidenSich)
     EXPECT_TRUE(ModulSendungssymbole::IncludeSendungssymbole(u, true)
                     .endsWith(QLatin1String("live.gif' Alt=\"Live\" align=top><IMG src='gifs/velmora_symbol-bew2.gif' Alt=\"Eher durchschnittlich\" align=top>")));
     EXPECT_FALSE(ModulSendungssymbole::IncludeSendungssymbole(u, false).contains(QLatin1String("\" onmouseover")));
+}
+
+TEST(Seitenbilder, FehlendeBilderZeichnetDieNaechsteSeiteNach)
+{
+    Testdaten::Fernsehdaten daten;
+    auto& alle = GemeinsamesModul::colAlleSender;
+    auto kanal = [&](const QString& key, const QString& zeichen) {
+        auto s = std::make_shared<cSender>();
+        s->Key = key;
+        s->BezeichnungKurz = key.toUpper();
+        s->SenderZeichen = zeichen;
+        alle.Add(s, key);
+        return s;
+    };
+    const auto ard = kanal(QStringLiteral("ard"), QStringLiteral("ard.gif"));
+    QDir gifs(daten.Ordner() + QStringLiteral("/gifs"));
+    (void)Seitenwerte::Lesen();
+    for (const char* name : {"ard.gif", "ard_gr.gif", "velmora_space.gif"})
+        ASSERT_TRUE(gifs.exists(QString::fromLatin1(name))) << name;
+
+    struct Fall {
+        const char* was;
+        std::function<void()> aendern;
+        const char* bild;
+    };
+    const Fall faelle[] = {
+        {"a logo removed", [&] { gifs.remove(QStringLiteral("ard_gr.gif")); }, "ard_gr.gif"},
+        {"a fixed picture removed", [&] { gifs.remove(QStringLiteral("velmora_space.gif")); }, "velmora_space.gif"},
+        {"a channel added", [&] { kanal(QStringLiteral("zdf"), QStringLiteral("zdf.gif")); }, "zdf_gr.gif"},
+        {"a logo name changed in place", [&] { ard->SenderZeichen = QStringLiteral("das_erste.gif"); }, "das_erste.gif"},
+    };
+    for (const Fall& f : faelle) {
+        f.aendern();
+        (void)Seitenwerte::Lesen();
+        EXPECT_TRUE(gifs.exists(QString::fromLatin1(f.bild))) << f.was;
+    }
+    alle.Clear();
 }

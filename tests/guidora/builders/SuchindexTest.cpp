@@ -80,11 +80,18 @@ protected:
                 EXPECT_EQ(Treffer(mitIndex), erwartet) << a << " in " << f << ": " << mitIndex.toStdString();
                 const Seitentext::Suchbedingung such(ausdruck, feldliste, daten.Db());
                 EXPECT_EQ(Treffer(such.Sql()), erwartet) << a << " in " << f << ": " << such.Sql().toStdString();
-                // Both ways through the index: driven by its rows, and looked up per row.
+                // Both ways through the index: driven by its rows, and looked up per row; without
+                // the channel's names where none holds a word.
+                const QString namen = ModulSuchausdruck::SendernamenAbfrage(ModulSuchausdruck::Suchausdruck(ausdruck, feldliste));
+                const bool ohneNamen = !namen.isEmpty() && daten.Spalte(namen).isEmpty();
                 for (const bool nachBeginn : {false, true}) {
                     const QString direkt = ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, feldliste, nachBeginn);
                     if (!direkt.isEmpty()) {
                         EXPECT_EQ(Treffer(direkt), erwartet) << a << " in " << f << ": " << direkt.toStdString();
+                    }
+                    if (ohneNamen) {
+                        const QString ohne = ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, feldliste, nachBeginn, nullptr, true);
+                        EXPECT_EQ(Treffer(ohne), erwartet) << a << " in " << f << ": " << ohne.toStdString();
                     }
                 }
             }
@@ -103,6 +110,23 @@ TEST_F(Suchindex, FindetGenauWasDieBedingungFindet)
     EXPECT_EQ(Treffer(Seitentext::SuchausdruckZuSQL(QStringLiteral("GROSS"), QStringLiteral("Regie"))).size(), 0);
     EXPECT_EQ(Treffer(Seitentext::SuchausdruckZuSQL(QStringLiteral("groß"), QStringLiteral("Regie"))).size(), 2);
     Vergleichen();
+}
+
+TEST_F(Suchindex, NenntDieSendernamenNurWennEinerDasWortTraegt)
+{
+    // The channels are named "ard" and "zdf".
+    const struct {
+        const char* ausdruck;
+        bool mitNamen;
+    } faelle[] = {{"krimi", false}, {"krimi -oper", false}, {"ard", true}, {"krimi ard", true},
+                  {"krimi -zdf", true}};
+    const QString felder = QStringLiteral("Sendung,Kurzbeschreibung,Beschreibung,Regie,Bezeichnung");
+    for (const auto& fall : faelle) {
+        const QString ausdruck = QString::fromUtf8(fall.ausdruck);
+        const Seitentext::Suchbedingung such(ausdruck, felder, daten.Db());
+        EXPECT_EQ(such.Sql().contains(QLatin1String("Bezeichnung")), fall.mitNamen) << fall.ausdruck << ": " << such.Sql().toStdString();
+        EXPECT_EQ(Treffer(such.Sql()), Treffer(ModulSuchausdruck::SuchausdruckZuSQL(ausdruck, felder))) << fall.ausdruck;
+    }
 }
 
 TEST_F(Suchindex, BleibtMitDenZeilenImSchritt)

@@ -162,10 +162,46 @@ TEST(SuchbegriffeHervorheben, EntitaetenUndMarkupImWort)
     EXPECT_FALSE(mitTreffer.contains(QStringLiteral("<img")));
 }
 
+TEST(SuchbegriffeHervorheben, InDerCodepageWieAlsText)
+{
+    const char* const texte[] = {
+        "Ein Krimi, KRIMI und kRiMi",     "Krimi<br>mit <b>Krimi</b> Krimi", "<a title='Krimi'>Krimi</a> Krimi",
+        "Tom &amp; Jerry &amp;amp; &#39;", "Straße, STRASSE, straße",        "Ärzte ärzte ÄRZTE",
+        "2 Krimis, 12 Krimis",            "Krimikrimikrimi",                 "&lt;b&gt;Krimi&lt;/b&gt;",
+        "x &krimi; Krimi",                "Kr<i>imi</i> Krim",               "",
+        "Ωmega Ω ω",                      "Krimi <[mark]> Krimi",            "&amp",
+    };
+    const char* const woerter[] = {"krimi", "KRIMI", "Krimi", "&", "amp", "straße", "ärzte", "2", "12", "krimikrimi",
+                                   "<b>", "i", "Ω", "ω", "mark", "", "'"};
+    for (const bool markieren : {true, false})
+        for (const char* t : texte)
+            for (const char* w : woerter) {
+                const QString text = QString::fromUtf8(t);
+                TextListe liste;
+                liste.Add(QString::fromUtf8(w));
+                QByteArray bytes("vorn:");
+                SuchbegriffeHervorhebenAnhaengen(bytes, text, &liste, markieren);
+                EXPECT_EQ(bytes, "vorn:" + Plattform::ZuCp1252(SuchbegriffeHervorheben(text, &liste, markieren)))
+                    << t << " / " << w << " / " << markieren;
+            }
+    // Several words, and none.
+    TextListe zwei;
+    zwei.Add(QStringLiteral("krimi"));
+    zwei.Add(QStringLiteral("ein"));
+    QByteArray bytes;
+    SuchbegriffeHervorhebenAnhaengen(bytes, QStringLiteral("Ein Krimi"), &zwei, true);
+    EXPECT_EQ(bytes, Plattform::ZuCp1252(SuchbegriffeHervorheben(QStringLiteral("Ein Krimi"), &zwei, true)));
+    bytes.clear();
+    SuchbegriffeHervorhebenAnhaengen(bytes, QStringLiteral("Krimi"), nullptr, true);
+    EXPECT_EQ(bytes, "Krimi");
+}
+
 TEST(URLKodieren, ZeichenUndMailto)
 {
     EXPECT_EQ(URLKodieren(QStringLiteral("Hallo")), QStringLiteral("%48allo"));
     EXPECT_EQ(URLKodieren(QStringLiteral("ü (a) \n")), QStringLiteral("%FC%20(a)%20%0A"));
+    // Every byte of the code page's form, two upper-case digits; a character it lacks as its stand-in.
+    EXPECT_EQ(URLKodieren(QStringLiteral("Zz9~\x7f\x01€ß\u2192\u00a0")), QStringLiteral("%5Az9%7E%7F%01%80%DF%3F%A0"));
     ModulInfDatei::Konfiguration.wwwsendungdetailsweb = QStringLiteral(" http://t.de/s? ");
     EXPECT_EQ(GetEmpfehlungsMailto(QStringLiteral("  Ein sehr langer Titel der abgeschnitten wird "), QStringLiteral("42 ")),
               QStringLiteral("mailto:?subject=%54%56%2D%45mpfehlung&body=%48allo%0D%0A%0D%0A") +

@@ -1,7 +1,9 @@
 #include "TestHilfen.h"
 #include "fixtures/Fernsehdaten.h"
 #include "guidora/pages/ModulSuchausdruck.h"
+#include "shared/ModulTextZeile2CollectionArray.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using ModulSuchausdruck::SuchausdruckZuSQL;
@@ -99,6 +101,38 @@ TEST_F(SuchausdruckDatenbank, PhraseUndLeereFeldliste)
     EXPECT_EQ(Titel(QStringLiteral("\"1000\""), QStringLiteral("Sendung")), QStringList{"Wer weiß 1000 mehr"});
     EXPECT_TRUE(Titel(QStringLiteral("x"), QString()).isEmpty());
     EXPECT_TRUE(Titel(QStringLiteral("\"a b\""), QString()).isEmpty());
+}
+
+
+TEST(Suchausdruck, MarkierwoerterWieOhneAnfuehrungszeichenGeteilt)
+{
+    for (const char* a : {"krimi", "  Krimi   am Abend ", "\"der große\" krimi", "-\"ohne  \" -x", "\" a b \"", "-\"", "ab\"cd\"",
+                          "\"offen", "-", "x -\"y\"z w", "\"\"", "-\"\""}) {
+        const QString text = QString::fromUtf8(a);
+        const TextListe erwartet =
+            ModulTextZeile2CollectionArray::TextZeile2Collection(text, QStringLiteral(" "), QString(), true, true, false);
+        const TextListe markiert = ModulSuchausdruck::Suchausdruck(text, QStringLiteral("Titel")).Markierwoerter();
+        ASSERT_EQ(markiert.Count(), erwartet.Count()) << a;
+        for (int i = 1; i <= erwartet.Count(); ++i)
+            EXPECT_EQ(markiert(i), erwartet(i)) << a << " #" << i;
+    }
+}
+
+TEST(Suchausdruck, NachBeginnNenntJedeIndexabfrageEinmal)
+{
+    // Each subquery is a list SQLite builds anew where it stands.
+    static const QRegularExpression abfrage(QStringLiteral("\\(Select [^()]*(\\([^()]*\\))?[^()]*\\)"));
+    const QString felder = QStringLiteral("Sendung,Originaltitel,Kategorietext,Kurzbeschreibung,Beschreibung,Regie,Darsteller,Bezeichnung");
+    for (const char* a : {"Krimi", "Kommissar Flensburg", "Krimi -Oper"}) {
+        const QString sql = ModulSuchausdruck::SuchausdruckMitTextindex(QString::fromUtf8(a), felder, true);
+        ASSERT_TRUE(sql.contains(QLatin1String("SendungenSuche"))) << a;
+        QStringList gesehen;
+        for (auto it = abfrage.globalMatch(sql); it.hasNext();) {
+            const QString teil = it.next().captured();
+            EXPECT_FALSE(gesehen.contains(teil)) << a << ": " << teil.toStdString();
+            gesehen << teil;
+        }
+    }
 }
 
 }

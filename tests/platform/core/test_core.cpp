@@ -473,6 +473,87 @@ TEST(AtomareDatei, ReplacesWithoutSyncWholeAndLeavesNoTemporaryFile)
     EXPECT_EQ(f.readAll(), gross);
 }
 
+namespace {
+struct stat DateiStand(int fd)
+{
+    struct stat st {};
+    ::fstat(fd, &st);
+    return st;
+}
+
+bool Seite(const QString& pfad, std::initializer_list<QByteArrayView> teile, QString* fehler = nullptr)
+{
+    return SeiteErsetzen(pfad, std::span<const QByteArrayView>(teile.begin(), teile.size()), fehler);
+}
+}
+
+TEST(AtomareDatei, APageTakesItsPreviousFileOnceNoReaderHoldsIt)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("seite.html");
+    const QByteArray lang(200000, 'l');
+    ASSERT_TRUE(Seite(pfad, {"<html>", lang, "", "</html>"}));
+    EXPECT_EQ(Inhalt(pfad), "<html>" + lang + "</html>");
+    // Held without reading it: the file as an object, not a reader.
+    const int erste = ::open(QFile::encodeName(pfad).constData(), O_PATH | O_CLOEXEC);
+    ASSERT_GE(erste, 0);
+    ASSERT_TRUE(Seite(pfad, {"zwei"}));
+    ASSERT_TRUE(Seite(pfad, {"drei"}));
+    EXPECT_EQ(Inhalt(pfad), "drei") << "the longer text of the reused file is cut off";
+    struct stat jetzt {};
+    ASSERT_EQ(::stat(QFile::encodeName(pfad).constData(), &jetzt), 0);
+    EXPECT_EQ(DateiStand(erste).st_ino, jetzt.st_ino) << "the first file took the third text";
+    EXPECT_EQ(DateiStand(erste).st_nlink, 1u);
+    ::close(erste);
+
+    // A reader of the page keeps its whole text however often the page is written after.
+    QFile leser(pfad);
+    ASSERT_TRUE(leser.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    for (const QByteArray& neu : {QByteArray("vier"), lang, QByteArray("sechs")})
+        ASSERT_TRUE(Seite(pfad, {neu}));
+    EXPECT_EQ(leser.readAll(), "drei");
+    EXPECT_EQ(Inhalt(pfad), "sechs");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "the page and its kept file";
+
+    // As ErsetzenOhneSync: a folder in the page's place stays, a refusal keeps the page.
+    QString fehler;
+    EXPECT_FALSE(Seite(dir.filePath("fehlt/seite.html"), {"x"}, &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("ordner.html")));
+    EXPECT_FALSE(Seite(dir.filePath("ordner.html"), {"neu"}));
+    EXPECT_TRUE(QFileInfo(dir.filePath("ordner.html")).isDir());
+    SchreibschutzSimulieren(dir.path());
+    EXPECT_FALSE(Seite(pfad, {"neu"}, &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    SchreibschutzSimulieren({});
+    EXPECT_EQ(Inhalt(pfad), "sechs");
+}
+
+TEST(AtomareDatei, KeptPageFilesGoWithTheirProgram)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("tabelle.html");
+    QFile maxDatei(QStringLiteral("/proc/sys/kernel/pid_max"));
+    ASSERT_TRUE(maxDatei.open(QIODevice::ReadOnly));
+    // No process has the number pid_max; process 1 always runs.
+    const QString verwaist = dir.filePath(".tabelle.html.tmp" + maxDatei.readAll().trimmed());
+    const QString lebend = dir.filePath(".tabelle.html.tmp1");
+    for (const QString& f : {verwaist, lebend}) {
+        QFile d(f);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+    }
+    const int code = ImKindprozess([&] {
+        if (!Seite(pfad, {"eins"}) || !Seite(pfad, {"zwei"}) || QFileInfo::exists(verwaist))
+            return 1;
+        if (QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size() != 3)
+            return 2;
+        std::exit(0);   // as a program ends
+    });
+    EXPECT_EQ(code, 0) << "1: a write failed or the file of an ended program stayed, 2: no file kept";
+    EXPECT_EQ(Inhalt(pfad), "zwei");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{".tabelle.html.tmp1", "tabelle.html"}));
+}
+
 TEST(AtomareDatei, LockSerialisesTwoProcesses)
 {
     QTemporaryDir dir;
