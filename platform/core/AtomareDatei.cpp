@@ -384,7 +384,7 @@ bool SeiteErsetzen(const QString& pfad, std::span<const QByteArrayView> teile, Q
     }
     if (grund) {
         if (fehler)
-            *fehler = Fehlergrund(grund, {});
+            *fehler = Dateifehlergrund(grund, {});
         return false;
     }
     return true;
