@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <array>
 
 namespace {
 
@@ -233,11 +234,31 @@ const std::vector<std::size_t>& Auswahl(const QStringList& nur)
 
 SendungsZeilen::SendungsZeilen(const Dao::Zeilenleser& z, const QStringList& nur) : m_z(z)
 {
+    // A page reads the same statement build after build: the positions found by name for
+    // one of its readers hold for the next.
+    struct Gefunden {
+        std::shared_ptr<const void> kopf;
+        QStringList nur;
+        std::vector<std::pair<std::size_t, int>> spalten;
+    };
+    thread_local std::array<Gefunden, 8> gefunden;
+    thread_local std::size_t naechste = 0;
+    const std::shared_ptr<const void> kopf = z.Spaltenkopf();
+    if (kopf)
+        for (const Gefunden& g : gefunden)
+            if (g.kopf == kopf && g.nur == nur) {
+                m_spalten = g.spalten;
+                return;
+            }
     const auto& liste = Spalten();
     const std::vector<std::size_t>& auswahl = Auswahl(nur);
     m_spalten.reserve(auswahl.size());
     for (const std::size_t i : auswahl)
         m_spalten.emplace_back(i, z.Feldnummer(QLatin1String(liste[i].name)));
+    if (kopf) {
+        gefunden[naechste] = Gefunden{kopf, nur, m_spalten};
+        naechste = (naechste + 1) % gefunden.size();
+    }
 }
 
 void cSendung::LeseVonZeile(const SendungsZeilen& spalten)

@@ -1,5 +1,6 @@
 #include "guidora/builders/ModulListenzeilen.h"
 
+#include "guidora/builders/Seitenbytes.h"
 #include "guidora/builders/Seitenrahmen.h"
 #include "guidora/builders/ModulSendungssymbole.h"
 #include "guidora/builders/Seitentext.h"
@@ -124,12 +125,25 @@ const QByteArray& Symbolleiste(const cSendung& s)
     return bekannt.emplace(schluessel, Plattform::ZuCp1252(ModulSendungssymbole::IncludeSendungssymbole(s, false))).first->second;
 }
 
+namespace {
+constexpr char Aufzeichnungssymbol[] = "<IMG src='gifs/velmora_symbol-aufzeichnung.gif' Alt='Aufzeichnung' align=top> ";
+constexpr char Erinnerungssymbol[] = "<IMG src='gifs/velmora_symbol-erinnerung.gif' Alt='Erinnerung' align=top> ";
+}  // namespace
+
 void MarkierungssymboleAnhaengen(QByteArray& b, int32_t pos)
 {
     if (InListe(GemeinsamesModul::AufzeichnungPosListe, pos))
-        b += "<IMG src='gifs/velmora_symbol-aufzeichnung.gif' Alt='Aufzeichnung' align=top> ";
+        b += Aufzeichnungssymbol;
     if (InListe(GemeinsamesModul::ErinnerungPosListe, pos))
-        b += "<IMG src='gifs/velmora_symbol-erinnerung.gif' Alt='Erinnerung' align=top> ";
+        b += Erinnerungssymbol;
+}
+
+void MarkierungssymboleAnhaengen(Seitenbytes& b, int32_t pos)
+{
+    if (InListe(GemeinsamesModul::AufzeichnungPosListe, pos))
+        b.An(Aufzeichnungssymbol);
+    if (InListe(GemeinsamesModul::ErinnerungPosListe, pos))
+        b.An(Erinnerungssymbol);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class cSendung;
+class Seitenbytes;
 class Seitenrahmen;
 
 namespace ModulListenzeilen {
@@ -74,6 +75,7 @@ QString Spaltenbreitenzellen(const Seitenwerte& w);
 QString Markierungssymbole(int32_t pos);
 // The same in the code page, appended to b.
 void MarkierungssymboleAnhaengen(QByteArray& b, int32_t pos);
+void MarkierungssymboleAnhaengen(Seitenbytes& b, int32_t pos);
 // ModulSendungssymbole::IncludeSendungssymbole(s, false) in the code page; the strips of
 // the same marks and rating are kept. Valid until the next call.
 const QByteArray& Symbolleiste(const cSendung& s);

@@ -1,8 +1,10 @@
 #include "guidora/builders/ModulSeitenrahmen.h"
 
 #include "guidora/builders/ModulSeitenbilder.h"
+#include "guidora/builders/Seitenbytes.h"
 #include "guidora/builders/Seitentext.h"
 #include "shared/GemeinsamesModulSender.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
 #include "platform/core/DeutschesFormat.h"
 #include "platform/core/Programmordner.h"
@@ -25,6 +27,25 @@ QString MitTrenner(QString pfad)
         pfad += QLatin1Char('/');
     return pfad;
 }
+
+// A value made from a setting, made again only when the setting's text changes: every
+// page asks for the same few.
+struct Abgeleitet {
+    QString aus;
+    QString text;
+    QByteArray bytes;
+    bool gemacht = false;
+    template <class F> const Abgeleitet& Zu(const QString& quelle, F machen)
+    {
+        if (!gemacht || quelle != aus) {
+            aus = quelle;
+            text = machen(quelle);
+            bytes = Plattform::ZuCp1252(text);
+            gemacht = true;
+        }
+        return *this;
+    }
+};
 }  // namespace
 
 Seitenwerte Seitenwerte::Lesen()
@@ -32,11 +53,19 @@ Seitenwerte Seitenwerte::Lesen()
     const Einstellungssatz& e = Einstellungen;
     Seitenwerte w;
     w.SchriftKorrektur = e.SchriftKorrektur;
-    w.N = QString::number(e.SchriftKorrektur + 1);
-    w.N1 = QString::number(e.SchriftKorrektur + 2);
-    w.P = MitTrenner(Plattform::Programmordner());
+    thread_local Abgeleitet n, n1, p, u, bilder;
+    const auto zahl = [](const QString& t) { return t; };
+    const Abgeleitet& nn = n.Zu(QString::number(e.SchriftKorrektur + 1), zahl);
+    w.N = nn.text;
+    w.N1252 = nn.bytes;
+    w.N1 = n1.Zu(QString::number(e.SchriftKorrektur + 2), zahl).text;
+    const Abgeleitet& pp = p.Zu(Plattform::Programmordner(), MitTrenner);
+    w.P = pp.text;
+    w.P1252 = pp.bytes;
     w.HyperlinksUnterstreichen = e.HyperlinksUnterstreichen;
-    w.U = Unterstreichung();
+    const Abgeleitet& uu = u.Zu(Unterstreichung(), zahl);
+    w.U = uu.text;
+    w.U1252 = uu.bytes;
     if (!e.IEKontextMenü)
         w.K = QStringLiteral("onContextmenu=\"status='rechtsklick('+document.selection.createRange().text+')';status='';return false\"");
     w.EndeZeitAnzeigen = e.EndeZeitAnzeigen;
@@ -56,7 +85,7 @@ Seitenwerte Seitenwerte::Lesen()
     w.DarstellungsStartzeit = e.DarstellungsStartzeit;
     w.DarstellungsEndzeit = e.DarstellungsEndzeit;
     w.Bilderordner = e.ProgrammHyperlinksPath.isEmpty() ? w.P + QStringLiteral("Hyperlinks/")
-                                                       : MitTrenner(e.ProgrammHyperlinksPath);
+                                                       : bilder.Zu(e.ProgrammHyperlinksPath, MitTrenner).text;
     ModulSeitenbilder::SeitenbilderBereitstellen(Plattform::Programmordner(), GemeinsamesModul::colAlleSender);
     return w;
 }
@@ -68,6 +97,8 @@ QString Unterstreichung()
 
 QString KopfzeileBereinigen(const QString& zeile)
 {
+    if (!zeile.contains(QLatin1Char('\r')) && !zeile.contains(QLatin1Char('\n')) && !zeile.contains(QLatin1String("--")))
+        return zeile;
     QString z = zeile;
     z.replace(QLatin1String("\r\n"), QLatin1String(" "));
     z.replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -90,9 +121,8 @@ void SeitenkopfSchreiben(Seitendatei& f, const QString& titel, int32_t farbe, co
     f.Zeile(QStringLiteral("//-->"));
 }
 
-void KopfzeilenBisStyle(Seitendatei& f)
-{
-    static const char* const zeilen[] = {
+namespace {
+const char* const KopfzeilenText[] = {
         "<META http-equiv=\"content-type\" content=\"text/html; charset=iso-8859-1\"> ",
         "<html><head>",
         "<style type=\"text/css\">",
@@ -110,15 +140,29 @@ void KopfzeilenBisStyle(Seitendatei& f)
         "}",
         "//-->",
         "</style>",
-    };
-    for (const char* z : zeilen)
-        f.Zeile(QString::fromLatin1(z));
+};
+
+// Lines 1 to 17, each with its line end.
+const QByteArray& Kopfzeilen()
+{
+    static const QByteArray zeilen = [] {
+        QByteArray b;
+        for (const char* z : KopfzeilenText) {
+            b += z;
+            b += "\r\n";
+        }
+        return b;
+    }();
+    return zeilen;
 }
+}  // namespace
+
+void KopfzeilenBisStyle(Seitendatei& f) { f.Puffer() += Kopfzeilen(); }
 
 void KopfzeilenBisHead(Seitendatei& f)
 {
     KopfzeilenBisStyle(f);
-    f.Zeile(QStringLiteral("</head>"));
+    f.Puffer() += "</head>\r\n";
 }
 
 QString BodyHandler(const Seitenwerte& w)
@@ -137,10 +181,20 @@ QString BodyZeile(const Seitenwerte& w)
 
 void SkelettSchreiben(Seitendatei& f, const Seitenwerte& w, bool schriftzeile)
 {
-    KopfzeilenBisHead(f);
-    f.Zeile(BodyZeile(w));
-    if (schriftzeile)
-        f.Zeile(QStringLiteral("<font face=Verdana size=") + w.N + QStringLiteral(">"));
+    // The same lines for every page of the same settings: made once for them.
+    struct Skelett {
+        QString k, n;
+        QByteArray bytes;
+    };
+    thread_local Skelett mit, ohne;
+    Skelett& s = schriftzeile ? mit : ohne;
+    if (s.bytes.isEmpty() || s.k != w.K || s.n != w.N) {
+        QByteArray b = Kopfzeilen() + "</head>\r\n" + Plattform::ZuCp1252(BodyZeile(w)) + "\r\n";
+        if (schriftzeile)
+            b += "<font face=Verdana size=" + Plattform::ZuCp1252(w.N) + ">\r\n";
+        s = Skelett{w.K, w.N, b};
+    }
+    f.Puffer() += s.bytes;
 }
 
 QString SendungsLink(const Seitenwerte& w, int32_t pos, const QString& zusatz)
@@ -254,6 +308,61 @@ Anzeigefenster DarstellungsFenster(double datum, const Seitenwerte& w)
 QString Kurztext(const cSendung& s)
 {
     return Seitentext::SendungKurztextHTML(s.Genre, s.Kurzbeschreibung, s.KzFilm, s.Originaltitel, s.KzWiederholung);
+}
+
+namespace {
+// A piece of the short text: stored UTF-8 or a fixed part.
+struct Stueck {
+    QByteArrayView text;
+    qsizetype laenge;   // UTF-16 units
+};
+}  // namespace
+
+bool KurztextAnhaengen(Seitenbytes& b, QByteArrayView g, QByteArrayView k, bool kzFilm, QByteArrayView o, bool w)
+{
+    qsizetype lg = 0, lk = 0, lo = 0;
+    bool sg = false, sk = false, so = false;
+    if (!Seitenutf8::Einfach(g, lg, sg) || !Seitenutf8::Einfach(k, lk, sk) || !Seitenutf8::Einfach(o, lo, so))
+        return false;
+    // The choice of SendungKurztext; its texts are then, as QString, these bytes decoded.
+    Stueck teile[5];
+    int n = 0;
+    bool spitz = false;
+    auto dazu = [&](QByteArrayView text, qsizetype laenge, bool s) {
+        teile[n++] = Stueck{text, laenge};
+        spitz |= s;
+    };
+    auto fest = [&](QByteArrayView text) { dazu(text, text.size(), false); };
+    if (k == g || (k.startsWith(g) && k.size() > g.size() && k[g.size()] == ',')) {
+        dazu(k, lk, sk);
+    } else if (!g.isEmpty() && !k.isEmpty()) {
+        dazu(g, lg, sg);
+        fest(w ? QByteArrayView(", Wiederholung, ") : QByteArrayView(", "));
+        dazu(k, lk, sk);
+    } else if (!g.isEmpty()) {
+        dazu(g, lg, sg);
+        if (w)
+            fest(", Wiederholung");
+        if (!o.isEmpty() && !kzFilm) {
+            fest(", '");
+            dazu(o, lo, so);
+            fest("'");
+        }
+    } else {
+        if (w)
+            fest("Wiederholung, ");
+        dazu(k, lk, sk);
+    }
+    qsizetype laenge = 0;
+    for (int i = 0; i < n; ++i)
+        laenge += teile[i].laenge;
+    // A longer text is cut, and a "<" may be one of the kept format tags.
+    if (laenge > 200 || spitz)
+        return false;
+    // Each text was checked above, so none is refused here.
+    for (int i = 0; i < n; ++i)
+        b.Utf8Escaped(teile[i].text);
+    return true;
 }
 
 QString DetailAbfrage(int32_t pos)

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class cSendung;
+class Seitenbytes;
 
 namespace ModulSeitenrahmen {
 
@@ -39,6 +40,8 @@ struct Seitenwerte {
     double DarstellungsStartzeit = 5.0 / 24;
     double DarstellungsEndzeit = 5.0 / 24;
     QString Bilderordner;   // ProgrammHyperlinksPath, with its separator at the end
+    // P, N and U in the page's code page.
+    QByteArray P1252, N1252, U1252;
 
     static Seitenwerte Lesen();
 };
@@ -103,5 +106,9 @@ QString Spaltentext(const Dao::Recordset& rs, const char* spalte);
 
 // The short extra text of a broadcast, escaped.
 QString Kurztext(const cSendung& s);
+// The same from the stored UTF-8 of its texts, in the page's code page; false, with
+// nothing written, for texts this does not cover (Kurztext then writes them).
+bool KurztextAnhaengen(Seitenbytes& b, QByteArrayView genre, QByteArrayView kurzbeschreibung, bool kzFilm,
+                       QByteArrayView originaltitel, bool kzWiederholung);
 
 }

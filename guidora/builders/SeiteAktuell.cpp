@@ -3,6 +3,7 @@
 #include "guidora/builders/ModulListenzeilen.h"
 #include "guidora/builders/ModulSendungssymbole.h"
 #include "guidora/builders/ModulSeitenrahmen.h"
+#include "guidora/builders/Seitenbytes.h"
 #include "guidora/builders/Seitenrahmen.h"
 #include "guidora/builders/cSeitenbauer5.h"
 #include "platform/core/Cp1252.h"
@@ -18,6 +19,101 @@
 using namespace ModulSeitenrahmen;
 
 
+namespace {
+
+// The day's title text and its statement: the same few days and channels come back page
+// after page.
+struct Tagestexte {
+    QString key;
+    double datum = -1e300;
+    double start = 0, ende = 0;
+    QString titel, stempel, sql;
+};
+
+const Tagestexte& Texte(const QString& key, double datum, const Anzeigefenster& fenster)
+{
+    thread_local Tagestexte t;
+    if (t.datum != datum) {
+        t.datum = datum;
+        t.titel = Fmt(datum, QStringLiteral("dddd, dd\\.mm\\.yyyy"));
+        t.stempel = ModulGrundbefehle::DatumZuZeitstempel(datum);
+        t.key.clear();
+    }
+    if (t.key.isNull() || t.key != key || t.start != fenster.Start || t.ende != fenster.Ende) {
+        t.key = key;
+        t.start = fenster.Start;
+        t.ende = fenster.Ende;
+        t.sql = QStringLiteral("Select * from Sendungen Where SenderKennung=") + ModulGrundbefehle::SQLText(key)
+                + QStringLiteral(" and Beginn>=") + ModulGrundbefehle::SQLDatumUhrzeit(fenster.Start)
+                + QStringLiteral(" and Beginn<=") + ModulGrundbefehle::SQLDatumUhrzeit(fenster.Ende)
+                + QStringLiteral(" Order by Beginn asc");
+    }
+    return t;
+}
+
+// The columns of the rows: the numbers into the record, the texts by position.
+struct Tagesspalten {
+    std::shared_ptr<const void> kopf;
+    int titel = 0, showview = 0, showviewVPS = 0, genre = 0, kurz = 0, original = 0, kritik = 0;
+};
+
+const Tagesspalten& Spalten(const Dao::Zeilenleser& zeilen)
+{
+    thread_local Tagesspalten s;
+    const std::shared_ptr<const void> kopf = zeilen.Spaltenkopf();
+    if (!kopf || kopf != s.kopf) {
+        s.kopf = kopf;
+        s.titel = zeilen.Feldnummer(QStringLiteral("Titel"));
+        s.showview = zeilen.Feldnummer(QStringLiteral("Showview"));
+        s.showviewVPS = zeilen.Feldnummer(QStringLiteral("ShowviewVPS"));
+        s.genre = zeilen.Feldnummer(QStringLiteral("Genre"));
+        s.kurz = zeilen.Feldnummer(QStringLiteral("KurzBeschreibung"));
+        s.original = zeilen.Feldnummer(QStringLiteral("Originaltitel"));
+        s.kritik = zeilen.Feldnummer(QStringLiteral("Kurzkritik"));
+    }
+    return s;
+}
+
+// The pieces of a row that only the settings change, in the page's code page.
+struct Tagesstuecke {
+    QString n, p, u;
+    QByteArray symbolzelle, zeitzelle, titelzelle, textzelle, linkVorn, linkHinten;
+};
+
+const Tagesstuecke& Stuecke(const Seitenwerte& w)
+{
+    using Plattform::ZuCp1252;
+    thread_local Tagesstuecke t;
+    if (t.symbolzelle.isEmpty() || t.n != w.N || t.p != w.P || t.u != w.U) {
+        const QString& F = w.N;
+        t.n = w.N;
+        t.p = w.P;
+        t.u = w.U;
+        t.symbolzelle = ZuCp1252(QStringLiteral("<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral("><B>"));
+        t.zeitzelle = ZuCp1252(QStringLiteral("</font></td><td valign=top align=left><font face=Verdana size=") + F + QStringLiteral(">\r\n"));
+        t.titelzelle = ZuCp1252(QStringLiteral("<td valign=top align=left><font face=Verdana color=#0000FF size=") + F + QStringLiteral(">"));
+        t.textzelle = ZuCp1252(QStringLiteral("</font></td>\r\n<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral("> "));
+        // SendungsLink, its fixed parts.
+        t.linkVorn = ZuCp1252(QStringLiteral("<a href=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:"));
+        t.linkHinten = ZuCp1252(QStringLiteral("'\"") + w.U + QStringLiteral(">"));
+    }
+    return t;
+}
+
+// The record's columns the rows read as numbers: times, marks, symbols.
+const QStringList& Zahlspalten()
+{
+    static const QStringList spalten = {
+        QStringLiteral("Pos"), QStringLiteral("Beginn"), QStringLiteral("Aktualisierung"), QStringLiteral("Bewertung"),
+        QStringLiteral("KzFilm"), QStringLiteral("KzWiederholung"), QStringLiteral("KzHDTV"), QStringLiteral("KzDolby"),
+        QStringLiteral("KzDolbySurround"), QStringLiteral("KzDolbyDigital"), QStringLiteral("Kz16zu9"), QStringLiteral("KzLive"),
+        QStringLiteral("KzStereo"), QStringLiteral("KzSchwarzweis"), QStringLiteral("KzTelefon"), QStringLiteral("KzUncoded"),
+        QStringLiteral("KzUntertitel"), QStringLiteral("KzZweikanalton"), QStringLiteral("KzAudiodescription")};
+    return spalten;
+}
+
+}  // namespace
+
 void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
 {
     BrowserWache wache(m_r);
@@ -28,7 +124,9 @@ void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
     const std::shared_ptr<cSender> sender = colAlleSender(SenderNr);
     Datenbankrahmen db;
 
-    m_r.TiteltextSetzen(sender->Bezeichnung + QStringLiteral(" | Tagesprogramm ") + Fmt(Datum, QStringLiteral("dddd, dd\\.mm\\.yyyy")));
+    const Anzeigefenster fenster = DarstellungsFenster(Datum, w);
+    const Tagestexte& texte = Texte(sender->Key, Datum, fenster);
+    m_r.TiteltextSetzen(sender->Bezeichnung + QStringLiteral(" | Tagesprogramm ") + texte.titel);
     m_r.LeistenfarbeSetzen(m_r.GetRGBTagesfarbe(Datum));
     m_r.AnsichtMarkieren(4);
     m_r.TagesLeisteAktualisieren(true);
@@ -36,101 +134,101 @@ void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
     m_r.RahmenNeuOrdnen();
 
     Seitendatei f(QStringLiteral("aktuell.html"));
-    SeitenkopfSchreiben(f, m_r.Titeltext(), m_r.Leistenfarbe(),
-                        {ZahlAlsZeile(SenderNr), ModulGrundbefehle::DatumZuZeitstempel(Datum)});
+    SeitenkopfSchreiben(f, m_r.Titeltext(), m_r.Leistenfarbe(), {ZahlAlsZeile(SenderNr), texte.stempel});
     SkelettSchreiben(f, w);
-    f.Zeile(QStringLiteral("<table border=0 cellspacing=0 cellpadding=10 width=100%><tr><td>"));
-    f.Zeile(QStringLiteral("<table border=0 cellspacing=0 cellpadding=1>"));
+    f.Puffer() += "<table border=0 cellspacing=0 cellpadding=10 width=100%><tr><td>\r\n"
+                  "<table border=0 cellspacing=0 cellpadding=1>\r\n";
 
-    const Anzeigefenster fenster = DarstellungsFenster(Datum, w);
-    Dao::Zeilenleser zeilen = db.Zeilen(QStringLiteral("Select * from Sendungen Where SenderKennung=") + ModulGrundbefehle::SQLText(sender->Key)
-                                   + QStringLiteral(" and Beginn>=") + ModulGrundbefehle::SQLDatumUhrzeit(fenster.Start)
-                                   + QStringLiteral(" and Beginn<=") + ModulGrundbefehle::SQLDatumUhrzeit(fenster.Ende)
-                                   + QStringLiteral(" Order by Beginn asc"));
+    Dao::Zeilenleser zeilen = db.Zeilen(texte.sql);
     const bool mitZeilen = !zeilen.Eof();
+    // Each row goes into the page's bytes as it is made: numbers read as numbers, texts
+    // from their stored UTF-8, the fixed parts made once.
+    Seitenbytes b(f.Puffer());
     if (mitZeilen) {
-        f.Zeile(QStringLiteral("<tr>"));
-        for (const int breite : {16, 20, 72, Titelbreite(w.SchriftKorrektur), 72})
-            f.Schreiben(QStringLiteral("<td><img src='") + w.P + QStringLiteral("gifs\\velmora_space.gif' width=") + QString::number(breite)
-                        + QStringLiteral(" height=0 hspace=0 vspace=0 border=0 alt=''></td>"));
-        f.Schreiben(QStringLiteral("<td></td>"));
-        f.Zeile(QStringLiteral("</tr>"));
+        b.An("<tr>\r\n");
+        for (const int breite : {16, 20, 72, Titelbreite(w.SchriftKorrektur), 72}) {
+            b.An("<td><img src='");
+            b.An(w.P1252);
+            b.An("gifs\\velmora_space.gif' width=");
+            b.Zahl(breite);
+            b.An(" height=0 hspace=0 vspace=0 border=0 alt=''></td>");
+        }
+        b.An("<td></td></tr>\r\n");
     }
-    const QString F = w.N;
-    // The rows show a few columns: read by position into one record used again for each
-    // row, and each row's text gathered and written to the page at once.
-    static const QStringList gezeigt = {
-        QStringLiteral("Pos"), QStringLiteral("Beginn"), QStringLiteral("Aktualisierung"), QStringLiteral("Titel"),
-        QStringLiteral("Showview"), QStringLiteral("ShowviewVPS"), QStringLiteral("Genre"), QStringLiteral("KurzBeschreibung"),
-        QStringLiteral("Originaltitel"), QStringLiteral("Bewertung"), QStringLiteral("Kurzkritik"), QStringLiteral("KzFilm"),
-        QStringLiteral("KzWiederholung"), QStringLiteral("KzHDTV"), QStringLiteral("KzDolby"), QStringLiteral("KzDolbySurround"),
-        QStringLiteral("KzDolbyDigital"), QStringLiteral("Kz16zu9"), QStringLiteral("KzLive"), QStringLiteral("KzStereo"),
-        QStringLiteral("KzSchwarzweis"), QStringLiteral("KzTelefon"), QStringLiteral("KzUncoded"), QStringLiteral("KzUntertitel"),
-        QStringLiteral("KzZweikanalton"), QStringLiteral("KzAudiodescription")};
-    const SendungsZeilen spalten(zeilen, gezeigt);
-    // Each row goes into the page's bytes as it is made, its fixed parts converted once.
-    using Plattform::ZuCp1252;
-    using Plattform::ZuCp1252Anhaengen;
-    const QByteArray symbolzelle = ZuCp1252(QStringLiteral("<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral("><B>"));
-    const QByteArray zeitzelle =
-        ZuCp1252(QStringLiteral("</font></td><td valign=top align=left><font face=Verdana size=") + F + QStringLiteral(">\r\n"));
-    const QByteArray titelzelle = ZuCp1252(QStringLiteral("<td valign=top align=left><font face=Verdana color=#0000FF size=") + F + QStringLiteral(">"));
-    const QByteArray textzelle =
-        ZuCp1252(QStringLiteral("</font></td>\r\n<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral("> "));
-    // SendungsLink, its fixed parts taken once.
-    const QByteArray linkVorn = ZuCp1252(QStringLiteral("<a href=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:"));
-    const QByteArray linkHinten = ZuCp1252(QStringLiteral("'\"") + w.U + QStringLiteral(">"));
-    QByteArray& b = f.Puffer();
+    const Tagesstuecke& t = Stuecke(w);
+    const Tagesspalten& sp = Spalten(zeilen);
+    const SendungsZeilen zahlen(zeilen, Zahlspalten());
     cSendung s;
     for (; !zeilen.Eof(); zeilen.MoveNext()) {
-        s.LeseVonZeile(spalten);
+        s.LeseVonZeile(zahlen);
         const bool laufend = InListe(AktuellPosListe, s.Pos);
-        b += laufend ? "<tr bgcolor=#D0E0FF>\r\n" : "<tr>\r\n";
-        b += symbolzelle;
         if (laufend)
-            b += "<IMG src='gifs/velmora_symbol-jetzt.gif' Alt='Diese Sendung l\xe4uft im Moment.' align=left>";
+            b.An("<tr bgcolor=#D0E0FF>\r\n");
+        else
+            b.An("<tr>\r\n");
+        b.An(t.symbolzelle);
+        if (laufend)
+            b.An("<IMG src='gifs/velmora_symbol-jetzt.gif' Alt='Diese Sendung l\xe4uft im Moment.' align=left>");
         if (InListe(FavoritenPosListe, s.Pos))
-            b += "<IMG src='gifs/velmora_symbol-markierung.gif' Alt='Diese Sendung befindet sich auf der Favoritenliste.' align=left>";
+            b.An("<IMG src='gifs/velmora_symbol-markierung.gif' Alt='Diese Sendung befindet sich auf der Favoritenliste.' align=left>");
         if (s.Aktualisierung >= 2)
-            b += "<img src='gifs/velmora_symbol-aktualisierung.gif' Alt='Diese Sendung wurde aktualisiert.' align=left>";
-        b += zeitzelle;
+            b.An("<img src='gifs/velmora_symbol-aktualisierung.gif' Alt='Diese Sendung wurde aktualisiert.' align=left>");
+        b.An(t.zeitzelle);
         // "h:nn"
         const QTime beginn = Plattform::ZuQTime(s.Beginn);
-        b += QByteArray::number(beginn.hour());
-        b += beginn.minute() < 10 ? ":0" : ":";
-        b += QByteArray::number(beginn.minute());
-        b += "</td>\r\n";
+        b.Zahl(beginn.hour());
+        b.Zeichen(':');
+        b.Zwei(beginn.minute());
+        b.An("</td>\r\n");
 
         // One line of symbols: the column widens instead of wrapping a row to a second line.
-        b += "<td valign=top align=left width=72 nowrap>";
-        b += ModulListenzeilen::Symbolleiste(s);
+        b.An("<td valign=top align=left width=72 nowrap>");
+        s.Kurzkritik = s.Bewertung >= 1 && s.Bewertung <= 4 ? zeilen.Text(sp.kritik) : QString();
+        b.An(ModulListenzeilen::Symbolleiste(s));
         ModulListenzeilen::MarkierungssymboleAnhaengen(b, s.Pos);
-        b += "</td>\r\n";
+        b.An("</td>\r\n");
 
-        b += titelzelle;
-        b += linkVorn;
-        b += QByteArray::number(s.Pos);
-        b += linkHinten;
-        b += "<b>";
-        ZuCp1252Anhaengen(b, H(s.Titel.trimmed()));
-        b += "</b></a>";
-        b += textzelle;
-        if (w.ShowViewCodes && !s.Showview.isEmpty()) {
-            ZuCp1252Anhaengen(b, H(s.Showview));
-            b += ' ';
+        b.An(t.titelzelle);
+        b.An(t.linkVorn);
+        b.Zahl(s.Pos);
+        b.An(t.linkHinten);
+        b.An("<b>");
+        QByteArrayView utf8;
+        if (!zeilen.Utf8(sp.titel, utf8) || !b.Utf8GetrimmtEscaped(utf8))
+            b.Text(H(zeilen.Text(sp.titel).trimmed()));
+        b.An("</b></a>");
+        b.An(t.textzelle);
+        if (w.ShowViewCodes) {
+            const QString showview = zeilen.Text(sp.showview);
+            if (!showview.isEmpty()) {
+                b.Text(H(showview));
+                b.Zeichen(' ');
+            }
         }
-        if (w.ShowViewVPSCodes && !s.ShowviewVPS.isEmpty()) {
-            b += "(VPS:";
-            ZuCp1252Anhaengen(b, H(s.ShowviewVPS));
-            b += ") ";
+        if (w.ShowViewVPSCodes) {
+            const QString vps = zeilen.Text(sp.showviewVPS);
+            if (!vps.isEmpty()) {
+                b.An("(VPS:");
+                b.Text(H(vps));
+                b.An(") ");
+            }
         }
-        ZuCp1252Anhaengen(b, Kurztext(s));
-        b += "</font></td>\r\n<td valign=top align=right></td>\r\n</tr>\r\n";
+        QByteArrayView genre, kurz, original;
+        if (!zeilen.Utf8(sp.genre, genre) || !zeilen.Utf8(sp.kurz, kurz) || !zeilen.Utf8(sp.original, original)
+            || !KurztextAnhaengen(b, genre, kurz, s.KzFilm, original, s.KzWiederholung)) {
+            s.Genre = zeilen.Text(sp.genre);
+            s.Kurzbeschreibung = zeilen.Text(sp.kurz);
+            s.Originaltitel = zeilen.Text(sp.original);
+            b.Text(Kurztext(s));
+        }
+        b.An("</font></td>\r\n<td valign=top align=right></td>\r\n</tr>\r\n");
     }
+    b.Fertig();
     zeilen.Close();
     db.Schliessen();
 
     if (!mitZeilen) {
+        const QString& F = w.N;
         f.Zeile(QStringLiteral("<tr><td valign=top align=left>"));
         f.Zeile(QStringLiteral("<font face=Verdana size=") + F + QStringLiteral(">"));
         const double tag = Plattform::NurTag(Datum);

@@ -36,6 +36,8 @@ char Zeichen(char16_t c)
 }
 }  // namespace
 
+char ZuCp1252Zeichen(char16_t zeichen) { return Zeichen(zeichen); }
+
 void ZuCp1252Anhaengen(QByteArray& ziel, QStringView text)
 {
     const qsizetype anfang = ziel.size();

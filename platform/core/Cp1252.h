@@ -10,4 +10,6 @@ QByteArray ZuCp1252(const QString& text);
 QByteArray ZuCp1252(QStringView text);
 // The same, appended to bytes already there.
 void ZuCp1252Anhaengen(QByteArray& ziel, QStringView text);
+// One character.
+char ZuCp1252Zeichen(char16_t zeichen);
 }

@@ -329,6 +329,9 @@ public:
     // date also a fraction): that number, without the Variant. False for anything else,
     // which Wert then converts.
     bool Zahl(int feldnummer, int typ, double& wert) const;
+    // The same object for every reader of one statement while it stays prepared as it is:
+    // what a caller found by name in one reader's columns holds for the others.
+    std::shared_ptr<const void> Spaltenkopf() const;
     void Close();
 
 private:

@@ -23,6 +23,7 @@ struct ZeilenleserKern {
     bool zeile = false;
     std::vector<int> typen;
     Namentafel namen;
+    std::shared_ptr<const Leserkopf> kopf;
 
     ~ZeilenleserKern() { Beenden(); }
 
@@ -93,6 +94,7 @@ Zeilenleser::Zeilenleser(const Database& db, const QString& sql)
         }
         kopf = std::make_shared<Leserkopf>(Leserkopf{vorbereitet, k->typen, k->namen});
     }
+    k->kopf = kopf;
     k->Schritt();
     m_k = std::move(k);
 }
@@ -195,6 +197,8 @@ bool Zeilenleser::Zahl(int feldnummer, int typ, double& wert) const
     wert = double(i);
     return true;
 }
+
+std::shared_ptr<const void> Zeilenleser::Spaltenkopf() const { return m_k ? m_k->kopf : nullptr; }
 
 void Zeilenleser::Close()
 {

@@ -1,0 +1,68 @@
+#pragma once
+// A page's bytes written a few at a time straight into its buffer (Seitendatei::Puffer):
+// room is made in large steps and each piece is one copy. Texts stored as UTF-8 go into
+// the page's escaped code page without a QString, for the characters that cover nearly
+// every listing; anything else is left to the QString way, which gives the same bytes.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringView>
+#include <cstring>
+
+class Seitenbytes {
+public:
+    // Writes after the bytes ziel holds. Until Fertig (or the end of this object) ziel may
+    // hold room not yet written, so nothing else writes to it meanwhile.
+    explicit Seitenbytes(QByteArray& ziel) : m_b(ziel) {}
+    ~Seitenbytes() { Fertig(); }
+    Seitenbytes(const Seitenbytes&) = delete;
+    Seitenbytes& operator=(const Seitenbytes&) = delete;
+
+    void An(const char* text, qsizetype n)
+    {
+        if (m_ende - m_p < n || !m_p)
+            Platz(n);
+        std::memcpy(m_p, text, std::size_t(n));
+        m_p += n;
+    }
+    // A literal, its length known.
+    template <std::size_t N> void An(const char (&text)[N]) { An(text, qsizetype(N - 1)); }
+    void An(const QByteArray& text) { An(text.constData(), text.size()); }
+    void Bytes(QByteArrayView text) { An(text.data(), text.size()); }
+    void Zeichen(char c)
+    {
+        if (m_p == m_ende)
+            Platz(1);
+        *m_p++ = c;
+    }
+    void Zahl(long long zahl);
+    // Two digits, a leading zero included.
+    void Zwei(int zahl)
+    {
+        Zeichen(char('0' + zahl / 10 % 10));
+        Zeichen(char('0' + zahl % 10));
+    }
+    // Unicode text in the code page, as Plattform::ZuCp1252 converts it.
+    void Text(QStringView text);
+    // Plattform::ZuCp1252(H(QString::fromUtf8(utf8))): false, with nothing written, for a
+    // text with characters this does not cover.
+    bool Utf8Escaped(QByteArrayView utf8);
+    // The same for the text's QString::trimmed() form.
+    bool Utf8GetrimmtEscaped(QByteArrayView utf8);
+
+    // The array with what was written, for writers that append to it themselves; the
+    // next piece written here goes after theirs.
+    QByteArray& Fertig();
+
+private:
+    void Platz(qsizetype n);
+    QByteArray& m_b;
+    char* m_p = nullptr;      // the next byte to write; null while m_b holds no spare room
+    char* m_ende = nullptr;
+};
+
+namespace Seitenutf8 {
+// True when every character of the UTF-8 text is one that Seitenbytes::Utf8Escaped
+// writes; laenge is then its length in UTF-16 units (QString::size) and spitz tells
+// whether it holds a "<".
+bool Einfach(QByteArrayView utf8, qsizetype& laenge, bool& spitz);
+}
