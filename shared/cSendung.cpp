@@ -276,7 +276,9 @@ void cSendung::LeseVonZeile(const SendungsZeilen& spalten)
             }
             break;
         case Art::Ganz16:
-            if (spalten.m_z.Zahl(nummer, Dao::dbInteger, zahl)) {
+            // A rating stored as Long.
+            if (spalten.m_z.Zahl(nummer, Dao::dbInteger, zahl)
+                || (spalten.m_z.Zahl(nummer, Dao::dbLong, zahl) && zahl >= -32768 && zahl <= 32767)) {
                 this->*sp.ganz = int16_t(zahl);
                 continue;
             }

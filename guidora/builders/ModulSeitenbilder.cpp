@@ -240,8 +240,9 @@ void SeitenbilderBereitstellen(const QString& programmordner, const SenderListe&
     bool gleich = da && stand.st_ino == standZuletzt.st_ino && stand.st_dev == standZuletzt.st_dev
                   && stand.st_mtim.tv_sec == standZuletzt.st_mtim.tv_sec && stand.st_mtim.tv_nsec == standZuletzt.st_mtim.tv_nsec
                   && zeichenZuletzt.size() == std::size_t(sender.Count());
-    for (int i = 0; gleich && i < sender.Count(); ++i)
-        gleich = GleicherText(sender.Item(i + 1)->SenderZeichen, zeichenZuletzt[std::size_t(i)]);
+    std::size_t i = 0;
+    for (auto it = sender.begin(); gleich && it != sender.end(); ++it, ++i)
+        gleich = GleicherText((*it)->SenderZeichen, zeichenZuletzt[i]);
     if (gleich)
         return;
     // Taken before the look: a picture drawn now changes the folder, and the next page

@@ -310,59 +310,40 @@ QString Kurztext(const cSendung& s)
     return Seitentext::SendungKurztextHTML(s.Genre, s.Kurzbeschreibung, s.KzFilm, s.Originaltitel, s.KzWiederholung);
 }
 
-namespace {
-// A piece of the short text: stored UTF-8 or a fixed part.
-struct Stueck {
-    QByteArrayView text;
-    qsizetype laenge;   // UTF-16 units
-};
-}  // namespace
-
 bool KurztextAnhaengen(Seitenbytes& b, QByteArrayView g, QByteArrayView k, bool kzFilm, QByteArrayView o, bool w)
 {
-    qsizetype lg = 0, lk = 0, lo = 0;
-    bool sg = false, sk = false, so = false;
-    if (!Seitenutf8::Einfach(g, lg, sg) || !Seitenutf8::Einfach(k, lk, sk) || !Seitenutf8::Einfach(o, lo, so))
-        return false;
-    // The choice of SendungKurztext; its texts are then, as QString, these bytes decoded.
-    Stueck teile[5];
-    int n = 0;
+    // The choice of SendungKurztext, made on the bytes: for the texts written here, equal
+    // bytes are equal texts. The text is written as it goes, and taken back where it is
+    // longer than 200 characters (it is then cut) or holds a "<" (maybe a kept tag).
+    const qsizetype anfang = b.Stelle();
+    qsizetype laenge = 0;
     bool spitz = false;
-    auto dazu = [&](QByteArrayView text, qsizetype laenge, bool s) {
-        teile[n++] = Stueck{text, laenge};
-        spitz |= s;
-    };
-    auto fest = [&](QByteArrayView text) { dazu(text, text.size(), false); };
+    bool gut = true;
+    auto text = [&](QByteArrayView t) { gut = gut && b.Utf8Escaped(t, laenge, spitz); };
     if (k == g || (k.startsWith(g) && k.size() > g.size() && k[g.size()] == ',')) {
-        dazu(k, lk, sk);
+        text(k);
     } else if (!g.isEmpty() && !k.isEmpty()) {
-        dazu(g, lg, sg);
-        fest(w ? QByteArrayView(", Wiederholung, ") : QByteArrayView(", "));
-        dazu(k, lk, sk);
+        text(g);
+        text(w ? QByteArrayView(", Wiederholung, ") : QByteArrayView(", "));
+        text(k);
     } else if (!g.isEmpty()) {
-        dazu(g, lg, sg);
+        text(g);
         if (w)
-            fest(", Wiederholung");
+            text(", Wiederholung");
         if (!o.isEmpty() && !kzFilm) {
-            fest(", '");
-            dazu(o, lo, so);
-            fest("'");
+            text(", '");
+            text(o);
+            text("'");
         }
     } else {
         if (w)
-            fest("Wiederholung, ");
-        dazu(k, lk, sk);
+            text("Wiederholung, ");
+        text(k);
     }
-    qsizetype laenge = 0;
-    for (int i = 0; i < n; ++i)
-        laenge += teile[i].laenge;
-    // A longer text is cut, and a "<" may be one of the kept format tags.
-    if (laenge > 200 || spitz)
-        return false;
-    // Each text was checked above, so none is refused here.
-    for (int i = 0; i < n; ++i)
-        b.Utf8Escaped(teile[i].text);
-    return true;
+    if (gut && laenge <= 200 && !spitz)
+        return true;
+    b.Zurueck(anfang);
+    return false;
 }
 
 QString DetailAbfrage(int32_t pos)

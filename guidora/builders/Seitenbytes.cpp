@@ -71,12 +71,21 @@ void Seitenbytes::Text(QStringView text)
     m_p += n;
 }
 
-bool Seitenbytes::Utf8Escaped(QByteArrayView utf8)
+void Seitenbytes::Zurueck(qsizetype stelle)
 {
-    const qsizetype anfang = m_p ? m_p - m_b.constData() : m_b.size();
+    if (m_p)
+        m_p = m_b.data() + stelle;
+    else
+        m_b.truncate(stelle);
+}
+
+bool Seitenbytes::Escaped(QByteArrayView utf8, qsizetype* laenge, bool* spitz)
+{
+    const qsizetype anfang = Stelle();
     const char* p = utf8.data();
     const char* const ende = p + utf8.size();
     const char* lauf = p;   // plain ASCII not yet written
+    qsizetype zeichen = 0;   // UTF-16 units before lauf
     while (p < ende) {
         const auto c = static_cast<unsigned char>(*p);
         if (c < 0x80 && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'') {
@@ -84,9 +93,14 @@ bool Seitenbytes::Utf8Escaped(QByteArrayView utf8)
             continue;
         }
         An(lauf, p - lauf);
+        zeichen += p - lauf + 1;
         switch (c) {
         case '&': An("&amp;"); break;
-        case '<': An("&lt;"); break;
+        case '<':
+            An("&lt;");
+            if (spitz)
+                *spitz = true;
+            break;
         case '>': An("&gt;"); break;
         case '"': An("&quot;"); break;
         case '\'': An("&#39;"); break;
@@ -94,7 +108,7 @@ bool Seitenbytes::Utf8Escaped(QByteArrayView utf8)
             int n = 0;
             const char16_t u = ::Zeichen(p, ende, n);
             if (n == 0) {
-                m_p = m_b.data() + anfang;
+                Zurueck(anfang);
                 return false;
             }
             Zeichen(u <= 0xFF && u >= 0xA0 ? char(u) : Plattform::ZuCp1252Zeichen(u));
@@ -105,6 +119,8 @@ bool Seitenbytes::Utf8Escaped(QByteArrayView utf8)
         lauf = ++p;
     }
     An(lauf, p - lauf);
+    if (laenge)
+        *laenge += zeichen + (p - lauf);
     return true;
 }
 
@@ -135,29 +151,3 @@ bool Seitenbytes::Utf8GetrimmtEscaped(QByteArrayView utf8)
     }
     return Utf8Escaped(QByteArrayView(a, e - a));
 }
-
-namespace Seitenutf8 {
-
-bool Einfach(QByteArrayView utf8, qsizetype& laenge, bool& spitz)
-{
-    laenge = 0;
-    spitz = false;
-    const char* p = utf8.data();
-    const char* const ende = p + utf8.size();
-    while (p < ende) {
-        if (static_cast<unsigned char>(*p) < 0x80) {
-            spitz |= *p == '<';
-            ++p;
-        } else {
-            int n = 0;
-            Zeichen(p, ende, n);
-            if (n == 0)
-                return false;
-            p += n;
-        }
-        ++laenge;
-    }
-    return true;
-}
-
-}  // namespace Seitenutf8

@@ -45,9 +45,16 @@ public:
     void Text(QStringView text);
     // Plattform::ZuCp1252(H(QString::fromUtf8(utf8))): false, with nothing written, for a
     // text with characters this does not cover.
-    bool Utf8Escaped(QByteArrayView utf8);
+    bool Utf8Escaped(QByteArrayView utf8) { return Escaped(utf8, nullptr, nullptr); }
+    // The same, adding the text's length in UTF-16 units (QString::size) to laenge and
+    // telling in spitz whether it holds a "<".
+    bool Utf8Escaped(QByteArrayView utf8, qsizetype& laenge, bool& spitz) { return Escaped(utf8, &laenge, &spitz); }
     // The same for the text's QString::trimmed() form.
     bool Utf8GetrimmtEscaped(QByteArrayView utf8);
+
+    // Where the next byte goes; back to such a place, what came after it dropped.
+    qsizetype Stelle() const { return m_p ? m_p - m_b.constData() : m_b.size(); }
+    void Zurueck(qsizetype stelle);
 
     // The array with what was written, for writers that append to it themselves; the
     // next piece written here goes after theirs.
@@ -55,14 +62,8 @@ public:
 
 private:
     void Platz(qsizetype n);
+    bool Escaped(QByteArrayView utf8, qsizetype* laenge, bool* spitz);
     QByteArray& m_b;
     char* m_p = nullptr;      // the next byte to write; null while m_b holds no spare room
     char* m_ende = nullptr;
 };
-
-namespace Seitenutf8 {
-// True when every character of the UTF-8 text is one that Seitenbytes::Utf8Escaped
-// writes; laenge is then its length in UTF-16 units (QString::size) and spitz tells
-// whether it holds a "<".
-bool Einfach(QByteArrayView utf8, qsizetype& laenge, bool& spitz);
-}

@@ -172,12 +172,36 @@ void Verbindung::Ausfuehren(const char* sql, Vorgang vorgang)
         SqliteFehler(db, rc, vorgang, QuelleDb, pfad);
 }
 
+namespace {
+// A program opens the same file again and again: its absolute path, its name for the
+// system and its pool keys are worked out once (a relative path each time, since it
+// depends on the current folder).
+struct Pfadform {
+    QString pfad, absolut, lesen, schreiben;
+    QByteArray name;
+};
+
+const Pfadform& Pfadformen(const QString& pfad)
+{
+    thread_local Pfadform f;
+    if (f.name.isEmpty() || f.pfad != pfad || !QDir::isAbsolutePath(pfad)) {
+        f.pfad = pfad;
+        f.absolut = Absolut(pfad);
+        f.lesen = PoolSchluessel(f.absolut, true);
+        f.schreiben = PoolSchluessel(f.absolut, false);
+        f.name = QFile::encodeName(f.absolut);
+    }
+    return f;
+}
+}  // namespace
+
 std::shared_ptr<Verbindung> VerbindungOeffnen(const QString& pfad, bool exklusiv, bool nurLesen)
 {
-    const QFileInfo info(pfad);
-    const QString absolut = info.absoluteFilePath();
+    const Pfadform& form = Pfadformen(pfad);
+    const QString absolut = form.absolut;
     struct stat st {};
-    if (::stat(QFile::encodeName(absolut).constData(), &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::stat(form.name.constData(), &st) != 0 || S_ISDIR(st.st_mode)) {
+        const QFileInfo info(pfad);
         if (!info.exists()) {
             if (!info.absoluteDir().exists())
                 JetFehler(3044, QuelleEngine, pfad);
@@ -186,7 +210,7 @@ std::shared_ptr<Verbindung> VerbindungOeffnen(const QString& pfad, bool exklusiv
         JetFehler(3051, QuelleEngine, pfad);
     }
 
-    const QString schluessel = PoolSchluessel(absolut, nurLesen);
+    const QString schluessel = nurLesen ? form.lesen : form.schreiben;
     if (!exklusiv) {
         std::lock_guard<std::mutex> sperre(g_freiSperre);
         auto& frei = FreieVerbindungen();
