@@ -273,6 +273,32 @@ QString NameNbsp(const QString& name) { return Seitentext::LeerzeichenZuNbsp(H(n
 
 QString Fmt(double datum, const QString& muster) { return Plattform::FormatDatum(datum, muster); }
 
+void UhrzeitAnhaengen(Seitenbytes& b, double datum)
+{
+    const QTime t = Plattform::ZuQTime(datum);
+    if (!t.isValid()) {
+        b.Text(Fmt(datum, QStringLiteral("h\\:nn")));
+        return;
+    }
+    b.Zahl(t.hour());
+    b.Zeichen(':');
+    b.Zwei(t.minute());
+}
+
+void DatumAnhaengen(Seitenbytes& b, double datum)
+{
+    const QDate d = Plattform::ZuQDate(datum);
+    if (!d.isValid() || d.year() < 1000 || d.year() > 9999) {
+        b.Text(Fmt(datum, QStringLiteral("dd\\.mm\\.yyyy")));
+        return;
+    }
+    b.Zwei(d.day());
+    b.Zeichen('.');
+    b.Zwei(d.month());
+    b.Zeichen('.');
+    b.Zahl(d.year());
+}
+
 double Val(const QString& text)
 {
     const QString t = text.trimmed();

@@ -5,11 +5,14 @@
 #include <vector>
 
 class cSendung;
+class Seitenbytes;
 struct AddOnDaten;
 
 namespace ModulSendungsoptionen {
 
 void IncludeSendungsoptionen(Seitendatei& f, const ModulSeitenrahmen::Seitenwerte& w, const cSendung& s,
+                             const std::vector<AddOnDaten>& addOns);
+void IncludeSendungsoptionen(Seitenbytes& b, const ModulSeitenrahmen::Seitenwerte& w, const cSendung& s,
                              const std::vector<AddOnDaten>& addOns);
 
 }

@@ -4,10 +4,13 @@
 #include "guidora/builders/ModulSendungsoptionen.h"
 #include "guidora/builders/ModulSendungssymbole.h"
 #include "guidora/builders/ModulSeitenrahmen.h"
+#include "guidora/builders/Seitenbytes.h"
 #include "guidora/builders/Seitenrahmen.h"
 #include "guidora/builders/Seitentext.h"
 #include "guidora/builders/cSeitenbauer5.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
+#include "shared/Einstellungen.h"
 #include "shared/GemeinsamesModulSender.h"
 #include "shared/ModulTextZeile2CollectionArray.h"
 #include "shared/cSendung.h"
@@ -40,7 +43,9 @@ void cSeitenbauer5::ShowSendungsDetails(int32_t pos, bool, const TextListe* Begr
     const Seitenwerte w = Seitenwerte::Lesen();
     m_r.SeiteRefreshZaehlerNull();
     // The file name is the caller's; it stays a bare name in the program folder.
-    const QString name = Dateiname.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
+    const QString name = Dateiname.contains(QLatin1Char('/')) || Dateiname.contains(QLatin1Char('\\'))
+                             ? Dateiname.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1)
+                             : Dateiname;
     Seitendatei f(name.isEmpty() ? QStringLiteral("sendung.html") : name);
     Datenbankrahmen db;
     // The one row is read straight from the statement, by position, and the database is
@@ -55,7 +60,12 @@ void cSeitenbauer5::ShowSendungsDetails(int32_t pos, bool, const TextListe* Begr
     }
     cSendung s;
     s.LeseVonZeile(SendungsZeilen(zeile));
-    const QString beschreibung = zeile.Text(zeile.Feldnummer(QStringLiteral("Beschreibung")));
+    // The description as stored, when it can go into the page without a QString.
+    const int fBeschreibung = zeile.Feldnummer(QStringLiteral("Beschreibung"));
+    QByteArrayView utf8;
+    const bool alsUtf8 = zeile.Utf8(fBeschreibung, utf8);
+    const QByteArray beschreibungUtf8 = alsUtf8 ? utf8.toByteArray() : QByteArray();
+    const QString beschreibungText = alsUtf8 ? QString() : zeile.Text(fBeschreibung);
     const QString darsteller = zeile.Text(zeile.Feldnummer(QStringLiteral("Darsteller")));
     zeile.Close();
     db.Schliessen();
@@ -63,7 +73,9 @@ void cSeitenbauer5::ShowSendungsDetails(int32_t pos, bool, const TextListe* Begr
     const bool kanalBekannt = alle.Enthaelt(s.SenderKennung);
     const QString kanalName = kanalBekannt ? alle(s.SenderKennung)->Bezeichnung : s.SenderKennung;
     const QString zeichen = kanalBekannt ? alle(s.SenderKennung)->SenderZeichen : QString();
-    auto mark = [&](const QString& text) { return Seitentext::SuchbegriffeHervorheben(text, BegriffeZuMarkieren); };
+    // Without words (or with marking off) a text stays as it is.
+    const bool markieren = BegriffeZuMarkieren && !BegriffeZuMarkieren->IstLeer() && Einstellungen.SuchbegriffeMarkieren;
+    auto mark = [&](const QString& text) { return markieren ? Seitentext::SuchbegriffeHervorheben(text, BegriffeZuMarkieren) : text; };
 
     if (!NeuesFensterErzwingen) {
         m_r.TiteltextSetzen(kanalName + QStringLiteral(" | ") + s.Titel);
@@ -74,187 +86,259 @@ void cSeitenbauer5::ShowSendungsDetails(int32_t pos, bool, const TextListe* Begr
         m_r.VorschauSichtbarSetzen(false);
     m_r.RahmenNeuOrdnen();
 
-    const QString F = w.N;
-    const QString F2 = w.N1;
     SeitenkopfSchreiben(f, m_r.Titeltext(), m_r.Leistenfarbe(), {ZahlAlsZeile(pos)});
     SkelettSchreiben(f, w);
+    // The page's bytes: the fixed parts as they are, the texts in the code page.
+    Seitenbytes b(f.Puffer());
 
     // Left column: picture or logo, then the options box.
-    f.Zeile(QStringLiteral("<table border=0 width=100% height=100% cellspacing=0 cellpadding=0>"));
-    f.Schreiben(QStringLiteral("<tr>"));
-    f.Zeile(QStringLiteral("<td bgcolor=#D1DAD9 valign=top align=left>"));
-    f.Zeile(QStringLiteral("<table border=0 width=100% height=100% cellspacing=0 cellpadding=0>"));
-    f.Schreiben(QStringLiteral("<tr>"));
-    f.Zeile(QStringLiteral("<td valign=top align=left height=1>"));
-    const QString galerie = QStringLiteral("<a HREF='sendung.html?[GotoBildergalerie:") + LinkArgument(s.SendungID)
-                            + QStringLiteral("]' class=\"no_underline\">");
+    b.An("<table border=0 width=100% height=100% cellspacing=0 cellpadding=0>\r\n"
+         "<tr><td bgcolor=#D1DAD9 valign=top align=left>\r\n"
+         "<table border=0 width=100% height=100% cellspacing=0 cellpadding=0>\r\n"
+         "<tr><td valign=top align=left height=1>\r\n");
+    QByteArray galerie;
+    if (!s.Bilddateiname.isEmpty())
+        galerie = Plattform::ZuCp1252(QStringLiteral("<a HREF='sendung.html?[GotoBildergalerie:") + LinkArgument(s.SendungID)
+                                      + QStringLiteral("]' class=\"no_underline\">"));
     if (!s.Bilddateiname.isEmpty() && s.KzBilddateiHeruntergeladen) {
-        f.Schreiben(galerie);
-        f.Schreiben(QStringLiteral("<img src='")
-                    + H(Seitentext::BildVerkleinern(s.Bildpfad(w.Bilderordner), 40 * w.SchriftKorrektur + 200, 0))
-                    + QStringLiteral("' alt='' border=0>"));
-        f.Zeile(QStringLiteral("</a>"));
+        b.An(galerie);
+        b.An("<img src='");
+        b.Text(H(Seitentext::BildVerkleinern(s.Bildpfad(w.Bilderordner), 40 * w.SchriftKorrektur + 200, 0)));
+        b.An("' alt='' border=0></a>\r\n");
     } else {
-        f.Zeile(QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=100%>"));
-        f.Zeile(QStringLiteral("<tr><td bgcolor=#ffffff width=200 height=120 align=center valign=center>"));
-        f.Schreiben(QStringLiteral("<img src='") + w.P + QStringLiteral("gifs\\") + H(zeichen.left(qMax(0, int(zeichen.size()) - 4)))
-                    + QStringLiteral("_gr.gif' alt='' border=0>"));
-        f.Zeile(QStringLiteral("</td></tr>"));
-        f.Zeile(QStringLiteral("</table>"));
+        b.An("<table border=0 cellspacing=0 cellpadding=0 width=100%>\r\n"
+             "<tr><td bgcolor=#ffffff width=200 height=120 align=center valign=center>\r\n"
+             "<img src='");
+        b.An(w.P1252);
+        b.An("gifs\\");
+        b.Text(H(zeichen.left(qMax(0, int(zeichen.size()) - 4))));
+        b.An("_gr.gif' alt='' border=0></td></tr>\r\n"
+             "</table>\r\n");
     }
-    f.Schreiben(QStringLiteral("</td>"));
-    f.Zeile(QStringLiteral("</tr>"));
-    f.Schreiben(QStringLiteral("<tr>"));
-    f.Zeile(QStringLiteral("<td valign=top align=left>"));
-    ModulSendungsoptionen::IncludeSendungsoptionen(f, w, s, m_r.AddOns());
-    f.Zeile(QStringLiteral("</td></tr>"));
-    f.Zeile(QStringLiteral("</table>"));
-    f.Zeile(QStringLiteral("</td>"));
+    b.An("</td></tr>\r\n"
+         "<tr><td valign=top align=left>\r\n");
+    ModulSendungsoptionen::IncludeSendungsoptionen(b, w, s, m_r.AddOns());
+    b.An("</td></tr>\r\n"
+         "</table>\r\n"
+         "</td>\r\n");
 
     // Main column: title line and symbols.
-    for (const char* z : {"<td width=100% valign=top align=left>", "<table border=0 width=100% height=100% cellspacing=0 cellpadding=8>",
-                          "<tr><td valign=top align=left>", "<table border=0 width=100% cellspacing=0 cellpadding=0>", "<tr><td valign=top align=left>"})
-        f.Zeile(QString::fromLatin1(z));
-    f.Zeile(QStringLiteral("<font face=Verdana size=") + F2 + QStringLiteral(">"));
-    f.Zeile(QStringLiteral("<b>") + mark(H(s.Titel)) + QStringLiteral(" ") + NameNbsp(kanalName) + QStringLiteral(" | ") + QStringLiteral(" <nobr>")
-            + Fmt(s.Beginn, QStringLiteral("h\\:nn")) + QStringLiteral("</nobr></b>"));
-    f.Zeile(QStringLiteral("</td><td valign=top align=right>"));
-    f.Puffer() += ModulListenzeilen::Symbolleiste(s);
-    f.Zeile(QStringLiteral("</td></tr>"));
-    f.Zeile(QStringLiteral("</table>"));
-    f.Zeile(QStringLiteral("<font face=Verdana size=") + F + QStringLiteral(">"));
+    b.An("<td width=100% valign=top align=left>\r\n"
+         "<table border=0 width=100% height=100% cellspacing=0 cellpadding=8>\r\n"
+         "<tr><td valign=top align=left>\r\n"
+         "<table border=0 width=100% cellspacing=0 cellpadding=0>\r\n"
+         "<tr><td valign=top align=left>\r\n"
+         "<font face=Verdana size=");
+    b.Text(w.N1);
+    b.An(">\r\n<b>");
+    b.Text(mark(H(s.Titel)));
+    b.Zeichen(' ');
+    b.Text(NameNbsp(kanalName));
+    b.An(" |  <nobr>");
+    UhrzeitAnhaengen(b, s.Beginn);
+    b.An("</nobr></b>\r\n"
+         "</td><td valign=top align=right>\r\n");
+    b.An(ModulListenzeilen::Symbolleiste(s));
+    b.An("</td></tr>\r\n"
+         "</table>\r\n"
+         "<font face=Verdana size=");
+    b.An(w.N1252);
+    b.An(">\r\n");
 
     // Facts line.
-    QString t;
-    auto teil = [&t](const QString& stueck) {
-        if (!t.isEmpty())
-            t += QStringLiteral(" | ");
-        t += stueck;
+    bool erstes = true;
+    auto teil = [&](const auto& anfang) {
+        if (!erstes)
+            b.An(" | ");
+        erstes = false;
+        b.An(anfang);
     };
     const double dauer = Val(s.Dauer);
-    if (dauer > 0)
-        teil(QStringLiteral("<nobr>Länge: ") + QString::number(dauer) + QStringLiteral(" Minuten</nobr>"));
-    teil(QStringLiteral("<nobr>Datum: ") + Fmt(s.Beginn, QStringLiteral("dd\\.mm\\.yyyy")) + QStringLiteral("</nobr>"));
-    teil(QStringLiteral("<nobr>Beginn: ") + Fmt(s.Beginn, QStringLiteral("h\\:nn")) + QStringLiteral("</nobr>"));
-    teil(QStringLiteral("<nobr>Ende: ") + Fmt(s.Ende, QStringLiteral("h\\:nn")) + QStringLiteral("</nobr>"));
-    if (!s.Showview.trimmed().isEmpty())
-        teil(QStringLiteral("SV: ") + H(s.Showview.trimmed()));
-    if (!s.ShowviewVPS.trimmed().isEmpty() && s.ShowviewVPS.trimmed() != s.Showview.trimmed())
-        teil(QStringLiteral("SV(VPS): ") + H(s.ShowviewVPS.trimmed()));
-    if (!s.VPS.trimmed().isEmpty())
-        teil(QStringLiteral("VPS: ") + H(s.VPS.trimmed()));
-    f.Zeile(t + QStringLiteral("<br><br>"));
+    if (dauer > 0) {
+        teil("<nobr>L\xe4nge: ");
+        b.Text(QString::number(dauer));
+        b.An(" Minuten</nobr>");
+    }
+    teil("<nobr>Datum: ");
+    DatumAnhaengen(b, s.Beginn);
+    b.An("</nobr>");
+    teil("<nobr>Beginn: ");
+    UhrzeitAnhaengen(b, s.Beginn);
+    b.An("</nobr>");
+    teil("<nobr>Ende: ");
+    UhrzeitAnhaengen(b, s.Ende);
+    b.An("</nobr>");
+    const QString showview = s.Showview.trimmed();
+    const QString showviewVPS = s.ShowviewVPS.trimmed();
+    const QString vps = s.VPS.trimmed();
+    if (!showview.isEmpty()) {
+        teil("SV: ");
+        b.Text(H(showview));
+    }
+    if (!showviewVPS.isEmpty() && showviewVPS != showview) {
+        teil("SV(VPS): ");
+        b.Text(H(showviewVPS));
+    }
+    if (!vps.isEmpty()) {
+        teil("VPS: ");
+        b.Text(H(vps));
+    }
+    b.An("<br><br>\r\n");
 
-    // Classification line.
-    QString u;
-    if (!s.Genre.isEmpty())
-        u += QStringLiteral("<font color=red><b>") + mark(H(s.Genre.toUpper())) + QStringLiteral("</b></font>");
+    // Classification line: its pieces joined by " | ", none after a piece that ends in one.
+    bool etwas = false;
+    bool strich = false;
+    if (!s.Genre.isEmpty()) {
+        b.An("<font color=red><b>");
+        b.Text(mark(H(s.Genre.toUpper())));
+        b.An("</b></font>");
+        etwas = true;
+    }
     if (!s.Herstellungsland.isEmpty()) {
-        if (!u.trimmed().isEmpty())
-            u += QStringLiteral(" | ");
-        u += QStringLiteral("<b>") + H(s.Herstellungsland) + QStringLiteral("</b>");
-        if (!s.Herstellungsjahr.isEmpty())
-            u += QLatin1Char(' ') + H(s.Herstellungsjahr);
+        if (etwas)
+            b.An(" | ");
+        b.An("<b>");
+        b.Text(H(s.Herstellungsland));
+        b.An("</b>");
+        if (!s.Herstellungsjahr.isEmpty()) {
+            const QString jahr = H(s.Herstellungsjahr);
+            b.Zeichen(' ');
+            b.Text(jahr);
+            strich = jahr.endsWith(QLatin1Char('|'));
+        }
+        etwas = true;
     }
     if (!s.Originaltitel.isEmpty()) {
-        if (!u.trimmed().isEmpty() && !u.endsWith(QLatin1Char('|')))
-            u += QStringLiteral(" | ");
-        u += QStringLiteral("<b>Originaltitel</b>: ") + H(s.Originaltitel);
+        if (etwas && !strich)
+            b.An(" | ");
+        b.An("<b>Originaltitel</b>: ");
+        b.Text(H(s.Originaltitel));
     }
-    f.Zeile(u + QStringLiteral("<br><br>"));
+    b.An("<br><br>\r\n");
 
     // Director and cast as search links.
     const QString regie = s.Regie.trimmed();
-    if (!regie.isEmpty())
-        f.Schreiben(QStringLiteral("<b>Regie</b>: ") + QStringLiteral("<a href='sendung.html?[SucheRegie:") + LinkArgument(regie)
-                    + QStringLiteral("]' class=\"no_underline\"><font color=#000000>") + mark(H(regie)) + QStringLiteral("</font></a>")
-                    + QStringLiteral(" "));
-    const TextListe besetzung = TextZeile2Collection(darsteller, QStringLiteral(";"), QString(), true, true, false);
+    if (!regie.isEmpty()) {
+        b.An("<b>Regie</b>: <a href='sendung.html?[SucheRegie:");
+        b.Text(LinkArgument(regie));
+        b.An("]' class=\"no_underline\"><font color=#000000>");
+        b.Text(mark(H(regie)));
+        b.An("</font></a> ");
+    }
     QStringList namen;
-    for (const QString& eintrag : besetzung)
-        if (!eintrag.trimmed().isEmpty())
-            namen << eintrag;
+    if (!darsteller.isEmpty())
+        for (const QString& eintrag : TextZeile2Collection(darsteller, QStringLiteral(";"), QString(), true, true, false))
+            if (!eintrag.trimmed().isEmpty())
+                namen << eintrag;
     if (!regie.isEmpty() && !namen.isEmpty())
-        f.Schreiben(QStringLiteral(" | "));
+        b.An(" | ");
     if (!namen.isEmpty()) {
-        f.Schreiben(QStringLiteral("<b>Darsteller</b>: "));
+        b.An("<b>Darsteller</b>: ");
         for (int i = 0; i < namen.size(); ++i) {
             const QString suchname = namen[i].section(QLatin1Char('('), 0, 0).trimmed();
-            f.Schreiben(QStringLiteral("<a href='sendung.html?[SucheDarsteller:") + LinkArgument(suchname)
-                        + QStringLiteral("]' class=\"no_underline\"><font color=#000000>") + mark(H(namen[i])) + QStringLiteral("</font></a>"));
+            b.An("<a href='sendung.html?[SucheDarsteller:");
+            b.Text(LinkArgument(suchname));
+            b.An("]' class=\"no_underline\"><font color=#000000>");
+            b.Text(mark(H(namen[i])));
+            b.An("</font></a>");
             if (i + 1 < namen.size())
-                f.Schreiben(QStringLiteral(", "));
+                b.An(", ");
         }
     }
     if (!regie.isEmpty() || !namen.isEmpty())
-        f.Zeile(QStringLiteral("<br><br>"));
+        b.An("<br><br>\r\n");
 
-    // Description, gallery and back link.
-    QString text = mark(HFormat(beschreibung));
-    if (s.FSK > 1)
-        text += QStringLiteral(" Altersempfehlung:&nbsp;ab&nbsp;") + QString::number(s.FSK);
-    f.Zeile(text);
-    f.Schreiben(QStringLiteral("<br><br>"));
-    if (!s.Bilddateiname.trimmed().isEmpty())
-        f.Schreiben(galerie + QStringLiteral("<img src='gifs\\velmora_symbol-mini-dreieck.gif' border=0 align='absbottom' alt=''>")
-                    + QStringLiteral("<b>Bildergalerie aufrufen..</b>") + QStringLiteral("</a><br><br>"));
-    if (!NeuesFensterErzwingen)
-        f.Zeile(QStringLiteral("<a href='javascript:history.back()' class=\"no_underline\">")
-                + QStringLiteral("<img src='gifs\\velmora_symbol-mini-dreieck2.gif' border=0 align='absbottom' alt=''>") + QStringLiteral("<img src='")
-                + w.P + QStringLiteral("gifs\\velmora_space.gif' border=0 align='absbottom' alt='' width=1 height=0>") + QStringLiteral("<b>zurück</b>")
-                + QStringLiteral("</a><br><br>"));
-    f.Zeile(QStringLiteral("</font>"));
+    // Description, gallery and back link. A description without "<" has no format tag to
+    // keep and goes from its stored bytes.
+    if (!(alsUtf8 && !markieren && !beschreibungUtf8.contains('<') && b.Utf8Escaped(beschreibungUtf8)))
+        b.Text(mark(HFormat(alsUtf8 ? QString::fromUtf8(beschreibungUtf8) : beschreibungText)));
+    if (s.FSK > 1) {
+        b.An(" Altersempfehlung:&nbsp;ab&nbsp;");
+        b.Zahl(s.FSK);
+    }
+    b.An("\r\n<br><br>");
+    if (!s.Bilddateiname.trimmed().isEmpty()) {
+        b.An(galerie);
+        b.An("<img src='gifs\\velmora_symbol-mini-dreieck.gif' border=0 align='absbottom' alt=''>"
+             "<b>Bildergalerie aufrufen..</b></a><br><br>");
+    }
+    if (!NeuesFensterErzwingen) {
+        b.An("<a href='javascript:history.back()' class=\"no_underline\">"
+             "<img src='gifs\\velmora_symbol-mini-dreieck2.gif' border=0 align='absbottom' alt=''><img src='");
+        b.An(w.P1252);
+        b.An("gifs\\velmora_space.gif' border=0 align='absbottom' alt='' width=1 height=0><b>zur\xfc" "ck</b></a><br><br>\r\n");
+    }
+    b.An("</font>\r\n");
 
     // Rating box.
-    const TextListe kategorien = TextZeile2Collection(s.Bewertungen, QStringLiteral(";"), QString(), true, true, false);
+    const TextListe kategorien = s.Bewertungen.isEmpty()
+                                     ? TextListe()
+                                     : TextZeile2Collection(s.Bewertungen, QStringLiteral(";"), QString(), true, true, false);
     QList<QPair<QString, QString>> punkte;
     for (const QString& k : kategorien)
         if (!k.trimmed().isEmpty())
             punkte.append({Schluessel(k), Wert(k)});
     if (!s.Kurzkritik.trimmed().isEmpty() || !punkte.isEmpty() || (s.Bewertung > 0 && s.Bewertung != 6)) {
-        f.Zeile(QStringLiteral("<table width=100% border=0 cellspacing=1 cellpadding=1>"));
-        f.Zeile(QStringLiteral("<tr height=62>"));
-        f.Zeile(QStringLiteral("<td bgcolor='#CCDDFE' valign=middle align=center width=50 height=48>"));
-        if (s.Bewertung >= 1 && s.Bewertung <= 5)
-            f.Zeile(QStringLiteral("<img src='gifs\\velmora_symbol-bew") + QString::number(s.Bewertung) + QStringLiteral(".gif' alt='' border=0>"));
-        f.Zeile(QStringLiteral("</td>"));
-        f.Zeile(QStringLiteral("<td bgcolor=#A3BCEE valign=top >"));
-        f.Zeile(QStringLiteral("<font face=Verdana size=") + F + QStringLiteral(">"));
-        f.Zeile(QStringLiteral("<b>&nbsp;&nbsp;") + H(s.Kurzkritik) + QStringLiteral("</b>"));
-        f.Zeile(QStringLiteral("</font>"));
-        f.Zeile(QStringLiteral("<font face=Verdana size=") + F + QStringLiteral(">&nbsp;</FONT>"));
-        f.Zeile(QStringLiteral("<table border=0 cellspacing=0 cellpadding=0>"));
-        f.Zeile(QStringLiteral("<tr>"));
-        f.Zeile(QStringLiteral("<td width=7></td>"));
-        for (const auto& [kname, wert] : punkte) {
-            f.Zeile(QStringLiteral("<td bgcolor=#0286C6 Align=Center width=30 height=15>"));
-            f.Zeile(QStringLiteral("<font face=Verdana size=") + F + QStringLiteral(" color='#FFFFFF'>"));
-            f.Zeile(QStringLiteral("<b>&nbsp;") + H(kname) + QStringLiteral("&nbsp;</b>"));
-            f.Zeile(QStringLiteral("</font> "));
-            f.Zeile(QStringLiteral("</td>"));
-            f.Zeile(QStringLiteral("<td width=2></td>"));
+        b.An("<table width=100% border=0 cellspacing=1 cellpadding=1>\r\n"
+             "<tr height=62>\r\n"
+             "<td bgcolor='#CCDDFE' valign=middle align=center width=50 height=48>\r\n");
+        if (s.Bewertung >= 1 && s.Bewertung <= 5) {
+            b.An("<img src='gifs\\velmora_symbol-bew");
+            b.Zahl(s.Bewertung);
+            b.An(".gif' alt='' border=0>\r\n");
         }
-        f.Zeile(QStringLiteral("</tr>"));
-        f.Zeile(QStringLiteral("<tr>"));
+        b.An("</td>\r\n"
+             "<td bgcolor=#A3BCEE valign=top >\r\n"
+             "<font face=Verdana size=");
+        b.An(w.N1252);
+        b.An(">\r\n<b>&nbsp;&nbsp;");
+        b.Text(H(s.Kurzkritik));
+        b.An("</b>\r\n"
+             "</font>\r\n"
+             "<font face=Verdana size=");
+        b.An(w.N1252);
+        b.An(">&nbsp;</FONT>\r\n"
+             "<table border=0 cellspacing=0 cellpadding=0>\r\n"
+             "<tr>\r\n"
+             "<td width=7></td>\r\n");
+        for (const auto& [kname, wert] : punkte) {
+            b.An("<td bgcolor=#0286C6 Align=Center width=30 height=15>\r\n"
+                 "<font face=Verdana size=");
+            b.An(w.N1252);
+            b.An(" color='#FFFFFF'>\r\n<b>&nbsp;");
+            b.Text(H(kname));
+            b.An("&nbsp;</b>\r\n"
+                 "</font> \r\n"
+                 "</td>\r\n"
+                 "<td width=2></td>\r\n");
+        }
+        b.An("</tr>\r\n"
+             "<tr>\r\n");
         for (int i = 0; i < punkte.size(); ++i)
-            f.Zeile(QStringLiteral("<td height=2></td>"));
-        f.Zeile(QStringLiteral("</tr>"));
-        f.Zeile(QStringLiteral("<tr>"));
-        f.Zeile(QStringLiteral("<td width=3></td>"));
+            b.An("<td height=2></td>\r\n");
+        b.An("</tr>\r\n"
+             "<tr>\r\n"
+             "<td width=3></td>\r\n");
         for (const auto& [kname, wert] : punkte) {
             const int zahl = static_cast<int>(Val(wert));
             const int n = zahl >= 1 && zahl <= 3 ? zahl : 0;
-            f.Zeile(QStringLiteral("<td bgcolor=#FFFFFF Align=Center Valign=top>"));
-            f.Zeile(QStringLiteral("<img src='gifs\\velmora_symbol-bewpunkte%1.gif' alt='").arg(n) + H(kname) + QStringLiteral(":%1' border=0>").arg(n));
-            f.Zeile(QStringLiteral("</td>"));
-            f.Zeile(QStringLiteral("<td width=2></td>"));
+            b.An("<td bgcolor=#FFFFFF Align=Center Valign=top>\r\n"
+                 "<img src='gifs\\velmora_symbol-bewpunkte");
+            b.Zahl(n);
+            b.An(".gif' alt='");
+            b.Text(H(kname));
+            b.Zeichen(':');
+            b.Zahl(n);
+            b.An("' border=0>\r\n"
+                 "</td>\r\n"
+                 "<td width=2></td>\r\n");
         }
-        f.Zeile(QStringLiteral("</tr>"));
-        f.Zeile(QStringLiteral("</table>"));
-        f.Zeile(QStringLiteral("</font>"));
+        b.An("</tr>\r\n"
+             "</table>\r\n"
+             "</font>\r\n");
     }
-    for (const char* z : {"</td>", "</tr>", "</table>", "</td>", "</tr>", "</table>"})
-        f.Zeile(QString::fromLatin1(z));
+    b.An("</td>\r\n</tr>\r\n</table>\r\n</td>\r\n</tr>\r\n</table>\r\n");
+    b.Fertig();
     f.Schliessen();
     m_r.SeiteAnzeigen(f.Pfad(), TiteltextBeiNeuemFenster, NeuesFensterErzwingen);
 }
