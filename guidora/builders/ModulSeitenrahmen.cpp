@@ -285,6 +285,18 @@ void UhrzeitAnhaengen(Seitenbytes& b, double datum)
     b.Zwei(t.minute());
 }
 
+void StundeMinuteAnhaengen(Seitenbytes& b, double datum)
+{
+    const QTime t = Plattform::ZuQTime(datum);
+    if (!t.isValid()) {
+        b.Text(Fmt(datum, QStringLiteral("hh:nn")));
+        return;
+    }
+    b.Zwei(t.hour());
+    b.Zeichen(':');
+    b.Zwei(t.minute());
+}
+
 void DatumAnhaengen(Seitenbytes& b, double datum)
 {
     const QDate d = Plattform::ZuQDate(datum);

@@ -89,6 +89,8 @@ QString Fmt(double datum, const QString& muster);
 // Fmt(datum, "h\\:nn") and Fmt(datum, "dd\\.mm\\.yyyy"), written from the numbers.
 void UhrzeitAnhaengen(Seitenbytes& b, double datum);
 void DatumAnhaengen(Seitenbytes& b, double datum);
+// Fmt(datum, "hh:nn"), the same way.
+void StundeMinuteAnhaengen(Seitenbytes& b, double datum);
 // The numeric value at the start of a text (Val), 0 when there is none.
 double Val(const QString& text);
 

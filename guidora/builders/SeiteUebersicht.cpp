@@ -4,9 +4,11 @@
 #include "guidora/builders/ModulSendungssymbole.h"
 #include "guidora/builders/ModulSeitenrahmen.h"
 #include "guidora/builders/ModulUebersichtFinder.h"
+#include "guidora/builders/Seitenbytes.h"
 #include "guidora/builders/Seitenrahmen.h"
 #include "guidora/builders/Seitentext.h"
 #include "guidora/builders/cSeitenbauer5.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Uhr.h"
@@ -219,6 +221,11 @@ int32_t WasLaeuftPanelSchreiben(Seitenrahmen& r, Seitendatei& f, const Startwert
     // "gleich", "20:15" and "22:00": the next broadcast after now, 20:13 and 22:00, taken together.
     const std::vector<NaechsteTreffer> naechste =
         NaechsteSendungen({{Plattform::Zeit(), Plattform::Heute()}, {Plattform::TimeSerial(20, 13, 0), datum}, {Plattform::TimeSerial(22, 0, 0), datum}});
+    // The pieces every row has: made once for the page, a channel's once for its four lists.
+    const QByteArray schrift = Plattform::ZuCp1252(QStringLiteral("<font face=Verdana size=") + w.N + QStringLiteral(">"));
+    const QByteArray linkVorn = Plattform::ZuCp1252(QStringLiteral("<a href=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:"));
+    const QByteArray linkHinten = Plattform::ZuCp1252(QStringLiteral("'\"") + w.U + QStringLiteral(">"));
+    std::vector<QByteArray> kanalzellen;
     for (int l = 0; l < 4; ++l) {
         const double farbtag = l >= 2 ? datum : Plattform::Heute();
         if (l >= 1) {
@@ -257,40 +264,41 @@ int32_t WasLaeuftPanelSchreiben(Seitenrahmen& r, Seitendatei& f, const Startwert
         Zeilen(f, {QStringLiteral("</td><td width=1 bgcolor=#A6CAF0></td>"), QStringLiteral("</tr>"), sw.B,
                    QStringLiteral("<tr><td width=1 bgcolor=#A6CAF0></td>"), QStringLiteral("<td align=left valign=top>"),
                    QStringLiteral("<table border=0 cellspacing=1 cellpadding=0 width=100%>")});
+        Seitenbytes b(f.Puffer());
+        std::size_t nr = 0;
         for (const auto& kanal : colFavoritenSender) {
             const std::shared_ptr<cSendung> aktuell = kanal->SendungAktuell();
             const std::shared_ptr<cSendung> s = l == 0 ? aktuell : kanal->SendungTemp();
+            if (nr == kanalzellen.size())
+                kanalzellen.push_back(Plattform::ZuCp1252(SenderLink(w, kanal->Key) + QStringLiteral("<font face=Verdana size=") + w.N
+                                                          + QStringLiteral(" color=#000000>") + NameNbsp(kanal->BezeichnungKurz)));
+            const QByteArray& kanalzelle = kanalzellen[nr++];
             if (!s->Titel.trimmed().isEmpty()) {
-                f.Zeile(QStringLiteral("<tr><td valign=top align=left>"));
-                f.Schreiben(SenderLink(w, kanal->Key));
-                f.Schreiben(QStringLiteral("<font face=Verdana size=") + w.N + QStringLiteral(" color=#000000>"));
-                f.Zeile(NameNbsp(kanal->BezeichnungKurz));
-                f.Zeile(QStringLiteral("</font></a>"));
-                f.Zeile(QStringLiteral("</td>"));
-                f.Zeile(QStringLiteral("<td><font face=Verdana size=1>&nbsp;</font></td>"));
-                f.Zeile(QStringLiteral("<td valign=top align=left>"));
-                f.Schreiben(QStringLiteral("<font face=Verdana size=") + w.N + QStringLiteral(">"));
-                f.Zeile(Fmt(s->Uhrzeit(), QStringLiteral("hh:nn")));
-                f.Zeile(QStringLiteral("</font></td>"));
-                f.Schreiben(QStringLiteral("<td valign=top align=left><font face=Verdana size=1>"));
+                b.An("<tr><td valign=top align=left>\r\n");
+                b.An(kanalzelle);
+                b.An("\r\n</font></a>\r\n</td>\r\n<td><font face=Verdana size=1>&nbsp;</font></td>\r\n<td valign=top align=left>\r\n");
+                b.An(schrift);
+                StundeMinuteAnhaengen(b, s->Uhrzeit());
+                b.An("\r\n</font></td>\r\n<td valign=top align=left><font face=Verdana size=1>");
                 if (l == 0)
-                    f.Schreiben(ModulSendungssymbole::MiniSymbole(*s, {Mini::Favorit, Mini::Film, Mini::Bewertung}, false, Favorit(s->Pos)));
+                    b.Text(ModulSendungssymbole::MiniSymbole(*s, {Mini::Favorit, Mini::Film, Mini::Bewertung}, false, Favorit(s->Pos)));
                 else
-                    f.Schreiben(ModulSendungssymbole::MiniSymbole(*s, {Mini::Laufend, Mini::Favorit, Mini::Film, Mini::Bewertung},
-                                                                  aktuell->Pos != 0 && s->Pos == aktuell->Pos, Favorit(s->Pos)));
-                f.Zeile(QStringLiteral("</font></td>"));
-                f.Zeile(QStringLiteral("<td valign=top align=left width=100%>"));
-                f.Schreiben(QStringLiteral("<font face=Verdana size=") + w.N + QStringLiteral(">"));
-                f.Schreiben(SendungsLink(w, s->Pos));
-                f.Schreiben(QStringLiteral("<font face=Verdana size=") + w.N + QStringLiteral(">"));
-                f.Schreiben(QStringLiteral("<b>") + H(s->Titel) + QStringLiteral("</b>"));
-                f.Schreiben(QStringLiteral("</font>"));
-                f.Schreiben(QStringLiteral("</a>"));
-                f.Zeile(QStringLiteral("</td></tr>"));
+                    b.Text(ModulSendungssymbole::MiniSymbole(*s, {Mini::Laufend, Mini::Favorit, Mini::Film, Mini::Bewertung},
+                                                             aktuell->Pos != 0 && s->Pos == aktuell->Pos, Favorit(s->Pos)));
+                b.An("</font></td>\r\n<td valign=top align=left width=100%>\r\n");
+                b.An(schrift);
+                b.An(linkVorn);
+                b.Zahl(s->Pos);
+                b.An(linkHinten);
+                b.An(schrift);
+                b.An("<b>");
+                b.Text(H(s->Titel));
+                b.An("</b></font></a></td></tr>\r\n");
             }
             if (l == 0 && aktuell->KzFilm)
                 filmPos = aktuell->Pos;
         }
+        b.Fertig();
         Zeilen(f, {QStringLiteral("</table>"), QStringLiteral("</td>"), QStringLiteral("<td width=1 bgcolor=#A6CAF0></td></tr>"), sw.B,
                    QStringLiteral("</table>")});
         if (l < 3)
@@ -312,8 +320,8 @@ int32_t TagestippSeiteSchreiben(const Startwerte& sw, Datenbankrahmen& db, doubl
     f.Zeile(QStringLiteral("<body background='gifs\\velmora5_background-vorschau.jpg' bgcolor=#FFFEFF text=#000000 link=#0000FF vlink=#800080 "
                            "topmargin=0 leftmargin=0 bottommargin=0 rightmargin=0 ")
             + BodyHandler(w));
-    // The day as a range on the start, in the order of the rows.
-    Dao::Recordset rs = db.Abfrage(QStringLiteral("Select Sendungen.*,SendungenDetails.Beschreibung,SendungenDetails.Darsteller,SendungenDetails.HTMLSeite "
+    // The day as a range on the start, in the order of the rows; the page shows the first.
+    Dao::Recordset rs = db.Abfrage(QStringLiteral("Select Top 1 Sendungen.*,SendungenDetails.Beschreibung,SendungenDetails.Darsteller,SendungenDetails.HTMLSeite "
                                                   "from Sendungen Left Join SendungenDetails On Sendungen.Pos=SendungenDetails.Pos "
                                                   "Where Beginn>=")
                                    + ModulGrundbefehle::SQLDatum(datum) + QStringLiteral(" and Beginn<") + ModulGrundbefehle::SQLDatum(datum + 1)
