@@ -24,38 +24,38 @@ using ModulGrundbefehle::SQLDatumUhrzeit;
 
 QString AktuelleMinute() { return ModulGrundbefehle::DatumZuZeitstempel(Plattform::Jetzt()).left(12); }
 
-// Walks the rows with one bound working record and hands each row whose channel is a
-// favourite to the mode's work. A row deleted meanwhile (3167) ends the walk quietly;
-// another failure while reading skips the row, and one while moving on ends the walk,
-// since the set cannot get past that row.
+// Walks the rows straight from the statement and hands each row whose channel is a
+// favourite to the mode's work, with the means to read the row into a record of its own.
+// A row deleted meanwhile (3167) ends the walk quietly; another failure while reading
+// skips the row, and one while moving on ends the walk, since the set cannot get past
+// that row.
 template <typename Arbeit>
-void Zeilenschleife(Dao::Recordset& rs, Arbeit arbeit)
+void Abfragen(Dao::Database& db, const QString& sql, Arbeit arbeit)
 {
-    cSendung arbeitssatz;
-    arbeitssatz.SetRsFields1(rs);
-    while (!rs.Eof()) {
+    Dao::Zeilenleser zeilen = ModulDatenbankzugriff::ZeilenleserOeffnen(db, sql);
+    const SendungsZeilen spalten(zeilen);
+    const int kennung = zeilen.Feldnummer(QStringLiteral("SenderKennung"));
+    const auto lesen = [&] {
+        auto sendung = std::make_shared<cSendung>();
+        sendung->LeseVonZeile(spalten);
+        return sendung;
+    };
+    while (!zeilen.Eof()) {
         try {
-            const QString kennung = ModulGrundbefehle::NullErsetzen(arbeitssatz.rsfield_SenderKennung.Value(),
-                                                                    Variant(QString())).ToString();
-            if (colFavoritenSender.Enthaelt(kennung))
-                arbeit(*colFavoritenSender.Item(kennung), arbeitssatz);
+            const QString k = zeilen.Text(kennung);
+            if (colFavoritenSender.Enthaelt(k))
+                arbeit(*colFavoritenSender.Item(k), lesen);
         } catch (const Laufzeitfehler& f) {
             if (f.Nummer == Dao::Fehler::DatensatzGeloescht)
                 return;
         }
         try {
-            rs.MoveNext();
+            zeilen.MoveNext();
         } catch (const Laufzeitfehler&) {
             return;
         }
     }
-}
-
-void Abfragen(Dao::Database& db, const QString& sql, const std::function<void(cSender&, cSendung&)>& arbeit)
-{
-    Dao::Recordset rs = ModulDatenbankzugriff::RecordsetOeffnen(db, sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
-    Zeilenschleife(rs, arbeit);
-    ModulDatenbankzugriff::DBObjektSchliessen(rs);
+    zeilen.Close();
 }
 
 void Laufend(Dao::Database& db, double t)
@@ -71,10 +71,10 @@ void Laufend(Dao::Database& db, double t)
                         + QStringLiteral(")  and  Beginn<=") + SQLDatumUhrzeit(t) + QStringLiteral("  and  Ende>")
                         + SQLDatumUhrzeit(t) + QStringLiteral(" Order by Senderkennung,Beginn");
     AktuellZeitstempel = AktuelleMinute();
-    Abfragen(db, sql, [](cSender& s, cSendung& w) {
-        w.LeseVonRsFields1();
-        s.SendungTemp.Set(w.GenerateCopy());
-        s.SendungAktuell.Set(w.GenerateCopy());
+    Abfragen(db, sql, [](cSender& s, const auto& lesen) {
+        const std::shared_ptr<cSendung> w = lesen();
+        s.SendungTemp.Set(w->GenerateCopy());
+        s.SendungAktuell.Set(w);
         AktuellPosListe += QString::number(s.SendungAktuell()->Pos) + QLatin1Char(';');
     });
 }
@@ -93,10 +93,10 @@ void Naechste(Dao::Database& db, double t, double datum, bool abMoment)
                          " t1.MinDatumUhrzeit Where Sendungen.Beginn>=")
         + SQLDatumUhrzeit(datum - 2) + QStringLiteral(" and Sendungen.Beginn<=") + bis
         + QStringLiteral(" Order by SenderKennung,Sendungen.Beginn;");
-    Abfragen(db, sql, [](cSender& s, cSendung& w) {
-        w.LeseVonRsFields1();
+    Abfragen(db, sql, [](cSender& s, const auto& lesen) {
+        const std::shared_ptr<cSendung> w = lesen();
         s.SendungTemp.Set(nullptr);
-        s.SendungTemp.Set(w.GenerateCopy());
+        s.SendungTemp.Set(w);
     });
 }
 
@@ -114,14 +114,14 @@ void Abendauswahl(Dao::Database& db, double datum)
         + QStringLiteral(" and Sender.Favorit=true Order by Sendungen.SenderKennung,Sendungen.KzFilm asc,"
                          "Val(Sendungen.Dauer);");
     QString bedient;
-    Abfragen(db, sql, [&bedient](cSender& s, cSendung& w) {
+    Abfragen(db, sql, [&bedient](cSender& s, const auto& lesen) {
         const QString marke = QLatin1Char('[') + s.Key + QLatin1Char(']');
         if (bedient.contains(marke))
             return;
         bedient += marke;
-        w.LeseVonRsFields1();
+        const std::shared_ptr<cSendung> w = lesen();
         s.SendungTemp.Set(nullptr);
-        s.SendungTemp.Set(w.GenerateCopy());
+        s.SendungTemp.Set(w);
     });
 }
 

@@ -1,8 +1,10 @@
 // The now-and-next page "primetime.html".
 #include "guidora/builders/ModulListenzeilen.h"
 #include "guidora/builders/ModulSendungssymbole.h"
+#include "guidora/builders/Seitenbytes.h"
 #include "guidora/builders/Seitenrahmen.h"
 #include "guidora/builders/cSeitenbauer5.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Uhr.h"
 #include "shared/GemeinsamesModulAktuell.h"
@@ -11,7 +13,31 @@
 #include "shared/ModulGrundbefehle.h"
 #include "shared/cSendung.h"
 
+#include <QHash>
+
 using namespace ModulSeitenrahmen;
+
+namespace {
+// The channel's cell, kept per channel while its name and the settings it uses stay.
+const QByteArray& Kanalzelle(const Seitenwerte& w, const cSender& kanal)
+{
+    struct Eintrag {
+        QString name, n, u;
+        QByteArray text;
+    };
+    thread_local QHash<QString, Eintrag> bekannt;
+    Eintrag& e = bekannt[kanal.Key];
+    if (e.text.isEmpty() || e.name != kanal.Bezeichnung || e.n != w.N || e.u != w.U) {
+        e.name = kanal.Bezeichnung;
+        e.n = w.N;
+        e.u = w.U;
+        e.text = Plattform::ZuCp1252(QStringLiteral("<td valign=top align=left><font face=Verdana color=#000000 size=") + w.N
+                                     + QStringLiteral(">") + SenderLink(w, kanal.Key) + QStringLiteral("<font color=#000000><b>")
+                                     + NameNbsp(kanal.Bezeichnung) + QStringLiteral("</b></font></a>"));
+    }
+    return e.text;
+}
+}  // namespace
 
 void cSeitenbauer5::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
 {
@@ -53,44 +79,62 @@ void cSeitenbauer5::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
     for (const auto& kanal : colFavoritenSender)
         kanal->SendungTemp.Set(nullptr);
     AktuelleSendungenSetzen(Plattform::NurZeit(DatumUhrzeit), Plattform::NurTag(DatumUhrzeit), Modus);
-    const QString n = w.N;
+    // Each row goes into the page's bytes as it is made, a channel's cell kept from page to page.
+    Seitenbytes b(f.Puffer());
     for (const auto& kanal : colFavoritenSender) {
         if (kanal->SendungTemp.IstNichts())
             continue;
         const cSendung& s = *kanal->SendungTemp();
         if (s.Pos <= 0)
             continue;
-        f.Schreiben(QStringLiteral("<tr>"));
-        f.Schreiben(QStringLiteral("<td valign=top align=left><font face=Verdana size=") + n + QStringLiteral("><B>"));
+        b.An("<tr><td valign=top align=left><font face=Verdana size=");
+        b.An(w.N1252);
+        b.An("><B>");
         if (InListe(AktuellPosListe, s.Pos))
-            f.Schreiben(QStringLiteral("<IMG src='gifs/velmora_symbol-jetzt.gif' Alt='Diese Sendung läuft im Moment.' Align=Left>"));
+            b.An("<IMG src='gifs/velmora_symbol-jetzt.gif' Alt='Diese Sendung l\xe4uft im Moment.' Align=Left>");
         if (InListe(FavoritenPosListe, s.Pos))
-            f.Schreiben(QStringLiteral("<IMG src='gifs/velmora_symbol-markierung.gif' Alt='Diese Sendung befindet sich auf der Favoritenliste.' Align=Left>"));
+            b.An("<IMG src='gifs/velmora_symbol-markierung.gif' Alt='Diese Sendung befindet sich auf der Favoritenliste.' Align=Left>");
         if (s.Aktualisierung >= 1)
-            f.Schreiben(QStringLiteral("<img src='gifs/velmora_symbol-aktualisierung.gif' Alt='Diese Sendung wurde aktualisiert.' align=left>"));
-        f.Zeile(QStringLiteral("</font></td>"));
-        f.Schreiben(QStringLiteral("<td valign=top align=left><font face=Verdana size=") + n + QStringLiteral(">") + QStringLiteral("<nobr>")
-                    + Fmt(s.Uhrzeit(), QStringLiteral("h:nn")));
-        if (w.EndeZeitAnzeigen)
-            f.Schreiben(QStringLiteral(" - ") + Fmt(s.Uhrzeit() + Val(s.Dauer) / (24 * 60), QStringLiteral("h:nn")));
-        f.Zeile(QStringLiteral("</nobr>") + QStringLiteral("</td>"));
-        f.Zeile(QStringLiteral("<td valign=top align=left>") + QStringLiteral("<font face=Verdana color=#000000 size=") + n + QStringLiteral(">")
-                + SenderLink(w, kanal->Key) + QStringLiteral("<font color=#000000><b>") + NameNbsp(kanal->Bezeichnung)
-                + QStringLiteral("</b></font></a>") + QStringLiteral("</td>"));
-        f.Schreiben(QStringLiteral("<td valign=top align=left width=72>") + ModulSendungssymbole::IncludeSendungssymboleSendung(s));
-        f.Schreiben(ModulListenzeilen::Markierungssymbole(s.Pos));
-        f.Zeile(QStringLiteral("</td>"));
-        f.Zeile(QStringLiteral("<td valign=top align=left>") + QStringLiteral("<font face=Verdana color=#0000FF size=") + n + QStringLiteral(">")
-                + SendungsLink(w, s.Pos) + QStringLiteral("<b>") + H(s.Titel.trimmed()) + QStringLiteral("</B>") + QStringLiteral("</a>")
-                + QStringLiteral("</font>") + QStringLiteral("</td>"));
-        f.Schreiben(QStringLiteral("<td valign=top align=left>") + QStringLiteral("<font face=Verdana size=") + n + QStringLiteral("> "));
-        if (w.ShowViewCodes && !s.Showview.isEmpty())
-            f.Schreiben(H(s.Showview) + QLatin1Char(' '));
-        if (w.ShowViewVPSCodes && !s.ShowviewVPS.isEmpty())
-            f.Schreiben(QStringLiteral("(VPS:") + H(s.ShowviewVPS) + QStringLiteral(") "));
-        f.Zeile(Kurztext(s) + QStringLiteral("</font>") + QStringLiteral("</td>"));
-        f.Zeile(QStringLiteral("<td valign=top align=right></td>") + QStringLiteral("</tr>"));
+            b.An("<img src='gifs/velmora_symbol-aktualisierung.gif' Alt='Diese Sendung wurde aktualisiert.' align=left>");
+        b.An("</font></td>\r\n<td valign=top align=left><font face=Verdana size=");
+        b.An(w.N1252);
+        b.An("><nobr>");
+        UhrzeitAnhaengen(b, s.Uhrzeit());
+        if (w.EndeZeitAnzeigen) {
+            b.An(" - ");
+            UhrzeitAnhaengen(b, s.Uhrzeit() + Val(s.Dauer) / (24 * 60));
+        }
+        b.An("</nobr></td>\r\n");
+        b.An(Kanalzelle(w, *kanal));
+        b.An("</td>\r\n<td valign=top align=left width=72>");
+        b.Text(ModulSendungssymbole::IncludeSendungssymboleSendung(s));
+        ModulListenzeilen::MarkierungssymboleAnhaengen(b, s.Pos);
+        b.An("</td>\r\n<td valign=top align=left><font face=Verdana color=#0000FF size=");
+        b.An(w.N1252);
+        b.An("><a href=\"");
+        b.An(w.P1252);
+        b.An("sendung.html?'Sendungsoptionen:");
+        b.Zahl(s.Pos);
+        b.An("'\"");
+        b.An(w.U1252);
+        b.An("><b>");
+        b.Text(H(s.Titel.trimmed()));
+        b.An("</B></a></font></td>\r\n<td valign=top align=left><font face=Verdana size=");
+        b.An(w.N1252);
+        b.An("> ");
+        if (w.ShowViewCodes && !s.Showview.isEmpty()) {
+            b.Text(H(s.Showview));
+            b.Zeichen(' ');
+        }
+        if (w.ShowViewVPSCodes && !s.ShowviewVPS.isEmpty()) {
+            b.An("(VPS:");
+            b.Text(H(s.ShowviewVPS));
+            b.An(") ");
+        }
+        b.Text(Kurztext(s));
+        b.An("</font></td>\r\n<td valign=top align=right></td></tr>\r\n");
     }
+    b.Fertig();
     f.Zeile(QStringLiteral("</table>"));
     f.Zeile(QStringLiteral("</td></tr></table>"));
     f.Zeile(QStringLiteral("</body>"));
