@@ -1,8 +1,10 @@
 #include "guidora/classic/ModulSeitenrahmen4.h"
 
 #include "guidora/builders/ModulSeitenrahmen.h"
+#include "guidora/builders/Seitenbytes.h"
 #include "guidora/builders/Seitentext.h"
 #include "guidora/classic/Seitenrahmen4.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
 #include "platform/core/DeutschesFormat.h"
 #include "platform/core/Programmordner.h"
@@ -14,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <array>
 
 namespace ModulSeitenrahmen4 {
 
@@ -149,28 +152,27 @@ Variant Wert(const Dao::Recordset& rs, const char* spalte) { return rs.Wert(rs.F
 }  // namespace
 
 QString Feldtext(const Dao::Recordset& rs, const char* spalte) { return ModulSeitenrahmen::Spaltentext(rs, spalte); }
+bool FeldWahr(const Dao::Recordset& rs, const char* spalte) { return FeldWahr(Wert(rs, spalte)); }
+int32_t FeldZahl(const Dao::Recordset& rs, const char* spalte, int32_t ersatz) { return FeldZahl(Wert(rs, spalte), ersatz); }
+double FeldDatum(const Dao::Recordset& rs, const char* spalte) { return FeldDatum(Wert(rs, spalte)); }
 
-bool FeldWahr(const Dao::Recordset& rs, const char* spalte)
+QString Feldtext(const Variant& v) { return v.IstNull() || v.IstEmpty() ? QString() : v.ToString(); }
+
+bool FeldWahr(const Variant& v)
 {
-    const Variant v = Wert(rs, spalte);
     if (v.IstNull() || v.IstEmpty() || !v.IstZahl())
         return false;
     return v.ToDouble() != 0;
 }
 
-int32_t FeldZahl(const Dao::Recordset& rs, const char* spalte, int32_t ersatz)
+int32_t FeldZahl(const Variant& v, int32_t ersatz)
 {
-    const Variant v = Wert(rs, spalte);
     if (v.IstNull() || v.IstEmpty() || !v.IstZahl())
         return ersatz;
     return v.ToLong();
 }
 
-double FeldDatum(const Dao::Recordset& rs, const char* spalte)
-{
-    const Variant v = Wert(rs, spalte);
-    return v.IstNull() || v.IstEmpty() ? 0 : v.ToDatum();
-}
+double FeldDatum(const Variant& v) { return v.IstNull() || v.IstEmpty() ? 0 : v.ToDatum(); }
 
 // ---- Mark symbols -------------------------------------------------------------------
 
@@ -283,6 +285,38 @@ QString SendungSymboleHTML(const Dao::Recordset& rs, bool NurFilmUndBewertung)
         if (FeldWahr(rs, m.spalte))
             s += Symbol(QString::fromLatin1(m.bild), QString::fromUtf8(m.alt));
     return s;
+}
+
+std::span<const char* const> Merkmalspalten()
+{
+    static const auto spalten = [] {
+        std::array<const char*, std::size(Merkmale)> a{};
+        for (std::size_t i = 0; i < a.size(); ++i)
+            a[i] = Merkmale[i].spalte;
+        return a;
+    }();
+    return spalten;
+}
+
+void SendungSymboleAnhaengen(Seitenbytes& b, bool kzFilm, int32_t bewertung, std::span<const bool> merkmale)
+{
+    // Each symbol's bytes, made once: film, the ratings 1 to 5, the features.
+    static const auto symbole = [] {
+        std::array<QByteArray, 6 + std::size(Merkmale)> a;
+        a[0] = Plattform::ZuCp1252(Symbol(QStringLiteral("velmora_symbol-film.gif"), QStringLiteral("Film")));
+        for (int i = 1; i <= 5; ++i)
+            a[std::size_t(i)] = Plattform::ZuCp1252(Symbol(Bewertungsbild(i), Bewertungstext(i)));
+        for (std::size_t i = 0; i < std::size(Merkmale); ++i)
+            a[6 + i] = Plattform::ZuCp1252(Symbol(QString::fromLatin1(Merkmale[i].bild), QString::fromUtf8(Merkmale[i].alt)));
+        return a;
+    }();
+    if (kzFilm)
+        b.An(symbole[0]);
+    if (bewertung >= 1 && bewertung <= 5)
+        b.An(symbole[std::size_t(bewertung)]);
+    for (std::size_t i = 0; i < merkmale.size() && i < std::size(Merkmale); ++i)
+        if (merkmale[i])
+            b.An(symbole[6 + i]);
 }
 
 // ---- Title cell -------------------------------------------------------------------

@@ -14,7 +14,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <span>
 
+class Seitenbytes;
 class Seitenrahmen4;
 
 namespace ModulSeitenrahmen4 {
@@ -92,6 +94,11 @@ bool FeldWahr(const Dao::Recordset& rs, const char* spalte);
 int32_t FeldZahl(const Dao::Recordset& rs, const char* spalte, int32_t ersatz = 0);
 // A date column; Null gives 0.
 double FeldDatum(const Dao::Recordset& rs, const char* spalte);
+// The same four from a column's value, however the row was read.
+QString Feldtext(const Variant& v);
+bool FeldWahr(const Variant& v);
+int32_t FeldZahl(const Variant& v, int32_t ersatz = 0);
+double FeldDatum(const Variant& v);
 
 // ---- Mark symbols -------------------------------------------------------------------
 
@@ -130,6 +137,12 @@ QString Bewertungsbild(int bewertung);
 // The row's symbols, each `<IMG src='gifs/<picture>' Alt="<text>" align=top> `: film,
 // rating, then (unless NurFilmUndBewertung) the feature flags.
 QString SendungSymboleHTML(const Dao::Recordset& rs, bool NurFilmUndBewertung);
+// The columns of the feature flags, in the order their symbols stand.
+std::span<const char* const> Merkmalspalten();
+// The whole strip (film, rating, features) in the page's code page, from the values of
+// KzFilm, Bewertung and the feature columns (FeldWahr and FeldZahl of each, in the order
+// of Merkmalspalten).
+void SendungSymboleAnhaengen(Seitenbytes& b, bool kzFilm, int32_t bewertung, std::span<const bool> merkmale);
 
 // ---- Title cell -------------------------------------------------------------------
 

@@ -1,14 +1,104 @@
 // The channel day page "aktuell.html" of the classic look.
 #include "guidora/builders/Datenbankrahmen.h"
+#include "guidora/builders/ModulSeitenrahmen.h"
+#include "guidora/builders/Seitenbytes.h"
+#include "guidora/builders/Seitentext.h"
 #include "guidora/classic/ModulSeitenrahmen4.h"
 #include "guidora/classic/Seitenrahmen4.h"
 #include "guidora/classic/cSeitenbauer4.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Uhr.h"
 #include "shared/GemeinsamesModulSender.h"
 #include "shared/ModulGrundbefehle.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 using namespace ModulSeitenrahmen4;
+
+namespace {
+
+// The columns the rows read, found once for the statement's columns.
+struct Spalten4 {
+    std::shared_ptr<const void> kopf;
+    int pos = 0, beginn = 0, aktualisierung = 0, kzFilm = 0, bewertung = 0, titel = 0, showview = 0, showviewVPS = 0;
+    int genre = 0, kurz = 0, original = 0, kzWiederholung = 0;
+    std::vector<int> merkmale;
+};
+
+const Spalten4& Spalten(const Dao::Zeilenleser& zeilen)
+{
+    thread_local Spalten4 s;
+    const std::shared_ptr<const void> kopf = zeilen.Spaltenkopf();
+    if (!kopf || kopf != s.kopf) {
+        auto nummer = [&](const char* name) { return zeilen.Feldnummer(QString::fromLatin1(name)); };
+        s.kopf = nullptr;
+        s.pos = nummer("Pos");
+        s.beginn = nummer("Beginn");
+        s.aktualisierung = nummer("Aktualisierung");
+        s.kzFilm = nummer("KzFilm");
+        s.bewertung = nummer("Bewertung");
+        s.titel = nummer("Titel");
+        s.showview = nummer("Showview");
+        s.showviewVPS = nummer("ShowviewVPS");
+        s.genre = nummer("Genre");
+        s.kurz = nummer("KurzBeschreibung");
+        s.original = nummer("Originaltitel");
+        s.kzWiederholung = nummer("KzWiederholung");
+        s.merkmale.clear();
+        for (const char* spalte : Merkmalspalten())
+            s.merkmale.push_back(nummer(spalte));
+        s.kopf = kopf;
+    }
+    return s;
+}
+
+// The pieces of a row that only the settings change, in the page's code page.
+struct Stuecke4 {
+    bool gemacht = false;
+    int16_t schrift = 0;
+    bool unterstreichen = false;
+    QString p;
+    QByteArray zeitzelle, titelzelle, linkVorn, linkHinten, showviewLeer, kurzVorn;
+};
+
+const Stuecke4& Stuecke(const Werte4& w)
+{
+    using Plattform::ZuCp1252;
+    thread_local Stuecke4 t;
+    if (!t.gemacht || t.schrift != w.SchriftKorrektur || t.unterstreichen != w.HyperlinksUnterstreichen || t.p != w.P) {
+        t.gemacht = true;
+        t.schrift = w.SchriftKorrektur;
+        t.unterstreichen = w.HyperlinksUnterstreichen;
+        t.p = w.P;
+        t.zeitzelle = ZuCp1252(QStringLiteral("<td valign=top align=left><font face=Verdana SIZE=") + Groesse(w, 2) + QStringLiteral("><b>"));
+        t.titelzelle = ZuCp1252(QStringLiteral("<TD valign=top><FONT FACE=Verdana Size = ") + Groesse(w, 2) + QStringLiteral(">"));
+        // SendungsoptionenLink, around the number.
+        const QString link = SendungsoptionenLink(w, 0);
+        const qsizetype null = link.indexOf(QStringLiteral("Sendungsoptionen:0'")) + 17;
+        t.linkVorn = ZuCp1252(link.left(null));
+        t.linkHinten = ZuCp1252(link.mid(null + 1));
+        t.showviewLeer = ZuCp1252(ShowviewBlock(w, {}, {}));
+        t.kurzVorn = ZuCp1252(QStringLiteral("<FONT FACE=Verdana Size = ") + Groesse(w, 2) + QStringLiteral("> "));
+    }
+    return t;
+}
+
+// A mark's bytes, made once.
+const QByteArray& Marke1252(Marke m)
+{
+    static const auto marken = [] {
+        std::array<QByteArray, 8> a;
+        for (int i = 0; i < 8; ++i)
+            a[std::size_t(i)] = Plattform::ZuCp1252(Markensymbol(Marke(i)));
+        return a;
+    }();
+    return marken[std::size_t(m)];
+}
+
+}  // namespace
 
 void cSeitenbauer4::ShowAktuell(int16_t SenderNr, double Datum)
 {
@@ -23,7 +113,7 @@ void cSeitenbauer4::ShowAktuell(int16_t SenderNr, double Datum)
     const double ende = start + Anzeigestunden(w.DarstellungsStartzeit, w.DarstellungsEndzeit) / 24.0;
 
     Datenbankrahmen db;
-    Dao::Recordset rs = db.Abfrage(QStringLiteral("Select * from Sendungen Where SenderKennung=") + ModulGrundbefehle::SQLText(sender->Key)
+    Dao::Zeilenleser zeilen = db.Zeilen(QStringLiteral("Select * from Sendungen Where SenderKennung=") + ModulGrundbefehle::SQLText(sender->Key)
                                    + QStringLiteral(" and Beginn>=") + ModulGrundbefehle::SQLDatumUhrzeit(start)
                                    + QStringLiteral(" and Beginn<=") + ModulGrundbefehle::SQLDatumUhrzeit(ende)
                                    + QStringLiteral(" Order by Beginn;"));
@@ -62,44 +152,82 @@ void cSeitenbauer4::ShowAktuell(int16_t SenderNr, double Datum)
     f.Zeile(QStringLiteral("<BR><BR></B></Font>"));
     f.Zeile(QStringLiteral("</td>"));
 
-    const bool keineDaten = rs.Eof();
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const int32_t pos = FeldZahl(rs, "Pos");
-        const double beginn = FeldDatum(rs, "Beginn");
-        const bool laufend = LaeuftJetzt(sender->Key, pos);
-        const int stunde = Plattform::Stunde(beginn);
+    const bool keineDaten = zeilen.Eof();
+    // Each row goes into the page's bytes as it is made: the columns found once, texts
+    // from their stored UTF-8, the fixed parts made once for the settings.
+    const Spalten4& sp = Spalten(zeilen);
+    const Stuecke4& t = Stuecke(w);
+    // What runs now on this channel: the same for every row.
+    const int16_t index = GetSenderIndex(sender->Key);
+    const std::shared_ptr<cSender> kanal = index < 1 ? nullptr : colAlleSender(index);
+    const bool mitLaufender = kanal && !kanal->SendungAktuell.IstNichts();
+    const int32_t laufendePos = mitLaufender ? kanal->SendungAktuell->Pos : 0;
+    std::array<bool, 32> merkmale{};
+    const std::size_t merkmalzahl = std::min(sp.merkmale.size(), merkmale.size());
+    Seitenbytes b(f.Puffer());
+    for (; !zeilen.Eof(); zeilen.MoveNext()) {
+        const int32_t pos = FeldZahl(zeilen.Wert(sp.pos));
+        const double beginn = FeldDatum(zeilen.Wert(sp.beginn));
+        const bool laufend = pos != 0 && mitLaufender && laufendePos == pos;
+        const QTime zeit = Plattform::ZuQTime(beginn);
+        const int stunde = zeit.hour();
+        // Fmt(beginn, "hhnnss") >= "201500"
+        const bool abend = zeit.hour() * 10000 + zeit.minute() * 100 + zeit.second() >= 201500;
         if (laufend)
-            f.Zeile(QStringLiteral("<tr bgcolor='") + QLatin1String(FarbeLaufend) + QStringLiteral("'>"));
-        else if (Fmt(beginn, QStringLiteral("hhnnss")) >= QLatin1String("201500") || (stunde >= 15 && stunde <= 17))
-            f.Zeile(QStringLiteral("<tr bgcolor=") + QLatin1String(FarbeSchattiert) + QStringLiteral(">"));
+            b.An("<tr bgcolor='#C0C0FF'>\r\n");
+        else if (abend || (stunde >= 15 && stunde <= 17))
+            b.An("<tr bgcolor=#EBEBEB>\r\n");
         else
-            f.Zeile(QStringLiteral("<tr>"));
+            b.An("<tr>\r\n");
 
-        f.Schreiben(QStringLiteral("<td valign=top align=left>"));
+        b.An("<td valign=top align=left>");
         if (AufFavoritenliste(pos))
-            f.Schreiben(Markensymbol(Marke::Favoritenliste));
+            b.An(Marke1252(Marke::Favoritenliste));
         if (laufend)
-            f.Schreiben(Markensymbol(Marke::LaeuftJetzt));
-        if (FeldZahl(rs, "Aktualisierung") >= 2)
-            f.Schreiben(Markensymbol(Marke::Aktualisiert));
-        f.Zeile(QStringLiteral("</td>"));
+            b.An(Marke1252(Marke::LaeuftJetzt));
+        if (FeldZahl(zeilen.Wert(sp.aktualisierung)) >= 2)
+            b.An(Marke1252(Marke::Aktualisiert));
+        b.An("</td>\r\n");
 
-        f.Schreiben(QStringLiteral("<td valign=top align=left><font face=Verdana SIZE=") + Groesse(w, 2) + QStringLiteral("><b>")
-                    + Fmt(beginn, QStringLiteral("h:nn")));
-        f.Zeile(QStringLiteral("</b></td>"));
+        b.An(t.zeitzelle);
+        ModulSeitenrahmen::UhrzeitAnhaengen(b, beginn);
+        b.An("</b></td>\r\n");
 
         // One line of symbols: the column widens instead of wrapping a row to a second line.
-        f.Schreiben(QStringLiteral("<TD valign='center' nowrap>") + SendungSymboleHTML(rs, false) + AufzeichnungErinnerung(pos, true));
-        f.Zeile(QStringLiteral("</TD>"));
-        f.Zeile(QStringLiteral("<TD></TD>"));
+        b.An("<TD valign='center' nowrap>");
+        const bool kzFilm = FeldWahr(zeilen.Wert(sp.kzFilm));
+        for (std::size_t i = 0; i < merkmalzahl; ++i)
+            merkmale[i] = FeldWahr(zeilen.Wert(sp.merkmale[i]));
+        SendungSymboleAnhaengen(b, kzFilm, FeldZahl(zeilen.Wert(sp.bewertung), 0), std::span<const bool>(merkmale.data(), merkmalzahl));
+        if (MitAufzeichnung(pos))
+            b.An(Marke1252(Marke::AufzeichnungTagesseite));
+        if (MitErinnerung(pos))
+            b.An(Marke1252(Marke::ErinnerungTagesseite));
+        b.An("</TD>\r\n<TD></TD>\r\n");
 
-        f.Schreiben(QStringLiteral("<TD valign=top>") + QStringLiteral("<FONT FACE=Verdana Size = ") + Groesse(w, 2) + QStringLiteral(">")
-                    + SendungsoptionenLink(w, pos) + QStringLiteral("<B>") + TitelHTML(Feldtext(rs, "Titel")) + QStringLiteral("</B>")
-                    + QStringLiteral("</A>") + QStringLiteral("</FONT>") + ShowviewBlock(w, Feldtext(rs, "Showview"), Feldtext(rs, "ShowviewVPS"))
-                    + KurztextBlock(w, rs) + QStringLiteral("</FONT>"));
-        f.Zeile(QStringLiteral("</TD>"));
-        f.Zeile(QStringLiteral("</TR>"));
+        b.An(t.titelzelle);
+        b.An(t.linkVorn);
+        b.Zahl(pos);
+        b.An(t.linkHinten);
+        b.An("<B>");
+        QByteArrayView utf8;
+        if (!zeilen.Utf8(sp.titel, utf8) || !b.Utf8GetrimmtEscaped(utf8))
+            b.Text(TitelHTML(Feldtext(zeilen.Wert(sp.titel))));
+        b.An("</B></A></FONT>");
+        if (w.ShowViewCodes || w.ShowViewVPSCodes)
+            b.Text(ShowviewBlock(w, Feldtext(zeilen.Wert(sp.showview)), Feldtext(zeilen.Wert(sp.showviewVPS))));
+        else
+            b.An(t.showviewLeer);
+        b.An(t.kurzVorn);
+        const bool kzWiederholung = FeldWahr(zeilen.Wert(sp.kzWiederholung));
+        QByteArrayView genre, kurz, original;
+        if (!zeilen.Utf8(sp.genre, genre) || !zeilen.Utf8(sp.kurz, kurz) || !zeilen.Utf8(sp.original, original)
+            || !ModulSeitenrahmen::KurztextAnhaengen(b, genre, kurz, kzFilm, original, kzWiederholung))
+            b.Text(Seitentext::SendungKurztextHTML(Feldtext(zeilen.Wert(sp.genre)), Feldtext(zeilen.Wert(sp.kurz)), kzFilm,
+                                                   Feldtext(zeilen.Wert(sp.original)), kzWiederholung));
+        b.An("</FONT></TD>\r\n</TR>\r\n");
     }
+    b.Fertig();
 
     if (keineDaten) {
         const QString zeile = QStringLiteral("<tr><td></td><td></td><td></td><td></td><td><FONT FACE=Verdana SIZE=") + Groesse(w, 2)
@@ -119,7 +247,7 @@ void cSeitenbauer4::ShowAktuell(int16_t SenderNr, double Datum)
         f.Zeile(QStringLiteral("</B></Font>"));
     }
 
-    rs.Close();
+    zeilen.Close();
     db.Schliessen();
     f.Zeile(QStringLiteral("</table>"));
     if (!keineDaten)
