@@ -353,6 +353,31 @@ TEST_F(SendungTest, RowReaderReadsAsByNameWholeOrTheColumnsNamed)
     EXPECT_EQ(daten.Wert(QStringLiteral("Select Regie from Sendungen Where Pos=%1").arg(a)).ToString(), u"Ö");
 }
 
+// The rating column holds whole numbers of any size: read from a row reader, each gives
+// the record (or the error) the read by name gives.
+TEST_F(SendungTest, ARatingReadFromARowIsTheRatingReadByName)
+{
+    const int32_t werte[] = {0, 5, -1, 32767, -32768, 32768, -40000, 2000000000};
+    for (const int32_t wert : werte) {
+        daten.Ausfuehren(QStringLiteral("Delete From Sendungen"));
+        daten.SendungAnlegen(QStringLiteral("ARD"), daten.Um(20, 15), daten.Um(21, 0), QStringLiteral("X"),
+                             {{"Bewertung", Variant(wert)}});
+        const QString sql = QStringLiteral("Select * from Sendungen");
+        Dao::Zeilenleser z(daten.Db(), sql);
+        Dao::Recordset rs = daten.Db().OpenRecordset(sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
+        const SendungsZeilen alle(z);
+        cSendung zeile, namentlich;
+        const long fehlerZeile = FehlernummerVon([&] { zeile.LeseVonZeile(alle); });
+        const long fehlerName = FehlernummerVon([&] { namentlich.LeseVonDatensatz1(rs); });
+        EXPECT_EQ(fehlerZeile, fehlerName) << wert;
+        EXPECT_EQ(zeile.Bewertung, namentlich.Bewertung) << wert;
+        if (!fehlerName)
+            EXPECT_EQ(zeile.Bewertung, wert) << wert;
+        z.Close();
+        rs.Close();
+    }
+}
+
 TEST_F(SendungTest, DayAndTimeOfTheStart)
 {
     cSendung s;

@@ -5,6 +5,8 @@
 #include "shared/Einstellungen.h"
 #include "shared/GemeinsamesModulMarkierungspflege.h"
 
+#include <functional>
+
 using ModulSeitenrahmen4::Marke;
 using ModulSeitenrahmen4::Markensymbol;
 
@@ -143,6 +145,43 @@ TEST_F(Tagesseite4, TexteDerListenWerdenMaskiert)
     EXPECT_FALSE(seite.contains(QLatin1String("<i>")));
     EXPECT_TRUE(seite.contains(QLatin1String("<B>&lt;script&gt;alert(1)&lt;/script&gt; &amp; Co</B>")));
     EXPECT_TRUE(Zeilen(QStringLiteral("aktuell.html")).contains(QStringLiteral("A&amp;B &lt;TV&gt; Sonntag, 02.03.2014")));
+}
+
+// Pages one after another under changing settings: each is the one its settings make.
+TEST_F(Tagesseite4, JedeSeiteFolgtDenEinstellungenVonJetzt)
+{
+    const int32_t pos = Sendung("ard", 20, 15, 45, QStringLiteral("Mit Codes"),
+                                {{"Showview", QStringLiteral(" 1234 ")}, {"ShowviewVPS", QStringLiteral("5678")}, {"KzHDTV", Variant(true)}});
+    Sendung("ard", 21, 0, 45, QStringLiteral("Ohne"), {{"Bewertung", Variant(int32_t(3))}, {"KzFilm", Variant(true)}});
+    struct Fall {
+        std::function<void()> wechsel;
+        QString darin;   // a piece of the page after the change
+    };
+    const Fall faelle[] = {
+        {[] { Einstellungen.SchriftKorrektur = 2; }, QStringLiteral("<font face=Verdana SIZE=4><b>20:15</b>")},
+        {[] { Einstellungen.SchriftKorrektur = -1; }, QStringLiteral("<FONT FACE=Verdana Size = 1>")},
+        {[] { Einstellungen.HyperlinksUnterstreichen = true; }, QStringLiteral("Sendungsoptionen:%1'\"><B>").arg(pos)},
+        {[] { Einstellungen.ShowViewCodesInÜbersichtZeigen = true; }, QStringLiteral("> 1234</FONT>")},
+        {[] { Einstellungen.ShowViewVPSCodesInÜbersichtZeigen = true; }, QStringLiteral(" (VPS:5678) </FONT>")},
+    };
+    const Einstellungssatz vorher = Einstellungen;
+    for (const Fall& f : faelle) {
+        Einstellungen = vorher;
+        bauer.ShowAktuell(1, daten.Heute());
+        const QString vor = Aktuell();
+        f.wechsel();
+        bauer.ShowAktuell(1, daten.Heute());
+        const QString nach = Aktuell();
+        EXPECT_NE(nach, vor) << f.darin.toStdString();
+        EXPECT_TRUE(nach.contains(f.darin)) << f.darin.toStdString();
+        Einstellungen = vorher;
+        bauer.ShowAktuell(1, daten.Heute());
+        EXPECT_EQ(Aktuell(), vor) << f.darin.toStdString();
+        f.wechsel();
+        bauer.ShowAktuell(1, daten.Heute());
+        EXPECT_EQ(Aktuell(), nach) << f.darin.toStdString();
+    }
+    Einstellungen = vorher;
 }
 
 // ---- Prime time ----------------------------------------------------------------
