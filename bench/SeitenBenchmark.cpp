@@ -3,7 +3,8 @@
 // page and the now and soon pages. Demo listings of 150 channels with their pictures.
 // Run by hand: bench_seiten [rounds] [days] [part of a page's name]; SEITEN_NEU=1 writes each
 // page's file on every build, as after a change of its text; BENCH_SENDER=n takes n channels
-// (up to 200) in place of 150.
+// (up to 200) in place of 150; SEITEN_KOPIE=folder keeps each page's files after its
+// builds, the program folder's path replaced by "@", to compare the pages of two builds.
 #include "bench/Demodaten.h"
 #include "bench/Demoimport.h"
 #include "bench/Messreihe.h"
@@ -123,6 +124,18 @@ void Beruehren(const QString& ordner)
         ::utimensat(AT_FDCWD, QFile::encodeName(i.filePath()).constData(), nullptr, 0);
 }
 
+// The page files of the folder into ziel, with the folder's own path as "@".
+void Aufheben(const QString& ordner, const QString& ziel)
+{
+    QDir().mkpath(ziel);
+    const QByteArray pfad = QFile::encodeName(QDir(ordner).absolutePath());
+    for (const QFileInfo& i : QDir(ordner).entryInfoList({QStringLiteral("*.html")}, QDir::Files)) {
+        QFile quelle(i.filePath()), kopie(QDir(ziel).filePath(i.fileName()));
+        if (quelle.open(QIODevice::ReadOnly) && kopie.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            kopie.write(quelle.readAll().replace(pfad, "@"));
+    }
+}
+
 struct Seite {
     const char* name;
     const char* ziel;   // the goal, as printed
@@ -210,7 +223,7 @@ int main(int argc, char** argv)
                                     "KzSchwarzweis", "KzTelefon", "KzUncoded", "KzUntertitel", "KzZweikanalton", "KzAudiodescription"};
     const std::vector<Seite> seiten = {
         {"grid, modern", "<= 50 ms, <= 1.5x", 50, [&] { modern.ShowTabelle(heute); }, rasterSpalten + QStringList{"Kurzkritik"}},
-        {"grid, classic", "<= 50 ms, <= 1.5x", 50, [&] { klassisch.ShowTabelle(heute); }, rasterSpalten},
+        {"grid, classic", "<= 30 ms, <= 1.5x", 30, [&] { klassisch.ShowTabelle(heute); }, rasterSpalten},
         {"one channel's day, modern", "<= 1.5x", 0, [&] { modern.ShowAktuell(1, heute); }, tagSpalten},
         {"one channel's day, classic", "<= 1.5x", 0, [&] { klassisch.ShowAktuell(1, heute); }},
         {"start page, modern", "<= 30 ms, <= 1.5x", 30, [&] { modern.ShowUebersicht(heute, false); }},
@@ -270,6 +283,8 @@ int main(int argc, char** argv)
                     s.name, seite.Wert(-1), seite.Wert(0), seite.Wert(1), abfrage.Wert(-1), abfrage.Wert(0), abfrage.Wert(1),
                     int(sql.size()), zeilen, s.spalten.isEmpty() ? "" : qPrintable(QStringLiteral(", %1 columns read").arg(r.Spalten())), quote.front(), quote[quote.size() / 2], quote.back(), s.ziel,
                     erreicht ? "met" : "MISSED");
+        if (qEnvironmentVariableIsSet("SEITEN_KOPIE"))
+            Aufheben(daten.Ordner(), QDir(qEnvironmentVariable("SEITEN_KOPIE")).filePath(QString::fromLatin1(s.name)));
     }
     if (qEnvironmentVariableIsSet("SEITEN_SQL"))
         for (const QFileInfo& i : QDir(daten.Ordner()).entryInfoList({QStringLiteral("*.html")}, QDir::Files))
