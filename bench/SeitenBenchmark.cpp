@@ -2,7 +2,8 @@
 // two alternating round by round: the grid of 150 channels, one channel's day, the start
 // page and the now and soon pages. Demo listings of 150 channels with their pictures.
 // Run by hand: bench_seiten [rounds] [days] [part of a page's name]; SEITEN_NEU=1 writes each
-// page's file on every build, as after a change of its text; BENCH_SENDER=n takes n channels
+// page's file on every build, as after a change of its text; SEITEN_WIE_GUIDE=1 reads the
+// file as the guide does (no mapping, its bound of the page cache); BENCH_SENDER=n takes n channels
 // (up to 200) in place of 150; SEITEN_KOPIE=folder keeps each page's files after its
 // builds, the program folder's path replaced by "@", to compare the pages of two builds.
 #include "bench/Demodaten.h"
@@ -24,6 +25,7 @@
 #include "shared/ModulGrundbefehle.h"
 #include "tests/fixtures/Fernsehdaten.h"
 
+#include "platform/dao/Leseweg.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -166,6 +168,11 @@ int BilderSchreiben(Dao::Database& db, const QString& ordner)
 int main(int argc, char** argv)
 {
     Plattform::FreienSpeicherBehalten();   // as the guide does
+    // SEITEN_WIE_GUIDE: the file read as the guide reads it, through a bounded page cache.
+    if (qEnvironmentVariableIsSet("SEITEN_WIE_GUIDE")) {
+        Dao::OhneSpeicherabbildung();
+        Dao::SeitencacheBegrenzen(Dao::GuideSeitencacheKB);
+    }
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     const QStringList args = app.arguments();

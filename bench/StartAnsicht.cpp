@@ -1,13 +1,15 @@
 // The start benchmark's baseline: a bare web view showing one HTML file, with the same
 // start marker as the guide (QUINTARO_STARTMARKE) at its first paint after the load. Further
 // files are then shown one after another, each once the one before it is shown, with the
-// guide's page markers ("seitenmarke <n> <ms> <address>", "seitenfolge fertig").
+// guide's page markers ("seitenmarke <n> <ms> <address>"); after the last one, as the
+// guide, its collection of the script engine's garbage and "seitenfolge fertig".
 #include "guidora/core/Startmarke.h"
 
 #include <QApplication>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +35,7 @@ int main(int argc, char** argv)
         const int nummer = geladen++;
         if (nummer == 0)
             Startmarke::NachLadeende(&ansicht);
-        if (dateien.size() < 2 || nummer >= dateien.size())
+        if (nummer >= dateien.size())
             return;
         Startmarke::NachDemMalen(&ansicht, [&, nummer] {
             if (nummer > 0) {
@@ -43,10 +45,11 @@ int main(int argc, char** argv)
             }
             if (nummer + 1 < dateien.size())
                 QTimer::singleShot(0, &ansicht, [&, nummer] { ansicht.load(QUrl::fromUserInput(dateien[nummer + 1])); });
-            else {
-                std::fputs("seitenfolge fertig\n", stderr);
-                std::fflush(stderr);
-            }
+            else
+                ansicht.page()->runJavaScript(QString::fromLatin1(Startmarke::kAufraeumen), [](const QVariant&) {
+                    std::fputs("seitenfolge fertig\n", stderr);
+                    std::fflush(stderr);
+                });
         });
     });
     ansicht.load(QUrl::fromUserInput(dateien.front()));

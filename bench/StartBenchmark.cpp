@@ -5,7 +5,8 @@
 // own page commands (QUINTARO_SEITENFOLGE: the caller's list, or the grid, day pages and
 // searches below), the bare view loads the page files the guide showed, in the same order.
 // The guide's own share is its tree's PSS less the bare view's, after the first page and
-// after the 20 pages.
+// after the 20 pages. Each run ends with a collection of the script engine's garbage on
+// both sides (the engine started with --js-flags=--expose-gc) before the memory is read.
 //
 //   bench_start <program folder> [rounds] [guide arguments…]
 #include <QCoreApplication>
@@ -62,9 +63,12 @@ std::vector<qint64> Baum(qint64 wurzel)
 }
 
 // The PSS of a process tree, and how it divides: the tree's first process (the program)
-// and the web engine's processes, each also as its anonymous part.
+// and the web engine's processes, each also as its anonymous part. The anonymous part
+// hardly depends on what else runs on the machine; the rest, the files' pages, is shared
+// with every other process that maps the same libraries.
 struct Speicher {
     double gesamt = 0, haupt = 0, hauptAnonym = 0, engine = 0, engineAnonym = 0;
+    double anonym() const { return hauptAnonym + engineAnonym; }
     int engineProzesse = 0;
 };
 
@@ -134,9 +138,10 @@ struct Lauf {
     bool folgeFertig = false;
 };
 
-// Starts the program; after its first page (or, with folge, after its page sequence) the
-// memory of its tree is read and the tree ended.
-Lauf Starten(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung, bool folge = false)
+// Starts the program; at the end of its page sequence (for the guide without one: its first
+// page), after the engine's garbage collection, the memory of its tree is read and the tree
+// ended.
+Lauf Starten(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung)
 {
     QProcess p;
     p.setProcessEnvironment(umgebung);
@@ -154,7 +159,7 @@ Lauf Starten(const QString& programm, const QStringList& argumente, const QProce
     double gewartet = 0;
     // Each page of a sequence has up to 20 s of its own.
     double frist = t0 + 30000;
-    auto fertig = [&] { return lauf.ms >= 0 && (!folge || lauf.folgeFertig); };
+    auto fertig = [&] { return lauf.ms >= 0 && lauf.folgeFertig; };
     while (!fertig() && Jetzt() < frist && p.state() == QProcess::Running) {
         p.waitForReadyRead(200);
         rest += p.readAllStandardError();
@@ -245,6 +250,10 @@ int main(int argc, char** argv)
     env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
     env.insert(QStringLiteral("QUINTARO_STARTMARKE"), QStringLiteral("1"));
     env.remove(QStringLiteral("QUINTARO_NACH_START_BEENDEN"));
+    // Both sides end each run with a collection of the script engine's garbage, then the
+    // memory is read: what the pages hold, not when the engine happens to collect.
+    env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
+               (env.value(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS")) + QStringLiteral(" --js-flags=--expose-gc")).trimmed());
     QProcessEnvironment guideEnv = env;
     guideEnv.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), ordner);
     guideEnv.insert(QStringLiteral("QUINTARO_KANALRAUM"), QStringLiteral("bench_start-%1").arg(QCoreApplication::applicationPid()));
@@ -254,7 +263,7 @@ int main(int argc, char** argv)
                                                                               : QString::fromLatin1(kSeitenfolge);
     QProcessEnvironment folgeEnv = guideEnv;
     folgeEnv.insert(QStringLiteral("QUINTARO_SEITENFOLGE"), folge);
-    guideEnv.remove(QStringLiteral("QUINTARO_SEITENFOLGE"));
+    guideEnv.insert(QStringLiteral("QUINTARO_SEITENFOLGE"), QString());   // ends with the first page
     env.remove(QStringLiteral("QUINTARO_SEITENFOLGE"));
 
     std::printf("Programmordner %s, %d Runden, Last vorher %s\n", qPrintable(ordner), runden, qPrintable(Last()));
@@ -266,7 +275,7 @@ int main(int argc, char** argv)
         return 1;
     }
     Starten(ansicht, {seite}, env);
-    const Lauf f0 = Starten(guide, guideArgs, folgeEnv, true);
+    const Lauf f0 = Starten(guide, guideArgs, folgeEnv);
     const int seitenZahl = int(folge.split(QLatin1Char('|'), Qt::SkipEmptyParts).size());
     if (!f0.folgeFertig || f0.seiten.size() != seitenZahl || f0.seiten.contains(QStringLiteral("-"))) {
         std::fprintf(stderr, "Der Guide zeigte nicht jede Seite der Folge (%lld von %d gezeigt: %s)\n", static_cast<long long>(f0.seiten.size()),
@@ -274,25 +283,28 @@ int main(int argc, char** argv)
         return 1;
     }
     const QStringList ansichtSeiten = QStringList{seite} + f0.seiten;
-    Starten(ansicht, ansichtSeiten, env, true);
+    Starten(ansicht, ansichtSeiten, env);
     std::printf("Seitenfolge (%d Seiten): %s\n", seitenZahl, qPrintable(folge));
 
     std::vector<double> zeitA, zeitB, pssA, pssB, quotient, pssQuotient, eigen, anteil1, anteil20, pss20A, pss20B;
+    std::vector<double> anonym1, anonym20;
     std::vector<double> haupt20, hauptAnonym20, engine20, engineAnonym20, ansichtEngine20;
     for (int r = 0; r < runden; ++r) {
         Lauf a, b, a20, b20;
         if (r % 2 == 0) {
             a = Starten(guide, guideArgs, guideEnv);
             b = Starten(ansicht, {seite}, env);
-            a20 = Starten(guide, guideArgs, folgeEnv, true);
-            b20 = Starten(ansicht, ansichtSeiten, env, true);
+            a20 = Starten(guide, guideArgs, folgeEnv);
+            b20 = Starten(ansicht, ansichtSeiten, env);
         } else {
+            // The bare view's sequence right after the last one (the guide's start rewrites
+            // some of the sequence's files).
+            b20 = Starten(ansicht, ansichtSeiten, env);
+            a20 = Starten(guide, guideArgs, folgeEnv);
             b = Starten(ansicht, {seite}, env);
             a = Starten(guide, guideArgs, guideEnv);
-            b20 = Starten(ansicht, ansichtSeiten, env, true);
-            a20 = Starten(guide, guideArgs, folgeEnv, true);
         }
-        if (a.ms < 0 || b.ms < 0) {
+        if (a.ms < 0 || b.ms < 0 || !a.folgeFertig || !b.folgeFertig) {
             std::fprintf(stderr, "Runde %d: keine Startmarke (Guide %.0f, Ansicht %.0f)\n", r + 1, a.ms, b.ms);
             return 1;
         }
@@ -308,8 +320,10 @@ int main(int argc, char** argv)
                     "   Ansicht %6.1f MB (Programm %5.1f; Engine %5.1f)\n",
                     seitenZahl, a20.pss.gesamt, a20.pss.haupt, a20.pss.hauptAnonym, a20.pss.engineProzesse, a20.pss.engine,
                     a20.pss.engineAnonym, b20.pss.gesamt, b20.pss.haupt, b20.pss.engine);
-        std::printf("         eigener Anteil des Guides: %5.1f MB nach der ersten Seite, %5.1f MB nach %d Seiten; Last %s\n",
-                    a.pss.gesamt - b.pss.gesamt, a20.pss.gesamt - b20.pss.gesamt, seitenZahl, qPrintable(Last()));
+        std::printf("         eigener Anteil des Guides: %5.1f MB nach der ersten Seite, %5.1f MB nach %d Seiten "
+                    "(anonym %5.1f und %5.1f MB); Last %s\n",
+                    a.pss.gesamt - b.pss.gesamt, a20.pss.gesamt - b20.pss.gesamt, seitenZahl, a.pss.anonym() - b.pss.anonym(),
+                    a20.pss.anonym() - b20.pss.anonym(), qPrintable(Last()));
         std::fflush(stdout);
         if (a.eigen >= 0)
             eigen.push_back(a.eigen);
@@ -321,6 +335,8 @@ int main(int argc, char** argv)
         pssQuotient.push_back(a.pss.gesamt / b.pss.gesamt);
         anteil1.push_back(a.pss.gesamt - b.pss.gesamt);
         anteil20.push_back(a20.pss.gesamt - b20.pss.gesamt);
+        anonym1.push_back(a.pss.anonym() - b.pss.anonym());
+        anonym20.push_back(a20.pss.anonym() - b20.pss.anonym());
         pss20A.push_back(a20.pss.gesamt);
         pss20B.push_back(b20.pss.gesamt);
         haupt20.push_back(a20.pss.haupt);
@@ -350,6 +366,8 @@ int main(int argc, char** argv)
     Zeile("PSS Ansicht nach der Seitenfolge", Statistik(pss20B), "MB");
     Zeile("  davon die Engine-Prozesse", Statistik(ansichtEngine20), "MB");
     Zeile("eigener Anteil nach der Seitenfolge", s20, "MB");
+    Zeile("  anonym, nach der ersten Seite", Statistik(anonym1), "MB");
+    Zeile("  anonym, nach der Seitenfolge", Statistik(anonym20), "MB");
     std::printf("\nZiel Start <= 1.15x und eigene Arbeit nach dem Fenster <= 100 ms: %s (Median %.2fx, %.0f ms)\n",
                 sq.med <= 1.15 && se.med >= 0 && se.med <= 100 ? "erreicht" : "verfehlt", sq.med, se.med);
     std::printf("Ziel PSS <= 1.3x und <= 250 MB: %s (Median %.2fx, %.1f MB)\n",

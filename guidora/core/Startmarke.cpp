@@ -42,6 +42,7 @@ QPointer<Malwache> g_wache;
 
 // The page commands still to show, and the one whose page is awaited.
 struct Seitenfolge {
+    bool aktiv = false;      // QUINTARO_SEITENFOLGE set
     QStringList befehle;
     int gezeigt = 0;         // commands whose page was shown (or given up)
     bool wartet = false;     // command gezeigt + 1 ran; its page load is awaited
@@ -79,8 +80,9 @@ void NaechsteSeite()
     if (!f.fenster || f.wartet)
         return;
     if (f.gezeigt >= f.befehle.size()) {
-        if (!f.befehle.isEmpty())
-            Zeile("seitenfolge fertig\n");
+        if (f.aktiv)
+            f.browser->SkriptAusfuehren(QString::fromLatin1(kAufraeumen), [] { Zeile("seitenfolge fertig\n"); });
+        f.aktiv = false;
         f.befehle.clear();
         return;
     }
@@ -165,11 +167,12 @@ void SeitenfolgeVorbereiten(Hauptfenster& fenster, Browser& browser)
     if (!Aktiv())
         return;
     g_folge = {};
+    if (!qEnvironmentVariableIsSet("QUINTARO_SEITENFOLGE"))
+        return;
     for (const QString& befehl : qEnvironmentVariable("QUINTARO_SEITENFOLGE").split(QLatin1Char('|'), Qt::SkipEmptyParts))
         if (!befehl.trimmed().isEmpty())
             g_folge.befehle << befehl.trimmed();
-    if (g_folge.befehle.isEmpty())
-        return;
+    g_folge.aktiv = true;
     g_folge.fenster = &fenster;
     g_folge.browser = &browser;
 }

@@ -10,7 +10,11 @@
 // commands as the pages' links give them ("[ShowTagesprogramm:ARD]"), "Tabelle" for the
 // grid of the day shown and "Suche:<text>" for the search box's search. At the first paint
 // after each one's page load it writes "seitenmarke <n> <ms> <address>" (the address "-"
-// when no page loaded within 20 s), and "seitenfolge fertig" after the last.
+// when no page loaded within 20 s), and "seitenfolge fertig" after the last. Set but
+// empty, the sequence ends with the first page. At its end the page shown runs
+// kAufraeumen, a collection of the script engine's garbage where the engine offers one
+// (--js-flags=--expose-gc), before the line: the memory read afterwards is then what
+// the pages hold, not what the engine has yet to collect.
 #include <functional>
 
 class Browser;
@@ -19,6 +23,8 @@ class QString;
 class QWidget;
 
 namespace Startmarke {
+
+inline constexpr const char* kAufraeumen = "typeof gc === 'function' && gc()";
 
 bool Aktiv();
 // Called at the end of every page load of the main browser; the lines follow the
