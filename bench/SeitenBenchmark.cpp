@@ -155,7 +155,7 @@ int main(int argc, char** argv)
                                     "KzHDTV", "KzDolby", "KzDolbySurround", "KzDolbyDigital", "Kz16zu9", "KzLive", "KzStereo",
                                     "KzSchwarzweis", "KzTelefon", "KzUncoded", "KzUntertitel", "KzZweikanalton", "KzAudiodescription"};
     const std::vector<Seite> seiten = {
-        {"grid, modern", "<= 50 ms, <= 1.5x", 50, 1.5, [&] { modern.ShowTabelle(heute); }, rasterSpalten + QStringList{"Kurzkritik"}},
+        {"grid, modern", "<= 50 ms, <= 1.4x", 50, 1.4, [&] { modern.ShowTabelle(heute); }, rasterSpalten + QStringList{"Kurzkritik"}},
         {"grid, classic", "<= 30 ms, <= 1.5x", 30, 1.5, [&] { klassisch.ShowTabelle(heute); }, rasterSpalten},
         {"one channel's day, modern", "<= 1.5x", 0, 1.5, [&] { modern.ShowAktuell(1, heute); }, tagSpalten},
         {"one channel's day, classic", "<= 1.5x", 0, 1.5, [&] { klassisch.ShowAktuell(1, heute); }},
