@@ -1,7 +1,8 @@
-// The update from the demo listings' archives (150 channels × 14 days) into a fresh
-// listings database, then the same again over the stored data with favourites marks
-// present, as an update run does. Both are compared with inserting the same rows through
-// prepared statements in one transaction, in the same round. The databases carry the
+// The update from the demo listings' archives (150 channels × 14 days; BENCH_SENDER and
+// BENCH_TAGE take others) into a fresh listings database, then the same again over the
+// stored data with favourites marks present, as an update run does. The first is compared
+// with inserting the same rows through prepared statements in one transaction, the second
+// with replacing them so (deletes and inserts) in the file that made, in the same round. The databases carry the
 // search indexes and the text index, as the upgrade leaves every program folder; with
 // --suchindizes the search indexes alone, to tell the text index's cost from theirs, and
 // with --ohneindizes neither.
@@ -151,13 +152,122 @@ bool Schritt(sqlite3* db, sqlite3_stmt* s, const char* was)
     return gut;
 }
 
+// The raw side's connection to a listings file: a plain one with the engine's functions,
+// which the schema's collation needs, and the engine's journal settings, with the prepared
+// inserts into Sendungen and SendungenDetails and the deletes of a channel's rows from a day.
+struct RohVerbindung {
+    sqlite3* db = nullptr;
+    sqlite3_stmt *zeile = nullptr, *detail = nullptr, *detailsWeg = nullptr, *zeilenWeg = nullptr;
+    std::vector<Bindung> art, detailArt;
+    static const QStringList& Details()
+    {
+        static const QStringList d = {"Pos", "Beschreibung", "Darsteller", "HTMLSeite"};
+        return d;
+    }
+    explicit RohVerbindung(const QString& pfad)
+    {
+        const QStringList& spalten = ModulDatenImport::SpaltenSendungen();
+        sqlite3_open_v2(pfad.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        Jet::FunktionenRegistrieren(db);
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA mmap_size=268435456; "
+                         "PRAGMA cache_size=-32768; PRAGMA wal_autocheckpoint=16384",
+                     nullptr, nullptr, nullptr);
+        art = Bindungen(db, "Sendungen", spalten);
+        detailArt = Bindungen(db, "SendungenDetails", Details());
+        auto vorbereiten = [&](const QString& sql) {
+            sqlite3_stmt* a = nullptr;
+            if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &a, nullptr) != SQLITE_OK)
+                std::fprintf(stderr, "raw prepare: %s\n", sqlite3_errmsg(db));
+            return a;
+        };
+        auto einfuegen = [&](const QString& tabelle, const QStringList& s) {
+            QString sql = "INSERT INTO " + tabelle + "(" + s.join(',') + ") VALUES(?";
+            for (int i = 1; i < s.size(); ++i)
+                sql += ",?";
+            return vorbereiten(sql + ")");
+        };
+        zeile = einfuegen("Sendungen", spalten);
+        detail = einfuegen("SendungenDetails", Details());
+        detailsWeg = vorbereiten("DELETE FROM SendungenDetails WHERE Pos IN (SELECT Pos FROM Sendungen WHERE SenderKennung=?1 AND Beginn>=?2)");
+        zeilenWeg = vorbereiten("DELETE FROM Sendungen WHERE SenderKennung=?1 AND Beginn>=?2");
+    }
+    ~RohVerbindung()
+    {
+        for (sqlite3_stmt* s : {zeile, detail, detailsWeg, zeilenWeg})
+            sqlite3_finalize(s);
+        sqlite3_close(db);
+    }
+    void Ausfuehren(const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+};
+
+// A channel's archive, read before its rows go in (not timed).
+struct RohKanal {
+    DatenfeldDatei tv1, tv2;
+    RohKanal(const Kanal& c, const QString& arbeit, const ImportEinstellungen& e)
+    {
+        QDir(arbeit).removeRecursively();
+        QDir().mkpath(arbeit);
+        FormZipsVerarbeiten().Unzippen(c.Zip, arbeit, e.Passwort);
+        tv1.Lesen(arbeit + "/" + c.DatenNr + ".tv1", "tv1", "bench");
+        tv2.Lesen(arbeit + "/" + c.DatenNr + ".tv2", "tv2", "bench");
+    }
+};
+
 // The same rows as the merge stores (shifted times, picture flag, HDTV flag, details of
-// the file's own broadcasts), inserted through prepared statements in one transaction
-// into Sendungen and SendungenDetails of a new database of the listings schema: the
-// tables the merge writes, with their indexes, rules and collation. The connection is
-// a plain one with the engine's functions, which the schema's collation needs, and the
-// engine's journal settings. Only the inserts are timed; the archives are read one at
-// a time before their rows go in.
+// the file's own broadcasts) through the prepared inserts, their numbers from basis + 1 on;
+// the seconds they took. The rows stored are added to zeilen.
+double RohEinfuegen(RohVerbindung& v, const RohKanal& k, qint64 basis, const ImportEinstellungen& e, long& zeilen)
+{
+    const QStringList& spalten = ModulDatenImport::SpaltenSendungen();
+    const QStringList& details = RohVerbindung::Details();
+    const int iBeginn = 2, iEnde = 3, iKurz = 12, iBild = 38, iHDTV = 42;
+    const DatenfeldDatei& tv1 = k.tv1;
+    const DatenfeldDatei& tv2 = k.tv2;
+    std::vector<int> f(spalten.size(), 0);
+    for (int i = 0; i < spalten.size(); ++i)
+        if (i != iHDTV)
+            f[i] = tv1.Feldnummer(spalten[i]);
+    QHash<qint64, qint64> pos;
+    std::vector<int> df;
+    for (const QString& n : details)
+        df.push_back(tv2.Feldnummer(n));
+    sqlite3_stmt* s = v.zeile;
+    sqlite3_stmt* d = v.detail;
+
+    QElapsedTimer uhr;
+    uhr.start();
+    for (int r = 1; r <= tv1.Datensaetze(); ++r) {
+        pos.insert(tv1.Zelle(f[0], r).ToLong(), basis + r);
+        sqlite3_bind_int64(s, 1, basis + r);
+        for (int i = 1; i < spalten.size(); ++i) {
+            if (i == iHDTV)
+                Binden(s, i + 1, v.art[i], Variant(ModulDatenImport::IstHDTV(tv1.Zelle(f[iKurz], r))));
+            else if (i == iBeginn || i == iEnde)
+                sqlite3_bind_double(s, i + 1, ModulDatenImport::ZeitVerschieben(tv1.Zelle(f[i], r).ToDatum(), e.ZeitZone));
+            else if (i == iBild && !e.FilmvorschauDownload)
+                sqlite3_bind_int(s, i + 1, 0);
+            else
+                Binden(s, i + 1, v.art[i], tv1.Zelle(f[i], r));
+        }
+        if (Schritt(v.db, s, "insert"))
+            ++zeilen;
+    }
+    for (int r = 1; r <= tv2.Datensaetze(); ++r) {
+        const qint64 p = pos.value(tv2.Zelle(df[0], r).ToLong(), 0);
+        if (!p)
+            continue;
+        sqlite3_bind_int64(d, 1, p);
+        for (int i = 1; i < int(details.size()); ++i)
+            Binden(d, i + 1, v.detailArt[i], tv2.Zelle(df[i], r));
+        Schritt(v.db, d, "detail insert");
+    }
+    return uhr.nsecsElapsed() / 1e9;
+}
+
+// The raw first fill: the rows inserted in one transaction into Sendungen and
+// SendungenDetails of a new database of the listings schema: the tables the merge writes,
+// with their indexes, rules and collation. Only the inserts are timed; the archives are
+// read one at a time before their rows go in.
 // With the text index, the file also has the search indexes while the rows go in, and the
 // text index is built afterwards from the rows in one statement (timed apart): the least
 // the rows' texts cost to index.
@@ -171,87 +281,22 @@ double Roh(const QString& pfad, const QString& arbeit, const std::vector<Kanal>&
         db.Close();
         Dao::DBEngine::Idle();
     }
-    const QStringList& spalten = ModulDatenImport::SpaltenSendungen();
-    const QStringList details = {"Pos", "Beschreibung", "Darsteller", "HTMLSeite"};
-    const int iBeginn = 2, iEnde = 3, iKurz = 12, iBild = 38, iHDTV = 42;
-
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(pfad.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    Jet::FunktionenRegistrieren(db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA mmap_size=268435456; "
-                     "PRAGMA cache_size=-32768; PRAGMA wal_autocheckpoint=16384",
-                 nullptr, nullptr, nullptr);
-    const std::vector<Bindung> art = Bindungen(db, "Sendungen", spalten);
-    const std::vector<Bindung> detailArt = Bindungen(db, "SendungenDetails", details);
-    auto vorbereiten = [&](const QString& tabelle, const QStringList& s) {
-        QString sql = "INSERT INTO " + tabelle + "(" + s.join(',') + ") VALUES(?";
-        for (int i = 1; i < s.size(); ++i)
-            sql += ",?";
-        sqlite3_stmt* a = nullptr;
-        if (sqlite3_prepare_v2(db, (sql + ")").toUtf8().constData(), -1, &a, nullptr) != SQLITE_OK)
-            std::fprintf(stderr, "raw prepare: %s\n", sqlite3_errmsg(db));
-        return a;
-    };
-    sqlite3_stmt* s = vorbereiten("Sendungen", spalten);
-    sqlite3_stmt* d = vorbereiten("SendungenDetails", details);
-
     double t = 0;
     qint64 basis = 0;
     zeilen = 0;
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    for (const Kanal& c : k) {
-        QDir(arbeit).removeRecursively();
-        QDir().mkpath(arbeit);
-        FormZipsVerarbeiten().Unzippen(c.Zip, arbeit, e.Passwort);
-        DatenfeldDatei tv1, tv2;
-        tv1.Lesen(arbeit + "/" + c.DatenNr + ".tv1", "tv1", "bench");
-        tv2.Lesen(arbeit + "/" + c.DatenNr + ".tv2", "tv2", "bench");
-        std::vector<int> f(spalten.size(), 0);
-        for (int i = 0; i < spalten.size(); ++i)
-            if (i != iHDTV)
-                f[i] = tv1.Feldnummer(spalten[i]);
-        QHash<qint64, qint64> pos;
-        std::vector<int> df;
-        for (const QString& n : details)
-            df.push_back(tv2.Feldnummer(n));
-
+    {
+        RohVerbindung v(pfad);
+        v.Ausfuehren("BEGIN");
+        for (const Kanal& c : k) {
+            const RohKanal gelesen(c, arbeit, e);
+            t += RohEinfuegen(v, gelesen, basis, e, zeilen);
+            basis += gelesen.tv1.Datensaetze();
+        }
         QElapsedTimer uhr;
         uhr.start();
-        for (int r = 1; r <= tv1.Datensaetze(); ++r) {
-            pos.insert(tv1.Zelle(f[0], r).ToLong(), basis + r);
-            sqlite3_bind_int64(s, 1, basis + r);
-            for (int i = 1; i < spalten.size(); ++i) {
-                if (i == iHDTV)
-                    Binden(s, i + 1, art[i], Variant(ModulDatenImport::IstHDTV(tv1.Zelle(f[iKurz], r))));
-                else if (i == iBeginn || i == iEnde)
-                    sqlite3_bind_double(s, i + 1, ModulDatenImport::ZeitVerschieben(tv1.Zelle(f[i], r).ToDatum(), e.ZeitZone));
-                else if (i == iBild && !e.FilmvorschauDownload)
-                    sqlite3_bind_int(s, i + 1, 0);
-                else
-                    Binden(s, i + 1, art[i], tv1.Zelle(f[i], r));
-            }
-            if (Schritt(db, s, "insert"))
-                ++zeilen;
-        }
-        for (int r = 1; r <= tv2.Datensaetze(); ++r) {
-            const qint64 p = pos.value(tv2.Zelle(df[0], r).ToLong(), 0);
-            if (!p)
-                continue;
-            sqlite3_bind_int64(d, 1, p);
-            for (int i = 1; i < int(details.size()); ++i)
-                Binden(d, i + 1, detailArt[i], tv2.Zelle(df[i], r));
-            Schritt(db, d, "detail insert");
-        }
-        basis += tv1.Datensaetze();
+        v.Ausfuehren("COMMIT");
         t += uhr.nsecsElapsed() / 1e9;
     }
-    QElapsedTimer uhr;
-    uhr.start();
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    t += uhr.nsecsElapsed() / 1e9;
-    sqlite3_finalize(s);
-    sqlite3_finalize(d);
-    sqlite3_close(db);
     indexZeit = 0;
     if (ix.text) {
         Dao::Database dao = Dao::DBEngine().OpenDatabase(pfad);
@@ -265,8 +310,77 @@ double Roh(const QString& pfad, const QString& arbeit, const std::vector<Kanal>&
     return t + indexZeit;
 }
 
+// The second update's baseline, on the raw first fill's file: the same rows replaced, each
+// channel's rows from the start day deleted with their details and inserted again under new
+// numbers, in transactions of the import's group size, each followed by the import's own
+// upkeep of the text index (which keeps the index rows of unchanged texts), as the update
+// keeps it for each group. The deletes, inserts, commits and upkeep are timed.
+double RohErsetzen(const QString& pfad, const QString& arbeit, const std::vector<Kanal>& k, double ab,
+                   const ImportEinstellungen& e, Indizes ix, long& zeilen, double& indexZeit, double& loeschZeit)
+{
+    const int gruppe = 8;   // Importstapel's
+    Dao::Database dao = Dao::DBEngine().OpenDatabase(pfad);
+    qint64 basis = 0;
+    {
+        Dao::Recordset rs = dao.OpenRecordset("Select Max(Pos) from Sendungen", Dao::dbOpenSnapshot);
+        basis = qint64(rs.Fields(0).Value().ToDouble());
+    }
+    // The upkeep ends one group and makes the next collect its notes, in one transaction.
+    auto pflege = [&](bool ende, bool anfang) {
+        if (!ix.text)
+            return 0.0;
+        QElapsedTimer uhr;
+        uhr.start();
+        dao.BeginTrans();
+        if (ende)
+            ModulDatenbankSchema::TextindexNachfuehren(dao);
+        if (anfang)
+            ModulDatenbankSchema::TextindexSammeln(dao);
+        dao.CommitTrans();
+        return uhr.nsecsElapsed() / 1e9;
+    };
+    double t = pflege(false, true);
+    indexZeit = 0;
+    loeschZeit = 0;
+    zeilen = 0;
+    RohVerbindung v(pfad);
+    for (size_t von = 0; von < k.size(); von += gruppe) {
+        const size_t bis = std::min(k.size(), von + gruppe);
+        std::vector<std::unique_ptr<RohKanal>> gelesen;
+        for (size_t i = von; i < bis; ++i)
+            gelesen.push_back(std::make_unique<RohKanal>(k[i], arbeit, e));
+        QElapsedTimer uhr;
+        uhr.start();
+        v.Ausfuehren("BEGIN");
+        for (size_t i = von; i < bis; ++i) {
+            const QByteArray key = k[i].Key.toUtf8();
+            for (sqlite3_stmt* weg : {v.detailsWeg, v.zeilenWeg}) {
+                sqlite3_bind_text(weg, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_double(weg, 2, ab);
+                Schritt(v.db, weg, "delete");
+            }
+        }
+        loeschZeit += uhr.nsecsElapsed() / 1e9;
+        t += uhr.nsecsElapsed() / 1e9;
+        for (size_t i = von; i < bis; ++i) {
+            t += RohEinfuegen(v, *gelesen[i - von], basis, e, zeilen);
+            basis += gelesen[i - von]->tv1.Datensaetze();
+        }
+        uhr.restart();
+        v.Ausfuehren("COMMIT");
+        t += uhr.nsecsElapsed() / 1e9;
+        const double p = pflege(true, bis < k.size());
+        indexZeit += p;
+        t += p;
+    }
+    dao.Close();
+    Dao::DBEngine::Idle();
+    return t;
+}
+
 struct Runde {
-    double erster = 0, zweiter = 0, roh = 0, rohIndex = 0, pflege = 0;
+    double erster = 0, zweiter = 0, roh = 0, rohIndex = 0, pflege = 0, ersetzen = 0, ersetzenIndex = 0, ersetzenLoeschen = 0;
+    long ersetzenZeilen = 0;
     ImportZeiten z1, z2;
     long marken = 0, verfolgt = 0, rohZeilen = 0, spitze = 0;
     int keywords = 0;
@@ -353,7 +467,8 @@ int main(int argc, char** argv)
     QTemporaryDir tmp;
     DemoOptionen o;
     DemoErgebnis erg;
-    if (!BenchDemodaten(o, 14, tmp.filePath("server"), erg))
+    const int tage = qEnvironmentVariableIsSet("BENCH_TAGE") ? std::clamp(qEnvironmentVariableIntValue("BENCH_TAGE"), 2, 28) : 14;
+    if (!BenchDemodaten(o, tage, tmp.filePath("server"), erg))
         return 1;
     const std::vector<Kanal> k = Kanaele(o.Ausgabe + "/daten");
     qint64 groessteZip = 0;
@@ -378,11 +493,15 @@ int main(int argc, char** argv)
         Runde r;
         const QString pfad = tmp.filePath(QStringLiteral("tvdaten%1.mdb").arg(i));
         const QString roh = tmp.filePath(QStringLiteral("roh%1.db").arg(i));
+        auto rohSeite = [&] {
+            r.roh = Roh(roh, tmp.filePath("roh"), k, e, ix, r.rohZeilen, r.rohIndex);
+            r.ersetzen = RohErsetzen(roh, tmp.filePath("roh"), k, ab, e, ix, r.ersetzenZeilen, r.ersetzenIndex, r.ersetzenLoeschen);
+        };
         if (i % 2 == 0) {
             Aktualisierungen(pfad, k, ab, e, ix, r);
-            r.roh = Roh(roh, tmp.filePath("roh"), k, e, ix, r.rohZeilen, r.rohIndex);
+            rohSeite();
         } else {
-            r.roh = Roh(roh, tmp.filePath("roh"), k, e, ix, r.rohZeilen, r.rohIndex);
+            rohSeite();
             Aktualisierungen(pfad, k, ab, e, ix, r);
         }
         QFile::remove(pfad);
@@ -390,13 +509,15 @@ int main(int argc, char** argv)
         std::printf("round %d (%s first): first update %.2f s (workers: unzip %.2f, read %.2f; merge side: waited %.2f, "
                     "load %.2f, merge %.2f, text index %.2f), second %.2f s (waited %.2f, load %.2f, merge %.2f, text index %.2f), "
                     "marks upkeep %.3f s in "
-                    "both, channels merged alone %d/%d; raw %.2f s%s for %ld rows; first/raw %.2f, second/first %.2f; "
+                    "both, channels merged alone %d/%d; raw %.2f s%s for %ld rows; raw replace %.2f s (deletes %.2f, text index upkeep %.2f) "
+                    "for %ld rows; first/raw %.2f, second/raw replace %.2f, second/first %.2f; "
                     "marks %ld, on a broadcast after %ld; peak %ld kB; keywords %d;%s load %s\n",
                     i + 1, i % 2 == 0 ? "update" : "raw", r.erster, r.z1.Entpacken, r.z1.Lesen, r.z1.Warten, r.z1.Laden,
                     r.z1.Mischen, r.z1.Textindex, r.zweiter, r.z2.Warten, r.z2.Laden, r.z2.Mischen, r.z2.Textindex, r.pflege, r.z1.Einzeln,
                     r.z2.Einzeln, r.roh,
                     textindex ? qPrintable(QStringLiteral(" (text index built %1)").arg(r.rohIndex, 0, 'f', 2)) : "",
-                    r.rohZeilen, r.erster / r.roh, r.zweiter / r.erster, r.marken, r.verfolgt, r.spitze, r.keywords,
+                    r.rohZeilen, r.ersetzen, r.ersetzenLoeschen, r.ersetzenIndex, r.ersetzenZeilen, r.erster / r.roh, r.zweiter / r.ersetzen,
+                    r.zweiter / r.erster, r.marken, r.verfolgt, r.spitze, r.keywords,
                     !textindex ? "" : r.textindexVollstaendig ? " text index complete;" : " TEXT INDEX INCOMPLETE;",
                     Last().constData());
         std::fflush(stdout);
@@ -418,7 +539,11 @@ int main(int argc, char** argv)
     zeigen("first / raw (goal <= 2)", [](const Runde& r) { return r.erster / r.roh; });
     if (textindex)
         zeigen("first / raw inserts alone", [](const Runde& r) { return r.erster / (r.roh - r.rohIndex); });
-    zeigen("second / raw", [](const Runde& r) { return r.zweiter / r.roh; });
+    zeigen("raw replace of the same rows, s", [](const Runde& r) { return r.ersetzen; });
+    if (textindex)
+        zeigen("  of these the text index upkeep, s", [](const Runde& r) { return r.ersetzenIndex; });
+    zeigen("second / raw replace (goal <= 1.2)", [](const Runde& r) { return r.zweiter / r.ersetzen; });
+    zeigen("second / raw first fill", [](const Runde& r) { return r.zweiter / r.roh; });
     zeigen("second / first (goal <= 1.3)", [](const Runde& r) { return r.zweiter / r.erster; });
     zeigen("peak resident memory of the updates, MB", [](const Runde& r) { return r.spitze / 1024.0; });
     std::printf("load average at the end %s\n", Last().constData());

@@ -3,8 +3,10 @@
 // page and the now and soon pages. Demo listings of 150 channels with their pictures.
 // Each build writes its page's file, as after a change of its text: what the user gets.
 // Run by hand: bench_seiten [rounds] [days] [part of a page's name]; SEITEN_GLEICH=1 builds
-// with the text unchanged, the file left as it is; BENCH_SENDER=n takes n channels (up to
-// 200) in place of 150.
+// with the text unchanged, the file left as it is; SEITEN_WIE_GUIDE=1 reads the file as the
+// guide does (no mapping, its bound of the page cache); BENCH_SENDER=n takes n channels (up
+// to 200) in place of 150; SEITEN_KOPIE=folder keeps each page's files after its builds, the
+// program folder's path replaced by "@", to compare the pages of two builds.
 #include "bench/Demodaten.h"
 #include "bench/Demoimport.h"
 #include "bench/Messreihe.h"
@@ -26,6 +28,7 @@
 #include "shared/ModulGrundbefehle.h"
 #include "tests/fixtures/Fernsehdaten.h"
 
+#include "platform/dao/Leseweg.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -45,6 +48,18 @@ void Beruehren(const QString& ordner)
 {
     for (const QFileInfo& i : QDir(ordner).entryInfoList({QStringLiteral("*.html")}, QDir::Files))
         ::utimensat(AT_FDCWD, QFile::encodeName(i.filePath()).constData(), nullptr, 0);
+}
+
+// The page files of the folder into ziel, with the folder's own path as "@".
+void Aufheben(const QString& ordner, const QString& ziel)
+{
+    QDir().mkpath(ziel);
+    const QByteArray pfad = QFile::encodeName(QDir(ordner).absolutePath());
+    for (const QFileInfo& i : QDir(ordner).entryInfoList({QStringLiteral("*.html")}, QDir::Files)) {
+        QFile quelle(i.filePath()), kopie(QDir(ziel).filePath(i.fileName()));
+        if (quelle.open(QIODevice::ReadOnly) && kopie.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            kopie.write(quelle.readAll().replace(pfad, "@"));
+    }
 }
 
 struct Seite {
@@ -78,6 +93,11 @@ int BilderSchreiben(Dao::Database& db, const QString& ordner)
 int main(int argc, char** argv)
 {
     Plattform::FreienSpeicherBehalten();   // as the guide does
+    // SEITEN_WIE_GUIDE: the file read as the guide reads it, through a bounded page cache.
+    if (qEnvironmentVariableIsSet("SEITEN_WIE_GUIDE")) {
+        Dao::OhneSpeicherabbildung();
+        Dao::SeitencacheBegrenzen(Dao::GuideSeitencacheKB);
+    }
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
@@ -135,8 +155,8 @@ int main(int argc, char** argv)
                                     "KzHDTV", "KzDolby", "KzDolbySurround", "KzDolbyDigital", "Kz16zu9", "KzLive", "KzStereo",
                                     "KzSchwarzweis", "KzTelefon", "KzUncoded", "KzUntertitel", "KzZweikanalton", "KzAudiodescription"};
     const std::vector<Seite> seiten = {
-        {"grid, modern", "<= 50 ms, <= 1.5x", 50, 1.5, [&] { modern.ShowTabelle(heute); }, rasterSpalten + QStringList{"Kurzkritik"}},
-        {"grid, classic", "<= 50 ms, <= 1.5x", 50, 1.5, [&] { klassisch.ShowTabelle(heute); }, rasterSpalten},
+        {"grid, modern", "<= 50 ms, <= 1.4x", 50, 1.4, [&] { modern.ShowTabelle(heute); }, rasterSpalten + QStringList{"Kurzkritik"}},
+        {"grid, classic", "<= 30 ms, <= 1.5x", 30, 1.5, [&] { klassisch.ShowTabelle(heute); }, rasterSpalten},
         {"one channel's day, modern", "<= 1.5x", 0, 1.5, [&] { modern.ShowAktuell(1, heute); }, tagSpalten},
         {"one channel's day, classic", "<= 1.5x", 0, 1.5, [&] { klassisch.ShowAktuell(1, heute); }},
         {"start page, modern", "<= 30 ms, <= 1.5x", 30, 1.5, [&] { modern.ShowUebersicht(heute, false); }},
@@ -197,6 +217,8 @@ int main(int argc, char** argv)
                     s.name, seite.Wert(-1), seite.Wert(0), seite.Wert(1), abfrage.Wert(-1), abfrage.Wert(0), abfrage.Wert(1),
                     int(sql.size()), zeilen, s.spalten.isEmpty() ? "" : qPrintable(QStringLiteral(", %1 columns read").arg(r.Spalten())), quote.front(), quote[quote.size() / 2], quote.back(), s.ziel,
                     erreicht ? "met" : "MISSED");
+        if (qEnvironmentVariableIsSet("SEITEN_KOPIE"))
+            Aufheben(daten.Ordner(), QDir(qEnvironmentVariable("SEITEN_KOPIE")).filePath(QString::fromLatin1(s.name)));
     }
     if (qEnvironmentVariableIsSet("SEITEN_SQL"))
         for (const QFileInfo& i : QDir(daten.Ordner()).entryInfoList({QStringLiteral("*.html")}, QDir::Files))

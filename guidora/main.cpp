@@ -39,8 +39,10 @@ int main(int argc, char** argv)
     if (!schalter.contains("--process-per-site"))
         setenv("QTWEBENGINE_CHROMIUM_FLAGS", (schalter + " --process-per-site").trimmed().constData(), 1);
     Plattform::FreienSpeicherBehalten();
-    // Open all day: what it reads stays in a bounded cache.
+    // Open all day: what it reads stays in a bounded cache, small enough for the several
+    // connections it keeps.
     Dao::OhneSpeicherabbildung();
+    Dao::SeitencacheBegrenzen(Dao::GuideSeitencacheKB);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Plattform::OhneBildschirmVorbereiten();
     Plattform::SchriftenVorbereiten();

@@ -479,13 +479,15 @@ private:
     // another channel of the group.
     bool FavoritAuchAnderswo(const QString& D, const QString& K)
     {
-        const QString gleich = QStringLiteral(" on SendungenFavorit.SendungID=%1.SendungID Where "
-                                              "%1.Senderkennung<>SendungenFavorit.Senderkennung");
-        const QString alt = QStringLiteral("Select Top 1 SendungenFavorit.PosAlt from SendungenFavorit inner join Sendungen") +
-                            gleich.arg(QStringLiteral("Sendungen")) + QStringLiteral(" and Sendungen.Beginn>=") + D +
-                            QStringLiteral(" and Sendungen.Senderkennung") + K;
-        const QString neu = QStringLiteral("Select Top 1 SendungenFavorit.PosAlt from SendungenFavorit inner join SendungenNeu") +
-                            gleich.arg(QStringLiteral("SendungenNeu"));
+        // The old rows are asked for each favourite by its SendungID: the group's rows from
+        // the start day are many more than its favourites.
+        const QString alt = QStringLiteral("Select Top 1 SendungenFavorit.PosAlt from SendungenFavorit Where Exists (Select "
+                                           "Sendungen.Pos from Sendungen Where SendungenFavorit.SendungID=Sendungen.SendungID and "
+                                           "Sendungen.Senderkennung<>SendungenFavorit.Senderkennung and Sendungen.Beginn>=") +
+                            D + QStringLiteral(" and Sendungen.Senderkennung") + K + QStringLiteral(")");
+        const QString neu = QStringLiteral("Select Top 1 SendungenFavorit.PosAlt from SendungenFavorit inner join SendungenNeu on "
+                                           "SendungenFavorit.SendungID=SendungenNeu.SendungID Where "
+                                           "SendungenNeu.Senderkennung<>SendungenFavorit.Senderkennung");
         for (const QString& sql : {alt, neu}) {
             Dao::Recordset rs = m_db.OpenRecordset(sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
             const bool gefunden = !rs.Eof();

@@ -3,6 +3,7 @@
 #include "guidora/builders/Datenbankrahmen.h"
 #include "guidora/builders/ModulSendungssymbole.h"
 #include "guidora/builders/ModulSeitenrahmen.h"
+#include "guidora/builders/Rasterzeilen.h"
 #include "guidora/builders/Seitenrahmen.h"
 #include "guidora/builders/Seitentext.h"
 #include "guidora/builders/cSeitenbauer5.h"
@@ -23,19 +24,11 @@
 #include <vector>
 
 using namespace ModulSeitenrahmen;
+using namespace Rasterzeilen;
 
 namespace {
 
 const char* const META = "<META http-equiv=\"content-type\" content=\"text/html; charset=iso-8859-1\"> ";
-
-// What a cell shows of a broadcast; its texts are kept escaped in the page's code page, in
-// one store for the whole grid.
-struct Rasterzeile {
-    int32_t Pos;
-    int16_t Bewertung;
-    bool KzFilm;
-    qsizetype zeit, titel, kritik, ende;   // the time of day, title and short review, one after the other
-};
 
 struct Block {
     double Beginn = 0;
@@ -80,124 +73,6 @@ QString Namenszeile(const QString& bezeichnung)
     const int laenge = bezeichnung.size() + (name.contains(QLatin1String("&nbsp;")) ? 5 : 0);
     return (laenge <= 10 ? QStringLiteral("<font face=Verdana size=2 color=#FFFFFF><b>") : QStringLiteral("<font face=Verdana size=1 color=#FFFFFF><b>"))
            + name + QStringLiteral("<br></b></font>");
-}
-
-void An(QByteArray& b, QLatin1StringView text) { b.append(text.data(), text.size()); }
-
-// A byte buffer that is written a few bytes at a time: room is made in large steps, each
-// piece is one copy.
-class Bytefolge {
-public:
-    explicit Bytefolge(qsizetype platz) : m_b(std::max<qsizetype>(platz, 4096), Qt::Uninitialized), m_p(m_b.data()) {}
-    void An(const char* text, qsizetype n)
-    {
-        if (m_b.size() - Laenge() < n)
-            Wachsen(n);
-        std::memcpy(m_p, text, std::size_t(n));
-        m_p += n;
-    }
-    void An(QLatin1StringView text) { An(text.data(), text.size()); }
-    void An(const QByteArray& text) { An(text.constData(), text.size()); }
-    void Zahl(long long zahl)
-    {
-        char t[24];
-        const auto ende = std::to_chars(t, t + sizeof t, zahl).ptr;
-        An(t, ende - t);
-    }
-    qsizetype Laenge() const { return m_p - m_b.constData(); }
-    // The bytes written, the last n left out; the buffer is handed over and nothing more
-    // is written here.
-    QByteArray Nehmen(qsizetype ohne)
-    {
-        m_b.truncate(Laenge() - ohne);
-        m_p = nullptr;
-        return std::move(m_b);
-    }
-
-private:
-    void Wachsen(qsizetype n)
-    {
-        const qsizetype laenge = Laenge();
-        m_b.resize(std::max(2 * m_b.size(), laenge + n));
-        m_p = m_b.data() + laenge;
-    }
-    QByteArray m_b;
-    char* m_p;
-};
-
-// A text as H and the code page make it, taken from its stored UTF-8 without a QString:
-// false (nothing appended) for what that does not cover, which then goes the QString way.
-bool Utf8Anhaengen(QByteArray& b, QByteArrayView text)
-{
-    const qsizetype anfang = b.size();
-    const char* p = text.data();
-    const char* const ende = p + text.size();
-    const char* lauf = p;   // plain ASCII not yet appended
-    while (p < ende) {
-        const auto c = static_cast<unsigned char>(*p);
-        if (c >= 0x80 || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'') {
-            b.append(lauf, p - lauf);
-        } else {
-            ++p;
-            continue;
-        }
-        if (c < 0x80) {
-            switch (c) {
-            case '&': An(b, QLatin1StringView("&amp;")); break;
-            case '<': An(b, QLatin1StringView("&lt;")); break;
-            case '>': An(b, QLatin1StringView("&gt;")); break;
-            case '"': An(b, QLatin1StringView("&quot;")); break;
-            default: An(b, QLatin1StringView("&#39;"));
-            }
-            lauf = ++p;
-            continue;
-        }
-        // Two- and three-byte forms of the Basic Multilingual Plane, nothing overlong, no
-        // surrogates, no byte order mark or non-characters.
-        const auto* u8 = reinterpret_cast<const unsigned char*>(p);
-        char16_t u = 0;
-        if (c >= 0xC2 && c <= 0xDF && ende - p >= 2 && (u8[1] & 0xC0) == 0x80) {
-            u = char16_t(((c & 0x1F) << 6) | (u8[1] & 0x3F));
-            p += 2;
-        } else if (c >= 0xE0 && c <= 0xEF && ende - p >= 3 && (u8[1] & 0xC0) == 0x80 && (u8[2] & 0xC0) == 0x80) {
-            u = char16_t(((c & 0x0F) << 12) | ((u8[1] & 0x3F) << 6) | (u8[2] & 0x3F));
-            p += 3;
-            if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF) || u >= 0xFDD0)
-                u = 0;
-        }
-        if (u == 0) {
-            b.truncate(anfang);
-            return false;
-        }
-        if (u >= 0xA0 && u <= 0xFF)
-            b.append(char(u));
-        else
-            Plattform::ZuCp1252Anhaengen(b, QStringView(&u, 1));
-        lauf = p;
-    }
-    b.append(lauf, p - lauf);
-    return true;
-}
-
-// Val(zeilen.Text(nummer)), for plain digits without the QString.
-double Minuten(const Dao::Zeilenleser& zeilen, int nummer)
-{
-    QByteArrayView t;
-    int wert = 0;
-    if (zeilen.Utf8(nummer, t) && !t.isEmpty() && t.size() <= 9
-        && std::all_of(t.begin(), t.end(), [](char z) { return z >= '0' && z <= '9'; })) {
-        std::from_chars(t.data(), t.data() + t.size(), wert);
-        return wert;
-    }
-    return Val(zeilen.Text(nummer));
-}
-
-// Column nummer of the current row, as H(zeilen.Text(nummer)) in the code page.
-void TextAnhaengen(QByteArray& b, const Dao::Zeilenleser& zeilen, int nummer)
-{
-    QByteArrayView utf8;
-    if (!zeilen.Utf8(nummer, utf8) || !Utf8Anhaengen(b, utf8))
-        Plattform::ZuCp1252Anhaengen(b, H(zeilen.Text(nummer)));
 }
 
 QString GrossesLogo(const cSender& s)
@@ -303,10 +178,9 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
                                                 QStringLiteral("Kurzkritik"), QStringLiteral("Dauer"), QStringLiteral("KzFilm"),
                                                 QStringLiteral("Bilddateiname"), QStringLiteral("KzBilddateiHeruntergeladen")});
     const SendungsZeilen alleSpalten(zeilen);
-    const int fPos = zeilen.Feldnummer(QStringLiteral("Pos")), fKennung = zeilen.Feldnummer(QStringLiteral("SenderKennung")),
-              fBeginn = zeilen.Feldnummer(QStringLiteral("Beginn")), fTitel = zeilen.Feldnummer(QStringLiteral("Titel")),
-              fBewertung = zeilen.Feldnummer(QStringLiteral("Bewertung")), fKurzkritik = zeilen.Feldnummer(QStringLiteral("Kurzkritik")),
-              fDauer = zeilen.Feldnummer(QStringLiteral("Dauer")), fKzFilm = zeilen.Feldnummer(QStringLiteral("KzFilm"));
+    const int fKennung = zeilen.Feldnummer(QStringLiteral("SenderKennung")), fTitel = zeilen.Feldnummer(QStringLiteral("Titel")),
+              fKurzkritik = zeilen.Feldnummer(QStringLiteral("Kurzkritik")), fDauer = zeilen.Feldnummer(QStringLiteral("Dauer"));
+    Zahlenleser zahlen(zeilen, zellenSpalten);
     // The rows go into plain records kept from build to build; only the evening pick and
     // the broadcast running now become records of their own.
     static std::vector<Rasterzeile> raster;
@@ -320,30 +194,12 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     QByteArray texte;
     texte.reserve(texteZuletzt + texteZuletzt / 8);
     std::vector<int> wahlBewertung(static_cast<std::size_t>(n + 1), 0);
-    cSendung arbeit;
     QByteArray letzterKey;
     cSender* kanal = nullptr;
     int c = 0;
     for (; !zeilen.Eof(); zeilen.MoveNext()) {
-        // The numbers straight from the row where they are stored as such, otherwise as the
-        // record converts them.
         Rasterzeile z{};
-        double pos = 0, beginn = 0, bewertung = 0, film = 0;
-        // The rating is a Long in the table and a 16-bit number in the record.
-        if (zeilen.Zahl(fPos, Dao::dbLong, pos) && zeilen.Zahl(fBeginn, Dao::dbDate, beginn)
-            && (zeilen.Zahl(fBewertung, Dao::dbInteger, bewertung)
-                || (zeilen.Zahl(fBewertung, Dao::dbLong, bewertung) && bewertung >= -32768 && bewertung <= 32767))
-            && zeilen.Zahl(fKzFilm, Dao::dbBoolean, film)) {
-            z.Pos = int32_t(pos);
-            z.Bewertung = int16_t(bewertung);
-            z.KzFilm = film != 0;
-        } else {
-            arbeit.LeseVonZeile(zellenSpalten);
-            z.Pos = arbeit.Pos;
-            beginn = arbeit.Beginn;
-            z.Bewertung = arbeit.Bewertung;
-            z.KzFilm = arbeit.KzFilm;
-        }
+        const double beginn = zahlen.Lesen(z);
         // Hour, minute and second as Stunde, Minute and Sekunde give them, from one reading.
         const QTime zeit = Plattform::ZuQTime(beginn);
         const double uhrzeit = Plattform::TimeSerial(zeit.hour(), zeit.minute(), zeit.second());
@@ -388,7 +244,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
             int jahr = 0, monat = 0, tagImMonat = 0;
             Plattform::ZuQDate(beginn).getDate(&jahr, &monat, &tagImMonat);
             const double start = Plattform::DateSerial(jahr, monat, tagImMonat) + uhrzeit;
-            if (start <= jetzt && start + Minuten(zeilen, fDauer) / (24 * 60) > jetzt) {
+            if (start <= jetzt && start + Minuten(zeilen, fDauer, Val) / (24 * 60) > jetzt) {
                 laufend = std::make_shared<cSendung>();
                 laufend->LeseVonZeile(alleSpalten);
                 kanal->SendungAktuell.Set(laufend);
@@ -414,9 +270,6 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
                                + QStringLiteral(" target='_top'>");
     const QByteArray linkVornBytes = Plattform::ZuCp1252(linkVorn);
     const QByteArray linkHintenBytes = Plattform::ZuCp1252(linkHinten);
-    std::array<QByteArray, 6> bewertungstexte;
-    for (int i = 1; i <= 5; ++i)
-        bewertungstexte[std::size_t(i)] = Plattform::ZuCp1252(ModulSendungssymbole::Bewertungstext(i));
     const QByteArray abstandshalter =
         Plattform::ZuCp1252(QStringLiteral("<img src='") + w.P + QStringLiteral("gifs\\velmora_space.gif' Width=125 Height=0 BORDER=0 ALT=''>"));
     static qsizetype tafelZuletzt = 0;
@@ -486,25 +339,9 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
                     zelle(QLatin1StringView("<tr><td valign=top align=left width=34 "));
                     b.An(t + s.zeit, s.titel - s.zeit);
                     b.An(QLatin1StringView("&nbsp;<br>"));
-                    if (s.KzFilm) {
+                    if (s.KzFilm)
                         b.An(QLatin1StringView("</b>"));
-                        b.An(QLatin1StringView("<img src='gifs\\velmora_symbol-mini-film.gif' alt='Film' border=0>"));
-                    }
-                    if (s.Bewertung >= 1 && s.Bewertung <= 5) {
-                        b.An(QLatin1StringView("<img src='gifs\\velmora_symbol-mini-bew"));
-                        b.Zahl(s.Bewertung);
-                        b.An(QLatin1StringView(".gif' alt='"));
-                        b.An(bewertungstexte[std::size_t(s.Bewertung)]);
-                        if (s.ende > s.kritik) {
-                            b.An(QLatin1StringView(", "));
-                            b.An(t + s.kritik, s.ende - s.kritik);
-                        }
-                        b.An(QLatin1StringView("' border=0>"));
-                    }
-                    if (laufend)
-                        b.An(QLatin1StringView("<img src='gifs\\velmora_symbol-mini-jetzt.gif' alt='Diese Sendung l\xe4uft im Moment.' border=0>"));
-                    if (InListe(FavoritenPosListe, s.Pos))
-                        b.An(QLatin1StringView("<img src='gifs\\velmora_symbol-mini-markierung.gif' alt='Diese Sendung befindet sich auf der Favoritenliste.' border=0>"));
+                    MiniSymboleAnhaengen(b, s, t, laufend, InListe(FavoritenPosListe, s.Pos));
                     b.An(QLatin1StringView("</a></font></td>"));
                     zelle(QLatin1StringView("<td valign=top align=left "));
                     b.An(t + s.titel, s.kritik - s.titel);

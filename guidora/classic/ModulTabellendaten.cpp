@@ -3,6 +3,7 @@
 #include "guidora/builders/Datenbankrahmen.h"
 #include "guidora/classic/ModulSeitenrahmen4.h"
 #include "platform/core/Datum.h"
+#include "platform/core/DeutschesFormat.h"
 #include "platform/core/Uhr.h"
 #include "platform/core/Variant.h"
 #include "shared/Einstellungen.h"
@@ -11,6 +12,7 @@
 
 #include <QStringList>
 #include <cmath>
+#include <unordered_map>
 
 namespace ModulTabellendaten {
 
@@ -26,6 +28,18 @@ constexpr std::array<Abschnittsart, 7> Arten{{{5, 9}, {10, 13}, {14, 17}, {18, 1
 // Date values compared to the second, so that a sum of day and time equals the same
 // moment read from the database.
 long long Sekunden(double datum) { return std::llround(datum * 86400.0); }
+
+// A date value as its whole day and the second of that day, as the date functions round it.
+void Zerlegen(double wert, qint64& tag, qint64& sekunde)
+{
+    const double t = std::trunc(wert);
+    tag = qint64(t);
+    sekunde = std::llround(std::fabs(wert - t) * 86400.0);
+    if (sekunde >= 86400) {
+        sekunde -= 86400;
+        tag += 1;
+    }
+}
 
 }  // namespace
 
@@ -83,16 +97,27 @@ QString Abfrage(const SenderListe& sender, double von, double bis)
            + QStringLiteral(" Order by SenderKennung asc, Beginn asc;");
 }
 
-Tageseinteilung SendungenEinordnen(double anzeigeDatum)
+Tagesraster SendungenEinordnen(double anzeigeDatum)
 {
     using GemeinsamesModul::colFavoritenSender;
-    for (const auto& sender : colFavoritenSender) {
-        sender->SendungTemp.Set(std::make_shared<cSendung>());
+    const int n = colFavoritenSender.Count();
+    std::unordered_map<const cSender*, int> nummer;
+    for (int c = 1; c <= n; ++c) {
+        cSender& sender = *colFavoritenSender(c);
+        nummer[&sender] = c;
+        sender.SendungTemp.Set(std::make_shared<cSendung>());
         for (int k = 1; k <= 7; ++k)
-            sender->colPrimetime(k).Clear();
+            sender.colPrimetime(k).Clear();
     }
 
-    const Tageseinteilung t = Einteilen(anzeigeDatum, Einstellungen.DarstellungsStartzeit, Einstellungen.DarstellungsEndzeit);
+    Tagesraster r;
+    r.Einteilung = Einteilen(anzeigeDatum, Einstellungen.DarstellungsStartzeit, Einstellungen.DarstellungsEndzeit);
+    const Tageseinteilung& t = r.Einteilung;
+    std::array<long long, 8> abschnittVon{}, abschnittBis{};
+    for (int k = 1; k <= 7; ++k) {
+        abschnittVon[std::size_t(k)] = Sekunden(t.Abschnitt[k].Beginn);
+        abschnittBis[std::size_t(k)] = Sekunden(t.Abschnitt[k].Ende);
+    }
     Datenbankrahmen db;
     Dao::Zeilenleser zeilen = db.Zeilen(Abfrage(colFavoritenSender, t.Von, t.Bis));
     // The columns the grid shows; what runs now also gets the few more the other pages
@@ -103,46 +128,90 @@ Tageseinteilung SendungenEinordnen(double anzeigeDatum)
                                           QStringLiteral("KzBilddateiHeruntergeladen"), QStringLiteral("Dauer")});
     const SendungsZeilen laufend(zeilen, {QStringLiteral("Showview"), QStringLiteral("Originaltitel"), QStringLiteral("Bewertungen"),
                                           QStringLiteral("SendungID"), QStringLiteral("KzInFavoritenliste")});
+    const int fKennung = zeilen.Feldnummer(QStringLiteral("SenderKennung")), fTitel = zeilen.Feldnummer(QStringLiteral("Titel")),
+              fDauer = zeilen.Feldnummer(QStringLiteral("Dauer"));
+    Rasterzeilen::Zahlenleser zahlen(zeilen, gezeigt);
 
     const double tag = Plattform::NurTag(anzeigeDatum);
     const long long abendVon = Sekunden(tag + Plattform::TimeSerial(20, 15, 0));
     const long long abendBis = Sekunden(tag + 1 + Plattform::TimeSerial(5, 0, 0));
     const long long jetzt = Sekunden(Plattform::Jetzt());
 
-    QString letzterKey;
-    std::shared_ptr<cSender> kanal;
+    // The rows' place (channel and section) in the order read; filed by place after.
+    static qsizetype texteZuletzt = 0;
+    r.Texte.reserve(texteZuletzt + texteZuletzt / 8);
+    std::vector<int> platz;
+    r.Anfang.assign(std::size_t(n + 1) * 8 + 1, 0);
+    QByteArray letzterKey;
+    cSender* kanal = nullptr;
+    int c = 0;
     for (; !zeilen.Eof(); zeilen.MoveNext()) {
-        auto s = std::make_shared<cSendung>();
-        s->LeseVonZeile(gezeigt);
+        Rasterzeilen::Rasterzeile z{};
+        const double wert = zahlen.Lesen(z);
+        qint64 tagNummer = 0, sekunde = 0;
+        Zerlegen(wert, tagNummer, sekunde);
+        // As the record's Datum() + Uhrzeit().
+        const double uhrzeit = double(sekunde) / 86400.0;
+        const long long beginn = Sekunden(double(tagNummer) + uhrzeit);
 
-        if (!kanal || s->SenderKennung != letzterKey) {
-            kanal = colFavoritenSender(s->SenderKennung);
-            letzterKey = s->SenderKennung;
+        QByteArrayView kennung;
+        QByteArray kennungText;
+        if (!zeilen.Utf8(fKennung, kennung)) {
+            kennungText = zeilen.Text(fKennung).toUtf8();
+            kennung = kennungText;
+        }
+        if (!kanal || kennung != letzterKey) {
+            kanal = colFavoritenSender(zeilen.Text(fKennung)).get();
+            c = nummer.at(kanal);
+            letzterKey = kennung.toByteArray();
         }
 
-        const long long beginn = Sekunden(s->Datum() + s->Uhrzeit());
         for (int k = 1; k <= 7; ++k)
-            if (Sekunden(t.Abschnitt[k].Beginn) <= beginn && Sekunden(t.Abschnitt[k].Ende) >= beginn) {
-                kanal->colPrimetime(k).Add(s);
+            if (abschnittVon[std::size_t(k)] <= beginn && abschnittBis[std::size_t(k)] >= beginn) {
+                z.zeit = r.Texte.size();
+                Plattform::StundeMinuteAnhaengen(r.Texte, uhrzeit);
+                z.titel = r.Texte.size();
+                Rasterzeilen::TextAnhaengen(r.Texte, zeilen, fTitel);
+                z.kritik = z.ende = r.Texte.size();
+                r.Zeilen.push_back(z);
+                const int stelle = c * 8 + k;
+                platz.push_back(stelle);
+                ++r.Anfang[std::size_t(stelle) + 1];
                 break;
             }
 
+        std::shared_ptr<cSendung> s;
         if (beginn >= abendVon && beginn < abendBis) {
             const cSendung& tipp = *kanal->SendungTemp();
             // A later broadcast wins only with a strictly higher rating; a 5 counts as 3.
-            const int bewertung = s->Bewertung == 5 ? 3 : s->Bewertung;
-            if (tipp.Pos == 0 || bewertung > tipp.Bewertung)
+            const int bewertung = z.Bewertung == 5 ? 3 : z.Bewertung;
+            if (tipp.Pos == 0 || bewertung > tipp.Bewertung) {
+                s = std::make_shared<cSendung>();
+                s->LeseVonZeile(gezeigt);
                 kanal->SendungTemp.Set(s);
+            }
         }
 
-        if (beginn <= jetzt && beginn + std::llround(Plattform::Val(s->Dauer) * 60.0) > jetzt) {
+        if (beginn <= jetzt && beginn + std::llround(Rasterzeilen::Minuten(zeilen, fDauer, Plattform::Val) * 60.0) > jetzt) {
+            if (!s) {
+                s = std::make_shared<cSendung>();
+                s->LeseVonZeile(gezeigt);
+            }
             s->LeseVonZeile(laufend);
             kanal->SendungAktuell.Set(s);
         }
     }
+    texteZuletzt = r.Texte.size();
     zeilen.Close();
     db.Schliessen();
-    return t;
+
+    for (std::size_t i = 1; i < r.Anfang.size(); ++i)
+        r.Anfang[i] += r.Anfang[i - 1];
+    r.Folge.resize(platz.size());
+    std::vector<int> naechste(r.Anfang.begin(), r.Anfang.end() - 1);
+    for (std::size_t i = 0; i < platz.size(); ++i)
+        r.Folge[std::size_t(naechste[std::size_t(platz[i])]++)] = int(i);
+    return r;
 }
 
 }  // namespace ModulTabellendaten

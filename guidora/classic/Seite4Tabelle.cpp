@@ -3,7 +3,6 @@
 // "tabelle-c.html" and the scrolling grid "tabelle-d.html". The three grid frames hold
 // the same cells, so their rows and columns line up; the grid frame's scroll position
 // is copied to the header and hour frames.
-#include "guidora/builders/ModulSendungssymbole.h"
 #include "guidora/builders/Seitentext.h"
 #include "guidora/classic/ModulSeitenrahmen4.h"
 #include "guidora/classic/ModulTabellendaten.h"
@@ -18,6 +17,7 @@
 
 #include <QDir>
 #include <array>
+#include <span>
 #include <vector>
 
 using namespace ModulSeitenrahmen4;
@@ -77,80 +77,87 @@ QString Abendtippzelle(const Werte4& w, const cSendung& tipp)
     return z + QStringLiteral("</font>") + QStringLiteral("</td>");
 }
 
-void An(QByteArray& z, QLatin1StringView text) { z.append(text.data(), text.size()); }
-
-// The options link of the grid's rows, its fixed parts made once per page, in the pages'
-// code page.
-struct Optionslinks {
-    QByteArray vorn, hinten;
-    explicit Optionslinks(const Werte4& w)
-        : vorn(Plattform::ZuCp1252(QStringLiteral("<A HREF=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:"))),
-          hinten(Plattform::ZuCp1252(QStringLiteral("'\"") + LinkKlasse(w) + QStringLiteral(" target='_top'>")))
-    {
-    }
-    void Anhaengen(QByteArray& z, int32_t pos) const
-    {
-        z += vorn;
-        z += QByteArray::number(pos);
-        z += hinten;
-    }
-};
-
-// Written straight in the code page: a grid has thousands of these rows.
-void SendungszeileAnhaengen(QByteArray& z, const Optionslinks& links, const cSendung& s, bool laeuft)
-{
-    using ModulSendungssymbole::Mini;
-    // The cell's opening up to the link and the bold start of a film.
-    auto zelle = [&](QLatin1StringView anfang) {
-        An(z, anfang);
-        if (laeuft) {
-            An(z, QLatin1StringView("bgcolor='"));
-            An(z, QLatin1StringView(FarbeLaufend));
-            z += '\'';
-        }
-        z += '>';
-        An(z, QLatin1StringView("<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1>"));
-        links.Anhaengen(z, s.Pos);
-        if (s.KzFilm)
-            An(z, QLatin1StringView("<b>"));
-    };
-    An(z, QLatin1StringView("<tr>"));
-    zelle(QLatin1StringView("<td valign=top align=left width=34 "));
-    Plattform::StundeMinuteAnhaengen(z, s.Uhrzeit());
-    An(z, QLatin1StringView("&nbsp;<br>"));
-    if (s.KzFilm)
-        An(z, QLatin1StringView("</b>"));
-    // The grid's records carry no short review, so a rating says its words alone.
-    Plattform::ZuCp1252Anhaengen(z, ModulSendungssymbole::MiniSymbole(s, {Mini::Film, Mini::Bewertung, Mini::Laufend, Mini::Favorit},
-                                                                      laeuft, AufFavoritenliste(s.Pos)));
-    An(z, QLatin1StringView("</A></font></td>"));
-    zelle(QLatin1StringView("<td valign=top align=left "));
-    Plattform::ZuCp1252Anhaengen(z, H(s.Titel));
-    if (s.KzFilm)
-        An(z, QLatin1StringView("</b>"));
-    An(z, QLatin1StringView("</A></font></td></tr>"));
-}
-
 QString Zeilenfarbe(int zeile) { return zeile % 2 == 0 ? QStringLiteral("#CCDDFE") : QStringLiteral("#FFFFFF"); }
 QString Stundenfarbe(int zeile) { return zeile % 2 == 0 ? QStringLiteral("#A3BCEE") : QStringLiteral("#FFFFFF"); }
 
-QByteArray Abschnittszelle(const Werte4& w, const Optionslinks& links, const cSender& kanal, int zeile)
+// The grid's section rows 1 to 7, cell by cell and each cell on a line of its own, in the
+// pages' code page: the three frames that show the grid take them as they are. von and bis
+// bound each row's cells, without the line end of the last.
+struct Rasterreihen {
+    Rasterzeilen::Bytefolge b{0};
+    std::array<qsizetype, 8> von{}, bis{};
+    QByteArray Reihe(int zeile) const { return b.Teil(von[std::size_t(zeile)], bis[std::size_t(zeile)]); }
+};
+
+void ReihenSchreiben(Rasterreihen& r, const Werte4& w, const ModulTabellendaten::Tagesraster& raster)
 {
-    const SendungListe& liste = kanal.colPrimetime(zeile);
-    QByteArray z = Plattform::ZuCp1252(QStringLiteral("<td height=50 bgcolor=") + Zeilenfarbe(zeile) + QStringLiteral(" valign=top align=left>"));
-    if (liste.IstLeer()) {
-        An(z, QLatin1StringView("<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1'>&nbsp;</font></td>"));
-        return z;
+    using GemeinsamesModul::colFavoritenSender;
+    using Rasterzeilen::Bytefolge;
+    const int n = colFavoritenSender.Count();
+    const QByteArray linkVorn = Plattform::ZuCp1252(QStringLiteral("<A HREF=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:"));
+    const QByteArray linkHinten = Plattform::ZuCp1252(QStringLiteral("'\"") + LinkKlasse(w) + QStringLiteral(" target='_top'>"));
+    const QByteArray abstandshalter =
+        Plattform::ZuCp1252(QStringLiteral("<img src='") + Leerbildpfad(w) + QStringLiteral("' Width=125 Height=0 BORDER=0 ALT=''>"));
+    const QLatin1StringView schrift("<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1>");
+    const QLatin1StringView zeilenende("\r\n");
+    const char* const t = raster.Texte.constData();
+    Bytefolge& b = r.b;
+    for (int zeile = 1; zeile <= 7; ++zeile) {
+        const QByteArray anfang = Plattform::ZuCp1252(QStringLiteral("<td height=50 bgcolor=") + Zeilenfarbe(zeile) + QStringLiteral(" valign=top align=left>"));
+        r.von[std::size_t(zeile)] = b.Laenge();
+        for (int c = 1; c <= n; ++c) {
+            if (c > 1)
+                b.An(zeilenende);
+            b.An(anfang);
+            const std::span<const int> liste = raster.Abschnitt(c, zeile);
+            if (liste.empty()) {
+                b.An(QLatin1StringView("<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1'>&nbsp;</font></td>"));
+                continue;
+            }
+            const cSender& kanal = *colFavoritenSender(c);
+            const int32_t laufendPos = kanal.SendungAktuell.IstNichts() ? 0 : kanal.SendungAktuell()->Pos;
+            b.An(QLatin1StringView("<table border=0 cellspacing=0 cellpadding=0 width=100%>"));
+            for (const int i : liste) {
+                const Rasterzeilen::Rasterzeile& s = raster.Zeilen[std::size_t(i)];
+                const bool laeuft = laufendPos != 0 && s.Pos == laufendPos;
+                // The cell's opening up to the link and the bold start of a film.
+                auto zelle = [&](QLatin1StringView anfangZelle) {
+                    b.An(anfangZelle);
+                    if (laeuft) {
+                        b.An(QLatin1StringView("bgcolor='"));
+                        b.An(QLatin1StringView(FarbeLaufend));
+                        b.An(QLatin1StringView("'"));
+                    }
+                    b.An(QLatin1StringView(">"));
+                    b.An(schrift);
+                    b.An(linkVorn);
+                    b.Zahl(s.Pos);
+                    b.An(linkHinten);
+                    if (s.KzFilm)
+                        b.An(QLatin1StringView("<b>"));
+                };
+                b.An(QLatin1StringView("<tr>"));
+                zelle(QLatin1StringView("<td valign=top align=left width=34 "));
+                b.An(t + s.zeit, s.titel - s.zeit);
+                b.An(QLatin1StringView("&nbsp;<br>"));
+                if (s.KzFilm)
+                    b.An(QLatin1StringView("</b>"));
+                // The grid's rows carry no short review, so a rating says its words alone.
+                Rasterzeilen::MiniSymboleAnhaengen(b, s, t, laeuft, AufFavoritenliste(s.Pos));
+                b.An(QLatin1StringView("</A></font></td>"));
+                zelle(QLatin1StringView("<td valign=top align=left "));
+                b.An(t + s.titel, s.kritik - s.titel);
+                if (s.KzFilm)
+                    b.An(QLatin1StringView("</b>"));
+                b.An(QLatin1StringView("</A></font></td></tr>"));
+            }
+            b.An(QLatin1StringView("</table>"));
+            if (zeile == 7)
+                b.An(abstandshalter);
+            b.An(QLatin1StringView("</td>"));
+        }
+        r.bis[std::size_t(zeile)] = b.Laenge();
     }
-    const int32_t laufend = kanal.SendungAktuell.IstNichts() ? 0 : kanal.SendungAktuell()->Pos;
-    An(z, QLatin1StringView("<table border=0 cellspacing=0 cellpadding=0 width=100%>"));
-    for (const auto& s : liste)
-        SendungszeileAnhaengen(z, links, *s, laufend != 0 && s->Pos == laufend);
-    An(z, QLatin1StringView("</table>"));
-    if (zeile == 7)
-        Plattform::ZuCp1252Anhaengen(z, QStringLiteral("<img src='") + Leerbildpfad(w) + QStringLiteral("' Width=125 Height=0 BORDER=0 ALT=''>"));
-    An(z, QLatin1StringView("</td>"));
-    return z;
 }
 
 const char* const Wochentagskuerzel[] = {"mo", "di", "mi", "do", "fr", "sa", "so"};
@@ -178,23 +185,30 @@ void cSeitenbauer4::ShowTabelle(double AnzeigeDatum)
         return;
     }
 
-    const ModulTabellendaten::Tageseinteilung einteilung = ModulTabellendaten::SendungenEinordnen(tag);
+    const ModulTabellendaten::Tagesraster raster = ModulTabellendaten::SendungenEinordnen(tag);
+    const ModulTabellendaten::Tageseinteilung& einteilung = raster.Einteilung;
 
-    // Every cell once, for the three frames that show the grid, in the pages' code page.
+    // Every cell once, for the three frames that show the grid, in the pages' code page:
+    // the evening highlights, then the sections row by row.
     const int n = colFavoritenSender.Count();
-    std::vector<std::array<QByteArray, 8>> zellen(static_cast<std::size_t>(n + 1));
-    const Optionslinks links(w);
-    for (int c = 1; c <= n; ++c) {
-        const cSender& kanal = *colFavoritenSender(c);
-        zellen[c][0] = Plattform::ZuCp1252(Abendtippzelle(w, *kanal.SendungTemp()));
-        for (int zeile = 1; zeile <= 7; ++zeile)
-            zellen[c][zeile] = Abschnittszelle(w, links, kanal, zeile);
-    }
+    std::vector<QByteArray> tipps(static_cast<std::size_t>(n + 1));
+    for (int c = 1; c <= n; ++c)
+        tipps[std::size_t(c)] = Plattform::ZuCp1252(Abendtippzelle(w, *colFavoritenSender(c)->SendungTemp()));
+    static qsizetype reihenZuletzt = 0;
+    Rasterreihen reihen{Rasterzeilen::Bytefolge(reihenZuletzt + reihenZuletzt / 8)};
+    ReihenSchreiben(reihen, w, raster);
+    reihenZuletzt = reihen.b.Laenge();
+    auto zellenSchreiben = [&](Seitendatei& f, int zeile) {
+        if (zeile == 0)
+            for (int c = 1; c <= n; ++c)
+                f.ZeileCp1252(tipps[std::size_t(c)]);
+        else
+            f.ZeileCp1252(reihen.Reihe(zeile));
+    };
     auto rasterSchreiben = [&](Seitendatei& f) {
         for (int zeile = 0; zeile <= 7; ++zeile) {
             f.Zeile(QStringLiteral("<tr>"));
-            for (int c = 1; c <= n; ++c)
-                f.ZeileCp1252(zellen[c][zeile]);
+            zellenSchreiben(f, zeile);
             f.Zeile(QStringLiteral("</tr>"));
         }
     };
@@ -244,7 +258,12 @@ void cSeitenbauer4::ShowTabelle(double AnzeigeDatum)
         const cSendung& tipp = *kanal.SendungTemp();
         seiteB.Zeile(QStringLiteral("<td width=125 bgcolor='#A3BCEE' valign=top align=center>"));
         seiteB.Zeile(QStringLiteral("<font face='Verdana,Arial,Helvetica,Sans-Serif' size='1' color='#060A77'>"));
-        seiteB.Zeile(H(kanal.Bezeichnung) + (tipp.Pos != 0 ? QStringLiteral(" | ") + Fmt(tipp.Uhrzeit(), QStringLiteral("hh:nn")) : QString()));
+        QString name = H(kanal.Bezeichnung);
+        if (tipp.Pos != 0) {
+            name += QStringLiteral(" | ");
+            Plattform::StundeMinuteAnhaengen(name, tipp.Uhrzeit());
+        }
+        seiteB.Zeile(name);
         seiteB.Zeile(QStringLiteral("</font>"));
         seiteB.Zeile(QStringLiteral("</td>"));
     }
@@ -270,8 +289,7 @@ void cSeitenbauer4::ShowTabelle(double AnzeigeDatum)
             seiteC.Zeile(QStringLiteral("</font>"));
             seiteC.Zeile(QStringLiteral("</td>"));
         }
-        for (int k = 1; k <= n; ++k)
-            seiteC.ZeileCp1252(zellen[k][zeile]);
+        zellenSchreiben(seiteC, zeile);
         seiteC.Zeile(QStringLiteral("</tr>"));
     }
     seiteC.Zeile(QStringLiteral("</table><br><br><br><br><br>"));

@@ -34,6 +34,8 @@ public:
     // Calls f at the end of every page load while kontext lives, so a waiter wakes at once
     // instead of polling. False: this browser has no such signal.
     virtual bool BeiLadeende(QObject* /*kontext*/, std::function<void()> /*f*/) { return false; }
+    // Runs a script in the page shown and then calls f; without a script engine f at once.
+    virtual void SkriptAusfuehren(const QString& /*skript*/, std::function<void()> f) { f(); }
 
     QString Tag;
 

@@ -420,8 +420,10 @@ Startergebnis Ablauf(const QStringList& argumente)
     Log(QStringLiteral("Nächster Befehl: FormOberfläche.WebBrowser.Silent = True"));
     if (Browser* b = f.WebBrowser()) {
         b->SetSilent(true);
-        if (Startmarke::Aktiv())
+        if (Startmarke::Aktiv()) {
             b->BeiLadeende(f.Fenster(), [b] { Startmarke::NachLadeende(b->Widget()); });
+            Startmarke::SeitenfolgeVorbereiten(f, *b);
+        }
     }
     const bool klassisch = Klassisch();
 

@@ -229,4 +229,9 @@ bool Seitenbrowser::BeiLadeende(QObject* kontext, std::function<void()> f)
     return true;
 }
 
+void Seitenbrowser::SkriptAusfuehren(const QString& skript, std::function<void()> f)
+{
+    page()->runJavaScript(skript, [f = std::move(f)](const QVariant&) { f(); });
+}
+
 #include "moc_Seitenbrowser.cpp"

@@ -60,6 +60,7 @@ public:
     int HistoryLength() const override;
     void HistoryGo(int schritte) override;
     bool BeiLadeende(QObject* kontext, std::function<void()> f) override;
+    void SkriptAusfuehren(const QString& skript, std::function<void()> f) override;
     const QString& Programmordner() const { return m_ordner; }
 
     // Handlers set by the window. VorNavigation gets the command text and returns true

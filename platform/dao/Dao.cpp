@@ -21,6 +21,7 @@ constexpr int MaxFreieVerbindungen = 3;
 
 Journalmodus g_journal = Journalmodus::Automatisch;
 bool g_abbilden = true;
+int g_seitencache = 0;   // kB per connection; 0: as JournalEinstellen sets it
 int g_wartezeit = 250;
 
 // Closed connections kept for the next open of the same file: the programs open the
@@ -84,9 +85,11 @@ void JournalEinstellen(Verbindung& v)
                  nullptr, nullptr, nullptr);
     // A small transaction on the listings table dirties pages of all its indexes: with
     // the default cache those pages are read back from the log again and again, and a
-    // checkpoint after nearly every commit writes them once more into the file.
-    sqlite3_exec(v.db, ziel == Journalmodus::Wal ? "PRAGMA cache_size=-32768; PRAGMA wal_autocheckpoint=16384"
-                                                 : "PRAGMA cache_size=-32768",
+    // checkpoint after nearly every commit writes them once more into the file. A program
+    // that mostly reads may bound it (SeitencacheBegrenzen).
+    const QByteArray cache = "PRAGMA cache_size=-" + QByteArray::number(g_seitencache > 0 ? g_seitencache : 32768);
+    sqlite3_exec(v.db, ziel == Journalmodus::Wal ? QByteArray(cache + "; PRAGMA wal_autocheckpoint=16384").constData()
+                                                 : cache.constData(),
                  nullptr, nullptr, nullptr);
 }
 }
@@ -610,6 +613,8 @@ void DBEngine::Idle()
 void DBEngine::JournalmodusFestlegen(Journalmodus modus) { g_journal = modus; }
 
 void OhneSpeicherabbildung() { g_abbilden = false; }
+
+void SeitencacheBegrenzen(int kilobyte) { g_seitencache = kilobyte; }
 
 Journalmodus DBEngine::JournalmodusFuerPfad(const QString& pfad)
 {

@@ -10,4 +10,13 @@ namespace Dao {
 // cache either way. Call before the first connection.
 void OhneSpeicherabbildung();
 
+// Each connection's page cache at most this many kB, in place of the larger cache for the
+// import's transactions: for a program that mostly reads and keeps more than one
+// connection open, each caching the same pages of the file again. Call before the first
+// connection.
+void SeitencacheBegrenzen(int kilobyte);
+// The guide's bound: each of its page builds reads a few MB of the file, and a page that
+// fell out of the cache comes back from the system's file cache.
+inline constexpr int GuideSeitencacheKB = 4096;
+
 }

@@ -553,9 +553,14 @@ TEST_F(Stapelimport, AGroupStoresWhatChannelByChannelStores)
         const char* name;
         std::function<void(std::vector<Kanal>&)> aendern;
         bool einzeln;   // the group cannot merge at once
+        std::function<void()> vorher = [] {};   // more stored rows
     } faelle[] = {
         {"plain", [](std::vector<Kanal>&) {}, false},
         {"a favourite's SendungID in another channel", [](std::vector<Kanal>& k) { k[1].zeilen.push_back({9, "ZDF", Am(12, 21), "A1"}); }, true},
+        {"a favourite's SendungID in a stored row of another channel", [](std::vector<Kanal>&) {}, true,
+         [this] { Alt("ZDF", Am(11, 21), "A1"); }},
+        {"a favourite's SendungID in a stored row of another channel before the start day", [](std::vector<Kanal>&) {}, false,
+         [this] { Alt("ZDF", Am(9, 21), "A1"); }},
         {"rows of another key", [](std::vector<Kanal>& k) { k[2].zeilen.push_back({2, "ZDF", Am(11, 22), "R2"}); }, false},
         {"another start day", [](std::vector<Kanal>& k) { k[1].ab = Am(11, 0); }, false},
         {"last channel without rows from the start day", [](std::vector<Kanal>& k) { k[2].zeilen = {{1, "ARTE", Am(9, 22), "R0"}}; }, false},
@@ -575,6 +580,7 @@ TEST_F(Stapelimport, AGroupStoresWhatChannelByChannelStores)
             Alt("ARD", Am(11, 20), "A2", false, true);
             Marke(Alt("ARD", Am(12, 20), "A3"));
             Alt("ZDF", Am(10, 21), "Z1", true);
+            f.vorher();
             ImportZeiten z;
             e.Zeiten = &z;
             keywords = {};

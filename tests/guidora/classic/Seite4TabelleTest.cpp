@@ -155,3 +155,41 @@ TEST_F(Tabelle4, StundenspalteBeginntMitDemErstenGanzenAbschnitt)
     EXPECT_FALSE(c.contains(QLatin1String("<b>6</b><br>")));
     EXPECT_FALSE(Seite(QStringLiteral("tabelle-d.html")).contains(QLatin1String("Morgen")));
 }
+
+TEST_F(Tabelle4, ZellenMaskierenTitelInDerCodepageOhneKurzkritik)
+{
+    // Title, short review and rating as stored; what the cell shows of them in the page's
+    // code page (read back here as text). The grid shows a rating's words alone.
+    struct Fall {
+        QString titel, kurzkritik;
+        int bewertung;
+        QString zelle, alt;
+    } faelle[] = {
+        {QStringLiteral("Tom & Jerry's <Show> \"Nr. 1\""), {}, 0, QStringLiteral("Tom &amp; Jerry&#39;s &lt;Show&gt; &quot;Nr. 1&quot;"), {}},
+        {QStringLiteral("Über Öl – „Zitat“ für 5 € …"), QStringLiteral("Spaß & <Spannung>"), 3, QStringLiteral("Über Öl – „Zitat“ für 5 € …"),
+         QStringLiteral("Empfehlenswert")},
+        {QStringLiteral("Ωmega 🎬 Ŧ"), QStringLiteral("Ω"), 1, QStringLiteral("?mega ?? ?"), QStringLiteral("Eher uninteressant")},
+        {QStringLiteral("Steuer\u0081zeichen\u00a0\u00ff"), QStringLiteral("Nie gezeigt"), 5, QStringLiteral("Steuer\u0081zeichen\u00a0\u00ff"),
+         QStringLiteral("Empfehlenswert - Einer der besten Filme aller Zeiten")},
+    };
+    Sender({{"zdf", true, 1}});
+    std::vector<int32_t> pos;
+    int stunde = 6;
+    for (const Fall& f : faelle)
+        pos.push_back(Sendung("zdf", stunde++, 0, 30, f.titel, {{"Bewertung", Variant(int32_t(f.bewertung))}, {"Kurzkritik", f.kurzkritik}}));
+    bauer.ShowTabelle(daten.Heute());
+    const QString d = Seite(QStringLiteral("tabelle-d.html"));
+    for (std::size_t i = 0; i < pos.size(); ++i) {
+        const Fall& f = faelle[i];
+        SCOPED_TRACE(f.titel.toStdString());
+        const QString zelle = Zelle(d, QStringLiteral("Sendungsoptionen:%1'").arg(pos[i]));
+        EXPECT_TRUE(zelle.contains(QStringLiteral("Sendungsoptionen:%1'\" class=\"no_underline\" target='_top'>").arg(pos[i]) + f.zelle
+                                   + QStringLiteral("</A></font></td></tr>")));
+        if (f.bewertung) {
+            EXPECT_TRUE(zelle.contains(QStringLiteral("mini-bew%1.gif' alt='%2' border=0>").arg(f.bewertung).arg(f.alt)));
+        }
+    }
+    // The same cells in the header and hour frames.
+    for (const QString& datei : {QStringLiteral("tabelle-b.html"), QStringLiteral("tabelle-c.html")})
+        EXPECT_TRUE(Seite(datei).contains(Zelle(d, QStringLiteral("Sendungsoptionen:%1'").arg(pos[1])))) << datei.toStdString();
+}

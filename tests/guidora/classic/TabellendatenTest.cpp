@@ -1,6 +1,7 @@
 #include "Klassikhilfen.h"
 
 #include "guidora/classic/ModulTabellendaten.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
 #include "platform/core/DeutschesFormat.h"
 #include "shared/Einstellungen.h"
@@ -78,11 +79,21 @@ class Einordnung : public Klassiktest {
 protected:
     void SetUp() override { Sender({{"ard", true, 1}, {"zdf", true, 2}, {"arte", true, 3}, {"rtl", false, 4}}); }
     std::shared_ptr<cSender> Kanal(const char* key) { return colFavoritenSender(QString::fromLatin1(key)); }
-    static QStringList Titel(const SendungListe& l)
+    static int Nummer(const char* key)
+    {
+        for (int c = 1; c <= colFavoritenSender.Count(); ++c)
+            if (colFavoritenSender(c)->Key == QLatin1String(key))
+                return c;
+        return 0;
+    }
+    // The titles of a channel's section, as the cells show them.
+    static QStringList Titel(const Tagesraster& r, const char* key, int k)
     {
         QStringList t;
-        for (const auto& s : l)
-            t << s->Titel;
+        for (const int i : r.Abschnitt(Nummer(key), k)) {
+            const Rasterzeilen::Rasterzeile& z = r.Zeilen[std::size_t(i)];
+            t << Plattform::AusCp1252(r.Texte.mid(z.titel, z.kritik - z.titel));
+        }
         return t;
     }
 };
@@ -108,20 +119,28 @@ TEST_F(Einordnung, AbschnitteAbendtippUndLaufendeSendung)
     Kanal("arte")->SendungTemp()->Pos = 4711;
     Kanal("arte")->colPrimetime3()->Add(std::make_shared<cSendung>());
 
-    const Tageseinteilung t = SendungenEinordnen(daten.Heute());
-    EXPECT_EQ(t.Spanne, 24);
+    const Tagesraster r = SendungenEinordnen(daten.Heute());
+    EXPECT_EQ(r.Einteilung.Spanne, 24);
     const cSender& ard = *Kanal("ard");
-    EXPECT_EQ(Titel(*ard.colPrimetime1()), QStringList({QStringLiteral("Frueh"), QStringLiteral("Grenze")}));
-    EXPECT_EQ(Titel(*ard.colPrimetime2()), QStringList({QStringLiteral("Vormittag")}));
-    EXPECT_EQ(Titel(*ard.colPrimetime5()), QStringList({QStringLiteral("Jetzt"), QStringLiteral("Drei"), QStringLiteral("Fuenf")}));
-    EXPECT_EQ(Titel(*ard.colPrimetime6()), QStringList({QStringLiteral("Vier")}));
-    EXPECT_EQ(Titel(*ard.colPrimetime7()), QStringList({QStringLiteral("Nacht")}));
+    EXPECT_EQ(Titel(r, "ard", 1), QStringList({QStringLiteral("Frueh"), QStringLiteral("Grenze")}));
+    EXPECT_EQ(Titel(r, "ard", 2), QStringList({QStringLiteral("Vormittag")}));
+    EXPECT_EQ(Titel(r, "ard", 5), QStringList({QStringLiteral("Jetzt"), QStringLiteral("Drei"), QStringLiteral("Fuenf")}));
+    EXPECT_EQ(Titel(r, "ard", 6), QStringList({QStringLiteral("Vier")}));
+    EXPECT_EQ(Titel(r, "ard", 7), QStringList({QStringLiteral("Nacht")}));
+    EXPECT_EQ(Titel(r, "zdf", 5), QStringList({QStringLiteral("Bester"), QStringLiteral("Ohne Dauer")}));
+    EXPECT_EQ(Titel(r, "zdf", 6), QStringList({QStringLiteral("Tagestipp")}));
+    // Each row with its own numbers and time.
+    const Rasterzeilen::Rasterzeile& jetzt = r.Zeilen[std::size_t(r.Abschnitt(Nummer("ard"), 5)[0])];
+    EXPECT_EQ(jetzt.Pos, laufend);
+    EXPECT_EQ(jetzt.Bewertung, 5);
+    EXPECT_EQ(r.Texte.mid(jetzt.zeit, jetzt.titel - jetzt.zeit), QByteArray("20:00"));
+    EXPECT_EQ(jetzt.ende, jetzt.kritik);   // no short review
     // 3, then 5 counted as 3 does not win, then 4 does; 20:00 is before the evening.
     EXPECT_EQ(ard.SendungTemp()->Pos, vier);
     EXPECT_NE(ard.SendungTemp()->Pos, drei);
+    EXPECT_EQ(ard.SendungTemp()->Titel, QStringLiteral("Vier"));
     EXPECT_EQ(ard.SendungAktuell()->Pos, laufend);
-    // The same record in its list, as highlight and as running broadcast.
-    EXPECT_EQ(ard.colPrimetime5()->Item(1).get(), ard.SendungAktuell().get());
+    EXPECT_EQ(ard.SendungAktuell()->Titel, QStringLiteral("Jetzt"));
 
     const cSender& zdf = *Kanal("zdf");
     EXPECT_EQ(zdf.SendungTemp()->Pos, zdfTipp);   // a first 5 stays
@@ -129,8 +148,23 @@ TEST_F(Einordnung, AbschnitteAbendtippUndLaufendeSendung)
 
     const cSender& arte = *Kanal("arte");
     EXPECT_EQ(arte.SendungTemp()->Pos, 0);
-    for (int k = 1; k <= 7; ++k)
+    for (int k = 1; k <= 7; ++k) {
         EXPECT_TRUE(arte.colPrimetime(k).IstLeer()) << k;
+        EXPECT_TRUE(r.Abschnitt(Nummer("arte"), k).empty()) << k;
+    }
+}
+
+TEST_F(Einordnung, LaufendeSendungAlsAbendtippIstEinSatz)
+{
+    // Now is 20:30: a running broadcast of the evening is the highlight and what runs, one
+    // record with the running one's further columns.
+    const int32_t pos = Sendung("ard", 20, 15, 60, QStringLiteral("Abendfilm"),
+                                {{"Bewertung", Variant(int16_t(3))}, {"Originaltitel", Variant(QStringLiteral("Evening"))}});
+    SendungenEinordnen(daten.Heute());
+    const cSender& ard = *Kanal("ard");
+    EXPECT_EQ(ard.SendungTemp()->Pos, pos);
+    EXPECT_EQ(ard.SendungTemp().get(), ard.SendungAktuell().get());
+    EXPECT_EQ(ard.SendungAktuell()->Originaltitel, QStringLiteral("Evening"));
 }
 
 TEST_F(Einordnung, SpaeterTagesbeginnBeginntMitDemErstenGanzenAbschnitt)
@@ -140,10 +174,9 @@ TEST_F(Einordnung, SpaeterTagesbeginnBeginntMitDemErstenGanzenAbschnitt)
     Sendung("ard", 7, 0, 60, QStringLiteral("Morgenmagazin"));
     Sendung("ard", 5, 30, 30, QStringLiteral("Folgetag"), {}, 1);
     Sendung("ard", 6, 0, 30, QStringLiteral("Zu spaet"), {}, 1);
-    SendungenEinordnen(daten.Heute());
-    const cSender& ard = *Kanal("ard");
+    const Tagesraster r = SendungenEinordnen(daten.Heute());
     // Read, but before the first section (10:00): in no row.
     for (int k = 1; k <= 7; ++k)
-        EXPECT_FALSE(Titel(ard.colPrimetime(k)).contains(QStringLiteral("Morgenmagazin"))) << k;
-    EXPECT_EQ(Titel(*ard.colPrimetime7()), QStringList({QStringLiteral("Folgetag")}));
+        EXPECT_FALSE(Titel(r, "ard", k).contains(QStringLiteral("Morgenmagazin"))) << k;
+    EXPECT_EQ(Titel(r, "ard", 7), QStringList({QStringLiteral("Folgetag")}));
 }

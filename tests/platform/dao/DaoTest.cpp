@@ -2,6 +2,8 @@
 // damaged files and maintenance.
 #include "TestHilfen.h"
 #include "platform/dao/Dao.h"
+#include "platform/dao/DaoIntern.h"
+#include "platform/dao/Leseweg.h"
 #include "platform/jet/JetSql.h"
 #include <QDir>
 #include <QFile>
@@ -789,4 +791,33 @@ INSTANTIATE_TEST_SUITE_P(Journale, SperrTest,
                                            Sperre{Journalmodus::Delete, "BEGIN IMMEDIATE", true},
                                            Sperre{Journalmodus::Delete, "BEGIN EXCLUSIVE", false}));
 
+}
+
+// The page cache of each new connection: the larger one for the import's transactions, or
+// the bound a reading program sets; connections kept from before keep theirs.
+TEST_F(DaoTest, NewConnectionsCacheAsManyPagesAsTheProgramBounds)
+{
+    const auto cache = [&] {
+        const std::shared_ptr<Verbindung> v = VerbindungOeffnen(pfad, false, false);
+        sqlite3_stmt* s = nullptr;
+        int kb = 0;
+        if (sqlite3_prepare_v2(v->db, "PRAGMA cache_size", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            kb = -sqlite3_column_int(s, 0);
+        sqlite3_finalize(s);
+        VerbindungZurueckgeben(v);
+        return kb;
+    };
+    db.Close();
+    struct Fall {
+        int grenze, erwartet;
+    };
+    for (const Fall f : {Fall{0, 32768}, Fall{GuideSeitencacheKB, GuideSeitencacheKB}, Fall{512, 512}, Fall{0, 32768}}) {
+        DBEngine::Idle();
+        SeitencacheBegrenzen(f.grenze);
+        EXPECT_EQ(cache(), f.erwartet) << "bound " << f.grenze;
+    }
+    SeitencacheBegrenzen(4096);
+    EXPECT_EQ(cache(), 32768) << "a kept connection";
+    SeitencacheBegrenzen(0);
+    DBEngine::Idle();
 }

@@ -1,0 +1,144 @@
+#include "guidora/builders/Rasterzeilen.h"
+
+#include "guidora/builders/ModulSeitenrahmen.h"
+#include "guidora/builders/ModulSendungssymbole.h"
+#include "platform/core/Cp1252.h"
+
+#include <array>
+
+namespace Rasterzeilen {
+
+namespace {
+
+void An(QByteArray& b, QLatin1StringView text) { b.append(text.data(), text.size()); }
+
+// A text as H and the code page make it, taken from its stored UTF-8 without a QString:
+// false (nothing appended) for what that does not cover, which then goes the QString way.
+bool Utf8Anhaengen(QByteArray& b, QByteArrayView text)
+{
+    const qsizetype anfang = b.size();
+    const char* p = text.data();
+    const char* const ende = p + text.size();
+    const char* lauf = p;   // plain ASCII not yet appended
+    while (p < ende) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c >= 0x80 || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'') {
+            b.append(lauf, p - lauf);
+        } else {
+            ++p;
+            continue;
+        }
+        if (c < 0x80) {
+            switch (c) {
+            case '&': An(b, QLatin1StringView("&amp;")); break;
+            case '<': An(b, QLatin1StringView("&lt;")); break;
+            case '>': An(b, QLatin1StringView("&gt;")); break;
+            case '"': An(b, QLatin1StringView("&quot;")); break;
+            default: An(b, QLatin1StringView("&#39;"));
+            }
+            lauf = ++p;
+            continue;
+        }
+        // Two- and three-byte forms of the Basic Multilingual Plane, nothing overlong, no
+        // surrogates, no byte order mark or non-characters.
+        const auto* u8 = reinterpret_cast<const unsigned char*>(p);
+        char16_t u = 0;
+        if (c >= 0xC2 && c <= 0xDF && ende - p >= 2 && (u8[1] & 0xC0) == 0x80) {
+            u = char16_t(((c & 0x1F) << 6) | (u8[1] & 0x3F));
+            p += 2;
+        } else if (c >= 0xE0 && c <= 0xEF && ende - p >= 3 && (u8[1] & 0xC0) == 0x80 && (u8[2] & 0xC0) == 0x80) {
+            u = char16_t(((c & 0x0F) << 12) | ((u8[1] & 0x3F) << 6) | (u8[2] & 0x3F));
+            p += 3;
+            if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF) || u >= 0xFDD0)
+                u = 0;
+        }
+        if (u == 0) {
+            b.truncate(anfang);
+            return false;
+        }
+        if (u >= 0xA0 && u <= 0xFF)
+            b.append(char(u));
+        else
+            Plattform::ZuCp1252Anhaengen(b, QStringView(&u, 1));
+        lauf = p;
+    }
+    b.append(lauf, p - lauf);
+    return true;
+}
+
+}  // namespace
+
+void TextAnhaengen(QByteArray& b, const Dao::Zeilenleser& zeilen, int nummer)
+{
+    QByteArrayView utf8;
+    if (!zeilen.Utf8(nummer, utf8) || !Utf8Anhaengen(b, utf8))
+        Plattform::ZuCp1252Anhaengen(b, ModulSeitenrahmen::H(zeilen.Text(nummer)));
+}
+
+double Minuten(const Dao::Zeilenleser& zeilen, int nummer, double (*val)(const QString&))
+{
+    QByteArrayView t;
+    int wert = 0;
+    if (zeilen.Utf8(nummer, t) && !t.isEmpty() && t.size() <= 9
+        && std::all_of(t.begin(), t.end(), [](char z) { return z >= '0' && z <= '9'; })) {
+        std::from_chars(t.data(), t.data() + t.size(), wert);
+        return wert;
+    }
+    return val(zeilen.Text(nummer));
+}
+
+Zahlenleser::Zahlenleser(const Dao::Zeilenleser& zeilen, const SendungsZeilen& spalten)
+    : m_zeilen(zeilen), m_spalten(spalten), m_pos(zeilen.Feldnummer(QStringLiteral("Pos"))),
+      m_beginn(zeilen.Feldnummer(QStringLiteral("Beginn"))), m_bewertung(zeilen.Feldnummer(QStringLiteral("Bewertung"))),
+      m_film(zeilen.Feldnummer(QStringLiteral("KzFilm")))
+{
+}
+
+double Zahlenleser::Lesen(Rasterzeile& z)
+{
+    double pos = 0, beginn = 0, bewertung = 0, film = 0;
+    // The rating is a Long in the table and a 16-bit number in the record.
+    if (m_zeilen.Zahl(m_pos, Dao::dbLong, pos) && m_zeilen.Zahl(m_beginn, Dao::dbDate, beginn)
+        && (m_zeilen.Zahl(m_bewertung, Dao::dbInteger, bewertung)
+            || (m_zeilen.Zahl(m_bewertung, Dao::dbLong, bewertung) && bewertung >= -32768 && bewertung <= 32767))
+        && m_zeilen.Zahl(m_film, Dao::dbBoolean, film)) {
+        z.Pos = int32_t(pos);
+        z.Bewertung = int16_t(bewertung);
+        z.KzFilm = film != 0;
+        return beginn;
+    }
+    m_arbeit.LeseVonZeile(m_spalten);
+    z.Pos = m_arbeit.Pos;
+    z.Bewertung = m_arbeit.Bewertung;
+    z.KzFilm = m_arbeit.KzFilm;
+    return m_arbeit.Beginn;
+}
+
+void MiniSymboleAnhaengen(Bytefolge& b, const Rasterzeile& z, const char* texte, bool laufend, bool favorit)
+{
+    static const std::array<QByteArray, 6> bewertungstexte = [] {
+        std::array<QByteArray, 6> t;
+        for (int i = 1; i <= 5; ++i)
+            t[std::size_t(i)] = Plattform::ZuCp1252(ModulSendungssymbole::Bewertungstext(i));
+        return t;
+    }();
+    if (z.KzFilm)
+        b.An(QLatin1StringView("<img src='gifs\\velmora_symbol-mini-film.gif' alt='Film' border=0>"));
+    if (z.Bewertung >= 1 && z.Bewertung <= 5) {
+        b.An(QLatin1StringView("<img src='gifs\\velmora_symbol-mini-bew"));
+        b.Zahl(z.Bewertung);
+        b.An(QLatin1StringView(".gif' alt='"));
+        b.An(bewertungstexte[std::size_t(z.Bewertung)]);
+        if (z.ende > z.kritik) {
+            b.An(QLatin1StringView(", "));
+            b.An(texte + z.kritik, z.ende - z.kritik);
+        }
+        b.An(QLatin1StringView("' border=0>"));
+    }
+    if (laufend)
+        b.An(QLatin1StringView("<img src='gifs\\velmora_symbol-mini-jetzt.gif' alt='Diese Sendung l\xe4uft im Moment.' border=0>"));
+    if (favorit)
+        b.An(QLatin1StringView("<img src='gifs\\velmora_symbol-mini-markierung.gif' alt='Diese Sendung befindet sich auf der Favoritenliste.' border=0>"));
+}
+
+}  // namespace Rasterzeilen
