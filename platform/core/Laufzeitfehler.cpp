@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-Laufzeitfehler::Laufzeitfehler(long nummer, QString beschreibung, QString quelle, const std::source_location& ort)
+Laufzeitfehler::Laufzeitfehler(long nummer, QString beschreibung, QString quelle, const Quellort& ort)
     : Nummer(nummer), Beschreibung(beschreibung.isEmpty() ? StandardBeschreibung(nummer) : std::move(beschreibung)),
       Quelle(std::move(quelle)), m_ort(ort)
 {

@@ -2,13 +2,33 @@
 // The numbered run-time error the programs raise and catch: number, German description, source.
 #include <QString>
 #include <exception>
-#include <source_location>
 #include <string>
+#include <version>
+
+#if defined(__cpp_lib_source_location)
+#include <source_location>
+using Quellort = std::source_location;
+#else
+// clang 14 with libstdc++ 12 (the fuzz build) has no std::source_location; the plain names do there.
+struct Quellort {
+    static constexpr Quellort current(const char* datei = __builtin_FILE(),
+                                      const char* funktion = __builtin_FUNCTION()) noexcept {
+        Quellort ort;
+        ort.m_datei = datei;
+        ort.m_funktion = funktion;
+        return ort;
+    }
+    constexpr const char* file_name() const noexcept { return m_datei; }
+    constexpr const char* function_name() const noexcept { return m_funktion; }
+    const char* m_datei = "";
+    const char* m_funktion = "";
+};
+#endif
 
 class Laufzeitfehler : public std::exception {
 public:
     Laufzeitfehler(long nummer, QString beschreibung = {}, QString quelle = {},
-                   const std::source_location& ort = std::source_location::current());
+                   const Quellort& ort = Quellort::current());
 
     long Nummer;
     QString Beschreibung;
@@ -31,7 +51,7 @@ public:
 
 private:
     std::string m_what;
-    std::source_location m_ort;  // read only when asked: errors are raised far more often than shown
+    Quellort m_ort;  // read only when asked: errors are raised far more often than shown
 };
 
 // Common run-time error numbers.
