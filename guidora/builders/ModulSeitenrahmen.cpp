@@ -273,29 +273,27 @@ QString NameNbsp(const QString& name) { return Seitentext::LeerzeichenZuNbsp(H(n
 
 QString Fmt(double datum, const QString& muster) { return Plattform::FormatDatum(datum, muster); }
 
-void UhrzeitAnhaengen(Seitenbytes& b, double datum)
+namespace {
+// The time of day as "h:nn" or, with zweistellig, "hh:nn"; the text way where it is no time.
+void ZeitAnhaengen(Seitenbytes& b, double datum, bool zweistellig)
 {
     const QTime t = Plattform::ZuQTime(datum);
     if (!t.isValid()) {
-        b.Text(Fmt(datum, QStringLiteral("h\\:nn")));
+        b.Text(Fmt(datum, zweistellig ? QStringLiteral("hh:nn") : QStringLiteral("h\\:nn")));
         return;
     }
-    b.Zahl(t.hour());
+    if (zweistellig)
+        b.Zwei(t.hour());
+    else
+        b.Zahl(t.hour());
     b.Zeichen(':');
     b.Zwei(t.minute());
 }
+}  // namespace
 
-void StundeMinuteAnhaengen(Seitenbytes& b, double datum)
-{
-    const QTime t = Plattform::ZuQTime(datum);
-    if (!t.isValid()) {
-        b.Text(Fmt(datum, QStringLiteral("hh:nn")));
-        return;
-    }
-    b.Zwei(t.hour());
-    b.Zeichen(':');
-    b.Zwei(t.minute());
-}
+void UhrzeitAnhaengen(Seitenbytes& b, double datum) { ZeitAnhaengen(b, datum, false); }
+
+void StundeMinuteAnhaengen(Seitenbytes& b, double datum) { ZeitAnhaengen(b, datum, true); }
 
 void DatumAnhaengen(Seitenbytes& b, double datum)
 {

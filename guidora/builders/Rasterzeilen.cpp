@@ -75,6 +75,20 @@ void TextAnhaengen(QByteArray& b, const Dao::Zeilenleser& zeilen, int nummer)
         Plattform::ZuCp1252Anhaengen(b, ModulSeitenrahmen::H(zeilen.Text(nummer)));
 }
 
+bool KennungGewechselt(const Dao::Zeilenleser& zeilen, int feld, QByteArray& letzter)
+{
+    QByteArrayView kennung;
+    QByteArray text;
+    if (!zeilen.Utf8(feld, kennung)) {
+        text = zeilen.Text(feld).toUtf8();
+        kennung = text;
+    }
+    if (kennung == letzter)
+        return false;
+    letzter = kennung.toByteArray();
+    return true;
+}
+
 double Minuten(const Dao::Zeilenleser& zeilen, int nummer, double (*val)(const QString&))
 {
     QByteArrayView t;

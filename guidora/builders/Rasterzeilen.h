@@ -71,6 +71,10 @@ private:
 // Column nummer of the current row, as H(zeilen.Text(nummer)) in the pages' code page.
 void TextAnhaengen(QByteArray& b, const Dao::Zeilenleser& zeilen, int nummer);
 
+// Whether the current row's channel key (column feld) differs from letzter, which then
+// takes it: the rows come by channel, so a channel is looked up only where it changes.
+bool KennungGewechselt(const Dao::Zeilenleser& zeilen, int feld, QByteArray& letzter);
+
 // val(zeilen.Text(nummer)), for plain digits without the QString; val is the page's own
 // Val, which the digits do not need.
 double Minuten(const Dao::Zeilenleser& zeilen, int nummer, double (*val)(const QString&));

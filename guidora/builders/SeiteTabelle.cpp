@@ -204,16 +204,9 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         const QTime zeit = Plattform::ZuQTime(beginn);
         const double uhrzeit = Plattform::TimeSerial(zeit.hour(), zeit.minute(), zeit.second());
 
-        QByteArrayView kennung;
-        QByteArray kennungText;
-        if (!zeilen.Utf8(fKennung, kennung)) {
-            kennungText = zeilen.Text(fKennung).toUtf8();
-            kennung = kennungText;
-        }
-        if (!kanal || kennung != letzterKey) {
+        if (KennungGewechselt(zeilen, fKennung, letzterKey) || !kanal) {
             kanal = colFavoritenSender(zeilen.Text(fKennung)).get();
             c = nummer.at(kanal);
-            letzterKey = kennung.toByteArray();
         }
 
         z.zeit = texte.size();

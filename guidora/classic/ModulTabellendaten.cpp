@@ -154,16 +154,9 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
         const double uhrzeit = double(sekunde) / 86400.0;
         const long long beginn = Sekunden(double(tagNummer) + uhrzeit);
 
-        QByteArrayView kennung;
-        QByteArray kennungText;
-        if (!zeilen.Utf8(fKennung, kennung)) {
-            kennungText = zeilen.Text(fKennung).toUtf8();
-            kennung = kennungText;
-        }
-        if (!kanal || kennung != letzterKey) {
+        if (Rasterzeilen::KennungGewechselt(zeilen, fKennung, letzterKey) || !kanal) {
             kanal = colFavoritenSender(zeilen.Text(fKennung)).get();
             c = nummer.at(kanal);
-            letzterKey = kennung.toByteArray();
         }
 
         for (int k = 1; k <= 7; ++k)

@@ -371,8 +371,9 @@ TEST_F(SendungTest, ARatingReadFromARowIsTheRatingReadByName)
         const long fehlerName = FehlernummerVon([&] { namentlich.LeseVonDatensatz1(rs); });
         EXPECT_EQ(fehlerZeile, fehlerName) << wert;
         EXPECT_EQ(zeile.Bewertung, namentlich.Bewertung) << wert;
-        if (!fehlerName)
+        if (!fehlerName) {
             EXPECT_EQ(zeile.Bewertung, wert) << wert;
+        }
         z.Close();
         rs.Close();
     }

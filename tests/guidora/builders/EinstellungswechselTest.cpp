@@ -18,12 +18,7 @@ class Einstellungswechsel : public Seitentest {
 protected:
     void SetUp() override
     {
-        Sender s;
-        s.key = QStringLiteral("ard");
-        s.favorit = true;
-        s.sortNr = 1;
-        s.bezeichnung = QStringLiteral("Das Erste");
-        daten.SenderAnlegen(s);
+        daten.SenderAnlegen(Sender::Favorit(QStringLiteral("ard"), 1, QStringLiteral("Das Erste")));
         SenderLaden();
         laufend = daten.SendungAnlegen(QStringLiteral("ard"), daten.Um(20, 0), daten.Um(21, 0), QStringLiteral("Laeuft"),
                                        {{"Showview", QStringLiteral("1234")}, {"ShowviewVPS", QStringLiteral("5678")},

@@ -209,12 +209,7 @@ TEST_F(Startseite, TabelleOhneFavoritenIstLeer)
 TEST_F(Seitentest, NachDemUpdateZeigenDieSeitenDieNeuenSender)
 {
     SenderLaden();
-    Sender s;
-    s.key = QStringLiteral("zdf");
-    s.favorit = true;
-    s.sortNr = 1;
-    s.bezeichnung = QStringLiteral("ZDF TV");
-    daten.SenderAnlegen(s);
+    daten.SenderAnlegen(Sender::Favorit(QStringLiteral("zdf"), 1, QStringLiteral("ZDF TV")));
     const int32_t show = daten.SendungAnlegen(QStringLiteral("zdf"), daten.Um(20, 0), daten.Um(21, 0), QStringLiteral("Show"),
                                               {{"Bewertung", Variant(int32_t(6))}});
     ModulSteuertextAuswerten::SteuertextAuswerten(QStringLiteral("FreshKickNeueDaten"));

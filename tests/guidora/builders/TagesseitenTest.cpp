@@ -12,17 +12,8 @@ class Tagesseite : public Seitentest {
 protected:
     void SetUp() override
     {
-        Sender a;
-        a.key = QStringLiteral("ard");
-        a.favorit = true;
-        a.sortNr = 1;
-        a.bezeichnung = QStringLiteral("Das Erste");
-        daten.SenderAnlegen(a);
-        Sender o;
-        o.key = QStringLiteral("o'tv");
-        o.favorit = true;
-        o.sortNr = 2;
-        daten.SenderAnlegen(o);
+        daten.SenderAnlegen(Sender::Favorit(QStringLiteral("ard"), 1, QStringLiteral("Das Erste")));
+        daten.SenderAnlegen(Sender::Favorit(QStringLiteral("o'tv"), 2));
         SenderLaden();
     }
 };
