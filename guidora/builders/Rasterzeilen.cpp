@@ -3,6 +3,7 @@
 #include "guidora/builders/ModulSeitenrahmen.h"
 #include "guidora/builders/ModulSendungssymbole.h"
 #include "platform/core/Cp1252.h"
+#include "shared/GemeinsamesModulSender.h"
 
 #include <array>
 
@@ -73,6 +74,21 @@ void TextAnhaengen(QByteArray& b, const Dao::Zeilenleser& zeilen, int nummer)
     QByteArrayView utf8;
     if (!zeilen.Utf8(nummer, utf8) || !Utf8Anhaengen(b, utf8))
         Plattform::ZuCp1252Anhaengen(b, ModulSeitenrahmen::H(zeilen.Text(nummer)));
+}
+
+std::unordered_map<const cSender*, int> KanaeleNummerieren()
+{
+    using GemeinsamesModul::colFavoritenSender;
+    const int n = colFavoritenSender.Count();
+    std::unordered_map<const cSender*, int> nummer;
+    for (int c = 1; c <= n; ++c) {
+        cSender& sender = *colFavoritenSender(c);
+        nummer[&sender] = c;
+        sender.SendungTemp.Set(std::make_shared<cSendung>());
+        for (int k = 1; k <= 7; ++k)
+            sender.colPrimetime(k).Clear();
+    }
+    return nummer;
 }
 
 bool KennungGewechselt(const Dao::Zeilenleser& zeilen, int feld, QByteArray& letzter)

@@ -12,6 +12,9 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <unordered_map>
+
+class cSender;
 
 namespace Rasterzeilen {
 
@@ -70,6 +73,10 @@ private:
 
 // Column nummer of the current row, as H(zeilen.Text(nummer)) in the pages' code page.
 void TextAnhaengen(QByteArray& b, const Dao::Zeilenleser& zeilen, int nummer);
+
+// Numbers the chosen channels 1…n as the grid's columns and empties what a build fills per
+// channel: the evening pick and the sections' lists.
+std::unordered_map<const cSender*, int> KanaeleNummerieren();
 
 // Whether the current row's channel key (column feld) differs from letzter, which then
 // takes it: the rows come by channel, so a channel is looked up only where it changes.

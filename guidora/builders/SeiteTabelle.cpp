@@ -119,14 +119,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     Datenbankrahmen db;
 
     const int n = colFavoritenSender.Count();
-    std::unordered_map<const cSender*, int> nummer;
-    for (int c = 1; c <= n; ++c) {
-        cSender& sender = *colFavoritenSender(c);
-        nummer[&sender] = c;
-        sender.SendungTemp.Set(std::make_shared<cSendung>());
-        for (int k = 1; k <= 7; ++k)
-            sender.colPrimetime(k).Clear();
-    }
+    const std::unordered_map<const cSender*, int> nummer = KanaeleNummerieren();
 
     // Display range and the seven blocks.
     int stunden = Plattform::Stunde(w.DarstellungsEndzeit) - Plattform::Stunde(w.DarstellungsStartzeit);

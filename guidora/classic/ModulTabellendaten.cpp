@@ -101,14 +101,7 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
 {
     using GemeinsamesModul::colFavoritenSender;
     const int n = colFavoritenSender.Count();
-    std::unordered_map<const cSender*, int> nummer;
-    for (int c = 1; c <= n; ++c) {
-        cSender& sender = *colFavoritenSender(c);
-        nummer[&sender] = c;
-        sender.SendungTemp.Set(std::make_shared<cSendung>());
-        for (int k = 1; k <= 7; ++k)
-            sender.colPrimetime(k).Clear();
-    }
+    const std::unordered_map<const cSender*, int> nummer = Rasterzeilen::KanaeleNummerieren();
 
     Tagesraster r;
     r.Einteilung = Einteilen(anzeigeDatum, Einstellungen.DarstellungsStartzeit, Einstellungen.DarstellungsEndzeit);
