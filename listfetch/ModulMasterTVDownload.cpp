@@ -27,6 +27,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 namespace ModulMasterTVDownload {
 
@@ -150,6 +155,98 @@ void ArchivEntfernen(const QString& archiv)
         QFile::remove(archiv);
 }
 
+// Unpacks the downloaded picture archives on a thread of its own, so that the run goes on
+// meanwhile (the next downloads, the import's last merges and its text index). The run
+// waits for it before it reports new data; a cancel leaves the archives not yet begun.
+class Bildentpacker {
+public:
+    ~Bildentpacker() { Abwarten(); }
+
+    void Uebernehmen(const QString& archiv, const QString& name, const QString& ordner)
+    {
+        {
+            const std::lock_guard<std::mutex> sperre(m_mutex);
+            m_liste.push_back({archiv, name, ordner, Archivpasswort()});
+            m_fertig = false;
+        }
+        m_signal.notify_all();
+        if (!m_arbeiter.joinable())
+            m_arbeiter = std::thread([this] { Arbeiten(); });
+    }
+
+    // Waits until every archive handed over is unpacked and removed, the status window's
+    // cancel button still answering; then logs the archives that could not be unpacked.
+    void Abwarten()
+    {
+        if (!m_arbeiter.joinable())
+            return;
+        std::unique_lock<std::mutex> sperre(m_mutex);
+        m_ende = true;
+        m_signal.notify_all();
+        while (!m_fertig) {
+            m_signal.wait_for(sperre, std::chrono::milliseconds(50));
+            if (ModulStatus::Abbrechen)
+                m_abbrechen = true;
+            sperre.unlock();
+            if (QCoreApplication::instance())
+                QCoreApplication::processEvents();
+            sperre.lock();
+        }
+        sperre.unlock();
+        m_arbeiter.join();
+        m_ende = m_abbrechen = false;
+        for (const QString& name : std::exchange(m_fehler, {}))
+            ServiceLog(QStringLiteral("MasterTVDownload: Bildarchiv nicht entpackt: ") + name);
+    }
+
+private:
+    struct Auftrag {
+        QString archiv, name, ordner, passwort;
+    };
+
+    void Arbeiten()
+    {
+        std::unique_lock<std::mutex> sperre(m_mutex);
+        for (;;) {
+            m_signal.wait(sperre, [this] { return !m_liste.empty() || m_ende; });
+            if (m_liste.empty())
+                break;
+            const Auftrag a = std::move(m_liste.front());
+            m_liste.pop_front();
+            const bool abbrechen = m_abbrechen;
+            sperre.unlock();
+            bool entpackt = abbrechen;
+            if (!abbrechen) {
+                try {
+                    Archiventpacker zips;
+                    entpackt = zips.Unzippen(a.archiv, a.ordner, a.passwort);
+                } catch (...) {
+                    entpackt = false;
+                }
+            }
+            ArchivEntfernen(a.archiv);
+            sperre.lock();
+            if (!entpackt)
+                m_fehler << a.name;
+        }
+        m_fertig = true;
+        m_signal.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_signal;
+    std::deque<Auftrag> m_liste;
+    QStringList m_fehler;
+    bool m_ende = false, m_fertig = false, m_abbrechen = false;
+    std::thread m_arbeiter;
+};
+
+Bildentpacker& Bilder()
+{
+    static Bildentpacker entpacker;
+    return entpacker;
+}
+
 // The picture archives go whole into the picture folder; a failed one costs only its pictures.
 void BilderHerunterladen(const QString& basis, const std::vector<Archiveintrag>& archive)
 {
@@ -166,13 +263,11 @@ void BilderHerunterladen(const QString& basis, const std::vector<Archiveintrag>&
                                          QStringLiteral("Download Status"), 0, 100);
         const QString ziel = ImProgrammordner(QStringLiteral("Temp/") + QFileInfo(a.Datei).fileName());
         if (Laden(basis + a.Datei, ziel, a.Groesse) && !DownloadDateiPruefen(ziel)) {
-            FormZipsVerarbeiten zips;
-            if (!zips.Unzippen(ziel, ordner, Archivpasswort()))
-                ServiceLog(QStringLiteral("MasterTVDownload: Bildarchiv nicht entpackt: ") + a.Datei);
+            Bilder().Uebernehmen(ziel, a.Datei, ordner);
         } else {
             ServiceLog(QStringLiteral("MasterTVDownload: Bildarchiv nicht geladen: ") + a.Datei);
+            ArchivEntfernen(ziel);
         }
-        ArchivEntfernen(ziel);
     }
 }
 
@@ -194,6 +289,8 @@ void LogosHerunterladen(const QString& basis, const std::vector<cSender>& sender
 }
 
 void ImportSetzen(Importfunktion import) { Import() = std::move(import); }
+
+void BilderAbwarten() { Bilder().Abwarten(); }
 
 QString Archivpasswort() { return Passwort(); }
 
@@ -405,6 +502,10 @@ void TVDatenHerunterladen(double Starttag, const std::vector<cSender>& Sender)
 
 void MasterTVDownloadQRTV()
 {
+    // Whatever way the run ends, the pictures handed over are unpacked before it reports.
+    struct Bilderwarten {
+        ~Bilderwarten() { ModulMasterTVDownload::BilderAbwarten(); }
+    } bilderwarten;
     ModulFehler::FehlerLoeschen();
     ModulStatus::StatusfensterAnzeigen(Zustand.TippsBeimDownload ? 2 : 0);
     const QString basis = MitSchraegstrich(ModulInfDatei::Konfiguration.tvdatenseiteqrtv);
@@ -483,6 +584,7 @@ void MasterTVDownloadQRTV()
                        .arg(lauf.Importiert())
                        .arg(lauf.Fehlgeschlagen()));
     }
+    BilderAbwarten();
     if (Abgebrochen())
         return;
     Zustand.LetztesFreshKick = Plattform::Jetzt();

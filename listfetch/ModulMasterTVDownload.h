@@ -42,6 +42,9 @@ void MasterTVDownload(bool& Zeigen);
 void MasterTVDownloadQRTV();
 void EinstellungsUpdateAusfuehren();
 void TVDatenHerunterladen(double Starttag, const std::vector<cSender>& Sender);
+// The picture archives TVDatenHerunterladen fetched are unpacked on a thread of their own;
+// this waits until they are (MasterTVDownloadQRTV does before it reports new data).
+void BilderAbwarten();
 // True when the downloaded file is unusable: a zip archive that fails its test with the
 // archive password, or a text holding one of the server's error markers; then why in grund.
 bool DownloadDateiPruefen(const QString& Datei, QString* grund = nullptr);

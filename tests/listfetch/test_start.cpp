@@ -403,6 +403,43 @@ TEST_F(Start, AFailureAfterCancelEndsTheRunAsCancelled)
 }
 
 // Channels on the loopback server; the first import is where the user presses cancel.
+// The picture archives are unpacked while the run goes on; once it has waited for them every
+// picture is there, the downloaded archives are gone and one that could not be unpacked is
+// named in the log.
+TEST_F(Start, PicturesAreUnpackedBeforeTheRunReportsNewData)
+{
+    const QString ordner = tmp.filePath("quelle");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    ASSERT_TRUE(ZipTest::Archiv(ordner + "/b1.zip", {{"a.jpg", "bild a"}, {"b.jpg", "bild b"}}));
+    ASSERT_TRUE(ZipTest::Archiv(ordner + "/b2.zip", {{"c.jpg", "bild c"}}));
+    // A folder where its picture belongs: that archive cannot be unpacked.
+    ASSERT_TRUE(QDir().mkpath(tmp.filePath("Hyperlinks/c.jpg/belegt")));
+    const QByteArray b1 = Lesen(ordner + "/b1.zip"), b2 = Lesen(ordner + "/b2.zip");
+    Testserver server;
+    server.antworten["/daten/dirinfo.lst"] = {
+        200, "Art;Datei;Groesse;DatenNr;Von;Bis\r\nBILD;bilder/b1.zip;" + QByteArray::number(b1.size()) +
+                 ";;1;2\r\nBILD;bilder/b2.zip;" + QByteArray::number(b2.size()) + ";;1;2\r\n"};
+    server.antworten["/daten/bilder/b1.zip"] = {200, b1};
+    server.antworten["/daten/bilder/b2.zip"] = {200, b2};
+    EinstellungenAnlegen();
+    ModulMasterTVDownload::ArchivpasswortSetzen({});
+    ModulMain::UpdatelaufSetzen([&](bool) {
+        ModulInfDatei::Konfiguration.tvdatenseiteqrtv = server.Adresse("/daten/");
+        Zustand.FilmvorschauDownload = true;
+        Zustand.ProgrammHyperlinksPath = tmp.filePath("Hyperlinks");
+        ModulMasterTVDownload::TVDatenHerunterladen(1.0, {});
+        ModulMasterTVDownload::BilderAbwarten();
+    });
+    EXPECT_EQ(ModulMain::Main("/hidden /service"), 0);
+
+    EXPECT_EQ(Lesen(tmp.filePath("Hyperlinks/a.jpg")), "bild a");
+    EXPECT_EQ(Lesen(tmp.filePath("Hyperlinks/b.jpg")), "bild b");
+    EXPECT_FALSE(QFile::exists(tmp.filePath("Temp/b1.zip")));
+    EXPECT_FALSE(QFile::exists(tmp.filePath("Temp/b2.zip")));
+    EXPECT_TRUE(Log().contains("Bildarchiv nicht entpackt: bilder/b2.zip")) << qPrintable(Log());
+    EXPECT_FALSE(Log().contains("b1.zip")) << qPrintable(Log());
+}
+
 TEST_F(Start, CancelTakesEffectBetweenChannelImports)
 {
     Testserver server;
