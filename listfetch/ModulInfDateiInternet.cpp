@@ -199,7 +199,8 @@ QString PinAbweichung(const QString& update, const QByteArray& pin)
 
 bool SchonErledigt(int zeile) { return !Protokoll().datei.isEmpty() && Protokoll().zeilen.contains(zeile); }
 
-bool ProtokollSchreiben(QString* fehler)
+// Writes the record; where it cannot be written, says so and fails the update.
+bool ProtokollSchreiben()
 {
     const Erledigt& e = Protokoll();
     QList<int> zeilen(e.zeilen.begin(), e.zeilen.end());
@@ -207,17 +208,16 @@ bool ProtokollSchreiben(QString* fehler)
     QByteArray text = e.kennung + '\n';
     for (int n : zeilen)
         text += QByteArray::number(n) + '\n';
-    return Plattform::AtomarSchreiben(e.datei, text, fehler);
-}
-
-void ProtokollFehler(QString fehler)
-{
+    QString fehler;
+    if (Plattform::AtomarSchreiben(e.datei, text, &fehler))
+        return true;
     while (fehler.endsWith(u'.'))
         fehler.chop(1);
     ModulFehler::FehlerAnzeigen(QStringLiteral("Welche Zeilen der Datei update.inf ausgeführt wurden, kann nicht in "
                                                "\"%1\" festgehalten werden: %2. Das Update wird abgebrochen.")
-                                    .arg(Protokoll().datei, fehler));
+                                    .arg(e.datei, fehler));
     Scheitern();
+    return false;
 }
 
 // The record of this update.inf's lines that went through, taken at the start of the first
@@ -242,11 +242,7 @@ bool ProtokollLaden(const QString& infDatei)
                     e.zeilen.insert(n);
             }
     }
-    QString fehler;
-    if (ProtokollSchreiben(&fehler))
-        return true;
-    ProtokollFehler(fehler);
-    return false;
+    return ProtokollSchreiben();
 }
 
 // A line went through: with a record kept, it is noted there so that a later run of the
@@ -258,11 +254,7 @@ bool Erledigen(int zeile)
     if (e.datei.isEmpty() || zeile <= 0 || e.zeilen.contains(zeile))
         return true;
     e.zeilen.insert(zeile);
-    QString fehler;
-    if (ProtokollSchreiben(&fehler))
-        return true;
-    ProtokollFehler(fehler);
-    return false;
+    return ProtokollSchreiben();
 }
 
 // Longer lines are no command of the maker's: they are refused, not parsed.
