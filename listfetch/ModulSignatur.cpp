@@ -127,8 +127,6 @@ bool DateiPruefen(const QString& Datei, const QString& Signaturdatei, const QStr
     return true;
 }
 
-QStringList MitUmgebungsschluesselGeprueft() { return Umgebungsnotiz(); }
-
 void UmgebungsschluesselNotizLeeren() { Umgebungsnotiz().clear(); }
 
 QString UmgebungsschluesselHinweis()

@@ -13,7 +13,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QStringList>
 #include <optional>
 
 namespace ModulSignatur {
@@ -39,9 +38,8 @@ void VertrauteSchluesselSetzen(std::optional<QList<QByteArray>> schluessel);
 // the file installed under Zielname.
 bool DateiPruefen(const QString& Datei, const QString& Signaturdatei, const QString& Zielname);
 
-// The names DateiPruefen let through only by a key of the environment, since the last
-// clearing; and the German note a run gives for them in its log and result (empty: none).
-QStringList MitUmgebungsschluesselGeprueft();
+// The note of the names DateiPruefen let through only by a key of the environment, since
+// the last clearing: the German text a run gives for them in its log and result (empty: none).
 void UmgebungsschluesselNotizLeeren();
 QString UmgebungsschluesselHinweis();
 

@@ -1087,8 +1087,7 @@ void FormNudgebell::WeckTimer_Timer()
                 if (wave.isEmpty()) {
                     ModulWaveAbspielen::Systemton();
                 } else if (!SoundkarteVorhanden()) {
-                    ModulWaveAbspielen::Protokollieren(
-                        QStringLiteral("Klang: Kein Tonausgabegerät gefunden; statt \"%1\" ertönt der Systemton.").arg(wave));
+                    ModulWaveAbspielen::SystemtonStatt(QStringLiteral("Kein Tonausgabegerät gefunden"), wave);
                     ModulWaveAbspielen::Systemton();
                 } else
                     ModulWaveAbspielen::WaveAbspielen(wave);

@@ -321,8 +321,7 @@ void FehlerMelden(const Laufzeitfehler& e)
         g_fehlerAnzeige(e.Beschreibung, e.Nummer, e.Quelle);
         return;
     }
-    FormSysFehler::ShowFehler(e.Beschreibung, e.Nummer, e.Fehlerort(), e.Beschreibung, QString(), QStringLiteral("Fehler"), false,
-                              false, false);
+    FormSysFehler::ShowFehler(e.Beschreibung, e, QString(), QStringLiteral("Fehler"), false, false, false);
 }
 
 }

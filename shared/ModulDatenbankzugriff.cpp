@@ -429,8 +429,8 @@ bool DatenbankTesten()
         // The set-up program's repair may come next: no kept connection of this program
         // may hold the file then.
         Dao::DBEngine::Idle();
-        FormSysFehler::ShowFehler(QStringLiteral("Auf die Datenbankdatei kann nicht zugegriffen werden."), e.Nummer,
-                                  e.Fehlerort(), e.Beschreibung, QString(), QStringLiteral("Fehler"), false, false, false);
+        FormSysFehler::ShowFehler(QStringLiteral("Auf die Datenbankdatei kann nicht zugegriffen werden."), e, QString(),
+                                  QStringLiteral("Fehler"), false, false, false);
         return false;
     }
 }

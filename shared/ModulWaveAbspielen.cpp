@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -20,6 +19,11 @@ void Protokollieren(const QString& text)
                               Plattform::Protokollzeile(text, true, false));
 }
 
+void SystemtonStatt(const QString& grund, const QString& datei)
+{
+    Protokollieren(QStringLiteral("Klang: %1; statt \"%2\" ertönt der Systemton.").arg(grund, datei));
+}
+
 namespace {
 Abspieler g_abspieler;
 
@@ -29,10 +33,6 @@ bool Lesbar(const QString& datei)
     return !datei.isEmpty() && info.isFile() && info.isReadable();
 }
 
-void Zeile(const QString& grund, const QString& datei)
-{
-    Protokollieren(QStringLiteral("Klang: %1; statt \"%2\" ertönt der Systemton.").arg(grund, datei));
-}
 
 // The player runs on its own; how it ended is seen when it has ended, so that a player
 // without a sound server to play to still gives a sound.
@@ -40,7 +40,7 @@ bool MaschineAbspielen(const QString& datei)
 {
     const QStringList befehl = Abspielbefehl(datei);
     if (befehl.isEmpty()) {
-        Zeile(QStringLiteral("Kein Abspielprogramm gefunden (pw-play, paplay oder aplay)"), datei);
+        SystemtonStatt(QStringLiteral("Kein Abspielprogramm gefunden (pw-play, paplay oder aplay)"), datei);
         return false;
     }
     auto* spieler = new QProcess(QCoreApplication::instance());
@@ -53,7 +53,7 @@ bool MaschineAbspielen(const QString& datei)
             const QString meldung = QString::fromLocal8Bit(spieler->readAllStandardError()).trimmed().section(u'\n', -1).trimmed();
             const QString grund = art != QProcess::NormalExit ? QStringLiteral("\"%1\" brach ab").arg(name)
                                                               : QStringLiteral("\"%1\" endete mit Fehler %2").arg(name).arg(code);
-            Zeile(meldung.isEmpty() ? grund : grund + QStringLiteral(" (") + meldung + u')', datei);
+            SystemtonStatt(meldung.isEmpty() ? grund : grund + QStringLiteral(" (") + meldung + u')', datei);
             Systemton();
         }
         spieler->deleteLater();
@@ -64,7 +64,7 @@ bool MaschineAbspielen(const QString& datei)
     });
     spieler->start();
     if (!spieler->waitForStarted(10000)) {
-        Zeile(QStringLiteral("\"%1\" konnte nicht gestartet werden").arg(befehl.first()), datei);
+        SystemtonStatt(QStringLiteral("\"%1\" konnte nicht gestartet werden").arg(befehl.first()), datei);
         return false;
     }
     return true;
@@ -111,7 +111,7 @@ void Systemton()
 void WaveAbspielen(const QString& datei)
 {
     if (!Lesbar(datei)) {
-        Zeile(QStringLiteral("Die Datei kann nicht gelesen werden"), datei);
+        SystemtonStatt(QStringLiteral("Die Datei kann nicht gelesen werden"), datei);
         Systemton();
         return;
     }

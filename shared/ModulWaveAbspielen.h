@@ -13,6 +13,8 @@ void WaveAbspielen(const QString& datei);
 QStringList Abspielbefehl(const QString& datei);
 // A line about sound for the program's log (and standard error); never a box.
 void Protokollieren(const QString& text);
+// The line for a sound file that could not be played: why, and that the system beep sounds instead.
+void SystemtonStatt(const QString& grund, const QString& datei);
 // Whether the machine has a sound output: a playback device, or a sound server to play to
 // (an installed player alone is none).
 bool AusgabeVorhanden();

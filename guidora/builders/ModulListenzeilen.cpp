@@ -262,7 +262,7 @@ void SendungszeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung
     const double jetzt = Plattform::Jetzt();
     // The row goes into the page's bytes as it is made.
     QByteArray& b = f.Puffer();
-    const QByteArray n = w.N.toLatin1();
+    const QByteArray& n = w.N1252;
     auto zeile = [&](const char* text) {
         b += text;
         b += "\r\n";

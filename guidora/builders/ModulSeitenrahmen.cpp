@@ -27,25 +27,6 @@ QString MitTrenner(QString pfad)
         pfad += QLatin1Char('/');
     return pfad;
 }
-
-// A value made from a setting, made again only when the setting's text changes: every
-// page asks for the same few.
-struct Abgeleitet {
-    QString aus;
-    QString text;
-    QByteArray bytes;
-    bool gemacht = false;
-    template <class F> const Abgeleitet& Zu(const QString& quelle, F machen)
-    {
-        if (!gemacht || quelle != aus) {
-            aus = quelle;
-            text = machen(quelle);
-            bytes = Plattform::ZuCp1252(text);
-            gemacht = true;
-        }
-        return *this;
-    }
-};
 }  // namespace
 
 Seitenwerte Seitenwerte::Lesen()
@@ -53,19 +34,14 @@ Seitenwerte Seitenwerte::Lesen()
     const Einstellungssatz& e = Einstellungen;
     Seitenwerte w;
     w.SchriftKorrektur = e.SchriftKorrektur;
-    thread_local Abgeleitet n, n1, p, u, bilder;
-    const auto zahl = [](const QString& t) { return t; };
-    const Abgeleitet& nn = n.Zu(QString::number(e.SchriftKorrektur + 1), zahl);
-    w.N = nn.text;
-    w.N1252 = nn.bytes;
-    w.N1 = n1.Zu(QString::number(e.SchriftKorrektur + 2), zahl).text;
-    const Abgeleitet& pp = p.Zu(Plattform::Programmordner(), MitTrenner);
-    w.P = pp.text;
-    w.P1252 = pp.bytes;
+    w.N = QString::number(e.SchriftKorrektur + 1);
+    w.N1252 = w.N.toLatin1();
+    w.N1 = QString::number(e.SchriftKorrektur + 2);
+    w.P = MitTrenner(Plattform::Programmordner());
+    w.P1252 = Plattform::ZuCp1252(w.P);
     w.HyperlinksUnterstreichen = e.HyperlinksUnterstreichen;
-    const Abgeleitet& uu = u.Zu(Unterstreichung(), zahl);
-    w.U = uu.text;
-    w.U1252 = uu.bytes;
+    w.U = Unterstreichung();
+    w.U1252 = Plattform::ZuCp1252(w.U);
     if (!e.IEKontextMenü)
         w.K = QStringLiteral("onContextmenu=\"status='rechtsklick('+document.selection.createRange().text+')';status='';return false\"");
     w.EndeZeitAnzeigen = e.EndeZeitAnzeigen;
@@ -85,7 +61,7 @@ Seitenwerte Seitenwerte::Lesen()
     w.DarstellungsStartzeit = e.DarstellungsStartzeit;
     w.DarstellungsEndzeit = e.DarstellungsEndzeit;
     w.Bilderordner = e.ProgrammHyperlinksPath.isEmpty() ? w.P + QStringLiteral("Hyperlinks/")
-                                                       : bilder.Zu(e.ProgrammHyperlinksPath, MitTrenner).text;
+                                                       : MitTrenner(e.ProgrammHyperlinksPath);
     ModulSeitenbilder::SeitenbilderBereitstellen(Plattform::Programmordner(), GemeinsamesModul::colAlleSender);
     return w;
 }

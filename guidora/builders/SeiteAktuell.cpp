@@ -53,24 +53,19 @@ const Tagestexte& Texte(const QString& key, double datum, const Anzeigefenster& 
 
 // The columns of the rows: the numbers into the record, the texts by position.
 struct Tagesspalten {
-    std::shared_ptr<const void> kopf;
     int titel = 0, showview = 0, showviewVPS = 0, genre = 0, kurz = 0, original = 0, kritik = 0;
 };
 
-const Tagesspalten& Spalten(const Dao::Zeilenleser& zeilen)
+Tagesspalten Spalten(const Dao::Zeilenleser& zeilen)
 {
-    thread_local Tagesspalten s;
-    const std::shared_ptr<const void> kopf = zeilen.Spaltenkopf();
-    if (!kopf || kopf != s.kopf) {
-        s.kopf = kopf;
-        s.titel = zeilen.Feldnummer(QStringLiteral("Titel"));
-        s.showview = zeilen.Feldnummer(QStringLiteral("Showview"));
-        s.showviewVPS = zeilen.Feldnummer(QStringLiteral("ShowviewVPS"));
-        s.genre = zeilen.Feldnummer(QStringLiteral("Genre"));
-        s.kurz = zeilen.Feldnummer(QStringLiteral("KurzBeschreibung"));
-        s.original = zeilen.Feldnummer(QStringLiteral("Originaltitel"));
-        s.kritik = zeilen.Feldnummer(QStringLiteral("Kurzkritik"));
-    }
+    Tagesspalten s;
+    s.titel = zeilen.Feldnummer(QStringLiteral("Titel"));
+    s.showview = zeilen.Feldnummer(QStringLiteral("Showview"));
+    s.showviewVPS = zeilen.Feldnummer(QStringLiteral("ShowviewVPS"));
+    s.genre = zeilen.Feldnummer(QStringLiteral("Genre"));
+    s.kurz = zeilen.Feldnummer(QStringLiteral("KurzBeschreibung"));
+    s.original = zeilen.Feldnummer(QStringLiteral("Originaltitel"));
+    s.kritik = zeilen.Feldnummer(QStringLiteral("Kurzkritik"));
     return s;
 }
 
@@ -174,11 +169,7 @@ void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
         if (s.Aktualisierung >= 2)
             b.An("<img src='gifs/velmora_symbol-aktualisierung.gif' Alt='Diese Sendung wurde aktualisiert.' align=left>");
         b.An(t.zeitzelle);
-        // "h:nn"
-        const QTime beginn = Plattform::ZuQTime(s.Beginn);
-        b.Zahl(beginn.hour());
-        b.Zeichen(':');
-        b.Zwei(beginn.minute());
+        UhrzeitAnhaengen(b, s.Beginn);
         b.An("</td>\r\n");
 
         // One line of symbols: the column widens instead of wrapping a row to a second line.

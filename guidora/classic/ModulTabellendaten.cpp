@@ -29,18 +29,6 @@ constexpr std::array<Abschnittsart, 7> Arten{{{5, 9}, {10, 13}, {14, 17}, {18, 1
 // moment read from the database.
 long long Sekunden(double datum) { return std::llround(datum * 86400.0); }
 
-// A date value as its whole day and the second of that day, as the date functions round it.
-void Zerlegen(double wert, qint64& tag, qint64& sekunde)
-{
-    const double t = std::trunc(wert);
-    tag = qint64(t);
-    sekunde = std::llround(std::fabs(wert - t) * 86400.0);
-    if (sekunde >= 86400) {
-        sekunde -= 86400;
-        tag += 1;
-    }
-}
-
 }  // namespace
 
 int Tagesspanne(double startzeit, double endzeit) { return ModulSeitenrahmen4::Anzeigestunden(startzeit, endzeit); }
@@ -141,11 +129,9 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
     for (; !zeilen.Eof(); zeilen.MoveNext()) {
         Rasterzeilen::Rasterzeile z{};
         const double wert = zahlen.Lesen(z);
-        qint64 tagNummer = 0, sekunde = 0;
-        Zerlegen(wert, tagNummer, sekunde);
         // As the record's Datum() + Uhrzeit().
-        const double uhrzeit = double(sekunde) / 86400.0;
-        const long long beginn = Sekunden(double(tagNummer) + uhrzeit);
+        const double uhrzeit = Plattform::NurZeit(wert);
+        const long long beginn = Sekunden(Plattform::NurTag(wert) + uhrzeit);
 
         if (Rasterzeilen::KennungGewechselt(zeilen, fKennung, letzterKey) || !kanal) {
             kanal = colFavoritenSender(zeilen.Text(fKennung)).get();

@@ -22,36 +22,29 @@ namespace {
 
 // The columns the rows read, found once for the statement's columns.
 struct Spalten4 {
-    std::shared_ptr<const void> kopf;
     int pos = 0, beginn = 0, aktualisierung = 0, kzFilm = 0, bewertung = 0, titel = 0, showview = 0, showviewVPS = 0;
     int genre = 0, kurz = 0, original = 0, kzWiederholung = 0;
     std::vector<int> merkmale;
 };
 
-const Spalten4& Spalten(const Dao::Zeilenleser& zeilen)
+Spalten4 Spalten(const Dao::Zeilenleser& zeilen)
 {
-    thread_local Spalten4 s;
-    const std::shared_ptr<const void> kopf = zeilen.Spaltenkopf();
-    if (!kopf || kopf != s.kopf) {
-        auto nummer = [&](const char* name) { return zeilen.Feldnummer(QString::fromLatin1(name)); };
-        s.kopf = nullptr;
-        s.pos = nummer("Pos");
-        s.beginn = nummer("Beginn");
-        s.aktualisierung = nummer("Aktualisierung");
-        s.kzFilm = nummer("KzFilm");
-        s.bewertung = nummer("Bewertung");
-        s.titel = nummer("Titel");
-        s.showview = nummer("Showview");
-        s.showviewVPS = nummer("ShowviewVPS");
-        s.genre = nummer("Genre");
-        s.kurz = nummer("KurzBeschreibung");
-        s.original = nummer("Originaltitel");
-        s.kzWiederholung = nummer("KzWiederholung");
-        s.merkmale.clear();
-        for (const char* spalte : Merkmalspalten())
-            s.merkmale.push_back(nummer(spalte));
-        s.kopf = kopf;
-    }
+    auto nummer = [&](const char* name) { return zeilen.Feldnummer(QString::fromLatin1(name)); };
+    Spalten4 s;
+    s.pos = nummer("Pos");
+    s.beginn = nummer("Beginn");
+    s.aktualisierung = nummer("Aktualisierung");
+    s.kzFilm = nummer("KzFilm");
+    s.bewertung = nummer("Bewertung");
+    s.titel = nummer("Titel");
+    s.showview = nummer("Showview");
+    s.showviewVPS = nummer("ShowviewVPS");
+    s.genre = nummer("Genre");
+    s.kurz = nummer("KurzBeschreibung");
+    s.original = nummer("Originaltitel");
+    s.kzWiederholung = nummer("KzWiederholung");
+    for (const char* spalte : Merkmalspalten())
+        s.merkmale.push_back(nummer(spalte));
     return s;
 }
 

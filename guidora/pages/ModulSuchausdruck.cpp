@@ -268,13 +268,10 @@ QString TextindexAusdruck(const Suchausdruck& ausdruck)
     if (!i.passend || i.spalten.isEmpty())
         return {};
     QStringList indexwoerter;
-    for (QString wort : ausdruck.woerter) {
-        if (wort.startsWith(u'-') && wort.size() > 1)
-            continue;
-        if (wort.size() >= 2 && wort.startsWith(u'"') && wort.endsWith(u'"'))
-            wort = AnfuehrungszeichenEntfernen(wort);
-        if (IndexWort(wort))
-            indexwoerter << wort;
+    for (const QString& wort : ausdruck.woerter) {
+        const Indexteil t = IndexteilVon(wort, ausdruck.namen);
+        if (!t.negiert && !t.kern.isEmpty())
+            indexwoerter << t.kern;
     }
     return Indexabfrage(indexwoerter, i);
 }

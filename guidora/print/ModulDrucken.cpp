@@ -744,8 +744,7 @@ void FehlerAnzeigen(const Laufzeitfehler& f)
         g_fehleranzeige(f);
         return;
     }
-    FormSysFehler::ShowFehler(f.Beschreibung, f.Nummer, f.Fehlerort(), f.Beschreibung, QString(), QStringLiteral("Fehler"),
-                              false, false, false);
+    FormSysFehler::ShowFehler(f.Beschreibung, f, QString(), QStringLiteral("Fehler"), false, false, false);
 }
 
 }

@@ -21,9 +21,7 @@ struct ZeilenleserKern {
     QByteArray sql;
     sqlite3_stmt* s = nullptr;
     bool zeile = false;
-    std::vector<int> typen;
-    Namentafel namen;
-    std::shared_ptr<const Leserkopf> kopf;
+    std::shared_ptr<const Leserkopf> kopf;   // the statement's columns, shared with its next reader
 
     ~ZeilenleserKern() { Beenden(); }
 
@@ -58,7 +56,7 @@ struct ZeilenleserKern {
 
     void NummerPruefen(int i) const
     {
-        if (i < 0 || i >= int(typen.size()))
+        if (i < 0 || i >= int(kopf->typen.size()))
             JetFehler(Fehler::NichtInAuflistung, QuelleRs);
     }
 };
@@ -79,20 +77,19 @@ Zeilenleser::Zeilenleser(const Database& db, const QString& sql)
     }
     const int vorbereitet = sqlite3_stmt_status(k->s, SQLITE_STMTSTATUS_REPREPARE, 0);
     std::shared_ptr<Leserkopf>& kopf = v.umfaenge[k->s].leserkopf;
-    if (kopf && kopf->vorbereitet == vorbereitet) {
-        k->typen = kopf->typen;
-        k->namen = kopf->namen;
-    } else {
+    if (!kopf || kopf->vorbereitet != vorbereitet) {
+        auto neu = std::make_shared<Leserkopf>();
+        neu->vorbereitet = vorbereitet;
         const int n = sqlite3_column_count(k->s);
-        k->typen.resize(size_t(n));
+        neu->typen.resize(size_t(n));
         for (int c = 0; c < n; ++c) {
             const QString name = QString::fromUtf8(sqlite3_column_name(k->s, c));
             const char* decl = sqlite3_column_decltype(k->s, c);
-            k->typen[size_t(c)] = TypAusDeklaration(decl ? QString::fromUtf8(decl) : QString()).typ;
+            neu->typen[size_t(c)] = TypAusDeklaration(decl ? QString::fromUtf8(decl) : QString()).typ;
             const char* t = sqlite3_column_table_name(k->s, c);
-            k->namen.Eintragen(name, t ? QString::fromUtf8(t) : QString(), c);
+            neu->namen.Eintragen(name, t ? QString::fromUtf8(t) : QString(), c);
         }
-        kopf = std::make_shared<Leserkopf>(Leserkopf{vorbereitet, k->typen, k->namen});
+        kopf = std::move(neu);
     }
     k->kopf = kopf;
     k->Schritt();
@@ -113,7 +110,7 @@ int Zeilenleser::Feldnummer(const QString& name) const
 {
     if (!m_k)
         throw Laufzeitfehler(Fehlernummer::ObjektNichtFestgelegt);
-    const int c = m_k->namen.Finden(name);
+    const int c = m_k->kopf->namen.Finden(name);
     if (c < 0)
         JetFehler(Fehler::NichtInAuflistung, QuelleRs);
     return c;
@@ -128,7 +125,7 @@ Variant Zeilenleser::Wert(int feldnummer) const
     k.ZeilePruefen();
     sqlite3_stmt* s = k.s;
     const int art = sqlite3_column_type(s, feldnummer);
-    const int typ = k.typen[size_t(feldnummer)];
+    const int typ = k.kopf->typen[size_t(feldnummer)];
     switch (art) {
     case SQLITE_INTEGER: return Umwandeln(art, sqlite3_column_int64(s, feldnummer), 0, nullptr, 0, typ);
     case SQLITE_FLOAT: return Umwandeln(art, 0, sqlite3_column_double(s, feldnummer), nullptr, 0, typ);
@@ -144,7 +141,7 @@ Variant Zeilenleser::Wert(int feldnummer) const
 
 bool Zeilenleser::Utf8(int feldnummer, QByteArrayView& text) const
 {
-    if (!m_k || feldnummer < 0 || feldnummer >= int(m_k->typen.size()) || !m_k->zeile)
+    if (!m_k || feldnummer < 0 || feldnummer >= int(m_k->kopf->typen.size()) || !m_k->zeile)
         return false;
     sqlite3_stmt* s = m_k->s;
     const int art = sqlite3_column_type(s, feldnummer);
@@ -152,7 +149,7 @@ bool Zeilenleser::Utf8(int feldnummer, QByteArrayView& text) const
         text = {};
         return true;
     }
-    const int typ = m_k->typen[size_t(feldnummer)];
+    const int typ = m_k->kopf->typen[size_t(feldnummer)];
     if (art != SQLITE_TEXT || !(typ == 0 || IstTextTyp(typ) || typ == dbLongBinary))
         return false;
     text = QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(s, feldnummer)), sqlite3_column_bytes(s, feldnummer));
@@ -170,7 +167,7 @@ QString Zeilenleser::Text(int feldnummer) const
 
 bool Zeilenleser::Zahl(int feldnummer, int typ, double& wert) const
 {
-    if (!m_k || !m_k->zeile || feldnummer < 0 || feldnummer >= int(m_k->typen.size()) || m_k->typen[size_t(feldnummer)] != typ)
+    if (!m_k || !m_k->zeile || feldnummer < 0 || feldnummer >= int(m_k->kopf->typen.size()) || m_k->kopf->typen[size_t(feldnummer)] != typ)
         return false;
     sqlite3_stmt* s = m_k->s;
     const int art = sqlite3_column_type(s, feldnummer);
