@@ -95,6 +95,7 @@ QStringList& OhneDatensatzListe()
 // files this run fetched.
 struct Herkunft {
     QList<int> Registrieren, Show, SQL, Msgbox, Sender, Download;
+    QStringList DownloadDateien;   // the files of Download's lines, as kept in the program folder
 };
 Herkunft& Zeilen()
 {
@@ -245,17 +246,24 @@ bool ProtokollLaden(const QString& infDatei)
     return ProtokollSchreiben();
 }
 
-// A line went through: with a record kept, it is noted there so that a later run of the
-// same file skips it. False when the note cannot be written: the update stops, since the
-// line would run again.
-bool Erledigen(int zeile)
+// Lines went through: with a record kept, they are noted there in one write so that a later
+// run of the same file skips them. False when the note cannot be written: the update stops,
+// since the lines would run again.
+bool Erledigen(const QList<int>& zeilen)
 {
     Erledigt& e = Protokoll();
-    if (e.datei.isEmpty() || zeile <= 0 || e.zeilen.contains(zeile))
+    if (e.datei.isEmpty())
         return true;
-    e.zeilen.insert(zeile);
-    return ProtokollSchreiben();
+    bool neu = false;
+    for (int zeile : zeilen)
+        if (zeile > 0 && !e.zeilen.contains(zeile)) {
+            e.zeilen.insert(zeile);
+            neu = true;
+        }
+    return !neu || ProtokollSchreiben();
 }
+
+bool Erledigen(int zeile) { return Erledigen(QList<int>{zeile}); }
 
 // Longer lines are no command of the maker's: they are refused, not parsed.
 constexpr int MaxZeilenlaenge = 8192;
@@ -692,6 +700,7 @@ void InfDateiInternetAuslesen(const QString& InfDateiname, QString& BasisURL, bo
                 sollpin.clear();
             } else if (Herunterladen(BasisURL, wert, sollgroesse, sollpin, geladen, anzahl, DetailStatus)) {
                 h.Download << nummer;
+                h.DownloadDateien << kPraefix + wert;
             }
         } else if (schluessel == u"start") {
             if (!erledigt && ProgrammStarten(wert))
@@ -866,10 +875,14 @@ void DateienAustauschen()
     for (const QString& b : sicherungen)
         QFile::remove(b + kAlt);
     // What this run fetched is in place now: a later run of the same file fetches it no more.
-    for (int zeile : std::as_const(Zeilen().Download))
-        if (!Erledigen(zeile))
-            break;
+    // A file dropped above is not, so its line stays to be fetched again.
+    QList<int> eingesetzt;
+    for (qsizetype i = 0; i < Zeilen().Download.size(); ++i)
+        if (!VerworfenListe().contains(Zeilen().DownloadDateien.value(i)))
+            eingesetzt << Zeilen().Download[i];
+    Erledigen(eingesetzt);
     Zeilen().Download.clear();
+    Zeilen().DownloadDateien.clear();
     for (const QString& n : ordner.entryList({kPraefix + QStringLiteral("*") + kSig, kPraefix + QStringLiteral("*") + kStand},
                                              QDir::Files | QDir::Hidden))
         QFile::remove(ordner.filePath(n));

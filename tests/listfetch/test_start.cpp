@@ -591,6 +591,24 @@ TEST_F(Lauf, AFailedSettingsUpdateStillImportsTheListings)
 }
 
 // A settings update whose later step fails is applied once: each run after it applies only
+// A file fetched in a run but dropped at the exchange (here: its record of the file it
+// replaces could not be written) is not counted as gone through: the next run of the same
+// update.inf fetches and installs it.
+TEST_F(Lauf, AFetchedFileDroppedAtTheExchangeIsFetchedAgainByTheRetry)
+{
+    ModulInfDateiInternet::OeffnerSetzen([](const QString&) { return true; });
+    server.antworten["/einstellungen/530/hinweis.txt"] = {200, "vom Server"};
+    InfAnbieten("datum=19.12.2026\r\ndownload=hinweis.txt\r\nshow=fehlt.html\r\n", true);
+    ASSERT_TRUE(QDir().mkpath(tmp.filePath("update_hinweis.txt.ziel/belegt")));
+    EXPECT_EQ(ModulMain::Main("/hidden"), 1);
+    EXPECT_FALSE(QFile::exists(tmp.filePath("hinweis.txt")));
+
+    ASSERT_TRUE(QDir(tmp.filePath("update_hinweis.txt.ziel")).removeRecursively());
+    ZipTest::Schreiben(tmp.filePath("fehlt.html"), "<html></html>");
+    EXPECT_EQ(ModulMain::Main("/hidden"), 0) << ModulFehler::FehlerText().toStdString();
+    EXPECT_EQ(Lesen(tmp.filePath("hinweis.txt")), "vom Server");
+}
+
 // what did not go through, until the whole file has; its date is taken only then.
 TEST_F(Lauf, ASettingsUpdateWhoseLaterStepFailsAppliesNoLineTwice)
 {
