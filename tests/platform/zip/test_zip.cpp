@@ -98,13 +98,12 @@ TEST_F(UnzipTest, ListsToolArchiveWithEntryFields)
     EXPECT_EQ(e.crc, crc32(0, reinterpret_cast<const Bytef*>(kTief.constData()), uInt(kTief.size())));
     EXPECT_EQ(e.methode, "Defl:N");
     EXPECT_EQ(e.verschluesselung, 'E');
+    // Archive times have two-second steps and the listing shows minutes, so the entry's time
+    // may lie up to a minute and two seconds off, across an hour or a day too.
     const QDateTime geaendert = QFileInfo(P("quelle/a/b/tief.txt")).lastModified();
-    EXPECT_EQ(e.jahr, geaendert.date().year());
-    EXPECT_EQ(e.monat, geaendert.date().month());
-    EXPECT_EQ(e.tag, geaendert.date().day());
-    EXPECT_EQ(e.stunde, geaendert.time().hour());
-    // Archive times have two-second steps.
-    EXPECT_LE(std::abs(e.minute * 60 - (geaendert.time().minute() * 60 + geaendert.time().second())), 62);
+    const QDateTime gelistet(QDate(e.jahr, e.monat, e.tag), QTime(e.stunde, e.minute));
+    ASSERT_TRUE(gelistet.isValid());
+    EXPECT_LE(std::abs(gelistet.secsTo(geaendert)), 62) << gelistet.toString().toStdString();
 }
 
 TEST_F(UnzipTest, ExtractsWithOrWithoutFolderNames)
