@@ -2,6 +2,7 @@
 
 #include "guidora/builders/ModulSeitenrahmen.h"
 #include "guidora/builders/ModulSendungssymbole.h"
+#include "guidora/builders/Seitenbytes.h"
 #include "platform/core/Cp1252.h"
 #include "shared/GemeinsamesModulSender.h"
 
@@ -11,60 +12,12 @@ namespace Rasterzeilen {
 
 namespace {
 
-void An(QByteArray& b, QLatin1StringView text) { b.append(text.data(), text.size()); }
-
 // A text as H and the code page make it, taken from its stored UTF-8 without a QString:
 // false (nothing appended) for what that does not cover, which then goes the QString way.
 bool Utf8Anhaengen(QByteArray& b, QByteArrayView text)
 {
-    const qsizetype anfang = b.size();
-    const char* p = text.data();
-    const char* const ende = p + text.size();
-    const char* lauf = p;   // plain ASCII not yet appended
-    while (p < ende) {
-        const auto c = static_cast<unsigned char>(*p);
-        if (c >= 0x80 || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'') {
-            b.append(lauf, p - lauf);
-        } else {
-            ++p;
-            continue;
-        }
-        if (c < 0x80) {
-            switch (c) {
-            case '&': An(b, QLatin1StringView("&amp;")); break;
-            case '<': An(b, QLatin1StringView("&lt;")); break;
-            case '>': An(b, QLatin1StringView("&gt;")); break;
-            case '"': An(b, QLatin1StringView("&quot;")); break;
-            default: An(b, QLatin1StringView("&#39;"));
-            }
-            lauf = ++p;
-            continue;
-        }
-        // Two- and three-byte forms of the Basic Multilingual Plane, nothing overlong, no
-        // surrogates, no byte order mark or non-characters.
-        const auto* u8 = reinterpret_cast<const unsigned char*>(p);
-        char16_t u = 0;
-        if (c >= 0xC2 && c <= 0xDF && ende - p >= 2 && (u8[1] & 0xC0) == 0x80) {
-            u = char16_t(((c & 0x1F) << 6) | (u8[1] & 0x3F));
-            p += 2;
-        } else if (c >= 0xE0 && c <= 0xEF && ende - p >= 3 && (u8[1] & 0xC0) == 0x80 && (u8[2] & 0xC0) == 0x80) {
-            u = char16_t(((c & 0x0F) << 12) | ((u8[1] & 0x3F) << 6) | (u8[2] & 0x3F));
-            p += 3;
-            if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF) || u >= 0xFDD0)
-                u = 0;
-        }
-        if (u == 0) {
-            b.truncate(anfang);
-            return false;
-        }
-        if (u >= 0xA0 && u <= 0xFF)
-            b.append(char(u));
-        else
-            Plattform::ZuCp1252Anhaengen(b, QStringView(&u, 1));
-        lauf = p;
-    }
-    b.append(lauf, p - lauf);
-    return true;
+    Seitenbytes bytes(b);
+    return bytes.Utf8Escaped(text);
 }
 
 }  // namespace

@@ -62,7 +62,9 @@ void ResteEntfernen(const QString& pfad)
     const QDir ordner = ziel.absoluteDir();
     const QString praefix = ziel.fileName() + u'.';
     const QDateTime grenze = QDateTime::currentDateTimeUtc().addSecs(-60);
-    for (const QFileInfo& rest : ordner.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+    // Only the candidates are looked at: the folder may hold many other files.
+    for (const QFileInfo& rest :
+         ordner.entryInfoList({praefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::System)) {
         const QString name = rest.fileName();
         if (name.size() != praefix.size() + 6 || !name.startsWith(praefix))
             continue;
