@@ -136,19 +136,6 @@ QString Zielpfad(const QDir& ordner, const QString& updateName)
     return ordner.filePath(IstGrafikdatei(zielname) ? QStringLiteral("gifs/") + zielname : zielname);
 }
 
-// Size and hash of a file, "-" when there is none; empty when it cannot be read.
-QByteArray Stand(const QString& pfad)
-{
-    const QFileInfo info(pfad);
-    if (!info.exists() && !info.isSymLink())
-        return "-";
-    QFile f(pfad);
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    if (!f.open(QIODevice::ReadOnly) || !h.addData(&f))
-        return {};
-    return QByteArray::number(f.size()) + ' ' + h.result().toHex();
-}
-
 // The SHA-256 of a file in hex; empty when it cannot be read.
 QByteArray DateiPruefsumme(const QString& pfad)
 {
@@ -157,6 +144,18 @@ QByteArray DateiPruefsumme(const QString& pfad)
     if (!f.open(QIODevice::ReadOnly) || !h.addData(&f))
         return {};
     return h.result().toHex();
+}
+
+// Size and hash of a file, "-" when there is none; empty when it cannot be read.
+QByteArray Stand(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    if (!info.exists() && !info.isSymLink())
+        return "-";
+    const QByteArray pruefsumme = DateiPruefsumme(pfad);
+    if (pruefsumme.isEmpty())
+        return {};
+    return QByteArray::number(info.size()) + ' ' + pruefsumme;
 }
 
 // The record beside a fetched file: line 1 the state of the installed file it was fetched

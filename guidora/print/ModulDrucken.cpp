@@ -198,14 +198,18 @@ TextListe ZeilenUmbrechen(const QString& Text, const std::function<double(const 
     TextListe zeilen;
     // Splits a piece wider than a line: each part but the last ends with a hyphen (unless
     // it ends with a break character already); the last part stays in kandidat.
+    const auto vorne = [](const QString& kandidat, qsizetype k) {
+        QString teil = LeerzeichenTrimmen(kandidat.left(k));
+        if (!teil.endsWith(QLatin1Char('-')) && !teil.endsWith(QLatin1Char('/')))
+            teil += QLatin1Char('-');
+        return teil;
+    };
     const auto trennen = [&](QString& kandidat) {
         while (kandidat.size() >= 2 && breite(LeerzeichenTrimmen(kandidat)) > Breite) {
             qsizetype n = 0;
             QString teil;
             for (qsizetype k = kandidat.size() - 1; k >= 1; --k) {
-                teil = LeerzeichenTrimmen(kandidat.left(k));
-                if (!teil.endsWith(QLatin1Char('-')) && !teil.endsWith(QLatin1Char('/')))
-                    teil += QLatin1Char('-');
+                teil = vorne(kandidat, k);
                 if (breite(teil) <= Breite) {
                     n = k;
                     break;
@@ -218,9 +222,7 @@ TextListe ZeilenUmbrechen(const QString& Text, const std::function<double(const 
             } else if (const qsizetype wort = LeerzeichenTrimmen(kandidat).size(); wort - n < 3 && wort - 3 >= 2) {
                 // At least three letters go on: "Morgenmaga-" and "zin", not "Morgenmagazi-" and "n".
                 n = wort - 3;
-                teil = LeerzeichenTrimmen(kandidat.left(n));
-                if (!teil.endsWith(QLatin1Char('-')) && !teil.endsWith(QLatin1Char('/')))
-                    teil += QLatin1Char('-');
+                teil = vorne(kandidat, n);
             }
             zeilen.Add(teil);
             kandidat = kandidat.mid(n);
