@@ -81,7 +81,9 @@ void Zeichenweise(QString& kandidat, const Textbreite& breite, float max, TextLi
         }
         if (n == 0)
             break;
-        zeilen.Add(LeerzeichenTrimmen(kandidat.left(n - 1)));
+        // A blank cut off in front of a character makes no line.
+        if (const QString teil = LeerzeichenTrimmen(kandidat.left(n - 1)); !teil.isEmpty())
+            zeilen.Add(teil);
         kandidat = kandidat.mid(n - 1);
     }
 }
@@ -95,19 +97,21 @@ TextListe TextUmbrechen(const QString& Text, const Textbreite& breite, float Bre
     while (pos <= Text.size()) {
         QString kandidat = zeile + TrennstelleSuchen(Text, pos);
         if (breite(LeerzeichenTrimmen(kandidat)) > Breite) {
-            if (!zeile.isEmpty()) {
-                zeilen.Add(LeerzeichenTrimmen(zeile));
+            // Leading blanks alone make no line of their own.
+            if (const QString fertig = LeerzeichenTrimmen(zeile); !fertig.isEmpty()) {
+                zeilen.Add(fertig);
                 kandidat = kandidat.mid(zeile.size());
-            } else {
-                Zeichenweise(kandidat, breite, Breite, zeilen);
             }
+            // The piece alone may still be too wide, also behind other words: left whole it
+            // would run into the next column.
+            Zeichenweise(kandidat, breite, Breite, zeilen);
         }
         zeile = kandidat;
     }
-    if (zeile.isEmpty())
-        return zeilen;
     Zeichenweise(zeile, breite, Breite, zeilen);
-    zeilen.Add(zeile);
+    zeile = LeerzeichenTrimmen(zeile);
+    if (!zeile.isEmpty())
+        zeilen.Add(zeile);
     return zeilen;
 }
 

@@ -32,6 +32,7 @@ QList<double> colDruckTage;
 
 namespace {
 
+using ModulTextfunktionen::TextUmbrechen;
 Druckerquelle g_druckerquelle;
 
 constexpr int32_t Schwarz = 0;
@@ -192,61 +193,6 @@ QList<Zeitabschnitt> ZeitabschnitteBilden(double Tag, double Startzeit)
     return abschnitte;
 }
 
-TextListe ZeilenUmbrechen(const QString& Text, const std::function<double(const QString&)>& breite, float Breite)
-{
-    using ModulTextZeile2CollectionArray::LeerzeichenTrimmen;
-    TextListe zeilen;
-    // Splits a piece wider than a line: each part but the last ends with a hyphen (unless
-    // it ends with a break character already); the last part stays in kandidat.
-    const auto vorne = [](const QString& kandidat, qsizetype k) {
-        QString teil = LeerzeichenTrimmen(kandidat.left(k));
-        if (!teil.endsWith(QLatin1Char('-')) && !teil.endsWith(QLatin1Char('/')))
-            teil += QLatin1Char('-');
-        return teil;
-    };
-    const auto trennen = [&](QString& kandidat) {
-        while (kandidat.size() >= 2 && breite(LeerzeichenTrimmen(kandidat)) > Breite) {
-            qsizetype n = 0;
-            QString teil;
-            for (qsizetype k = kandidat.size() - 1; k >= 1; --k) {
-                teil = vorne(kandidat, k);
-                if (breite(teil) <= Breite) {
-                    n = k;
-                    break;
-                }
-            }
-            if (n == 0) {
-                // Not even one letter with its hyphen fits: one letter a line.
-                n = 1;
-                teil = kandidat.left(1);
-            } else if (const qsizetype wort = LeerzeichenTrimmen(kandidat).size(); wort - n < 3 && wort - 3 >= 2) {
-                // At least three letters go on: "Morgenmaga-" and "zin", not "Morgenmagazi-" and "n".
-                n = wort - 3;
-                teil = vorne(kandidat, n);
-            }
-            zeilen.Add(teil);
-            kandidat = kandidat.mid(n);
-        }
-    };
-    QString zeile;
-    int32_t pos = 1;
-    while (pos <= Text.size()) {
-        QString kandidat = zeile + ModulTextfunktionen::TrennstelleSuchen(Text, pos);
-        if (breite(LeerzeichenTrimmen(kandidat)) > Breite) {
-            if (!zeile.isEmpty()) {
-                zeilen.Add(LeerzeichenTrimmen(zeile));
-                kandidat = kandidat.mid(zeile.size());
-            }
-            // Also a long word behind others: it would run into the next column.
-            trennen(kandidat);
-        }
-        zeile = kandidat;
-    }
-    if (!zeile.isEmpty())
-        zeilen.Add(zeile);
-    return zeilen;
-}
-
 namespace {
 
 // One broadcast of a section as the page lists it.
@@ -376,7 +322,7 @@ Druckblaetter DruckblaetterAufbauen(int32_t Seite, Druckziel& ziel)
         QString text = s->Bezeichnung;
         if (s->SendungTemp->Pos != 0)
             text += QStringLiteral(" | ") + Uhrzeit(s->SendungTemp->Uhrzeit());
-        const TextListe zeilen = ZeilenUmbrechen(text, breite, NichtNegativ(x2 - x1));
+        const TextListe zeilen = TextUmbrechen(text, breite, NichtNegativ(x2 - x1));
         if (zeilen.IstLeer())
             continue;
         const QString erste = zeilen.Item(1);
@@ -419,7 +365,7 @@ Druckblaetter DruckblaetterAufbauen(int32_t Seite, Druckziel& ziel)
         const QString text =
             ModulTextZeile2CollectionArray::LeerzeichenTrimmen(tipp.Titel + QStringLiteral(" | ") + tipp.Genre);
         float y = py2 + 1;
-        for (const QString& z : ZeilenUmbrechen(text, breite, NichtNegativ(spaltenbreite - 2))) {
+        for (const QString& z : TextUmbrechen(text, breite, NichtNegativ(spaltenbreite - 2))) {
             blaetter[0].push_back(BefehlCurrentY(y));
             blaetter[0].push_back(BefehlCurrentX(px1 + ((px2 - px1) - float(ziel.TextWidth(z))) / 2));
             blaetter[0].push_back(BefehlText(z, false, Schwarz));
@@ -459,8 +405,8 @@ Druckblaetter DruckblaetterAufbauen(int32_t Seite, Druckziel& ziel)
                                for (int i = 0; i < std::min<int>(2, int(symbole.size())); ++i)
                                    eintrag.symbole << Bildpfad(symbole.at(i));
                                eintrag.zeilen =
-                                   ZeilenUmbrechen(ModulTextZeile2CollectionArray::LeerzeichenTrimmen(sendung.Titel),
-                                                   breite, NichtNegativ(spaltenbreite - zeitBreite - 2));
+                                   TextUmbrechen(ModulTextZeile2CollectionArray::LeerzeichenTrimmen(sendung.Titel),
+                                                 breite, NichtNegativ(spaltenbreite - zeitBreite - 2));
                                if (!symbole.isEmpty() && eintrag.zeilen.Count() == 1)
                                    eintrag.zeilen.Add(QString());
                                eintrag.hoehe = zeile * float(eintrag.zeilen.Count());

@@ -50,10 +50,6 @@ struct Zeitabschnitt {
 };
 QList<Zeitabschnitt> ZeitabschnitteBilden(double Tag, double Startzeit);
 
-// Line breaking of the layout: at blanks, "/" and "-"; a word too long for a line breaks
-// with a hyphen wherever it stands.
-TextListe ZeilenUmbrechen(const QString& Text, const std::function<double(const QString&)>& breite, float Breite);
-
 // The commands of a page's sheets, measured on the target (not yet replayed). Entries that
 // do not fit above the bottom margin continue on a further sheet, which repeats the band,
 // the day row and the channel heads (the highlights stand on the first sheet only).

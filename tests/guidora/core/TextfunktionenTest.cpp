@@ -30,20 +30,40 @@ TEST(Textfunktionen, TrennstelleSuchen)
 
 TEST(Textfunktionen, TextUmbrechen)
 {
+    // One unit per character.
     const Textbreite zeichen = [](const QString& s) { return double(s.size()); };
-    auto zeilen = [&](const char* text, float breite) {
-        QStringList l;
-        for (const QString& z : TextUmbrechen(QString::fromUtf8(text), zeichen, breite))
-            l << z;
-        return l;
+    struct Fall {
+        const char* text;
+        float breite;
+        QStringList zeilen;
+    } faelle[] = {
+        {"", 10, {}},
+        {"   ", 10, {}},
+        {"ein kurzer Satz", 20, {"ein kurzer Satz"}},
+        {"ein kurzer Satz", 10, {"ein kurzer", "Satz"}},
+        {"ein kurzer Satz", 9, {"ein", "kurzer", "Satz"}},
+        // Every line trimmed, the last one too; leading blanks make no line.
+        {"ein  kurzer   Satz ", 10, {"ein", "kurzer", "Satz"}},
+        {"  Frühstücksfernsehen", 10, {"Frühstücks", "fernsehen"}},
+        // An over-wide word alone is cut by characters; the last piece stays in the line.
+        {"Donaudampfschifffahrt", 7, {"Donauda", "mpfschi", "fffahrt"}},
+        {"Donaudampfschiff fährt", 6, {"Donaud", "ampfsc", "hiff", "fährt"}},
+        // Also behind other words and before more, without a hyphen of its own.
+        {"Das Frühstücksfernsehen heute", 10, {"Das", "Frühstücks", "fernsehen", "heute"}},
+        {"Der Nachmittagstalk am Montag", 12, {"Der", "Nachmittagst", "alk am", "Montag"}},
+        // Cut after "/" and "-", which stay at the end of their line.
+        {"Nord-Süd-Verbindung", 9, {"Nord-Süd-", "Verbindun", "g"}},
+        {"ARD/ZDF-Morgenmagazin live", 8, {"ARD/ZDF-", "Morgenma", "gazin", "live"}},
+        {"Wetter/Verkehr", 8, {"Wetter/", "Verkehr"}},
+        // No room at all: one character a line.
+        {"ab c", 0, {"a", "b", "c"}},
     };
-    EXPECT_TRUE(zeilen("", 10).isEmpty());
-    EXPECT_EQ(zeilen("ein kurzer Satz", 20), QStringList{QStringLiteral("ein kurzer Satz")});
-    EXPECT_EQ(zeilen("ein kurzer Satz", 10), (QStringList{"ein kurzer", "Satz"}));
-    EXPECT_EQ(zeilen("ein kurzer Satz", 9), (QStringList{"ein", "kurzer", "Satz"}));
-    // An over-wide word is cut by characters; the last piece stays in the line.
-    EXPECT_EQ(zeilen("Donaudampfschiff fährt", 6), (QStringList{"Donaud", "ampfsc", "hiff", "fährt"}));
-    EXPECT_EQ(zeilen("Nord-Süd-Verbindung", 9), (QStringList{"Nord-Süd-", "Verbindun", "g"}));
+    for (const Fall& f : faelle) {
+        QStringList zeilen;
+        for (const QString& z : TextUmbrechen(QString::fromUtf8(f.text), zeichen, f.breite))
+            zeilen << z;
+        EXPECT_EQ(zeilen, f.zeilen) << f.text << " at " << f.breite << ": " << zeilen.join(QStringLiteral(" | ")).toStdString();
+    }
 }
 
 TEST(Textfunktionen, NbspSeitennameAnfuehrungszeichen)

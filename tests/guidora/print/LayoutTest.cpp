@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 
 using namespace ModulDrucken;
 
@@ -268,31 +269,69 @@ TEST_F(LayoutTest, RowsThatDoNotFitGoOnFurtherSheetsAndNothingIsDrawnOverAnythin
     }
 }
 
-TEST_F(LayoutTest, AWordTooLongForItsLineBreaksWithAHyphen)
+// A title keeps to its column: a word too wide for the line is cut between letters, also
+// behind other words, and no letter is added or lost.
+TEST_F(LayoutTest, TitlesWrapInsideTheirColumn)
 {
-    const auto zeichen = [](const QString& t) { return double(t.size()); };
+    DruckSenderFestlegen(false, QStringLiteral("ARD, ZDF"));
+    DruckTageFestlegen(true, false, nullptr);
+    // Lines on the recording target: title room 186 / 8 - 6 - 2 = 15.25 characters.
     struct Fall {
-        const char* text;
-        float breite;
+        const char* titel;
         QStringList zeilen;
     } faelle[] = {
-        {"Morgenmagazin", 8, {"Morgenm-", "agazin"}},
-        // At least three letters go on to the next line.
-        {"Morgenmagazin", 12, {"Morgenmaga-", "zin"}},
-        // Also behind other words, where it would run into the next column.
-        {"Das Frühstücksfernsehen heute", 10, {"Das", "Frühstück-", "sfernsehen", "heute"}},
-        // At a hyphen of its own the word breaks without another.
-        {"Nord-Süd-Verbindung", 9, {"Nord-Süd-", "Verbind-", "ung"}},
-        {"ein kurzer Satz", 10, {"ein kurzer", "Satz"}},
-        // Not even a letter with its hyphen fits: a letter a line.
-        {"abc", 1, {"a", "b", "c"}},
-        {"", 5, {}},
+        {"Das Frühstücksfernsehen heute", {"Das", "Frühstücksferns", "ehen heute"}},
+        {"Nachmittagstalkrunde", {"Nachmittagstalk", "runde"}},
+        {"ARD-Morgenmagazin/Wetter", {"ARD-", "Morgenmagazin/", "Wetter"}},
     };
+    const auto ohneBlanks = [](QString t) { return t.remove(QLatin1Char(' ')); };
     for (const Fall& f : faelle) {
-        QStringList zeilen;
-        for (const QString& z : ZeilenUmbrechen(QString::fromUtf8(f.text), zeichen, f.breite))
-            zeilen << z;
-        EXPECT_EQ(zeilen, f.zeilen) << f.text;
+        const QString titel = QString::fromUtf8(f.titel);
+        daten.Db().Execute(QStringLiteral("DELETE FROM Sendungen"));
+        Sendung(QStringLiteral("ARD"), 6, 0, titel);
+        Sendung(QStringLiteral("ZDF"), 6, 0, QStringLiteral("Daneben"));
+        // The recording target and the preview's fonts.
+        for (int art = 0; art < 2; ++art) {
+            const std::string fall = std::string(f.titel) + (art == 0 ? ", recording target" : ", preview");
+            std::vector<Flaechenziel<Aufzeichnungsziel>::Flaeche> flaechen;
+            const auto abspielen = [&](auto& ziel) {
+                const Einstellungssatz& e = Einstellungen;
+                Druckblaetter blaetter = DruckblaetterAufbauen(1, ziel);
+                BefehleAbspielen(blaetter.front(), ziel, e.DruckRandLinks, e.DruckRandRechts, e.DruckRandOben,
+                                 e.DruckRandUnten);
+                for (const auto& fl : ziel.flaechen)
+                    flaechen.push_back({fl.r, fl.was});
+            };
+            if (art == 0) {
+                Flaechenziel<Aufzeichnungsziel> ziel;
+                abspielen(ziel);
+            } else {
+                QImage bild = LeereVorschauseite();
+                QPainter maler(&bild);
+                Flaechenziel<MalerDruckziel> ziel(maler, bild);
+                abspielen(ziel);
+            }
+            // The entry's time in each column; the second column's starts 1 right of its edge.
+            std::vector<QRectF> zeiten;
+            for (const auto& fl : flaechen)
+                if (fl.was == u"06:00")
+                    zeiten.push_back(fl.r);
+            ASSERT_EQ(zeiten.size(), 2u) << fall;
+            std::sort(zeiten.begin(), zeiten.end(), [](const QRectF& a, const QRectF& b) { return a.x() < b.x(); });
+            const double rechts = zeiten[1].x() - 1;
+            QStringList zeilen;
+            for (const auto& fl : flaechen)
+                if (fl.r.x() > zeiten[0].right() && fl.r.x() < rechts && fl.r.y() >= zeiten[0].y() - 1e-6) {
+                    zeilen << fl.was;
+                    EXPECT_LE(fl.r.right(), rechts + 1e-3) << fall << ": \"" << fl.was.toStdString() << "\"";
+                }
+            const std::string gezeichnet = zeilen.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_EQ(ohneBlanks(zeilen.join(QString())), ohneBlanks(titel)) << fall << ": " << gezeichnet;
+            if (art == 0)
+                EXPECT_EQ(zeilen, f.zeilen) << fall << ": " << gezeichnet;
+            else
+                EXPECT_GE(zeilen.size(), 2) << fall << ": " << gezeichnet;
+        }
     }
 }
 
