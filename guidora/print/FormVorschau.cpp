@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -93,6 +95,12 @@ FormVorschau::FormVorschau(QWidget* parent) : QWidget(parent, Qt::Window)
     PictureVorschau->setFrameShape(QFrame::Box);
     PictureVorschau->setGeometry(10, 10, m_seite.width() + 2, m_seite.height() + 2);
     PictureVorschau->setPixmap(QPixmap::fromImage(m_seite));
+    // The page takes the keys when the window opens and when it is clicked, so that the
+    // paging and scrolling keys reach it.
+    PictureVorschauFrame->setFocusPolicy(Qt::StrongFocus);
+    PictureVorschauFrame->setFocus();
+    PictureVorschau->installEventFilter(this);
+    PictureVorschauFrame->installEventFilter(this);
     HScroll1 = new QScrollBar(Qt::Horizontal, PictureVorschauFrame);
     VScroll1 = new QScrollBar(Qt::Vertical, PictureVorschauFrame);
     for (QScrollBar* s : {HScroll1, VScroll1}) {
@@ -295,11 +303,52 @@ void FormVorschau::keyPressEvent(QKeyEvent* ereignis)
         close();
         return;
     }
+    const Qt::KeyboardModifiers zusatz = ereignis->modifiers() & ~Qt::KeypadModifier;
+    if (zusatz == Qt::NoModifier || zusatz == Qt::ControlModifier) {
+        // A page key moves by what the viewport shows, keeping a strip of it in view.
+        const int sichtbar = PictureVorschauFrame->height() - HScroll1->height();
+        const int schritt = std::max(VScroll1->pageStep(), sichtbar - 4 * VScroll1->singleStep());
+        switch (ereignis->key()) {
+        case Qt::Key_PageDown:
+            VScroll1->setValue(VScroll1->value() + schritt);
+            return;
+        case Qt::Key_PageUp:
+            VScroll1->setValue(VScroll1->value() - schritt);
+            return;
+        case Qt::Key_Home:
+            VScroll1->setValue(VScroll1->minimum());
+            return;
+        case Qt::Key_End:
+            VScroll1->setValue(VScroll1->maximum());
+            return;
+        default:
+            break;
+        }
+    }
     QWidget::keyPressEvent(ereignis);
+}
+
+void FormVorschau::Rad(QWheelEvent* ereignis)
+{
+    // A notch moves as many arrow steps as the desktop's wheel lines; fine wheels add up
+    // to notches. A wheel tilted sideways moves the page sideways.
+    const QPoint winkel = ereignis->angleDelta();
+    const bool quer = std::abs(winkel.x()) > std::abs(winkel.y());
+    int& rest = quer ? m_radRest.rx() : m_radRest.ry();
+    rest += quer ? winkel.x() : winkel.y();
+    const int rasten = rest / QWheelEvent::DefaultDeltasPerStep;
+    rest -= rasten * QWheelEvent::DefaultDeltasPerStep;
+    QScrollBar* leiste = quer ? HScroll1 : VScroll1;
+    leiste->setValue(leiste->value() - rasten * QApplication::wheelScrollLines() * leiste->singleStep());
+    ereignis->accept();
 }
 
 bool FormVorschau::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    if ((objekt == PictureVorschau || objekt == PictureVorschauFrame) && ereignis->type() == QEvent::Wheel) {
+        Rad(static_cast<QWheelEvent*>(ereignis));
+        return true;
+    }
     if (objekt == TextSeite) {
         if (ereignis->type() == QEvent::FocusIn)
             TextSeite_GotFocus();

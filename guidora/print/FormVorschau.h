@@ -2,6 +2,7 @@
 // The print preview: one page of the listings printout at a time, drawn by the same
 // commands as on the printer, with paging, a page field and printing of the page shown.
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
 #include <cstdint>
 
@@ -48,8 +49,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
-    // Escape closes the window, as its close box does.
+    // Escape closes the window, as its close box does; Bild↑/Bild↓ and Pos1/Ende scroll the
+    // page through all its sheets.
     void keyPressEvent(QKeyEvent* ereignis) override;
+    // The page field's focus and Enter; the wheel over the page scrolls it.
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
@@ -62,8 +65,10 @@ private:
     bool SeiteZeigen(bool sanduhr);
     // The page picture into its box, the box as large as the picture.
     void BildZeigen();
+    void Rad(QWheelEvent* ereignis);
 
     QImage m_seite;
     QString m_textBeiFokus;
     bool m_platziert = false;
+    QPoint m_radRest;   // wheel turns short of a notch
 };

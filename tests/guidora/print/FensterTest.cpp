@@ -26,6 +26,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <QWindow>
+#include <functional>
 
 using namespace ModulDrucken;
 
@@ -398,6 +401,83 @@ TEST_F(FensterTest, ThePreviewShowsEverySheetOfThePageAndScrollsToItsFoot)
               v->PictureVorschau->height() + v->HScroll1->height() + 20 - v->PictureVorschauFrame->height());
     v->resize(breit - 30, 700);
     EXPECT_EQ(v->HScroll1->maximum(), 30);
+}
+
+// The page's further sheet is reached by the wheel over the page, by the page keys where
+// the keys go and by the scroll bar; and the way back to the first sheet's top.
+TEST_F(FensterTest, TheWheelTheKeysAndTheScrollBarReachTheFurtherSheet)
+{
+    VollerTag();
+    DruckSenderFestlegen(false, QStringLiteral("ARD"));
+    DruckTageFestlegen(true, false, nullptr);
+    FormVorschau* v = FormVorschau::Instanz(true);
+    v->Anzeigen(1);
+    ASSERT_TRUE(fehler.empty());
+    v->resize(v->PictureVorschau->width() + 20 + v->VScroll1->sizeHint().width(), 700);
+    EXPECT_EQ(v->focusWidget(), v->PictureVorschauFrame) << "the page takes the keys when the window opens";
+    const int blatt = LeereVorschauseite().height() + Blattabstand;
+    const int unten = v->PictureVorschauFrame->height() - v->HScroll1->height();
+    // The second sheet's top and the last sheet's foot in the viewport.
+    const auto zweiterKopf = [&] { return v->PictureVorschau->y() + 1 + blatt; };
+    const auto fussSichtbar = [&] { return v->PictureVorschau->geometry().bottom() < unten; };
+    ASSERT_GT(zweiterKopf(), unten) << "the further sheet starts out of view";
+
+    // The wheel turned over the page, delivered as the window system delivers it: to the
+    // window, which passes it to the widget under the pointer.
+    ASSERT_NE(v->windowHandle(), nullptr);
+    const auto rad = [&](int winkel) {
+        const QPointF ort = v->PictureVorschauFrame->mapTo(v, QPointF(200, 300));
+        ASSERT_EQ(v->childAt(ort.toPoint()), v->PictureVorschau);
+        QWheelEvent e(ort, v->mapToGlobal(ort), QPoint(), QPoint(0, winkel), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(v->windowHandle(), &e);
+    };
+    const auto taste = [&](QWidget* an, Qt::Key k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(an, &e);
+    };
+    struct Weg {
+        const char* name;
+        std::function<void()> vor, zurueck;
+    } wege[] = {
+        {"wheel", [&] { rad(-120); }, [&] { rad(120); }},
+        {"Bild↓ and Bild↑", [&] { taste(v->PictureVorschauFrame, Qt::Key_PageDown); },
+         [&] { taste(v->PictureVorschauFrame, Qt::Key_PageUp); }},
+        {"Bild↓ in the page field", [&] { taste(v->TextSeite, Qt::Key_PageDown); },
+         [&] { taste(v->TextSeite, Qt::Key_PageUp); }},
+        {"Ende and Pos1", [&] { taste(v->PictureVorschauFrame, Qt::Key_End); },
+         [&] { taste(v->PictureVorschauFrame, Qt::Key_Home); }},
+        {"scroll bar", [&] { v->VScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd); },
+         [&] { v->VScroll1->triggerAction(QAbstractSlider::SliderPageStepSub); }},
+    };
+    for (const Weg& w : wege) {
+        v->VScroll1->setValue(0);
+        // Every step moves on, until the last sheet's foot is in view; none passes the end.
+        for (bool weiter = true; weiter && !fussSichtbar();) {
+            const int vorher = v->VScroll1->value();
+            w.vor();
+            weiter = v->VScroll1->value() > vorher;
+        }
+        EXPECT_TRUE(fussSichtbar()) << w.name << ": stopped at " << v->VScroll1->value();
+        EXPECT_LE(zweiterKopf(), unten) << w.name;
+        EXPECT_EQ(v->VScroll1->value(), v->VScroll1->maximum()) << w.name;
+        w.vor();
+        EXPECT_EQ(v->VScroll1->value(), v->VScroll1->maximum()) << w.name;
+        for (bool weiter = true; weiter && v->VScroll1->value() > 0;) {
+            const int vorher = v->VScroll1->value();
+            w.zurueck();
+            weiter = v->VScroll1->value() < vorher;
+        }
+        EXPECT_EQ(v->PictureVorschau->y(), 10) << w.name << ": the first sheet's top with its grey edge";
+    }
+    // A page key moves by about what the viewport shows.
+    v->VScroll1->setValue(0);
+    taste(v->PictureVorschauFrame, Qt::Key_PageDown);
+    EXPECT_GT(v->VScroll1->value(), unten / 2);
+    // Pos1 and Ende in the page field stay with its text.
+    v->VScroll1->setValue(0);
+    taste(v->TextSeite, Qt::Key_End);
+    EXPECT_EQ(v->VScroll1->value(), 0);
 }
 
 TEST_F(FensterTest, ScrollRangesFollowTheWindowSize)
