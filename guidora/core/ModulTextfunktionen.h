@@ -20,7 +20,7 @@ QString TrennstelleSuchen(const QString& Text, int32_t& Pos);
 // The width of a text on the output (printer or screen), in the output's units.
 using Textbreite = std::function<double(const QString&)>;
 // Greedy line breaking after blanks, "/" and "-"; a piece wider than a line is split
-// between characters, wherever it stands. Every line is trimmed; no text gives no line.
+// between characters, wherever it stands. Every line is trimmed; an empty text gives none.
 TextListe TextUmbrechen(const QString& Text, const Textbreite& breite, float Breite);
 
 // Blanks among the first six characters, and a blank second to last, as "&nbsp;".
