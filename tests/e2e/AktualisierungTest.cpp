@@ -204,11 +204,12 @@ TEST_F(Aktualisierung, TheDemoFolderSaysWhichChannelsItAdded)
     } faelle[] = {
         {nullptr, ": 3 Sender ergänzt"},
         {nullptr, ": alle 3 Sender der Demo sind schon eingetragen"},
-        {"Delete from Sender Where SortNr=2", ": 1 Sender ergänzt"},
+        {"Delete from Sender Where SortNr=(Select Max(SortNr) from Sender)", ": 1 Sender ergänzt"},
     };
     for (const auto& fall : faelle) {
-        if (fall.vorher)
+        if (fall.vorher) {
             ASSERT_EQ(JetAnweisung(mdb, QString::fromLatin1(fall.vorher)).code, 0) << fall.vorher;
+        }
         const Ergebnis lauf = Starten(Bin + QStringLiteral("/demoordner"),
                                       {QStringLiteral("--programmordner"), programmordner, QStringLiteral("--demo"), demo,
                                        QStringLiteral("--url"), QStringLiteral("http://127.0.0.1:9/")});
