@@ -36,8 +36,9 @@ QString Text(const DatenfeldDatei& d, int r, const char* feld)
 
 // The channels of the server's list that the table lacks, as favourites. Where no
 // channel is a favourite yet (a table the set-up program made), the demo's channels
-// become the favourites, in the server's order.
-int SenderErgaenzen(Dao::Database& db, const QString& senderliste)
+// become the favourites, in the server's order. demo receives the number of channels in
+// the server's list.
+int SenderErgaenzen(Dao::Database& db, const QString& senderliste, int& demo)
 {
     DatenfeldDatei liste;
     liste.Lesen(senderliste, QStringLiteral("Die Senderliste der Demo ist beschädigt."), QStringLiteral("demoordner"));
@@ -48,8 +49,11 @@ int SenderErgaenzen(Dao::Database& db, const QString& senderliste)
         vorhanden.insert(rs.Fields(QStringLiteral("SenderKennung")).Value().ToString().toLower());
     ModulDatenbankzugriff::DBObjektSchliessen(rs);
     int neu = 0;
+    demo = 0;
     for (int r = 1; r <= liste.Datensaetze(); ++r) {
         const QString kennung = Text(liste, r, "SenderKennung");
+        if (!kennung.isEmpty())
+            ++demo;
         if (kennung.isEmpty() || vorhanden.contains(kennung.toLower()))
             continue;
         const int sortNr = liste.Wert(r, QStringLiteral("SortNrVelmora")).ToInteger();
@@ -152,7 +156,8 @@ int main(int argc, char** argv)
             ModulEinstellungsarray::SetEinstellung(1, Variant(mdb));
         }
         Dao::Database db = ModulDatenbankzugriff::DatenbankOeffnen(mdb);
-        const int neu = SenderErgaenzen(db, QDir(p.value(demo)).filePath(QStringLiteral("daten/sender.lst")));
+        int senderDerDemo = 0;
+        const int neu = SenderErgaenzen(db, QDir(p.value(demo)).filePath(QStringLiteral("daten/sender.lst")), senderDerDemo);
         ModulDatenbankzugriff::DBObjektSchliessen(db);
         QString fehler;
         if (!KonfigurationSchreiben(p.value(demo), p.value(url), QDir(programmordner).filePath(QStringLiteral("velmora.cfg")),
@@ -161,7 +166,12 @@ int main(int argc, char** argv)
             err << "demoordner: " << fehler << "\n";
             return 1;
         }
-        QTextStream(stdout) << "Programmordner " << programmordner << ": " << neu << " Sender ergänzt\n";
+        // A folder that has every channel already (the set-up program's table) is no failure.
+        if (neu == 0 && senderDerDemo > 0)
+            QTextStream(stdout) << "Programmordner " << programmordner << ": alle " << senderDerDemo
+                                << " Sender der Demo sind schon eingetragen\n";
+        else
+            QTextStream(stdout) << "Programmordner " << programmordner << ": " << neu << " Sender ergänzt\n";
     } catch (const Laufzeitfehler& f) {
         err << "demoordner: " << f.Beschreibung << "\n";
         return 1;

@@ -24,10 +24,11 @@ constexpr qint64 kHoechstGroesse = 256 * 1024 * 1024;
 const QString kQuelleGet = QStringLiteral("GetEinstellungsarray");
 const QString kQuelleSet = QStringLiteral("SetEinstellungsarray");
 
+// "exisitiert" as the message always read: support notes and scripts match the text.
 Laufzeitfehler NichtInitialisiert()
 {
     return Laufzeitfehler(1,
-                          QStringLiteral("Der Quintaro ist nicht initialisiert. Die Datei \"guidora.cfg\" existiert "
+                          QStringLiteral("Der Quintaro ist nicht initialisiert. Die Datei \"guidora.cfg\" exisitiert "
                                          "nicht. Starten Sie das Hilfsprogramm \"baseforge.exe\", um dieses Problem "
                                          "zu korrigieren."),
                           kQuelleGet);

@@ -96,11 +96,13 @@ void cSeitenbauer5::ShowSendungsDetails(int32_t pos, bool, const TextListe* Begr
          "<tr><td bgcolor=#D1DAD9 valign=top align=left>\r\n"
          "<table border=0 width=100% height=100% cellspacing=0 cellpadding=0>\r\n"
          "<tr><td valign=top align=left height=1>\r\n");
+    // The gallery link's target; the picture's link opens it with "HREF", the foot's with "href".
     QByteArray galerie;
     if (!s.Bilddateiname.isEmpty())
-        galerie = Plattform::ZuCp1252(QStringLiteral("<a HREF='sendung.html?[GotoBildergalerie:") + LinkArgument(s.SendungID)
+        galerie = Plattform::ZuCp1252(QStringLiteral("'sendung.html?[GotoBildergalerie:") + LinkArgument(s.SendungID)
                                       + QStringLiteral("]' class=\"no_underline\">"));
     if (!s.Bilddateiname.isEmpty() && s.KzBilddateiHeruntergeladen) {
+        b.An("<a HREF=");
         b.An(galerie);
         b.An("<img src='");
         b.Text(H(Seitentext::BildVerkleinern(s.Bildpfad(w.Bilderordner), 40 * w.SchriftKorrektur + 200, 0)));
@@ -258,6 +260,7 @@ void cSeitenbauer5::ShowSendungsDetails(int32_t pos, bool, const TextListe* Begr
     }
     b.An("\r\n<br><br>");
     if (!s.Bilddateiname.trimmed().isEmpty()) {
+        b.An("<a href=");
         b.An(galerie);
         b.An("<img src='gifs\\velmora_symbol-mini-dreieck.gif' border=0 align='absbottom' alt=''>"
              "<b>Bildergalerie aufrufen..</b></a><br><br>");

@@ -75,7 +75,7 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
             f.Zeile(QStringLiteral("<TD></TD>"));
             f.Zeile(QStringLiteral("<TD></TD>"));
             f.Zeile(QStringLiteral("<TD valign=top><FONT FACE=Verdana Size=") + g2 + QStringLiteral(">"));
-            f.Zeile(H(QStringLiteral("< keine Daten >")));
+            f.Zeile(QStringLiteral("< keine Daten >"));   // the page's own text, written as it stands
             f.Zeile(QStringLiteral("</TD>"));
             f.Zeile(QStringLiteral("</TR>"));
             continue;

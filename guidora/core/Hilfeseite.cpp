@@ -63,8 +63,8 @@ void Oeffnen()
 {
     const QString datei = QDir::toNativeSeparators(Pfad());
     if (!QFileInfo(datei).isFile()) {
-        Melden(QStringLiteral("Die Hilfeseite \"%1\" ist nicht vorhanden. Der Quintaro wird ohne Hilfeinhalte "
-                              "ausgeliefert.")
+        Melden(QStringLiteral("Die Hilfeseite \"%1\" ist nicht vorhanden. Sie gehört in den Programmordner; eine "
+                              "neue Installation des Quintaro bringt sie wieder.")
                    .arg(datei));
         return;
     }

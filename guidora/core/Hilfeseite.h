@@ -1,7 +1,8 @@
 #pragma once
 // The help page "guidorahelp.html" of the program folder: the help menu, F1 and the dialogs'
-// "Hilfe" buttons all open it here. The program ships no help content, so a missing page,
-// a desktop without a handler and a handler that fails are said in the error window.
+// "Hilfe" buttons all open it here. The build and the installation put it into the program
+// folder; a missing page, a desktop without a handler and a handler that fails are said in
+// the error window.
 #include <QString>
 #include <functional>
 

@@ -111,9 +111,14 @@ QString Programmlog()
 
 void OhneBenutzerProtokollieren(const QString& titel, const QString& text, const QString& antwort)
 {
-    const QString zeile = (titel.trimmed().isEmpty() ? QString() : titel.trimmed() + QStringLiteral(": ")) +
-                          text.simplified() + QStringLiteral(" [ohne Benutzer: ") + antwort + u']';
-    qWarning("%s", qPrintable(zeile));
+    const QString meldung = (titel.trimmed().isEmpty() ? QString() : titel.trimmed() + QStringLiteral(": ")) + text.simplified();
+    const QString zeile = meldung + QStringLiteral(" [ohne Benutzer: ") + antwort + u']';
+    // The terminal gets the message in words: an "OK" only took note of it, any other
+    // answer is the choice the program made in the user's place.
+    if (antwort == u"OK")
+        qWarning("%s", qPrintable(meldung));
+    else
+        qWarning("%s (ohne Fenster beantwortet: %s)", qPrintable(meldung), qPrintable(antwort));
     ZeileAnhaengen(QDir(Programmordner()).filePath(Programmlog()), Protokollzeile(zeile, true, true));
 }
 

@@ -187,3 +187,34 @@ TEST(Einstellungsupdate, WithoutAValidSignatureNothingOfItRunsButTheListingsCome
 }
 
 }
+
+// demoordner says what it added to the channel table, and says plainly that nothing was
+// missing where the folder has every channel of the demo already (a second run, a table
+// the set-up program filled).
+TEST_F(Aktualisierung, TheDemoFolderSaysWhichChannelsItAdded)
+{
+    const Ergebnis erzeugt = Demo({QStringLiteral("--sender"), QStringLiteral("3"), QStringLiteral("--tage"), QStringLiteral("1"),
+                                   QStringLiteral("--start"), QStringLiteral("2026-03-10"), QStringLiteral("--seed"),
+                                   QStringLiteral("1")});
+    ASSERT_EQ(erzeugt.code, 0) << erzeugt.ausgabe.toStdString();
+    const QString mdb = programmordner + QStringLiteral("/tvdaten.mdb");
+    const struct {
+        const char* vorher;    // statement on the folder's database before the run
+        const char* ausgabe;   // what the run says after the folder's name
+    } faelle[] = {
+        {nullptr, ": 3 Sender ergänzt"},
+        {nullptr, ": alle 3 Sender der Demo sind schon eingetragen"},
+        {"Delete from Sender Where SortNr=(Select Max(SortNr) from Sender)", ": 1 Sender ergänzt"},
+    };
+    for (const auto& fall : faelle) {
+        if (fall.vorher) {
+            ASSERT_EQ(JetAnweisung(mdb, QString::fromLatin1(fall.vorher)).code, 0) << fall.vorher;
+        }
+        const Ergebnis lauf = Starten(Bin + QStringLiteral("/demoordner"),
+                                      {QStringLiteral("--programmordner"), programmordner, QStringLiteral("--demo"), demo,
+                                       QStringLiteral("--url"), QStringLiteral("http://127.0.0.1:9/")});
+        ASSERT_EQ(lauf.code, 0) << lauf.ausgabe.toStdString();
+        EXPECT_EQ(lauf.ausgabe, QStringLiteral("Programmordner ") + programmordner + QString::fromUtf8(fall.ausgabe) + u'\n')
+            << fall.ausgabe;
+    }
+}

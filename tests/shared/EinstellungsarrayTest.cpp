@@ -33,7 +33,7 @@ protected:
 };
 
 const QString kNichtInitialisiert = QStringLiteral(
-    "Der Quintaro ist nicht initialisiert. Die Datei \"guidora.cfg\" existiert nicht. Starten Sie das "
+    "Der Quintaro ist nicht initialisiert. Die Datei \"guidora.cfg\" exisitiert nicht. Starten Sie das "
     "Hilfsprogramm \"baseforge.exe\", um dieses Problem zu korrigieren.");
 
 TEST_F(Einstellungsdatei, JedeArtUebersteht)

@@ -197,6 +197,9 @@ bool EigeneDatei(const QString& name)
     auto passt = [&](const QStringList& liste, bool (QString::*test)(const QString&, Qt::CaseSensitivity) const) {
         return std::any_of(liste.begin(), liste.end(), [&](const QString& t) { return (n.*test)(t, Qt::CaseSensitive); });
     };
+    // The help page is the installation's, though it ends in ".html" as the written pages do.
+    if (n == u"guidorahelp.html")
+        return false;
     return namen.contains(n) || passt(anfaenge, &QString::startsWith) || passt(enden, &QString::endsWith);
 }
 

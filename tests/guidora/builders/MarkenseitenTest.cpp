@@ -192,6 +192,13 @@ TEST_F(Markenseite, DetailbildNurAusDemBilderordner)
     ASSERT_TRUE(bild.save(Pfad(QStringLiteral("Hyperlinks/geheim.jpg"))));
     bauer.ShowSendungsDetails(pos, false);
     EXPECT_TRUE(quelle().contains(QLatin1String("Temp/bild")));   // scaled from the folder's own picture
+    // The picture's link and the foot's link each keep their own spelling of the tag.
+    const QString seite = Seite(QStringLiteral("sendung.html"));
+    const QString ziel = QStringLiteral("='sendung.html?[GotoBildergalerie:S%1]' class=\"no_underline\">").arg(pos);
+    EXPECT_TRUE(seite.contains(QStringLiteral("<a HREF") + ziel + QStringLiteral("<img src='")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("<a href") + ziel
+                               + QStringLiteral("<img src='gifs\\velmora_symbol-mini-dreieck.gif' border=0 align='absbottom' alt=''>"
+                                                "<b>Bildergalerie aufrufen..</b></a><br><br>")));
     QFile::remove(QDir(daten.Ordner()).filePath(QStringLiteral("../geheim.jpg")));
 }
 

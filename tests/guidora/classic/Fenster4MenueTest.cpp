@@ -67,6 +67,15 @@ TEST_F(Fenster4Test, HilfethemenAufF1)
     EXPECT_EQ(geoeffnet, QStringList{seite});
 }
 
+// In the build's program folder the help command finds the page the build made there.
+TEST_F(Fenster4Test, HilfethemenFindenDieSeiteDesProgrammordners)
+{
+    const Hilfeaufruf aufruf = HilfeseiteDesBuildsGeoeffnet([this] { fenster->Aktion(QStringLiteral("MenueHilfe"))->trigger(); });
+    EXPECT_TRUE(aufruf.fehler.isEmpty()) << aufruf.fehler.join(u'\n').toStdString();
+    EXPECT_EQ(aufruf.datei, QDir(QStringLiteral(QUINTARO_BIN_DIR)).filePath(QStringLiteral("guidorahelp.html")));
+    EXPECT_TRUE(QFileInfo(aufruf.datei).isFile());
+}
+
 TEST_F(Fenster4Test, TabellarischeSichtHinUndZurueck)
 {
     AnsichtSenderNr = 2;

@@ -233,7 +233,7 @@ TEST_F(Primetime4, WechselZaehltAuchSenderOhneDaten)
     EXPECT_EQ(OeffnungMit(seite, QStringLiteral("Erster")), QStringLiteral("<TR bgcolor='#EBEBEB'>"));
     // A channel without data has no running broadcast either, so both are 0: running.
     EXPECT_EQ(OeffnungMit(seite, QStringLiteral("LEER Eins")), QStringLiteral("<TR BGColor='#C0C0FF'>"));
-    EXPECT_TRUE(ZeileMit(seite, QStringLiteral("LEER Eins")).contains(QLatin1String("\r\n&lt; keine Daten &gt;\r\n")));
+    EXPECT_TRUE(ZeileMit(seite, QStringLiteral("LEER Eins")).contains(QLatin1String("\r\n< keine Daten >\r\n")));
     EXPECT_EQ(OeffnungMit(seite, QStringLiteral("Dritter &amp; Co")), QStringLiteral("<TR bgcolor='#EBEBEB'>"));
     EXPECT_EQ(OeffnungMit(seite, QStringLiteral("Vierter danach")), QStringLiteral("<TR >"));
     EXPECT_TRUE(ZeileMit(seite, QStringLiteral("Erster"))

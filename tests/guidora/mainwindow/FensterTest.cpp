@@ -7,6 +7,7 @@
 #include "guidora/mainwindow/FormOberfläche5.h"
 #include "guidora/pages/Seitenbrowser.h"
 #include "guidora/pages/Suchleiste.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Prompter.h"
 #include "platform/core/Uhr.h"
@@ -19,11 +20,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -322,6 +326,39 @@ TEST_F(Fenster, HilfethemenAufF1)
     QString seite;
     const QStringList geoeffnet = HilfeseiteGeoeffnet([hilfe] { hilfe->trigger(); }, &seite);
     EXPECT_EQ(geoeffnet, QStringList{seite});
+}
+
+// The build's program folder has the help page: the help command hands it to the desktop's
+// handler. The page is in the pages' code page, names the window's commands as the window
+// writes them, and every picture and jump on it is there.
+TEST_F(Fenster, HilfethemenFindenDieSeiteDesProgrammordners)
+{
+    const Hilfeaufruf aufruf = HilfeseiteDesBuildsGeoeffnet([this] { fenster->Aktion(QStringLiteral("MenueHilfe"))->trigger(); });
+    EXPECT_TRUE(aufruf.fehler.isEmpty()) << aufruf.fehler.join(u'\n').toStdString();
+    const QDir bin(QStringLiteral(QUINTARO_BIN_DIR));
+    ASSERT_EQ(aufruf.datei, bin.filePath(QStringLiteral("guidorahelp.html")));
+    QFile datei(aufruf.datei);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray bytes = datei.readAll();
+    EXPECT_TRUE(bytes.contains("Men\xfc" "s")) << "umlauts in Windows-1252";
+    EXPECT_FALSE(bytes.contains("\xc3\xbc")) << "no UTF-8";
+    const QString seite = Plattform::AusCp1252(bytes);
+    for (const char* name : {"MenueUpdate", "MenueNudgebell", "MenueDrucken", "MenueEinstellungen", "MenueErscheinungsbild",
+                             "MenueErscheinungsbildQR4", "MenueErscheinungsbildQR5", "MenueTabellarischeAnsicht",
+                             "MenueSendungenjetztzeigen", "MenueFavoritenliste", "MenueStandardSuche", "MenueFilterSuche",
+                             "MenueDownloadSuche", "MenueFinderDefinieren", "MenueSuchergebnisZeigen",
+                             "PopupBrowserSOAnSendeterminErinnern", "PopupBrowserSOWiederholungSuchen", "MenueVorschauEinAus"})
+        EXPECT_TRUE(seite.contains(fenster->Aktion(QString::fromLatin1(name))->text().remove(u'&'))) << name;
+    const QRegularExpression bild(QStringLiteral("(?:src='|url\\()([^')]+)"));
+    int bilder = 0;
+    for (const auto& m : bild.globalMatch(seite)) {
+        ++bilder;
+        EXPECT_TRUE(QFileInfo(bin.filePath(m.captured(1))).isFile()) << m.captured(1).toStdString();
+    }
+    EXPECT_GT(bilder, 0);
+    const QRegularExpression sprung(QStringLiteral("href='#([^']+)'"));
+    for (const auto& m : sprung.globalMatch(seite))
+        EXPECT_TRUE(seite.contains(QStringLiteral("<a name='%1'>").arg(m.captured(1)))) << m.captured(1).toStdString();
 }
 
 TEST_F(Fenster, AnsichtsoptionenDerSeitenleiste)

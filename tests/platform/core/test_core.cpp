@@ -317,6 +317,40 @@ TEST(OhneBenutzer, BoxenUndModaleFensterEndenSofortUndStehenImLog)
     ProgrammordnerSetzen({});
 }
 
+// The terminal reads a message without a window in words; the log keeps the answer's mark.
+TEST(OhneBenutzer, DieTerminalzeileSagtWasDieAntwortHeisst)
+{
+    QTemporaryDir ordner;
+    ProgrammordnerSetzen(ordner.path());
+    ProgrammlogSetzen("lauf.log");
+    static QStringList terminal;
+    terminal.clear();
+    const QtMessageHandler vorher = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { terminal << m; });
+    const struct {
+        const char *titel, *text, *antwort, *zeile;
+    } faelle[] = {
+        {"Download", "Download beendet.\r\nAchtung: ein Schl\xc3\xbcssel", "OK", "Download: Download beendet. Achtung: ein Schl\xc3\xbcssel"},
+        {"Zugriff", "Weiter versuchen?", "Abbrechen", "Zugriff: Weiter versuchen? (ohne Fenster beantwortet: Abbrechen)"},
+        {"", "Weiter?", "Nein", "Weiter? (ohne Fenster beantwortet: Nein)"},
+    };
+    for (const auto& f : faelle)
+        OhneBenutzerProtokollieren(QString::fromUtf8(f.titel), QString::fromUtf8(f.text), QString::fromUtf8(f.antwort));
+    qInstallMessageHandler(vorher);
+    QFile log(ordner.filePath("lauf.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList zeilen = QString::fromUtf8(log.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(terminal.size(), 3);
+    ASSERT_EQ(zeilen.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(terminal[i], QString::fromUtf8(faelle[i].zeile));
+        const QString mitMarke = QString::fromUtf8(faelle[i].zeile).section(QStringLiteral(" (ohne Fenster"), 0, 0) +
+                                 QStringLiteral(" [ohne Benutzer: ") + QString::fromUtf8(faelle[i].antwort) + u']';
+        EXPECT_TRUE(zeilen[i].endsWith(QStringLiteral("| ") + mitMarke)) << zeilen[i].toStdString();
+    }
+    ProgrammlogSetzen({});
+    ProgrammordnerSetzen({});
+}
+
 TEST(AtomareDatei, WritesWholeAndRefusesSimulatedReadOnlyFolder)
 {
     QTemporaryDir dir;

@@ -206,7 +206,8 @@ TEST_F(Launchgate, TheMakersSettingsArriveWhenTheInstallationChangesThemAndNotBe
 TEST_F(Launchgate, TheCopyFollowsTheInstallation)
 {
     const QString U = ModulLaunchgate::Benutzerordner();
-    for (const char* n : {"guidora.cfg", "velmora.cfg", "quintaro.log", "startseite.html", "sender.lst", "Hyperlinks/c.html"})
+    for (const char* n : {"guidora.cfg", "velmora.cfg", "quintaro.log", "startseite.html", "guidorahelp.html", "sender.lst",
+                          "Hyperlinks/c.html"})
         Schreiben(F + QString::fromLatin1(n), "installiert");
     Schreiben(F + QStringLiteral("listfetch"), "alt", true);
     Schreiben(F + QStringLiteral("gleich"), "abcd");
@@ -235,6 +236,7 @@ TEST_F(Launchgate, TheCopyFollowsTheInstallation)
         {"velmora.cfg", "installiert neu", "installiert neu"},  // the maker's: servers and keys
         {"quintaro.log", "installiert neu", "vom Benutzer"},
         {"startseite.html", "installiert neu", "vom Benutzer"},
+        {"guidorahelp.html", "installiert neu", "installiert neu"},   // the help page is the installation's
         {"sender.lst", "installiert neu", "vom Benutzer"},
     };
     for (const auto& f : faelle) {
@@ -247,7 +249,7 @@ TEST_F(Launchgate, TheCopyFollowsTheInstallation)
     const QStringList ersetzt = ModulLaunchgate::BenutzerkopieAbgleichen(F, U);
     for (const auto& f : faelle)
         EXPECT_EQ(Lesen(U + QString::fromLatin1(f.datei)), f.inDerKopie) << f.datei;
-    EXPECT_EQ(ersetzt, (QStringList{"guidora", "listfetch", "velmora.cfg", "launchgate"}));
+    EXPECT_EQ(ersetzt, (QStringList{"guidora", "guidorahelp.html", "listfetch", "velmora.cfg", "launchgate"}));
     EXPECT_TRUE(QFileInfo(U + QStringLiteral("selfrenew")).isExecutable());
     EXPECT_EQ(QFileInfo(U + QStringLiteral("gleich")).lastModified(), QFileInfo(F + QStringLiteral("gleich")).lastModified())
         << "a file found equal by content takes the installation's time";
