@@ -208,6 +208,7 @@ TEST_F(Launchgate, TheUsersOwnSettingsFileStaysAndTheMakersNewOneGoesBesideIt)
     installieren("server=alt\r\n");
     ModulLaunchgate::Main({});
     ASSERT_EQ(Lesen(U + cfg), "server=alt\r\n");
+    QByteArray gesichert;
     const struct {
         const char* name;
         std::function<void()> schritt;
@@ -235,8 +236,18 @@ TEST_F(Launchgate, TheUsersOwnSettingsFileStaysAndTheMakersNewOneGoesBesideIt)
              installieren(Lesen(F + cfg));
          },
          "server=eigener\r\n", "server=neu2\r\n", false},
-        {"after either, the installation's next change", [&] { installieren("server=neu3\r\n"); }, "server=eigener\r\n",
-         "server=neu3\r\n", true},
+        {"after either, the installation's next change",
+         [&] {
+             gesichert = Lesen(U + ".einstellungen-geliefert");
+             installieren("server=neu3\r\n");
+         },
+         "server=eigener\r\n", "server=neu3\r\n", true},
+        {"a kill while the new file went beside, before its record",
+         [&] {
+             Schreiben(U + ".einstellungen-geliefert", gesichert);
+             Schreiben(U + cfg + ".neu", "serv");
+         },
+         "server=eigener\r\n", "server=neu3\r\n", true},
         {"the user takes the new file over", [&] { Schreiben(U + cfg, Lesen(U + cfg + ".neu")); }, "server=neu3\r\n",
          "server=neu3\r\n", false},
         {"then the maker's next file replaces it again", [&] { installieren("server=neu4\r\n"); }, "server=neu4\r\n",
@@ -575,6 +586,19 @@ TEST_F(Launchgate, AStartGivesUpOnlyWhenTheOtherLauncherStopsMoving)
                                                  "später noch einmal.")
                                       .arg(getpid()));
         EXPECT_TRUE(gestartet.isEmpty());
+    }
+    {
+        SCOPED_TRACE("the other one was killed and left its lock");
+        QProcess andere;
+        andere.start(QStringLiteral("sleep"), {QStringLiteral("300")});
+        ASSERT_TRUE(andere.waitForStarted());
+        const qint64 pid = andere.processId();
+        andere.kill();
+        andere.waitForFinished();
+        Schreiben(Sperrpfad(), QByteArray::number(pid) + "\nlaunchgate\n\n");
+        ModulLaunchgate::Main({});
+        EXPECT_EQ(gestartet, QStringList{Aufruf(F, "guidora", "")});
+        gestartet.clear();
     }
     SCOPED_TRACE("the other one goes on working three times as long as the limit");
     std::promise<void> gesperrt;
