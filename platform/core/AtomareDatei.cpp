@@ -2,7 +2,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <atomic>
 #include <climits>
@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
@@ -54,30 +55,66 @@ QString Dateifehlergrund(int nummer, const QString& sonst)
 }
 
 namespace {
-// What QSaveFile leaves when a write is cut between its steps: "<name>.XXXXXX", six random
-// letters of both cases. A name in one case only ("backup") is someone's own file.
+// The writer's temporary file is hidden beside its file and carries a marker of its own,
+// ".<name>.schreibt-" and six letters or digits, so that no file of the user's is taken
+// for one: a user's "guidora.cfg.Backup" stays whatever its age.
+const QString kMarke = QStringLiteral(".schreibt-");
+constexpr int kZufall = 6;
+
+QString TempPraefix(const QFileInfo& ziel) { return QStringLiteral(".") + ziel.fileName() + kMarke; }
+
+bool IstZufall(QStringView text)
+{
+    return text.size() == kZufall && std::all_of(text.begin(), text.end(), [](QChar c) {
+               return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+           });
+}
+
+// Removes what a write of this file cut between its steps (a kill) left, once it is a minute
+// old: another write may still be at work on a younger one.
 void ResteEntfernen(const QString& pfad)
 {
     const QFileInfo ziel(pfad);
-    const QDir ordner = ziel.absoluteDir();
-    const QString praefix = ziel.fileName() + u'.';
-    const QDateTime grenze = QDateTime::currentDateTimeUtc().addSecs(-60);
-    // Only the candidates are looked at: the folder may hold many other files.
-    for (const QFileInfo& rest :
-         ordner.entryInfoList({praefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::System)) {
-        const QString name = rest.fileName();
-        if (name.size() != praefix.size() + 6 || !name.startsWith(praefix))
+    const QByteArray ordner = QFile::encodeName(ziel.absolutePath());
+    const QString praefix = TempPraefix(ziel);
+    DIR* d = ::opendir(ordner.constData());
+    if (!d)
+        return;
+    const time_t grenze = ::time(nullptr) - 60;
+    while (const dirent* e = ::readdir(d)) {
+        const QString name = QFile::decodeName(e->d_name);
+        if (!name.startsWith(praefix) || !IstZufall(QStringView(name).sliced(praefix.size())))
             continue;
-        const QString zufall = name.mid(praefix.size());
-        bool gross = false, klein = false, buchstaben = true;
-        for (QChar c : zufall) {
-            gross |= c >= u'A' && c <= u'Z';
-            klein |= c >= u'a' && c <= u'z';
-            buchstaben &= (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-        }
-        if (buchstaben && gross && klein && !rest.isSymLink() && rest.lastModified().toUTC() < grenze)
-            QFile::remove(rest.absoluteFilePath());
+        struct stat st {};
+        if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && st.st_mtime < grenze)
+            ::unlinkat(::dirfd(d), e->d_name, 0);
     }
+    ::closedir(d);
+}
+
+// A new temporary file beside ziel, open for writing; -1 with errno set when none can be made.
+int TempAnlegen(const QFileInfo& ziel, mode_t rechte, QByteArray& name)
+{
+    static const char zeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const QByteArray anfang = QFile::encodeName(ziel.absolutePath() + u'/' + TempPraefix(ziel));
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        name = anfang;
+        for (int i = 0; i < kZufall; ++i)
+            name += zeichen[QRandomGenerator::global()->bounded(int(sizeof zeichen - 1))];
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rechte);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// The file a write of pfad goes to: a link is followed to the file it names, so the link stays.
+QFileInfo Endziel(const QString& pfad)
+{
+    QFileInfo info(pfad);
+    for (int tiefe = 0; tiefe < 128 && info.isSymLink(); ++tiefe)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? QFileInfo(pfad) : info;
 }
 
 QString SperrPfad(const QString& pfad)
@@ -132,32 +169,44 @@ bool AtomarSchreiben(const QString& pfad, const QByteArray& inhalt, QString* feh
             *fehler = QStringLiteral("Zugriff verweigert: %1").arg(pfad);
         return false;
     }
-    ResteEntfernen(pfad);
-    // Unbuffered, so that a full disk or a size limit fails the write itself: a buffered
-    // write fails only inside commit(), which then still renames the short file over the old.
-    QSaveFile datei(pfad);
-    errno = 0;
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    const QFileInfo ziel = Endziel(pfad);
+    auto fehlschlag = [&](int grund) {
         if (fehler)
-            *fehler = Dateifehlergrund(errno, datei.errorString());
-        return false;
-    }
-    auto abbrechen = [&](int grund) {
-        if (fehler)
-            *fehler = Dateifehlergrund(grund, datei.errorString());
-        datei.cancelWriting();
+            *fehler = Dateifehlergrund(grund);
         return false;
     };
-    errno = 0;
-    if (datei.write(inhalt) != inhalt.size() || datei.error() != QFileDevice::NoError)
-        return abbrechen(errno);
-    // commit() does not look at the result of its own flush to disk.
-    if (::fsync(datei.handle()) != 0)
-        return abbrechen(errno);
-    if (!datei.commit()) {
-        if (fehler)
-            *fehler = datei.errorString();
-        return false;
+    if (ziel.isDir())
+        return fehlschlag(EISDIR);
+    const bool da = ziel.exists();
+    if (da && !ziel.isWritable())
+        return fehlschlag(EACCES);
+    ResteEntfernen(ziel.absoluteFilePath());
+    // Until it takes the old file's rights, nobody else may read the new one.
+    QByteArray temp;
+    const int fd = TempAnlegen(ziel, da ? 0600 : 0666, temp);
+    if (fd < 0)
+        return fehlschlag(errno);
+    int grund = 0;
+    struct stat alt {};
+    if (da && ::stat(QFile::encodeName(ziel.absoluteFilePath()).constData(), &alt) == 0 && ::fchmod(fd, alt.st_mode & 07777) != 0)
+        grund = errno;
+    // Every write is checked, so a full disk or a size limit fails here and the old file stays.
+    for (qsizetype fertig = 0; !grund && fertig < inhalt.size();) {
+        const ssize_t n = ::write(fd, inhalt.constData() + fertig, size_t(inhalt.size() - fertig));
+        if (n > 0)
+            fertig += n;
+        else if (n == 0 || errno != EINTR)
+            grund = n == 0 ? ENOSPC : errno;
+    }
+    if (!grund && ::fsync(fd) != 0)
+        grund = errno;
+    if (::close(fd) != 0 && !grund)
+        grund = errno;
+    if (!grund && ::rename(temp.constData(), QFile::encodeName(ziel.absoluteFilePath()).constData()) != 0)
+        grund = errno;
+    if (grund) {
+        ::unlink(temp.constData());
+        return fehlschlag(grund);
     }
     return true;
 }

@@ -22,11 +22,12 @@ private:
     int m_fd = -1;
 };
 
-// Writes the bytes to a temporary file and renames it over pfad. False (with a text in
-// fehler) when any write, the flush to disk or the rename fails (a folder that cannot be
-// written, a full disk, a size limit); the old file then stays as it was. Temporary files
-// of this path that an earlier write left behind (a kill between its steps) and that are
-// older than a minute are removed first.
+// Writes the bytes to a temporary file and renames it over pfad (over the file a link
+// there names). False (with a text in fehler) when any write, the flush to disk or the
+// rename fails (a folder that cannot be written, a full disk, a size limit); the old file
+// then stays as it was. The temporary file is hidden, ".<name>.schreibt-" and six letters
+// or digits; such files of this path that an earlier write left behind (a kill between
+// its steps) and that are older than a minute are removed first, and no other file.
 bool AtomarSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);
 
 // The reason of a failed file operation (errno) in German where the user can act on it,

@@ -2,7 +2,9 @@
 
 #include "platform/core/AtomareDatei.h"
 #include "platform/core/Laufzeitfehler.h"
+#include "platform/core/OhneBenutzer.h"
 #include "platform/core/Programmordner.h"
+#include "platform/core/Protokoll.h"
 #include "platform/ipc/LokalerKanal.h"
 #include "platform/ipc/Prozesse.h"
 #include "shared/ModulBenutzerkopie.h"
@@ -12,7 +14,10 @@
 #include "shared/ModulRunas.h"
 #include "platform/core/Prompter.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -21,10 +26,13 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
-#include <vector>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace ModulLaunchgate {
 
@@ -36,9 +44,53 @@ std::function<void(const QString&, const QStringList&)>& Starter()
     return f;
 }
 
-// One launcher per user at a time: empty while another one runs. A lock file that cannot be
-// made is not another launcher; it is said.
-std::unique_ptr<QLockFile> InstanzSperre()
+// The lock of the launcher that runs: it marks its progress there (the file's time) while
+// it brings the copy to the installation's state, so a start waiting for it knows it is
+// still at work.
+QString& SperrpfadInArbeit()
+{
+    static QString pfad;
+    return pfad;
+}
+
+void Lebenszeichen()
+{
+    static std::chrono::steady_clock::time_point zuletzt;
+    const QString& pfad = SperrpfadInArbeit();
+    const auto jetzt = std::chrono::steady_clock::now();
+    if (pfad.isEmpty() || jetzt - zuletzt < std::chrono::seconds(1))
+        return;
+    zuletzt = jetzt;
+    ::utimensat(AT_FDCWD, QFile::encodeName(pfad).constData(), nullptr, 0);
+}
+
+std::chrono::milliseconds& Stillstandsgrenze()
+{
+    static std::chrono::milliseconds grenze{0};
+    return grenze;
+}
+
+// A line in the launcher's log and on standard error, for a start nobody may be watching.
+void Melden(const QString& text)
+{
+    qWarning("%s", qPrintable(text));
+    Plattform::ZeileAnhaengen(QDir(Plattform::Programmordner()).filePath(Plattform::Programmlog()),
+                              Plattform::Protokollzeile(text, true, false));
+}
+
+struct SperreLoesen {
+    void operator()(QLockFile* datei) const
+    {
+        SperrpfadInArbeit().clear();
+        delete datei;
+    }
+};
+using Sperre = std::unique_ptr<QLockFile, SperreLoesen>;
+
+// One launcher per user at a time: a second one waits until the first is done (it may be
+// making the copy) and then goes on. It gives up, and says so, only when the first one shows
+// no progress for a while. A lock file that cannot be made is not another launcher; it is said.
+Sperre InstanzSperre()
 {
     // The user's own socket folder: a folder of the shared temp folder could be made first by
     // another account, which would stop every start.
@@ -47,15 +99,38 @@ std::unique_ptr<QLockFile> InstanzSperre()
     if (ordner.isEmpty())
         throw Laufzeitfehler(1, grund + QStringLiteral(" Der Quintaro wird nicht gestartet."));
     const QString pfad = QDir(ordner).filePath(QStringLiteral("launchgate-%1.lock").arg(getuid()));
-    auto sperre = std::make_unique<QLockFile>(pfad);
+    Sperre sperre(new QLockFile(pfad));
     sperre->setStaleLockTime(0);
-    if (!sperre->tryLock(0)) {
+    const auto grenze = Stillstandsgrenze().count() > 0 ? Stillstandsgrenze() : std::chrono::milliseconds(60000);
+    bool wartet = false;
+    QDateTime stand;
+    QElapsedTimer still;
+    while (!sperre->tryLock(wartet ? 200 : 0)) {
         if (sperre->error() != QLockFile::LockFailedError)
             throw Laufzeitfehler(1, QStringLiteral("Die Sperrdatei \"%1\" kann nicht angelegt werden. Der Quintaro wird "
                                                    "nicht gestartet.")
                                         .arg(pfad));
-        return nullptr;
+        qint64 pid = 0;
+        QString rechner, programm;
+        sperre->getLockInfo(&pid, &rechner, &programm);
+        const QString anderer = pid > 0 ? QStringLiteral("Ein anderer Start des Quintaros (Prozess %1)").arg(pid)
+                                        : QStringLiteral("Ein anderer Start des Quintaros");
+        // A new time of the lock file, or a new holder, is progress.
+        if (const QDateTime jetzt = QFileInfo(pfad).lastModified(); !wartet || jetzt != stand) {
+            stand = jetzt;
+            still.start();
+        }
+        if (!wartet) {
+            Melden(anderer + QStringLiteral(" ist noch nicht fertig. Dieser Start wartet darauf und läuft danach weiter."));
+            wartet = true;
+        } else if (still.elapsed() > grenze.count()) {
+            throw Laufzeitfehler(1, anderer + QStringLiteral(" ist seit %1 Sekunden nicht weitergekommen. Dieser Start wird "
+                                                             "nicht ausgeführt; bitte versuchen Sie es später noch einmal.")
+                                                  .arg((grenze.count() + 999) / 1000),
+                                 QStringLiteral("Start"));
+        }
     }
+    SperrpfadInArbeit() = pfad;
     return sperre;
 }
 
@@ -107,6 +182,7 @@ QString Bereitstellen(const QString& von, const QString& nach)
         return grund;
     };
     while (!quelle.atEnd()) {
+        Lebenszeichen();
         errno = 0;
         const QByteArray block = quelle.read(1 << 20);
         if (block.isEmpty() && quelle.error() != QFileDevice::NoError)
@@ -140,6 +216,7 @@ bool InhaltGleich(const QString& a, const QString& b)
     if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
         return false;
     while (!fa.atEnd()) {
+        Lebenszeichen();
         if (fa.read(1 << 16) != fb.read(1 << 16))
             return false;
     }
@@ -166,12 +243,47 @@ bool Gleich(const QFileInfo& quelle, const QString& kopie)
 // The file in the copy that lists the Hyperlinks files it got from the installation.
 const QString kGeliefert = QStringLiteral(".hyperlinks-geliefert");
 
-// The maker's files a user may set in the copy (velmora.cfg holds the listings server): the
-// copy takes the installation's file again only once the installation's file has changed
-// since the copy last took it, so an administrator's or an upgrade's change arrives and the
-// user's own setting stays until then. The record holds the installation's size and time.
+// The maker's files a user may set in the copy (velmora.cfg holds the listings server) are
+// configuration files: when the installation's file changes in content, it replaces the
+// copy's only while the user has not changed that one since the copy took it; a file the
+// user changed stays, and the installation's new one goes beside it ("<name>.neu"). The
+// record holds the hash of what the copy last took, by name.
 const QStringList kAnpassbar = {QStringLiteral("velmora.cfg")};
 const QString kAnpassbarGeliefert = QStringLiteral(".einstellungen-geliefert");
+using Genommen = QMap<QString, QByteArray>;
+
+// The SHA-256 of a file in hex; empty when it cannot be read.
+QByteArray Pruefsumme(const QString& pfad)
+{
+    QFile f(pfad);
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!f.open(QIODevice::ReadOnly) || !h.addData(&f))
+        return {};
+    return h.result().toHex();
+}
+
+// Lines "<hash>\t<name>". A record of sizes and times, as copies made before kept, says
+// nothing about the content and counts as none.
+Genommen GenommenLesen(const QString& U)
+{
+    Genommen liste;
+    QFile f(U + kAnpassbarGeliefert);
+    if (!f.open(QIODevice::ReadOnly))
+        return liste;
+    for (const QByteArray& zeile : f.readAll().split('\n')) {
+        const QList<QByteArray> teile = zeile.split('\t');
+        if (teile.size() == 2 && teile[0].size() == 64)
+            liste.insert(QString::fromUtf8(teile[1]), teile[0]);
+    }
+    return liste;
+}
+
+// What planning found of the maker's files: the record read, and the hashes to keep for
+// those the copy needs nothing of.
+struct Anpassbare {
+    Genommen alt;
+    Genommen bleibt;
+};
 
 // What the programs write into their folder is the user's: the settings and the database
 // with their side files, logs, the pages, the listings update's downloads, kept files and
@@ -213,6 +325,8 @@ struct Auftrag {
     bool ersetzt = false;   // the copy had the file before
     bool oben = false;      // a plain file of the copy itself, not of gifs/ or Hyperlinks/
     bool bereit = false;
+    bool daneben = false;   // waits beside the user's own file as "<name>.neu", and stays there
+    QByteArray pruefsumme;  // of what was put in place or beside, for the maker's files
     QString fehler;
 };
 
@@ -245,7 +359,7 @@ QPair<qint64, qint64> Stand(const QString& pfad)
 // the copy got from the installation and the user's programs have not written since.
 // unsere receives the names there that are not the user's.
 void OrdnerPlanen(const QString& von, const QString& nach, const QString& teil, Art art, std::vector<Auftrag>& auftraege,
-                  const Lieferliste& geliefert = {}, QStringList* unsere = nullptr)
+                  const Lieferliste& geliefert = {}, QStringList* unsere = nullptr, Anpassbare* anpassbar = nullptr)
 {
     errno = 0;
     if (!QDir().mkpath(nach))
@@ -260,11 +374,23 @@ void OrdnerPlanen(const QString& von, const QString& nach, const QString& teil, 
             continue;
         if (unsere)
             *unsere << name;
-        if (da && art == Art::Abgleich && kAnpassbar.contains(name) && geliefert.value(name) == Stand(d.absoluteFilePath()))
-            continue;
+        Lebenszeichen();
+        bool daneben = false;
+        if (da && art == Art::Abgleich && anpassbar && kAnpassbar.contains(name)) {
+            // Without a record, the installation's file as it is now counts as taken.
+            const QByteArray installiert = Pruefsumme(d.absoluteFilePath());
+            const QByteArray genommen = anpassbar->alt.value(name, installiert);
+            if (installiert == genommen || Gleich(d, ziel)) {
+                if (!installiert.isEmpty())
+                    anpassbar->bleibt.insert(name, installiert);
+                continue;
+            }
+            daneben = Pruefsumme(ziel) != genommen;
+        }
         if (da && ((art == Art::Abgleich && EigeneDatei(name)) || Gleich(d, ziel)))
             continue;
         Auftrag a;
+        a.daneben = daneben;
         a.von = d.absoluteFilePath();
         a.nach = ziel;
         a.name = teil + name;
@@ -302,23 +428,31 @@ void LieferlisteSchreiben(const QString& U, const QStringList& unsere, QStringLi
     ListeSchreiben(U, kGeliefert, liste, fehler);
 }
 
-// The installation's state of each of the maker's files the copy holds as taken: put in now,
-// found equal, or kept as the user set it while the installation's file stayed the same. A
-// file that could not be put in keeps its old record, so the next start tries again.
-void AnpassbareFesthalten(const QString& F, const QString& U, const Lieferliste& alt, const std::vector<Auftrag>& auftraege,
+// What the copy took of each of the maker's files: put in now or beside the user's own,
+// found unchanged or equal. A file that could not be put in keeps its old record, so the
+// next start tries again.
+void AnpassbareFesthalten(const QString& U, const Anpassbare& anpassbar, const std::vector<Auftrag>& auftraege,
                           QStringList& fehler)
 {
-    Lieferliste liste;
-    for (const QString& name : kAnpassbar) {
-        if (!QFileInfo(F + name).isFile() || !QFileInfo(U + name).isFile())
+    Genommen liste = anpassbar.bleibt;
+    for (const Auftrag& a : auftraege) {
+        if (!a.oben || !kAnpassbar.contains(a.name))
             continue;
-        const auto a = std::find_if(auftraege.begin(), auftraege.end(), [&](const Auftrag& x) { return x.name == name; });
-        if (a == auftraege.end() || a->bereit)
-            liste.insert(name, Stand(F + name));
-        else if (alt.contains(name))
-            liste.insert(name, alt.value(name));
+        if (a.bereit && !a.pruefsumme.isEmpty())
+            liste.insert(a.name, a.pruefsumme);
+        else if (anpassbar.alt.contains(a.name))
+            liste.insert(a.name, anpassbar.alt.value(a.name));
     }
-    ListeSchreiben(U, kAnpassbarGeliefert, liste, fehler);
+    QByteArray text;
+    for (auto it = liste.cbegin(); it != liste.cend(); ++it)
+        text += it.value() + '\t' + it.key().toUtf8() + '\n';
+    QFile alt(U + kAnpassbarGeliefert);
+    if (alt.open(QIODevice::ReadOnly) && alt.readAll() == text)
+        return;
+    alt.close();
+    QString grund;
+    if (!Plattform::AtomarSchreiben(U + kAnpassbarGeliefert, text, &grund))
+        fehler << QStringLiteral("%1: %2").arg(U + kAnpassbarGeliefert, grund);
 }
 
 // The programs of this user that run from the copy, by file name.
@@ -361,7 +495,8 @@ QString Benutzerordner()
     return ModulGrundbefehle::BackslashAnhaengen(basis) + QStringLiteral("Velmora/Velmora Quintaro/");
 }
 
-QStringList BenutzerkopieAbgleichen(const QString& Programmordner, const QString& Kopie, QStringList* Fehler)
+QStringList BenutzerkopieAbgleichen(const QString& Programmordner, const QString& Kopie, QStringList* Fehler,
+                                    QStringList* Daneben)
 {
     const QString F = ModulGrundbefehle::BackslashAnhaengen(Programmordner);
     const QString U = ModulGrundbefehle::BackslashAnhaengen(Kopie);
@@ -378,8 +513,8 @@ QStringList BenutzerkopieAbgleichen(const QString& Programmordner, const QString
         fehler << QStringLiteral("%1: %2").arg(ModulBenutzerkopie::HerkunftDatei(U), grund);
     }
     std::vector<Auftrag> auftraege;
-    const Lieferliste anpassbar = LieferlisteLesen(U, kAnpassbarGeliefert);
-    OrdnerPlanen(F, U, {}, Art::Abgleich, auftraege, anpassbar);
+    Anpassbare anpassbar{GenommenLesen(U), {}};
+    OrdnerPlanen(F, U, {}, Art::Abgleich, auftraege, {}, nullptr, &anpassbar);
     OrdnerPlanen(F + QStringLiteral("gifs"), U + QStringLiteral("gifs"), QStringLiteral("gifs/"), Art::Abgleich, auftraege);
     const QString hyperlinks = QStringLiteral("Hyperlinks/");
     QStringList unsere;
@@ -399,8 +534,11 @@ QStringList BenutzerkopieAbgleichen(const QString& Programmordner, const QString
     // so that the copy never runs programs of two versions side by side.
     bool programmeBereit = true;
     for (Auftrag& a : auftraege) {
+        Lebenszeichen();
         a.fehler = Bereitstellen(a.von, a.nach);
         a.bereit = a.fehler.isEmpty();
+        if (a.bereit && a.oben && kAnpassbar.contains(a.name))
+            a.pruefsumme = Pruefsumme(Zwischen(a.nach));
         if (!a.bereit) {
             fehler << QStringLiteral("%1: %2").arg(a.nach, a.fehler);
             programmeBereit &= !a.programm;
@@ -408,6 +546,7 @@ QStringList BenutzerkopieAbgleichen(const QString& Programmordner, const QString
     }
     bool ganz = programmeBereit && std::all_of(auftraege.begin(), auftraege.end(), [](const Auftrag& a) { return a.bereit; });
     QStringList ersetzt;
+    QStringList daneben;
     QStringList halb;
     std::stable_partition(auftraege.begin(), auftraege.end(), [](const Auftrag& a) { return !a.programm; });
     for (Auftrag& a : auftraege) {
@@ -416,6 +555,10 @@ QStringList BenutzerkopieAbgleichen(const QString& Programmordner, const QString
         if (neu ? !ganz : a.programm && !programmeBereit) {
             QFile::remove(Zwischen(a.nach));
             a.bereit = false;
+            continue;
+        }
+        if (a.daneben) {
+            daneben << a.name;
             continue;
         }
         if (const QString grund = Einsetzen(a.nach); !grund.isEmpty()) {
@@ -436,7 +579,7 @@ QStringList BenutzerkopieAbgleichen(const QString& Programmordner, const QString
                                                 "werden und wird nicht gestartet:\r\n%2")
                                      .arg(U, (fehler + halb).join(QStringLiteral("\r\n"))));
     LieferlisteSchreiben(U, unsere, fehler);
-    AnpassbareFesthalten(F, U, anpassbar, auftraege, fehler);
+    AnpassbareFesthalten(U, anpassbar, auftraege, fehler);
     if (!programmeBereit)
         fehler << QStringLiteral("Die Programme bleiben in der bisherigen Version, bis jede Programmdatei ersetzt werden "
                                  "kann.");
@@ -446,10 +589,14 @@ QStringList BenutzerkopieAbgleichen(const QString& Programmordner, const QString
                                      .arg(U, fehler.join(QStringLiteral("\r\n"))));
     if (Fehler)
         *Fehler = fehler;
+    if (Daneben)
+        *Daneben = daneben;
     return ersetzt;
 }
 
 void StarterSetzen(std::function<void(const QString&, const QStringList&)> f) { Starter() = std::move(f); }
+
+void WartegrenzeSetzen(int Millisekunden) { Stillstandsgrenze() = std::chrono::milliseconds(Millisekunden); }
 
 namespace {
 // A test's starter takes the start (true); otherwise the program file must be there.
@@ -496,8 +643,6 @@ bool AufrufnameDurchgereicht(const QString& Aufrufname)
 void Main(const QStringList& Argumente, const QString& Aufrufname)
 {
     auto sperre = InstanzSperre();
-    if (!sperre)
-        return;
     const QString Kommandozeile = Argumente.join(u' ');
     QString F = ModulGrundbefehle::BackslashAnhaengen(Plattform::Programmordner());
     if (!ModulGrundbefehle::DateiVorhanden(F + QStringLiteral("guidora")))
@@ -524,10 +669,16 @@ void Main(const QStringList& Argumente, const QString& Aufrufname)
         const QStringList laufend = LaufendeAusKopie(U);
         QStringList alt;
         QStringList fehler;
-        for (const QString& name : BenutzerkopieAbgleichen(F, U, &fehler)) {
+        QStringList daneben;
+        for (const QString& name : BenutzerkopieAbgleichen(F, U, &fehler, &daneben)) {
             if (laufend.contains(name))
                 alt << name;
         }
+        // The copy is done: a start waiting for it goes on while the boxes below are read.
+        sperre.reset();
+        // Their lines in a run without a user go to the copy: the installation takes none.
+        const QString log = Plattform::Programmlog();
+        Plattform::ProgrammlogSetzen(U + QFileInfo(log).fileName());
         // What could not be refreshed stays as it was and is said; the copy starts.
         if (!fehler.isEmpty())
             Plattform::MsgBox(QStringLiteral("Quintaro konnte in %1 nicht ganz auf die installierte Version gebracht "
@@ -539,10 +690,16 @@ void Main(const QStringList& Argumente, const QString& Aufrufname)
                                              "Programme verwenden sie erst nach ihrem nächsten Start: %2")
                                   .arg(U, alt.join(QStringLiteral(", "))),
                               Box::Information | Box::OKOnly, QStringLiteral("launchgate"));
+        for (const QString& name : daneben)
+            Plattform::MsgBox(QStringLiteral("Sie haben die Datei „%1“ in %2 geändert; Ihre Fassung bleibt, wie sie ist. Die "
+                                             "neue Fassung der Installation liegt daneben als „%1.neu“. Übernehmen Sie "
+                                             "daraus, was Sie brauchen.")
+                                  .arg(name, U),
+                              Box::Information | Box::OKOnly, QStringLiteral("launchgate"));
+        Plattform::ProgrammlogSetzen(log);
         // The copy is its own program folder: an override naming the installation would
         // send its launcher back here for ever.
         qunsetenv("QUINTARO_PROGRAMMORDNER");
-        sperre.reset();
         if (!durchreichen) {
             // The copy makes its own single-instance test: this one lets go first.
             Starten(U + QStringLiteral("launchgate"), Argumente);

@@ -31,12 +31,20 @@ QString Benutzerordner();
 // a program file keeps every program file at its old version. Without Fehler that raises
 // instead. Raises when a new copy cannot be made whole, or when a program file could be
 // put in while another could not.
-QStringList BenutzerkopieAbgleichen(const QString& Programmordner, const QString& Kopie, QStringList* Fehler = nullptr);
+// velmora.cfg is a configuration file: the installation's changed file replaces the copy's
+// only while the user has not changed that; otherwise it goes beside it as "velmora.cfg.neu"
+// and Daneben receives its name.
+QStringList BenutzerkopieAbgleichen(const QString& Programmordner, const QString& Kopie, QStringList* Fehler = nullptr,
+                                    QStringList* Daneben = nullptr);
 
 // The whole program; raises the errors it shows (the caller shows them and ends).
 // Aufrufname is the name it was called by: "guidora", "nudgebell" or "listfetch" (the
-// links on the PATH) run that program with the arguments as they are.
+// links on the PATH) run that program with the arguments as they are. A start while
+// another launcher of this user runs (it may be making the copy) waits for it and then
+// goes on; it gives up with error 1 once the other one has shown no progress for a minute.
 void Main(const QStringList& Argumente, const QString& Aufrufname = {});
+// Tests shorten that minute; 0 restores it.
+void WartegrenzeSetzen(int Millisekunden);
 
 // Starting a program from its argument list; tests replace it (empty: start it detached).
 // Raises Laufzeitfehler 1 with the reason and the file when the start fails.

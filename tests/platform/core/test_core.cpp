@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
@@ -449,37 +450,86 @@ TEST(AtomareDatei, AWriteThatFailsKeepsTheOldFileWholeAndSaysWhy)
     EXPECT_EQ(nurDieDatei(fs.ort.path()), (QStringList{"fueller", "guidora.cfg"}));
 }
 
-// A write cut between its steps leaves "<name>.XXXXXX"; the next write of that file
-// removes such leftovers once they are a minute old, and nothing else.
-TEST(AtomareDatei, TheNextWriteRemovesStaleTemporaryFilesOfItsFile)
+// A write cut between its steps leaves its own hidden, marked temporary file; the next
+// write of that file removes it once it is a minute old. The user's own files of like names
+// beside the settings, a registry store or an export the user named stay, whatever their age.
+TEST(AtomareDatei, TheNextWriteRemovesOnlyItsOwnStaleTemporaryFiles)
 {
     QTemporaryDir dir;
-    const QString pfad = dir.filePath("guidora.cfg");
-    const struct {
-        const char* name;
-        int alterSekunden;
-        bool bleibt;
-    } faelle[] = {
-        {"guidora.cfg.MNXqUc", 120, false},
-        {".guidora.cfg.lock", 120, true},
-        {"guidora.cfg.AbCdEf", 5, true},       // another write may still be at work
-        {"guidora.cfg.backup", 120, true},     // a name of one case is someone's own
-        {"guidora.cfg.AbCdE1", 120, true},
-        {"guidora.cfg.AbCdEfG", 120, true},
-        {"GUIDORA.CFG.MNXqUc", 120, true},     // another file's
-        {"velmora.cfg.MNXqUc", 120, true},
-    };
-    for (const auto& f : faelle) {
-        QFile d(dir.filePath(QString::fromLatin1(f.name)));
-        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
-        d.write("rest");
-        d.flush();
-        d.setFileTime(QDateTime::currentDateTime().addSecs(-f.alterSekunden), QFileDevice::FileModificationTime);
+    for (const QString& ziel : {QStringLiteral("programm/guidora.cfg"), QStringLiteral("programm/registry/HKEY_LOCAL_MACHINE.reg"),
+                                QStringLiteral("Dokumente/Meine Einstellungen.cfg")}) {
+        SCOPED_TRACE(ziel.toStdString());
+        const QString pfad = dir.filePath(ziel);
+        const QString ordner = QFileInfo(pfad).absolutePath();
+        const QString n = QFileInfo(pfad).fileName();
+        ASSERT_TRUE(QDir().mkpath(ordner));
+        ASSERT_TRUE(AtomarSchreiben(pfad, "alt"));
+        // Killed inside its write (a size limit whose signal ends the program).
+        EXPECT_EQ(ImKindprozess([&] {
+                      ::signal(SIGXFSZ, SIG_DFL);
+                      const rlimit grenze{16, 16};
+                      setrlimit(RLIMIT_FSIZE, &grenze);
+                      return AtomarSchreiben(pfad, QByteArray(4000, 'n')) ? 1 : 2;
+                  }),
+                  -1);
+        EXPECT_EQ(Inhalt(pfad), "alt");
+        QStringList rest = QDir(ordner).entryList(QDir::Files | QDir::Hidden);
+        rest.removeAll(n);
+        ASSERT_EQ(rest.size(), 1) << rest.join(' ').toStdString();
+        const QString eigene = QStringLiteral(".") + n + QStringLiteral(".schreibt-");
+        EXPECT_TRUE(rest[0].startsWith(eigene) && rest[0].size() == eigene.size() + 6) << rest[0].toStdString();
+
+        const struct {
+            QString name;
+            int alterSekunden;
+            bool bleibt;
+        } faelle[] = {
+            {rest[0], 120, false},
+            {eigene + QStringLiteral("Ab3dE9"), 120, false},
+            {eigene + QStringLiteral("Xy7kQ2"), 5, true},   // another write may still be at work
+            {n + QStringLiteral(".Backup"), 300, true},
+            {n + QStringLiteral(".Sicher"), 300, true},
+            {n + QStringLiteral(".aBcDeF"), 300, true},     // even a name as the earlier writer gave them
+            {n + QStringLiteral(".backup"), 300, true},
+            {n + QStringLiteral(".BACKUP"), 300, true},
+            {n + QStringLiteral(".Kopie1"), 300, true},
+            {eigene + QStringLiteral("Ab3dE"), 300, true},
+            {eigene + QStringLiteral("Ab3dE9x"), 300, true},
+            {eigene + QStringLiteral("Ab-dE9"), 300, true},
+            {QStringLiteral(".") + n + QStringLiteral(".lock"), 300, true},
+            {QStringLiteral(".andere.cfg.schreibt-Ab3dE9"), 300, true},   // another file's
+            {QStringLiteral(".") + n.toUpper() + QStringLiteral(".schreibt-Ab3dE9"), 300, true},
+        };
+        for (const auto& f : faelle) {
+            QFile d(QDir(ordner).filePath(f.name));
+            ASSERT_TRUE(d.open(QIODevice::ReadWrite));
+            d.write("rest");
+            d.flush();
+            d.setFileTime(QDateTime::currentDateTime().addSecs(-f.alterSekunden), QFileDevice::FileModificationTime);
+        }
+        ASSERT_TRUE(AtomarSchreiben(pfad, "neu"));
+        for (const auto& f : faelle)
+            EXPECT_EQ(QFile::exists(QDir(ordner).filePath(f.name)), f.bleibt) << f.name.toStdString();
+        EXPECT_EQ(Inhalt(pfad), "neu");
     }
-    ASSERT_TRUE(AtomarSchreiben(pfad, "neu"));
-    for (const auto& f : faelle)
-        EXPECT_EQ(QFile::exists(dir.filePath(QString::fromLatin1(f.name))), f.bleibt) << f.name;
-    EXPECT_EQ(Inhalt(pfad), "neu");
+}
+
+// The new file takes the old one's rights; a link in the file's place stays a link, and the
+// file it names takes the bytes.
+TEST(AtomareDatei, AWriteKeepsTheRightsAndWritesThroughALink)
+{
+    QTemporaryDir dir;
+    const QString echt = dir.filePath("echt.cfg");
+    const QString verweis = dir.filePath("guidora.cfg");
+    ASSERT_TRUE(AtomarSchreiben(echt, "alt"));
+    ASSERT_TRUE(QFile::setPermissions(echt, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    ASSERT_TRUE(QFile::link(QStringLiteral("echt.cfg"), verweis));
+    ASSERT_TRUE(AtomarSchreiben(verweis, "neu"));
+    EXPECT_TRUE(QFileInfo(verweis).isSymLink());
+    EXPECT_EQ(Inhalt(echt), "neu");
+    EXPECT_EQ(QFile::permissions(echt), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                            QFileDevice::WriteUser | QFileDevice::ReadGroup);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), (QStringList{"echt.cfg", "guidora.cfg"}));
 }
 
 TEST(AtomareDatei, ReplacesWithoutSyncWholeAndLeavesNoTemporaryFile)

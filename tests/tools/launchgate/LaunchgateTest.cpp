@@ -2,19 +2,26 @@
 #include "TestHilfen.h"
 #include "Umgebungswert.h"
 #include "platform/core/AtomareDatei.h"
+#include "platform/core/OhneBenutzer.h"
 #include "platform/core/Programmordner.h"
 #include "platform/core/Prompter.h"
+#include "platform/ipc/LokalerKanal.h"
 #include "shared/ModulBenutzerkopie.h"
 #include "shared/ModulRegistrierung.h"
 #include "tools/launchgate/ModulLaunchgate.h"
 
-#include <QProcess>
-#include <functional>
-
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <functional>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -48,6 +55,7 @@ protected:
     }
     void TearDown() override
     {
+        ModulLaunchgate::WartegrenzeSetzen(0);
         ModulLaunchgate::StarterSetzen({});
         Plattform::SchreibschutzSimulieren({});
         Plattform::ProgrammordnerSetzen({});
@@ -72,6 +80,8 @@ protected:
     {
         return QFileInfo(ordner + programm).absoluteFilePath() + u'|' + schalter;
     }
+    // The lock a launcher of this user holds while it runs.
+    static QString Sperrpfad() { return QDir(Ipc::Kanalordner()).filePath(QStringLiteral("launchgate-%1.lock").arg(getuid())); }
 
     QTemporaryDir tmp;
     QString F;
@@ -177,28 +187,105 @@ TEST_F(Launchgate, AFolderItCannotWriteRunsFromTheUsersCopy)
     EXPECT_EQ(Lesen(U + QStringLiteral("launchgate")), "#!/bin/sh\n");
 }
 
-// velmora.cfg (the listings server) as the user or demoordner set it in the copy stays until
-// the installation's own file changes; then the installation's arrives.
-TEST_F(Launchgate, TheMakersSettingsArriveWhenTheInstallationChangesThemAndNotBefore)
+// velmora.cfg (the listings server) is a configuration file: the installation's changed file
+// replaces the copy's only while the user has not changed that one; a file the user changed
+// stays, and the installation's new one goes beside it, with a message. A new time alone,
+// or a copy without a record of what it took (made by an earlier version), changes nothing.
+TEST_F(Launchgate, TheUsersOwnSettingsFileStaysAndTheMakersNewOneGoesBesideIt)
 {
+    Plattform::SchreibschutzSimulieren(F);
     const QString U = ModulLaunchgate::Benutzerordner();
-    Schreiben(F + QStringLiteral("velmora.cfg"), "tvdatenseiteqrtv=\r\n");
-    ASSERT_TRUE(ModulLaunchgate::BenutzerkopieAbgleichen(F, U).isEmpty());
-    const auto neuInstalliert = [&](const QByteArray& inhalt, int sekunden) {
-        Schreiben(F + QStringLiteral("velmora.cfg"), inhalt);
-        QFile d(F + QStringLiteral("velmora.cfg"));
+    const QString cfg = QStringLiteral("velmora.cfg");
+    int minuten = 0;
+    const auto installieren = [&](const QByteArray& inhalt) {
+        Schreiben(F + cfg, inhalt);
+        QFile d(F + cfg);
         ASSERT_TRUE(d.open(QIODevice::ReadWrite));
-        d.setFileTime(QDateTime::currentDateTime().addSecs(sekunden), QFileDevice::FileModificationTime);
+        d.setFileTime(QDateTime::currentDateTime().addSecs(60 * ++minuten), QFileDevice::FileModificationTime);
     };
-    Schreiben(U + QStringLiteral("velmora.cfg"), "tvdatenseiteqrtv=http://127.0.0.1:8765/\r\n");
-    ModulLaunchgate::BenutzerkopieAbgleichen(F, U);
-    EXPECT_EQ(Lesen(U + QStringLiteral("velmora.cfg")), "tvdatenseiteqrtv=http://127.0.0.1:8765/\r\n");
-    neuInstalliert("tvdatenseiteqrtv=http://server/\r\n", 60);
-    ModulLaunchgate::BenutzerkopieAbgleichen(F, U);
-    EXPECT_EQ(Lesen(U + QStringLiteral("velmora.cfg")), "tvdatenseiteqrtv=http://server/\r\n");
-    Schreiben(U + QStringLiteral("velmora.cfg"), "tvdatenseiteqrtv=http://eigener/\r\n");
-    ModulLaunchgate::BenutzerkopieAbgleichen(F, U);
-    EXPECT_EQ(Lesen(U + QStringLiteral("velmora.cfg")), "tvdatenseiteqrtv=http://eigener/\r\n");
+    auto prompter = std::make_shared<SkriptPrompter>();
+    Plattform::PrompterSetzen(prompter);
+    installieren("server=alt\r\n");
+    ModulLaunchgate::Main({});
+    ASSERT_EQ(Lesen(U + cfg), "server=alt\r\n");
+    QByteArray gesichert;
+    const struct {
+        const char* name;
+        std::function<void()> schritt;
+        QByteArray kopie, daneben;
+        bool meldung;
+    } faelle[] = {
+        {"the user did not change it: the maker's new file replaces it", [&] { installieren("server=neu1\r\n"); },
+         "server=neu1\r\n", "<fehlt>", false},
+        {"the user sets a server of his own", [&] { Schreiben(U + cfg, "server=eigener\r\n"); }, "server=eigener\r\n",
+         "<fehlt>", false},
+        {"the installation's file gets a new time only", [&] { installieren(Lesen(F + cfg)); }, "server=eigener\r\n",
+         "<fehlt>", false},
+        {"the installation's file really changes", [&] { installieren("server=neu2\r\n"); }, "server=eigener\r\n",
+         "server=neu2\r\n", true},
+        {"nothing changed since", [] {}, "server=eigener\r\n", "server=neu2\r\n", false},
+        {"a copy without a record",
+         [&] {
+             ASSERT_TRUE(QFile::remove(U + ".einstellungen-geliefert"));
+             installieren(Lesen(F + cfg));
+         },
+         "server=eigener\r\n", "server=neu2\r\n", false},
+        {"a record of sizes and times, as earlier copies kept",
+         [&] {
+             Schreiben(U + ".einstellungen-geliefert", "14\t1700000000000\tvelmora.cfg\n");
+             installieren(Lesen(F + cfg));
+         },
+         "server=eigener\r\n", "server=neu2\r\n", false},
+        {"after either, the installation's next change",
+         [&] {
+             gesichert = Lesen(U + ".einstellungen-geliefert");
+             installieren("server=neu3\r\n");
+         },
+         "server=eigener\r\n", "server=neu3\r\n", true},
+        {"a kill while the new file went beside, before its record",
+         [&] {
+             Schreiben(U + ".einstellungen-geliefert", gesichert);
+             Schreiben(U + cfg + ".neu", "serv");
+         },
+         "server=eigener\r\n", "server=neu3\r\n", true},
+        {"the user takes the new file over", [&] { Schreiben(U + cfg, Lesen(U + cfg + ".neu")); }, "server=neu3\r\n",
+         "server=neu3\r\n", false},
+        {"then the maker's next file replaces it again", [&] { installieren("server=neu4\r\n"); }, "server=neu4\r\n",
+         "<fehlt>", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.schritt();
+        prompter->gezeigt.clear();
+        gestartet.clear();
+        ModulLaunchgate::Main({});
+        EXPECT_EQ(gestartet, QStringList{Aufruf(U, "launchgate", "")});
+        EXPECT_EQ(Lesen(U + cfg), f.kopie);
+        EXPECT_EQ(Lesen(U + cfg + ".neu"), f.daneben);
+        ASSERT_EQ(prompter->gezeigt.size(), f.meldung ? 1u : 0u);
+        if (f.meldung) {
+            EXPECT_EQ(prompter->gezeigt[0].text,
+                      QStringLiteral("Sie haben die Datei „velmora.cfg“ in %1 geändert; Ihre Fassung bleibt, wie sie ist. Die neue "
+                                     "Fassung der Installation liegt daneben als „velmora.cfg.neu“. Übernehmen Sie daraus, "
+                                     "was Sie brauchen.")
+                          .arg(U));
+        }
+    }
+    Plattform::PrompterSetzen(nullptr);
+
+    // Without a user, the message goes to the launcher's log in the copy.
+    Plattform::VersteckterLaufSetzen(true);
+    Schreiben(U + cfg, "server=wieder eigener\r\n");
+    installieren("server=neu6\r\n");
+    ModulLaunchgate::Main({});
+    Plattform::VersteckterLaufSetzen(false);
+    EXPECT_EQ(Lesen(U + cfg), "server=wieder eigener\r\n");
+    EXPECT_EQ(Lesen(U + cfg + ".neu"), "server=neu6\r\n");
+    const QString log = QString::fromUtf8(Lesen(U + Plattform::Programmlog()));
+    EXPECT_TRUE(log.contains(QStringLiteral("launchgate: Sie haben die Datei „velmora.cfg“ in ")) &&
+                log.contains(QStringLiteral("daneben als „velmora.cfg.neu“. Übernehmen Sie daraus, was Sie brauchen. "
+                                            "[ohne Benutzer: OK]")))
+        << log.toStdString();
 }
 
 // What an upgrade of the installation changed reaches the copy; what the user's programs
@@ -233,7 +320,7 @@ TEST_F(Launchgate, TheCopyFollowsTheInstallation)
         {"Hyperlinks/c.html", "installiert neu", "installiert neu"},  // as the installation gave it
         {"tvdaten.mdb", "leer", "vom Benutzer"},
         {"guidora.cfg", "installiert neu", "vom Benutzer"},
-        {"velmora.cfg", "installiert neu", "installiert neu"},  // the maker's: servers and keys
+        {"velmora.cfg", "installiert neu", "vom Benutzer"},   // the maker's, but changed by the user
         {"quintaro.log", "installiert neu", "vom Benutzer"},
         {"startseite.html", "installiert neu", "vom Benutzer"},
         {"guidorahelp.html", "installiert neu", "installiert neu"},   // the help page is the installation's
@@ -249,7 +336,8 @@ TEST_F(Launchgate, TheCopyFollowsTheInstallation)
     const QStringList ersetzt = ModulLaunchgate::BenutzerkopieAbgleichen(F, U);
     for (const auto& f : faelle)
         EXPECT_EQ(Lesen(U + QString::fromLatin1(f.datei)), f.inDerKopie) << f.datei;
-    EXPECT_EQ(ersetzt, (QStringList{"guidora", "guidorahelp.html", "listfetch", "velmora.cfg", "launchgate"}));
+    EXPECT_EQ(ersetzt, (QStringList{"guidora", "guidorahelp.html", "listfetch", "launchgate"}));
+    EXPECT_EQ(Lesen(U + QStringLiteral("velmora.cfg.neu")), "installiert neu");
     EXPECT_TRUE(QFileInfo(U + QStringLiteral("selfrenew")).isExecutable());
     EXPECT_EQ(QFileInfo(U + QStringLiteral("gleich")).lastModified(), QFileInfo(F + QStringLiteral("gleich")).lastModified())
         << "a file found equal by content takes the installation's time";
@@ -440,6 +528,97 @@ TEST_F(Launchgate, ARefreshUnderARunningProgramSaysSo)
     EXPECT_TRUE(prompter->gezeigt[0].text.endsWith(QStringLiteral("nächsten Start: nudgebell"))) << prompter->gezeigt[0].text.toStdString();
     EXPECT_EQ(Lesen(U + QStringLiteral("nudgebell")), "#!/bin/sh\n# 5.3\n");
     EXPECT_EQ(gestartet, QStringList{Aufruf(U, "launchgate", "")});
+}
+
+// A start while another launcher of this user is still at work (making the copy, say) waits
+// for it and then runs: here two scheduled updates, started through the link on the PATH.
+TEST_F(Launchgate, StartsDuringAnotherLaunchWaitForItAndThenRun)
+{
+    Schreiben(F + QStringLiteral("listfetch"), "#!/bin/sh\necho \"lief $*\"\n", true);
+    const QString link = tmp.filePath(QStringLiteral("listfetch"));
+    ASSERT_TRUE(QFile::link(QStringLiteral(QUINTARO_BIN_DIR "/launchgate"), link));
+    QLockFile erste(Sperrpfad());
+    ASSERT_TRUE(erste.tryLock(0));
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), F);
+    QProcess starts[2];
+    QByteArray fehlerausgabe[2];
+    for (QProcess& p : starts) {
+        p.setProcessEnvironment(umgebung);
+        p.start(link, {QStringLiteral("/hidden")});
+        ASSERT_TRUE(p.waitForStarted());
+    }
+    // Each says that it waits; until the first one is done, neither runs.
+    for (int i = 0; i < 2; ++i) {
+        const QDeadlineTimer frist(120000);
+        while (!fehlerausgabe[i].contains("wartet darauf") && starts[i].state() == QProcess::Running && !frist.hasExpired()) {
+            starts[i].waitForReadyRead(1000);
+            fehlerausgabe[i] += starts[i].readAllStandardError();
+        }
+        fehlerausgabe[i] += starts[i].readAllStandardError();
+        ASSERT_TRUE(fehlerausgabe[i].contains(
+            "Ein anderer Start des Quintaros (Prozess " + QByteArray::number(getpid()) + ") ist noch nicht fertig."))
+            << i << ": " << fehlerausgabe[i].toStdString();
+        EXPECT_EQ(starts[i].state(), QProcess::Running) << i;
+    }
+    for (QProcess& p : starts)
+        EXPECT_EQ(p.readAllStandardOutput(), "");
+    erste.unlock();
+    for (QProcess& p : starts) {
+        ASSERT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        EXPECT_EQ(p.readAllStandardOutput(), "lief /hidden\n");
+    }
+}
+
+// The other launcher shows progress by the time of its lock file: a long copy is waited for
+// beyond the limit; one that stops moving is given up, with a German message and error 1.
+TEST_F(Launchgate, AStartGivesUpOnlyWhenTheOtherLauncherStopsMoving)
+{
+    ModulLaunchgate::WartegrenzeSetzen(1000);
+    {
+        SCOPED_TRACE("the other one stands still");
+        QLockFile erste(Sperrpfad());
+        ASSERT_TRUE(erste.tryLock(0));
+        const Laufzeitfehler e = FehlerVon([] { ModulLaunchgate::Main({}); });
+        EXPECT_EQ(e.Nummer, 1);
+        EXPECT_EQ(e.Beschreibung, QStringLiteral("Ein anderer Start des Quintaros (Prozess %1) ist seit 1 Sekunden nicht "
+                                                 "weitergekommen. Dieser Start wird nicht ausgeführt; bitte versuchen Sie es "
+                                                 "später noch einmal.")
+                                      .arg(getpid()));
+        EXPECT_TRUE(gestartet.isEmpty());
+    }
+    {
+        SCOPED_TRACE("the other one was killed and left its lock");
+        QProcess andere;
+        andere.start(QStringLiteral("sleep"), {QStringLiteral("300")});
+        ASSERT_TRUE(andere.waitForStarted());
+        const qint64 pid = andere.processId();
+        andere.kill();
+        andere.waitForFinished();
+        Schreiben(Sperrpfad(), QByteArray::number(pid) + "\nlaunchgate\n\n");
+        ModulLaunchgate::Main({});
+        EXPECT_EQ(gestartet, QStringList{Aufruf(F, "guidora", "")});
+        gestartet.clear();
+    }
+    SCOPED_TRACE("the other one goes on working three times as long as the limit");
+    std::promise<void> gesperrt;
+    std::thread andere([&] {
+        QLockFile erste(Sperrpfad());
+        if (!erste.tryLock(0))
+            return gesperrt.set_value();
+        gesperrt.set_value();
+        const QByteArray pfad = QFile::encodeName(Sperrpfad());
+        for (int i = 0; i < 30; ++i) {
+            ::utimensat(AT_FDCWD, pfad.constData(), nullptr, 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    gesperrt.get_future().wait();
+    ModulLaunchgate::Main({});
+    andere.join();
+    EXPECT_EQ(gestartet, QStringList{Aufruf(F, "guidora", "")});
 }
 
 }
