@@ -186,6 +186,11 @@ struct RohVerbindung {
     Dao::Database dao;
     sqlite3* db = nullptr;
     sqlite3_stmt *zeile = nullptr, *detail = nullptr, *detailsWeg = nullptr, *zeilenWeg = nullptr;
+    // The same inserts for kMehrere[i] rows at once: a file with triggers on these tables
+    // (the text index's notes) makes SQLite journal each statement's pages for a rollback of
+    // the statement alone, once per statement, where the import inserts a group's rows in one.
+    static constexpr int kMehrere[] = {64, 16, 4};
+    std::vector<sqlite3_stmt*> zeilen, details;
     std::vector<Bindung> art, detailArt;
     static const QStringList& Details()
     {
@@ -213,20 +218,32 @@ struct RohVerbindung {
                 std::fprintf(stderr, "raw prepare: %s\n", sqlite3_errmsg(db));
             return a;
         };
-        auto einfuegen = [&](const QString& tabelle, const QStringList& s) {
-            QString sql = "INSERT INTO " + tabelle + "(" + s.join(',') + ") VALUES(?";
+        auto einfuegen = [&](const QString& tabelle, const QStringList& s, int zeilenZahl = 1) {
+            QString eine = "(?";
             for (int i = 1; i < s.size(); ++i)
-                sql += ",?";
-            return vorbereiten(sql + ")");
+                eine += ",?";
+            eine += ')';
+            QString sql = "INSERT INTO " + tabelle + "(" + s.join(',') + ") VALUES" + eine;
+            for (int i = 1; i < zeilenZahl; ++i)
+                sql += ',' + eine;
+            return vorbereiten(sql);
         };
         zeile = einfuegen("Sendungen", spalten);
         detail = einfuegen("SendungenDetails", Details());
+        for (const int n : kMehrere) {
+            zeilen.push_back(einfuegen("Sendungen", spalten, n));
+            details.push_back(einfuegen("SendungenDetails", Details(), n));
+        }
         detailsWeg = vorbereiten("DELETE FROM SendungenDetails WHERE Pos IN (SELECT Pos FROM Sendungen WHERE SenderKennung=?1 AND Beginn>=?2)");
         zeilenWeg = vorbereiten("DELETE FROM Sendungen WHERE SenderKennung=?1 AND Beginn>=?2");
     }
     ~RohVerbindung()
     {
         for (sqlite3_stmt* s : {zeile, detail, detailsWeg, zeilenWeg})
+            sqlite3_finalize(s);
+        for (sqlite3_stmt* s : zeilen)
+            sqlite3_finalize(s);
+        for (sqlite3_stmt* s : details)
             sqlite3_finalize(s);
         dao.Close();
         Dao::DBEngine::Idle();
@@ -290,28 +307,49 @@ struct RohKanal {
     }
 };
 
-// The channel's rows and details through the prepared inserts, their numbers from basis + 1
-// on; the seconds they took. The rows stored are added to zeilen.
+// The channel's rows and details through the prepared inserts, as many rows at once as fit
+// the largest of them, their numbers from basis + 1 on; the seconds they took. The rows
+// stored are added to zeilen.
 double RohEinfuegen(RohVerbindung& v, const RohKanal& k, qint64 basis, long& zeilen)
 {
-    const size_t breite = size_t(ModulDatenImport::SpaltenSendungen().size() - 1);
-    sqlite3_stmt* s = v.zeile;
-    sqlite3_stmt* d = v.detail;
+    const int breite = int(ModulDatenImport::SpaltenSendungen().size());
+    const int detailBreite = int(RohVerbindung::Details().size());
+    // The statement for the most of the n rows left, and how many it takes.
+    auto waehlen = [&](int n, sqlite3_stmt* eine, const std::vector<sqlite3_stmt*>& mehrere, int& anzahl) {
+        for (size_t i = 0; i < mehrere.size(); ++i)
+            if (n >= RohVerbindung::kMehrere[i]) {
+                anzahl = RohVerbindung::kMehrere[i];
+                return mehrere[i];
+            }
+        anzahl = 1;
+        return eine;
+    };
     QElapsedTimer uhr;
     uhr.start();
     const Wert* w = k.zeilen.data();
-    for (int r = 1; r <= k.anzahl; ++r) {
-        sqlite3_bind_int64(s, 1, basis + r);
-        for (size_t i = 0; i < breite; ++i)
-            Binden(s, int(i) + 2, *w++);
+    for (int r = 1; r <= k.anzahl;) {
+        int anzahl = 0;
+        sqlite3_stmt* s = waehlen(k.anzahl - r + 1, v.zeile, v.zeilen, anzahl);
+        for (int j = 0; j < anzahl; ++j, ++r) {
+            const int stelle = j * breite;
+            sqlite3_bind_int64(s, stelle + 1, basis + r);
+            for (int i = 1; i < breite; ++i)
+                Binden(s, stelle + i + 1, *w++);
+        }
         if (Schritt(v.db, s, "insert"))
-            ++zeilen;
+            zeilen += anzahl;
     }
-    for (const auto& [z, werte] : k.details) {
-        sqlite3_bind_int64(d, 1, basis + z);
-        for (size_t i = 0; i < werte.size(); ++i)
-            Binden(d, int(i) + 2, werte[i]);
-        Schritt(v.db, d, "detail insert");
+    for (size_t d = 0; d < k.details.size();) {
+        int anzahl = 0;
+        sqlite3_stmt* s = waehlen(int(k.details.size() - d), v.detail, v.details, anzahl);
+        for (int j = 0; j < anzahl; ++j, ++d) {
+            const auto& [z, werte] = k.details[d];
+            const int stelle = j * detailBreite;
+            sqlite3_bind_int64(s, stelle + 1, basis + z);
+            for (size_t i = 0; i < werte.size(); ++i)
+                Binden(s, stelle + int(i) + 2, werte[i]);
+        }
+        Schritt(v.db, s, "detail insert");
     }
     return uhr.nsecsElapsed() / 1e9;
 }
