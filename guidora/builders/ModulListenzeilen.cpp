@@ -201,15 +201,15 @@ QString Tagesschluessel(double datum)
     return z.gueltig ? QString::number(z.Tageszahl()) : Fmt(datum, QStringLiteral("YYYYMMDD"));
 }
 
-// The channel's link with its name, kept per channel while the name and the link form stay.
-const QByteArray& Kanalverweis(const Seitenwerte& w, const QString& key)
+}  // namespace
+
+const QByteArray& Kanalverweis(const Seitenwerte& w, const QString& key, const QString& name)
 {
     struct Eintrag {
         QString name, u;
         QByteArray text;
     };
-    static QHash<QString, Eintrag> bekannt;
-    const QString& name = SenderBezeichnung(key);
+    thread_local QHash<QString, Eintrag> bekannt;
     Eintrag& e = bekannt[key];
     if (e.text.isEmpty() || e.name != name || e.u != w.U) {
         e.name = name;
@@ -219,8 +219,6 @@ const QByteArray& Kanalverweis(const Seitenwerte& w, const QString& key)
     }
     return e.text;
 }
-
-}  // namespace
 
 const QStringList& Zeilenspalten()
 {
@@ -423,7 +421,7 @@ void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, con
     if (!form.Zeitfenster)
         b.An(farbe, farbeLaenge);
     b.Zeichen('>');
-    b.An(Kanalverweis(w, s.SenderKennung));
+    b.An(Kanalverweis(w, s.SenderKennung, SenderBezeichnung(s.SenderKennung)));
     b.An("</font></td>\r\n<td valign=top align=left width=72>");
     if (!(form.Suchseite && grau))
         b.An(Symbolleiste(s));

@@ -98,5 +98,9 @@ void MarkierungssymboleAnhaengen(Seitenbytes& b, int32_t pos);
 const QByteArray& Symbolleiste(const cSendung& s);
 // The channel's display name (the all-channels list by key; a missing key raises).
 QString SenderBezeichnung(const QString& key);
+// The channel's link with its name in the code page:
+// "<a href="sendung.html?[ShowTagesprogramm:<key>]"<U>><font color=#000000><b><name></b></font></a>",
+// kept per channel while the name and the link form stay.
+const QByteArray& Kanalverweis(const Seitenwerte& w, const QString& key, const QString& name);
 
 }
