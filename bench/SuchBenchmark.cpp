@@ -350,7 +350,7 @@ int main(int argc, char** argv)
         if (qEnvironmentVariableIsSet("SUCHE_SQL"))
             for (const QString& q : sql)
                 std::printf("  SQL %s\n", qPrintable(q));
-        long nA = lesenMitIndex(), nB = Lesen(db, ohneIndex), nD = Seitenzeilen(seite);
+        long nA = lesenMitIndex(), nB = 0, nD = Seitenzeilen(seite);
         (void)like.Lauf();
         (void)woerter.Lauf();
         (void)eigene.Lauf();
@@ -363,7 +363,10 @@ int main(int argc, char** argv)
             e8.Dazu(Messen([&] { (void)eigene.Lauf(true); }));
             g.Dazu(Messen([&] { (void)mitIndex(); }));
             a.Dazu(Messen([&] { nA = lesenMitIndex(); }));
-            b.Dazu(Messen([&] { nB = Lesen(db, ohneIndex); }));
+            // Without the index the condition reads every row: with "nur-suche" once, for the
+            // row count, since it is no goal's figure.
+            if (!nurSuche || i == 0)
+                b.Dazu(Messen([&] { nB = Lesen(db, ohneIndex); }));
             c.Dazu(Messen([&] { (void)like.Lauf(); }));
             f.Dazu(Messen([&] { (void)woerter.Lauf(); }));
         }
@@ -383,7 +386,8 @@ int main(int argc, char** argv)
         const double dc = quote(zweiWoerter ? "D / C" : "D / C (goal <= 0.30)", d, c);
         quote("D / A (the page against its query)", d, a);
         quote("A / C", a, c);
-        quote("A / B", a, b);
+        if (b.ms.size() == a.ms.size())
+            quote("A / B", a, b);
         quote("F / C", f, c);
         const bool ok = de <= 1.25 && (zweiWoerter ? d.Wert(0) <= 10 : dc <= 0.30);
         std::printf("goal: page <= 1.25x its own SQL and %s at the median: %s\n", zweiWoerter ? "<= 10 ms" : "<= 0.30x LIKE",
