@@ -1,8 +1,10 @@
 // The update from the demo listings' archives (150 channels × 14 days; BENCH_SENDER and
 // BENCH_TAGE take others) into a fresh listings database, then the same again over the
 // stored data with favourites marks present, as an update run does. The first is compared
-// with inserting the same rows through prepared statements in one transaction, the second
-// with replacing them so (deletes and inserts) in the file that made, in the same round. The databases carry the
+// with inserting the same rows through prepared statements, one transaction per group of
+// channels, the second with replacing them so (deletes and inserts, the text index kept per
+// group) in the file that made, in the same round: the values converted before the clock and
+// bound without a copy, on the engine's own connection. The databases carry the
 // search indexes and the text index, as the upgrade leaves every program folder; with
 // --suchindizes the search indexes alone, to tell the text index's cost from theirs, and
 // with --ohneindizes neither.
@@ -125,21 +127,37 @@ std::vector<Bindung> Bindungen(sqlite3* db, const char* tabelle, const QStringLi
     return b;
 }
 
-void Binden(sqlite3_stmt* s, int stelle, Bindung b, const Variant& v)
+// A value ready to be bound: the parsed archive's cells are converted before the clock, as
+// the program converts them on its reading workers.
+struct Wert {
+    enum class Art : unsigned char { Null, Ganz, Zahl, Text } art = Art::Null;
+    qint64 ganz = 0;
+    double zahl = 0;
+    QByteArray text;
+};
+
+Wert Umwandeln(Bindung b, const Variant& v)
 {
-    if (v.IstNull() || v.IstEmpty()) {
-        sqlite3_bind_null(s, stelle);
-        return;
-    }
+    Wert w;
+    if (v.IstNull() || v.IstEmpty())
+        return w;
     switch (b) {
-    case Bindung::Ganz: sqlite3_bind_int64(s, stelle, v.ToLong()); break;
-    case Bindung::Zahl: sqlite3_bind_double(s, stelle, v.Typ() == VarTyp::String ? v.ToDatum() : v.ToDouble()); break;
-    case Bindung::JaNein: sqlite3_bind_int(s, stelle, v.ToBool() ? -1 : 0); break;
-    case Bindung::Text: {
-        const QByteArray u = v.ToString().toUtf8();
-        sqlite3_bind_text(s, stelle, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-        break;
+    case Bindung::Ganz: w.art = Wert::Art::Ganz; w.ganz = v.ToLong(); break;
+    case Bindung::Zahl: w.art = Wert::Art::Zahl; w.zahl = v.Typ() == VarTyp::String ? v.ToDatum() : v.ToDouble(); break;
+    case Bindung::JaNein: w.art = Wert::Art::Ganz; w.ganz = v.ToBool() ? -1 : 0; break;
+    case Bindung::Text: w.art = Wert::Art::Text; w.text = v.ToString().toUtf8(); break;
     }
+    return w;
+}
+
+// Bound without a copy: the values outlive the statement's step.
+void Binden(sqlite3_stmt* s, int stelle, const Wert& w)
+{
+    switch (w.art) {
+    case Wert::Art::Null: sqlite3_bind_null(s, stelle); break;
+    case Wert::Art::Ganz: sqlite3_bind_int64(s, stelle, w.ganz); break;
+    case Wert::Art::Zahl: sqlite3_bind_double(s, stelle, w.zahl); break;
+    case Wert::Art::Text: sqlite3_bind_text(s, stelle, w.text.constData(), int(w.text.size()), SQLITE_STATIC); break;
     }
 }
 
@@ -152,12 +170,27 @@ bool Schritt(sqlite3* db, sqlite3_stmt* s, const char* was)
     return gut;
 }
 
-// The raw side's connection to a listings file: a plain one with the engine's functions,
-// which the schema's collation needs, and the engine's journal settings, with the prepared
-// inserts into Sendungen and SendungenDetails and the deletes of a channel's rows from a day.
+// The SQLite connection the engine opens next, so that the raw statements run on the very
+// connection that keeps the text index (one schema, one page cache, one commit per group).
+sqlite3* g_geoeffnet = nullptr;
+int Merken(sqlite3* db, char**, const sqlite3_api_routines*)
+{
+    g_geoeffnet = db;
+    return SQLITE_OK;
+}
+
+// The raw side's connection to a listings file: the engine's own (its functions, collation and
+// journal settings), with the prepared inserts into Sendungen and SendungenDetails and the
+// deletes of a channel's rows from a day beside its statements.
 struct RohVerbindung {
+    Dao::Database dao;
     sqlite3* db = nullptr;
     sqlite3_stmt *zeile = nullptr, *detail = nullptr, *detailsWeg = nullptr, *zeilenWeg = nullptr;
+    // The same inserts for kMehrere[i] rows at once: a file with triggers on these tables
+    // (the text index's notes) makes SQLite journal each statement's pages for a rollback of
+    // the statement alone, once per statement, where the import inserts a group's rows in one.
+    static constexpr int kMehrere[] = {64, 16, 4};
+    std::vector<sqlite3_stmt*> zeilen, details;
     std::vector<Bindung> art, detailArt;
     static const QStringList& Details()
     {
@@ -167,11 +200,16 @@ struct RohVerbindung {
     explicit RohVerbindung(const QString& pfad)
     {
         const QStringList& spalten = ModulDatenImport::SpaltenSendungen();
-        sqlite3_open_v2(pfad.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        Jet::FunktionenRegistrieren(db);
-        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA mmap_size=268435456; "
-                         "PRAGMA cache_size=-32768; PRAGMA wal_autocheckpoint=16384",
-                     nullptr, nullptr, nullptr);
+        Dao::DBEngine::Idle();   // a new connection, not a kept one
+        g_geoeffnet = nullptr;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Merken));
+        dao = Dao::DBEngine().OpenDatabase(pfad);
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Merken));
+        db = g_geoeffnet;
+        if (!db) {
+            std::fprintf(stderr, "raw: the engine's connection was not seen\n");
+            std::exit(1);
+        }
         art = Bindungen(db, "Sendungen", spalten);
         detailArt = Bindungen(db, "SendungenDetails", Details());
         auto vorbereiten = [&](const QString& sql) {
@@ -180,14 +218,22 @@ struct RohVerbindung {
                 std::fprintf(stderr, "raw prepare: %s\n", sqlite3_errmsg(db));
             return a;
         };
-        auto einfuegen = [&](const QString& tabelle, const QStringList& s) {
-            QString sql = "INSERT INTO " + tabelle + "(" + s.join(',') + ") VALUES(?";
+        auto einfuegen = [&](const QString& tabelle, const QStringList& s, int zeilenZahl = 1) {
+            QString eine = "(?";
             for (int i = 1; i < s.size(); ++i)
-                sql += ",?";
-            return vorbereiten(sql + ")");
+                eine += ",?";
+            eine += ')';
+            QString sql = "INSERT INTO " + tabelle + "(" + s.join(',') + ") VALUES" + eine;
+            for (int i = 1; i < zeilenZahl; ++i)
+                sql += ',' + eine;
+            return vorbereiten(sql);
         };
         zeile = einfuegen("Sendungen", spalten);
         detail = einfuegen("SendungenDetails", Details());
+        for (const int n : kMehrere) {
+            zeilen.push_back(einfuegen("Sendungen", spalten, n));
+            details.push_back(einfuegen("SendungenDetails", Details(), n));
+        }
         detailsWeg = vorbereiten("DELETE FROM SendungenDetails WHERE Pos IN (SELECT Pos FROM Sendungen WHERE SenderKennung=?1 AND Beginn>=?2)");
         zeilenWeg = vorbereiten("DELETE FROM Sendungen WHERE SenderKennung=?1 AND Beginn>=?2");
     }
@@ -195,82 +241,128 @@ struct RohVerbindung {
     {
         for (sqlite3_stmt* s : {zeile, detail, detailsWeg, zeilenWeg})
             sqlite3_finalize(s);
-        sqlite3_close(db);
+        for (sqlite3_stmt* s : zeilen)
+            sqlite3_finalize(s);
+        for (sqlite3_stmt* s : details)
+            sqlite3_finalize(s);
+        dao.Close();
+        Dao::DBEngine::Idle();
     }
-    void Ausfuehren(const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 };
 
-// A channel's archive, read before its rows go in (not timed).
+// A channel's archive, read and converted before its rows go in (not timed): the same values
+// as the merge stores (shifted times, picture flag, HDTV flag, details of the file's own
+// broadcasts), each row's number left to the insert.
 struct RohKanal {
-    DatenfeldDatei tv1, tv2;
-    RohKanal(const Kanal& c, const QString& arbeit, const ImportEinstellungen& e)
+    QByteArray key;
+    std::vector<Wert> zeilen;                  // spalten.size() - 1 values a row, from the second column
+    std::vector<std::pair<int, std::vector<Wert>>> details;   // the row (from 1) and its values after Pos
+    int anzahl = 0;
+    RohKanal(const Kanal& c, const QString& arbeit, const ImportEinstellungen& e, const RohVerbindung& v) : key(c.Key.toUtf8())
     {
         QDir(arbeit).removeRecursively();
         QDir().mkpath(arbeit);
         FormZipsVerarbeiten().Unzippen(c.Zip, arbeit, e.Passwort);
+        DatenfeldDatei tv1, tv2;
         tv1.Lesen(arbeit + "/" + c.DatenNr + ".tv1", "tv1", "bench");
         tv2.Lesen(arbeit + "/" + c.DatenNr + ".tv2", "tv2", "bench");
+        const QStringList& spalten = ModulDatenImport::SpaltenSendungen();
+        const QStringList& namen = RohVerbindung::Details();
+        const int iBeginn = 2, iEnde = 3, iKurz = 12, iBild = 38, iHDTV = 42;
+        std::vector<int> f(spalten.size(), 0);
+        for (int i = 0; i < spalten.size(); ++i)
+            if (i != iHDTV)
+                f[i] = tv1.Feldnummer(spalten[i]);
+        anzahl = tv1.Datensaetze();
+        QHash<qint64, int> zeileZu;
+        zeilen.reserve(size_t(anzahl) * size_t(spalten.size() - 1));
+        for (int r = 1; r <= anzahl; ++r) {
+            zeileZu.insert(tv1.Zelle(f[0], r).ToLong(), r);
+            for (int i = 1; i < spalten.size(); ++i) {
+                Wert w;
+                if (i == iHDTV)
+                    w = Umwandeln(v.art[i], Variant(ModulDatenImport::IstHDTV(tv1.Zelle(f[iKurz], r))));
+                else if (i == iBeginn || i == iEnde) {
+                    w.art = Wert::Art::Zahl;
+                    w.zahl = ModulDatenImport::ZeitVerschieben(tv1.Zelle(f[i], r).ToDatum(), e.ZeitZone);
+                } else if (i == iBild && !e.FilmvorschauDownload)
+                    w.art = Wert::Art::Ganz;
+                else
+                    w = Umwandeln(v.art[i], tv1.Zelle(f[i], r));
+                zeilen.push_back(std::move(w));
+            }
+        }
+        std::vector<int> df;
+        for (const QString& n : namen)
+            df.push_back(tv2.Feldnummer(n));
+        for (int r = 1; r <= tv2.Datensaetze(); ++r) {
+            const int z = zeileZu.value(tv2.Zelle(df[0], r).ToLong(), 0);
+            if (!z)
+                continue;
+            std::vector<Wert> werte;
+            for (int i = 1; i < int(namen.size()); ++i)
+                werte.push_back(Umwandeln(v.detailArt[i], tv2.Zelle(df[i], r)));
+            details.emplace_back(z, std::move(werte));
+        }
     }
 };
 
-// The same rows as the merge stores (shifted times, picture flag, HDTV flag, details of
-// the file's own broadcasts) through the prepared inserts, their numbers from basis + 1 on;
-// the seconds they took. The rows stored are added to zeilen.
-double RohEinfuegen(RohVerbindung& v, const RohKanal& k, qint64 basis, const ImportEinstellungen& e, long& zeilen)
+// The channel's rows and details through the prepared inserts, as many rows at once as fit
+// the largest of them, their numbers from basis + 1 on; the seconds they took. The rows
+// stored are added to zeilen.
+double RohEinfuegen(RohVerbindung& v, const RohKanal& k, qint64 basis, long& zeilen)
 {
-    const QStringList& spalten = ModulDatenImport::SpaltenSendungen();
-    const QStringList& details = RohVerbindung::Details();
-    const int iBeginn = 2, iEnde = 3, iKurz = 12, iBild = 38, iHDTV = 42;
-    const DatenfeldDatei& tv1 = k.tv1;
-    const DatenfeldDatei& tv2 = k.tv2;
-    std::vector<int> f(spalten.size(), 0);
-    for (int i = 0; i < spalten.size(); ++i)
-        if (i != iHDTV)
-            f[i] = tv1.Feldnummer(spalten[i]);
-    QHash<qint64, qint64> pos;
-    std::vector<int> df;
-    for (const QString& n : details)
-        df.push_back(tv2.Feldnummer(n));
-    sqlite3_stmt* s = v.zeile;
-    sqlite3_stmt* d = v.detail;
-
+    const int breite = int(ModulDatenImport::SpaltenSendungen().size());
+    const int detailBreite = int(RohVerbindung::Details().size());
+    // The statement for the most of the n rows left, and how many it takes.
+    auto waehlen = [&](int n, sqlite3_stmt* eine, const std::vector<sqlite3_stmt*>& mehrere, int& anzahl) {
+        for (size_t i = 0; i < mehrere.size(); ++i)
+            if (n >= RohVerbindung::kMehrere[i]) {
+                anzahl = RohVerbindung::kMehrere[i];
+                return mehrere[i];
+            }
+        anzahl = 1;
+        return eine;
+    };
     QElapsedTimer uhr;
     uhr.start();
-    for (int r = 1; r <= tv1.Datensaetze(); ++r) {
-        pos.insert(tv1.Zelle(f[0], r).ToLong(), basis + r);
-        sqlite3_bind_int64(s, 1, basis + r);
-        for (int i = 1; i < spalten.size(); ++i) {
-            if (i == iHDTV)
-                Binden(s, i + 1, v.art[i], Variant(ModulDatenImport::IstHDTV(tv1.Zelle(f[iKurz], r))));
-            else if (i == iBeginn || i == iEnde)
-                sqlite3_bind_double(s, i + 1, ModulDatenImport::ZeitVerschieben(tv1.Zelle(f[i], r).ToDatum(), e.ZeitZone));
-            else if (i == iBild && !e.FilmvorschauDownload)
-                sqlite3_bind_int(s, i + 1, 0);
-            else
-                Binden(s, i + 1, v.art[i], tv1.Zelle(f[i], r));
+    const Wert* w = k.zeilen.data();
+    for (int r = 1; r <= k.anzahl;) {
+        int anzahl = 0;
+        sqlite3_stmt* s = waehlen(k.anzahl - r + 1, v.zeile, v.zeilen, anzahl);
+        for (int j = 0; j < anzahl; ++j, ++r) {
+            const int stelle = j * breite;
+            sqlite3_bind_int64(s, stelle + 1, basis + r);
+            for (int i = 1; i < breite; ++i)
+                Binden(s, stelle + i + 1, *w++);
         }
         if (Schritt(v.db, s, "insert"))
-            ++zeilen;
+            zeilen += anzahl;
     }
-    for (int r = 1; r <= tv2.Datensaetze(); ++r) {
-        const qint64 p = pos.value(tv2.Zelle(df[0], r).ToLong(), 0);
-        if (!p)
-            continue;
-        sqlite3_bind_int64(d, 1, p);
-        for (int i = 1; i < int(details.size()); ++i)
-            Binden(d, i + 1, v.detailArt[i], tv2.Zelle(df[i], r));
-        Schritt(v.db, d, "detail insert");
+    for (size_t d = 0; d < k.details.size();) {
+        int anzahl = 0;
+        sqlite3_stmt* s = waehlen(int(k.details.size() - d), v.detail, v.details, anzahl);
+        for (int j = 0; j < anzahl; ++j, ++d) {
+            const auto& [z, werte] = k.details[d];
+            const int stelle = j * detailBreite;
+            sqlite3_bind_int64(s, stelle + 1, basis + z);
+            for (size_t i = 0; i < werte.size(); ++i)
+                Binden(s, stelle + int(i) + 2, werte[i]);
+        }
+        Schritt(v.db, s, "detail insert");
     }
     return uhr.nsecsElapsed() / 1e9;
 }
 
-// The raw first fill: the rows inserted in one transaction into Sendungen and
-// SendungenDetails of a new database of the listings schema: the tables the merge writes,
-// with their indexes, rules and collation. Only the inserts are timed; the archives are
-// read one at a time before their rows go in.
+constexpr int kGruppe = 8;   // Importstapel's
+
+// The raw first fill: the rows inserted into Sendungen and SendungenDetails of a new database
+// of the listings schema (the tables the merge writes, with their indexes, rules and
+// collation), one transaction per group of channels as the import commits. Only the inserts
+// and commits are timed; each group's archives are read and converted before.
 // With the text index, the file also has the search indexes while the rows go in, and the
-// text index is built afterwards from the rows in one statement (timed apart): the least
-// the rows' texts cost to index.
+// text index is built afterwards from the rows in one statement on the same connection
+// (timed apart): the least the rows' texts cost to index.
 double Roh(const QString& pfad, const QString& arbeit, const std::vector<Kanal>& k, const ImportEinstellungen& e,
            Indizes ix, long& zeilen, double& indexZeit)
 {
@@ -284,97 +376,81 @@ double Roh(const QString& pfad, const QString& arbeit, const std::vector<Kanal>&
     double t = 0;
     qint64 basis = 0;
     zeilen = 0;
-    {
-        RohVerbindung v(pfad);
-        v.Ausfuehren("BEGIN");
-        for (const Kanal& c : k) {
-            const RohKanal gelesen(c, arbeit, e);
-            t += RohEinfuegen(v, gelesen, basis, e, zeilen);
-            basis += gelesen.tv1.Datensaetze();
-        }
+    indexZeit = 0;
+    RohVerbindung v(pfad);
+    for (size_t von = 0; von < k.size(); von += kGruppe) {
+        std::vector<std::unique_ptr<RohKanal>> gelesen;
+        for (size_t i = von; i < std::min(k.size(), von + kGruppe); ++i)
+            gelesen.push_back(std::make_unique<RohKanal>(k[i], arbeit, e, v));
         QElapsedTimer uhr;
         uhr.start();
-        v.Ausfuehren("COMMIT");
+        v.dao.BeginTrans();
+        for (const auto& g : gelesen) {
+            RohEinfuegen(v, *g, basis, zeilen);
+            basis += g->anzahl;
+        }
+        v.dao.CommitTrans();
         t += uhr.nsecsElapsed() / 1e9;
     }
-    indexZeit = 0;
     if (ix.text) {
-        Dao::Database dao = Dao::DBEngine().OpenDatabase(pfad);
         QElapsedTimer uhr;
         uhr.start();
-        ModulDatenbankSchema::TextindexAnlegen(dao);
+        ModulDatenbankSchema::TextindexAnlegen(v.dao);
         indexZeit = uhr.nsecsElapsed() / 1e9;
-        dao.Close();
-        Dao::DBEngine::Idle();
     }
     return t + indexZeit;
 }
 
 // The second update's baseline, on the raw first fill's file: the same rows replaced, each
 // channel's rows from the start day deleted with their details and inserted again under new
-// numbers, in transactions of the import's group size, each followed by the import's own
-// upkeep of the text index (which keeps the index rows of unchanged texts), as the update
-// keeps it for each group. The deletes, inserts, commits and upkeep are timed.
+// numbers, in one transaction per group of the import's size, which also keeps the text index
+// as the update keeps it for each group (the notes taken at its start, the upkeep before its
+// commit, on the same connection). The deletes, inserts, upkeep and commits are timed.
 double RohErsetzen(const QString& pfad, const QString& arbeit, const std::vector<Kanal>& k, double ab,
                    const ImportEinstellungen& e, Indizes ix, long& zeilen, double& indexZeit, double& loeschZeit)
 {
-    const int gruppe = 8;   // Importstapel's
-    Dao::Database dao = Dao::DBEngine().OpenDatabase(pfad);
+    RohVerbindung v(pfad);
     qint64 basis = 0;
     {
-        Dao::Recordset rs = dao.OpenRecordset("Select Max(Pos) from Sendungen", Dao::dbOpenSnapshot);
+        Dao::Recordset rs = v.dao.OpenRecordset("Select Max(Pos) from Sendungen", Dao::dbOpenSnapshot);
         basis = qint64(rs.Fields(0).Value().ToDouble());
     }
-    // The upkeep ends one group and makes the next collect its notes, in one transaction.
-    auto pflege = [&](bool ende, bool anfang) {
-        if (!ix.text)
-            return 0.0;
-        QElapsedTimer uhr;
-        uhr.start();
-        dao.BeginTrans();
-        if (ende)
-            ModulDatenbankSchema::TextindexNachfuehren(dao);
-        if (anfang)
-            ModulDatenbankSchema::TextindexSammeln(dao);
-        dao.CommitTrans();
-        return uhr.nsecsElapsed() / 1e9;
-    };
-    double t = pflege(false, true);
+    double t = 0;
     indexZeit = 0;
     loeschZeit = 0;
     zeilen = 0;
-    RohVerbindung v(pfad);
-    for (size_t von = 0; von < k.size(); von += gruppe) {
-        const size_t bis = std::min(k.size(), von + gruppe);
+    for (size_t von = 0; von < k.size(); von += kGruppe) {
+        const size_t bis = std::min(k.size(), von + kGruppe);
         std::vector<std::unique_ptr<RohKanal>> gelesen;
         for (size_t i = von; i < bis; ++i)
-            gelesen.push_back(std::make_unique<RohKanal>(k[i], arbeit, e));
+            gelesen.push_back(std::make_unique<RohKanal>(k[i], arbeit, e, v));
         QElapsedTimer uhr;
         uhr.start();
-        v.Ausfuehren("BEGIN");
-        for (size_t i = von; i < bis; ++i) {
-            const QByteArray key = k[i].Key.toUtf8();
+        v.dao.BeginTrans();
+        if (ix.text)
+            ModulDatenbankSchema::TextindexSammeln(v.dao);
+        indexZeit += uhr.nsecsElapsed() / 1e9;
+        QElapsedTimer teil;
+        teil.start();
+        for (const auto& g : gelesen)
             for (sqlite3_stmt* weg : {v.detailsWeg, v.zeilenWeg}) {
-                sqlite3_bind_text(weg, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(weg, 1, g->key.constData(), int(g->key.size()), SQLITE_STATIC);
                 sqlite3_bind_double(weg, 2, ab);
                 Schritt(v.db, weg, "delete");
             }
+        loeschZeit += teil.nsecsElapsed() / 1e9;
+        for (const auto& g : gelesen) {
+            RohEinfuegen(v, *g, basis, zeilen);
+            basis += g->anzahl;
         }
-        loeschZeit += uhr.nsecsElapsed() / 1e9;
-        t += uhr.nsecsElapsed() / 1e9;
-        for (size_t i = von; i < bis; ++i) {
-            t += RohEinfuegen(v, *gelesen[i - von], basis, e, zeilen);
-            basis += gelesen[i - von]->tv1.Datensaetze();
+        if (ix.text) {
+            teil.restart();
+            ModulDatenbankSchema::TextindexNachfuehren(v.dao);
+            indexZeit += teil.nsecsElapsed() / 1e9;
         }
-        uhr.restart();
-        v.Ausfuehren("COMMIT");
+        v.dao.CommitTrans();
         t += uhr.nsecsElapsed() / 1e9;
-        const double p = pflege(true, bis < k.size());
-        indexZeit += p;
-        t += p;
     }
-    dao.Close();
-    Dao::DBEngine::Idle();
     return t;
 }
 

@@ -2,9 +2,12 @@
 // two alternating round by round: the grid of 150 channels, one channel's day, the start
 // page and the now and soon pages. Demo listings of 150 channels with their pictures.
 // Each build writes its page's file, as after a change of its text: what the user gets.
+// The listings are read as the guide reads them (no mapping, its bound of the page cache),
+// the raw side on a connection with the same cache and no mapping; the raw side reads its
+// texts once as QString and once as SQLite's bytes alone, the limit of a page that writes
+// those bytes.
 // Run by hand: bench_seiten [rounds] [days] [part of a page's name]; SEITEN_GLEICH=1 builds
-// with the text unchanged, the file left as it is; SEITEN_WIE_GUIDE=1 reads the file as the
-// guide does (no mapping, its bound of the page cache); BENCH_SENDER=n takes n channels (up
+// with the text unchanged, the file left as it is; BENCH_SENDER=n takes n channels (up
 // to 200) in place of 150; SEITEN_KOPIE=folder keeps each page's files after its builds, the
 // program folder's path replaced by "@", to compare the pages of two builds.
 #include "bench/Demodaten.h"
@@ -93,11 +96,7 @@ int BilderSchreiben(Dao::Database& db, const QString& ordner)
 int main(int argc, char** argv)
 {
     Plattform::FreienSpeicherBehalten();   // as the guide does
-    // SEITEN_WIE_GUIDE: the file read as the guide reads it, through a bounded page cache.
-    if (qEnvironmentVariableIsSet("SEITEN_WIE_GUIDE")) {
-        Dao::OhneSpeicherabbildung();
-        Dao::SeitencacheBegrenzen(Dao::GuideSeitencacheKB);
-    }
+    WieGuideLesen();   // guidora/main.cpp's two calls
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
@@ -172,15 +171,14 @@ int main(int argc, char** argv)
         {"soon, classic", "<= 1.5x", 0, 1.5, [&] { klassisch.ShowPrimetime(jetzt, 2); }},
     };
 
-    sqlite3* roh = nullptr;
-    // Without SQLite's own locking per call, as the engine opens its connections.
-    sqlite3_open_v2(QFile::encodeName(daten.Pfad()).constData(), &roh, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    Jet::FunktionenRegistrieren(roh);
+    sqlite3* roh = RohWieGuide(daten.Pfad());
     const QString log = QDir(daten.Ordner()).filePath(QStringLiteral("freshkick.log"));
 
-    std::printf("%d channels x %d days, %d broadcasts, %d pictures; %d rounds, page and its SQL alternating, %s; load %s\n",
+    std::printf("%d channels x %d days, %d broadcasts, %d pictures; %d rounds, page, its SQL raw and as bytes alternating, %s, "
+                "read as the guide reads (no mapping, %d kB page cache per connection); load %s\n",
                 o.Sender, o.Tage, erg.Sendungen, bilder, runden,
-                neuSchreiben ? "each page written each build" : "the text unchanged, the file left", Last().constData());
+                neuSchreiben ? "each page written each build" : "the text unchanged, the file left", Dao::GuideSeitencacheKB,
+                Last().constData());
     bool allesErreicht = true;
     for (const Seite& s : seiten) {
         if (!QString::fromLatin1(s.name).contains(nur))
@@ -199,24 +197,30 @@ int main(int argc, char** argv)
                 sqlite3_finalize(st);
             }
         long zeilen = r.Lauf();
-        Reihe seite, abfrage;
-        std::vector<double> quote;
+        (void)r.Lauf(true);
+        Reihe seite, abfrage, bytes, quote, quoteBytes;
         for (int i = 0; i < runden; ++i) {
             if (neuSchreiben)
                 Beruehren(daten.Ordner());
-            seite.ms.push_back(Messen(s.bauen));
-            abfrage.ms.push_back(Messen([&] { zeilen = r.Lauf(); }));
-            quote.push_back(seite.ms.back() / abfrage.ms.back());
+            seite.Dazu(Messen(s.bauen));
+            abfrage.Dazu(Messen([&] { zeilen = r.Lauf(); }));
+            bytes.Dazu(Messen([&] { (void)r.Lauf(true); }));
+            quote.Dazu(seite.ms.back() / abfrage.ms.back());
+            quoteBytes.Dazu(seite.ms.back() / bytes.ms.back());
         }
-        std::sort(quote.begin(), quote.end());
-        const bool erreicht = (s.grenzeQuote == 0 || quote[quote.size() / 2] <= s.grenzeQuote)
-                              && (s.grenzeMs == 0 || seite.Wert(0) <= s.grenzeMs);
+        const bool zeitErreicht = s.grenzeMs == 0 || seite.Wert(0) <= s.grenzeMs;
+        const bool erreicht = zeitErreicht && (s.grenzeQuote == 0 || quote.Wert(0) <= s.grenzeQuote);
+        const bool bytesErreicht = zeitErreicht && (s.grenzeQuote == 0 || quoteBytes.Wert(0) <= s.grenzeQuote);
         allesErreicht = allesErreicht && erreicht;
-        std::printf("%-28s page %7.2f / %7.2f / %7.2f ms   SQL raw %7.2f / %7.2f / %7.2f ms (%d statements, %ld rows%s)   "
-                    "ratio %.2f / %.2f / %.2f   goal %s: %s\n",
+        std::printf("%-28s page %7.2f / %7.2f / %7.2f ms   SQL raw %7.2f / %7.2f / %7.2f ms   as bytes %7.2f / %7.2f / %7.2f ms "
+                    "(%d statements, %ld rows%s)   ratio %.2f / %.2f / %.2f, to the bytes %.2f / %.2f / %.2f   goal %s: %s, "
+                    "to the bytes %s\n",
                     s.name, seite.Wert(-1), seite.Wert(0), seite.Wert(1), abfrage.Wert(-1), abfrage.Wert(0), abfrage.Wert(1),
-                    int(sql.size()), zeilen, s.spalten.isEmpty() ? "" : qPrintable(QStringLiteral(", %1 columns read").arg(r.Spalten())), quote.front(), quote[quote.size() / 2], quote.back(), s.ziel,
-                    erreicht ? "met" : "MISSED");
+                    bytes.Wert(-1), bytes.Wert(0), bytes.Wert(1), int(sql.size()), zeilen,
+                    s.spalten.isEmpty() ? "" : qPrintable(QStringLiteral(", %1 columns read").arg(r.Spalten())), quote.Wert(-1),
+                    quote.Wert(0), quote.Wert(1), quoteBytes.Wert(-1), quoteBytes.Wert(0), quoteBytes.Wert(1), s.ziel,
+                    erreicht ? "met" : "MISSED", bytesErreicht ? "met" : "missed");
+        std::fflush(stdout);
         if (qEnvironmentVariableIsSet("SEITEN_KOPIE"))
             Aufheben(daten.Ordner(), QDir(qEnvironmentVariable("SEITEN_KOPIE")).filePath(QString::fromLatin1(s.name)));
     }

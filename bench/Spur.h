@@ -3,6 +3,7 @@
 // same statements run raw in SQLite: translated once and prepared once, as the engine keeps
 // its statements.
 #include "platform/core/Programmordner.h"
+#include "platform/dao/Leseweg.h"
 #include "platform/jet/JetSql.h"
 
 #include <QFile>
@@ -47,8 +48,33 @@ template <class F> QStringList Aufzeichnen(const QString& log, F&& aufruf)
     return Mitgeschrieben(log);
 }
 
+// The listings read as the guide reads them: without the memory mapping, through its bound
+// of the page cache. Before the program's first connection.
+inline void WieGuideLesen()
+{
+    Dao::OhneSpeicherabbildung();
+    Dao::SeitencacheBegrenzen(Dao::GuideSeitencacheKB);
+}
+
+// A raw read-only connection to the listings with the guide's page cache and no mapping,
+// without SQLite's own locking per call (as the engine opens its connections) and with the
+// engine's functions.
+inline sqlite3* RohWieGuide(const QString& pfad)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(pfad).constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(pfad), sqlite3_errmsg(db));
+        std::exit(1);
+    }
+    Jet::FunktionenRegistrieren(db);
+    const QByteArray pragma = "PRAGMA mmap_size=0; PRAGMA cache_size=-" + QByteArray::number(Dao::GuideSeitencacheKB);
+    sqlite3_exec(db, pragma.constData(), nullptr, nullptr, nullptr);
+    return db;
+}
+
 // Each run steps through every row of every statement and reads the columns the page uses
-// of its own query, the last (all when none are named), texts as QString.
+// of its own query, the last (all when none are named): texts as QString, or as SQLite's
+// UTF-8 bytes alone (the least a page writing those bytes must read).
 class Roh {
 public:
     // uebersetzen: the statements are the access layer's, else SQLite's own.
@@ -82,17 +108,19 @@ public:
             sqlite3_finalize(a.s);
     }
     // The rows of all statements.
-    long Lauf() const
+    long Lauf(bool alsBytes = false) const
     {
         long zeilen = 0;
         for (const Anweisung& a : m_s) {
             m_letzte = 0;
             while (sqlite3_step(a.s) == SQLITE_ROW) {
                 for (const int i : a.spalten)
-                    if (sqlite3_column_type(a.s, i) == SQLITE_TEXT)
-                        (void)QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(a.s, i)), sqlite3_column_bytes(a.s, i));
-                    else
+                    if (sqlite3_column_type(a.s, i) != SQLITE_TEXT)
                         (void)sqlite3_column_double(a.s, i);
+                    else if (alsBytes)
+                        m_bytes += *sqlite3_column_text(a.s, i) + sqlite3_column_bytes(a.s, i);
+                    else
+                        (void)QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(a.s, i)), sqlite3_column_bytes(a.s, i));
                 ++zeilen;
                 ++m_letzte;
             }
@@ -112,4 +140,5 @@ private:
     };
     std::vector<Anweisung> m_s;
     mutable long m_letzte = 0;
+    mutable unsigned m_bytes = 0;   // each text's first byte and length, so that the reads stay
 };

@@ -3,7 +3,8 @@
 // written each time); the statements it issues run raw (its lookups and its query, prepared
 // once); its query through the access layer; the same condition without the index; a plain
 // LIKE over the same columns and an FTS5 word index (unicode61, prefixes) in raw SQLite; all
-// alternating round by round.
+// alternating round by round. The search pages and their baselines read the listings as the
+// guide reads them: no mapping, its bound of the page cache, on every connection.
 // Run by hand: bench_search [words] [rounds] [nur-suche]; SUCHE_SEITEN=<folder> first writes
 // the pages of a fixed set of searches there, to compare the page's output between builds.
 #include "bench/Demodaten.h"
@@ -174,10 +175,7 @@ int main(int argc, char** argv)
     });
     Einstellungen.DBDatei = pfad;
 
-    sqlite3* roh = nullptr;
-    // Without SQLite's own locking per call, as the engine opens its connections.
-    sqlite3_open_v2(QFile::encodeName(pfad).constData(), &roh, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    Jet::FunktionenRegistrieren(roh);
+    sqlite3* roh = RohWieGuide(pfad);
     // SUCHE_KOPIE=<file>: a copy of the searched database, to look at its statements by hand.
     if (qEnvironmentVariableIsSet("SUCHE_KOPIE"))
         sqlite3_exec(roh, qPrintable(QStringLiteral("VACUUM INTO %1").arg(ModulGrundbefehle::SQLText(qEnvironmentVariable("SUCHE_KOPIE")))),
@@ -205,6 +203,9 @@ int main(int argc, char** argv)
             std::exit(1);
         }
     });
+    // Read as the others: the guide's page cache, no mapping.
+    sqlite3_exec(wortDb, ("PRAGMA mmap_size=0; PRAGMA cache_size=-" + QByteArray::number(Dao::GuideSeitencacheKB)).constData(), nullptr,
+                 nullptr, nullptr);
 
     // The grid of all channels for one day and one channel's day, as the pages ask for them.
     QStringList schluessel;
@@ -247,6 +248,11 @@ int main(int argc, char** argv)
     }
     dbOhne.Close();
 
+    // From here on as the guide reads: its connections opened anew with its two calls.
+    db.Close();
+    Dao::DBEngine::Idle();
+    WieGuideLesen();
+    db = Dao::DBEngine().OpenDatabase(pfad);
     // The guide's start: channel lists, marks, what runs now; then its page builder.
     GemeinsamesModul::FillAlleSenderUndFavoritenSender();
     GemeinsamesModul::MarkierungenAktualisieren(true, false);
@@ -290,8 +296,9 @@ int main(int argc, char** argv)
     const Fall faelle[] = {{"search dialog", {}, kFelder}, {"search box", QStringLiteral("+Beginn>=Date()"), panel}};
     const QString log = QDir(daten.Ordner()).filePath(QStringLiteral("freshkick.log"));
     const bool zweiWoerter = wort.contains(QLatin1Char(' '));
-    std::printf("%d channels x %d days, %d broadcasts; search \"%s\", %d rounds; load %s\n", o.Sender, o.Tage, erg.Sendungen,
-                qPrintable(wort), runden, Last().constData());
+    std::printf("%d channels x %d days, %d broadcasts; search \"%s\", %d rounds, read as the guide reads (no mapping, %d kB page "
+                "cache per connection); load %s\n",
+                o.Sender, o.Tage, erg.Sendungen, qPrintable(wort), runden, Dao::GuideSeitencacheKB, Last().constData());
     std::printf("text index built in %.0f ms, the FTS5 word index (in a copy) in %.0f ms\n", aufbau, wortAufbau);
     auto zeile = [](const char* name, const Reihe& r, long n) {
         std::printf("%-52s %8.2f / %8.2f / %8.2f ms  (%ld rows)\n", name, r.Wert(-1), r.Wert(0), r.Wert(1), n);
@@ -343,18 +350,23 @@ int main(int argc, char** argv)
         if (qEnvironmentVariableIsSet("SUCHE_SQL"))
             for (const QString& q : sql)
                 std::printf("  SQL %s\n", qPrintable(q));
-        long nA = lesenMitIndex(), nB = Lesen(db, ohneIndex), nD = Seitenzeilen(seite);
+        long nA = lesenMitIndex(), nB = 0, nD = Seitenzeilen(seite);
         (void)like.Lauf();
         (void)woerter.Lauf();
         (void)eigene.Lauf();
-        Reihe a, b, c, d, e, f, g;
+        (void)eigene.Lauf(true);
+        Reihe a, b, c, d, e, e8, f, g;
         for (int i = 0; i < runden; ++i) {
             Beruehren(seite);
             d.Dazu(Messen(suchseite));
             e.Dazu(Messen([&] { (void)eigene.Lauf(); }));
+            e8.Dazu(Messen([&] { (void)eigene.Lauf(true); }));
             g.Dazu(Messen([&] { (void)mitIndex(); }));
             a.Dazu(Messen([&] { nA = lesenMitIndex(); }));
-            b.Dazu(Messen([&] { nB = Lesen(db, ohneIndex); }));
+            // Without the index the condition reads every row: with "nur-suche" once, for the
+            // row count, since it is no goal's figure.
+            if (!nurSuche || i == 0)
+                b.Dazu(Messen([&] { nB = Lesen(db, ohneIndex); }));
             c.Dazu(Messen([&] { (void)like.Lauf(); }));
             f.Dazu(Messen([&] { (void)woerter.Lauf(); }));
         }
@@ -363,16 +375,19 @@ int main(int argc, char** argv)
         std::printf("%s: over %s%s\n", fall.name, qPrintable(fall.felder), qPrintable(zusatz));
         zeile("D search page ShowSuche, written each build", d, nD);
         zeile(qPrintable(QStringLiteral("E its own SQL raw (%1 statements, %2 columns)").arg(sql.size()).arg(eigene.Spalten())), e, nE);
+        zeile("E8 the same, texts read as bytes (the limit)", e8, nE);
         zeile("A its query through the access layer", a, nA);
         zeile("  of it the condition (the index's candidates)", g, 0);
         zeile("B the same condition without the index", b, nB);
         zeile("C plain LIKE over the same fields (raw)", c, nC);
         zeile("F FTS5 word starts, unicode61 (raw)", f, woerter.Letzte());
         const double de = quote("D / E (goal <= 1.25)", d, e);
+        quote("D / E8 (to the bytes)", d, e8);
         const double dc = quote(zweiWoerter ? "D / C" : "D / C (goal <= 0.30)", d, c);
         quote("D / A (the page against its query)", d, a);
         quote("A / C", a, c);
-        quote("A / B", a, b);
+        if (b.ms.size() == a.ms.size())
+            quote("A / B", a, b);
         quote("F / C", f, c);
         const bool ok = de <= 1.25 && (zweiWoerter ? d.Wert(0) <= 10 : dc <= 0.30);
         std::printf("goal: page <= 1.25x its own SQL and %s at the median: %s\n", zweiWoerter ? "<= 10 ms" : "<= 0.30x LIKE",

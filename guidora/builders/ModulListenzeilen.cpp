@@ -15,6 +15,7 @@
 #include "shared/cSendung.h"
 
 #include <QHash>
+#include <cstring>
 #include <unordered_map>
 
 namespace ModulListenzeilen {
@@ -161,42 +162,34 @@ struct Zeitpunkt {
     int Sekundenzahl() const { return zeit.hour() * 10000 + zeit.minute() * 100 + zeit.second(); }  // as "HHNNSS" orders
 };
 
-void Zwei(QByteArray& b, int n)
-{
-    b += char('0' + n / 10);
-    b += char('0' + n % 10);
-}
-
 // "h:nn"
-void Uhrzeit(QByteArray& b, const QTime& t)
+void Uhrzeit(Seitenbytes& b, const QTime& t)
 {
-    if (t.hour() >= 10)
-        b += char('0' + t.hour() / 10);
-    b += char('0' + t.hour() % 10);
-    b += ':';
-    Zwei(b, t.minute());
+    b.Zahl(t.hour());
+    b.Zeichen(':');
+    b.Zwei(t.minute());
 }
 
 // Fmt(datum, muster) in the code page, the row's two time forms from the numbers.
-void Zeitangabe(QByteArray& b, double datum, const QString& muster)
+void Zeitangabe(Seitenbytes& b, double datum, const QString& muster)
 {
     static const QString datumUndZeit = QStringLiteral("dd\\.mm\\.yyyy ddd h:nn"), zeit = QStringLiteral("h:nn");
     static const char* const tage[] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
     const bool mitDatum = muster == datumUndZeit;
     const Zeitpunkt z(datum);
     if (!z.gueltig || (!mitDatum && muster != zeit)) {
-        Plattform::ZuCp1252Anhaengen(b, Fmt(datum, muster));
+        b.Text(Fmt(datum, muster));
         return;
     }
     if (mitDatum) {
-        Zwei(b, z.tag.day());
-        b += '.';
-        Zwei(b, z.tag.month());
-        b += '.';
-        b += QByteArray::number(z.tag.year());
-        b += ' ';
-        b += tage[z.tag.dayOfWeek() % 7];
-        b += ' ';
+        b.Zwei(z.tag.day());
+        b.Zeichen('.');
+        b.Zwei(z.tag.month());
+        b.Zeichen('.');
+        b.Zahl(z.tag.year());
+        b.Zeichen(' ');
+        b.An(tage[z.tag.dayOfWeek() % 7], 2);
+        b.Zeichen(' ');
     }
     Uhrzeit(b, z.zeit);
 }
@@ -208,15 +201,15 @@ QString Tagesschluessel(double datum)
     return z.gueltig ? QString::number(z.Tageszahl()) : Fmt(datum, QStringLiteral("YYYYMMDD"));
 }
 
-// The channel's link with its name, kept per channel while the name and the link form stay.
-const QByteArray& Kanalverweis(const Seitenwerte& w, const QString& key)
+}  // namespace
+
+const QByteArray& Kanalverweis(const Seitenwerte& w, const QString& key, const QString& name)
 {
     struct Eintrag {
         QString name, u;
         QByteArray text;
     };
-    static QHash<QString, Eintrag> bekannt;
-    const QString& name = SenderBezeichnung(key);
+    thread_local QHash<QString, Eintrag> bekannt;
     Eintrag& e = bekannt[key];
     if (e.text.isEmpty() || e.name != name || e.u != w.U) {
         e.name = name;
@@ -226,8 +219,6 @@ const QByteArray& Kanalverweis(const Seitenwerte& w, const QString& key)
     }
     return e.text;
 }
-
-}  // namespace
 
 const QStringList& Zeilenspalten()
 {
@@ -254,51 +245,137 @@ const QString& Zeilenauswahl()
     return auswahl;
 }
 
-void SendungszeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, const Zeilenform& form,
-                            QString& letzterTag, const Suchwoerter* such)
+namespace {
+
+// Where a row's texts come from: the record, or the row reader's stored UTF-8 (the record
+// then holds the numbers alone).
+struct Textquelle {
+    const Dao::Zeilenleser* z = nullptr;
+    int titel = -1, showview = -1, vps = -1, genre = -1, kurz = -1, original = -1;
+};
+
+// How the search words mark a row's texts. Keine: they mark nothing (none, or marking off).
+// Wort: one word, ASCII when escaped, so that the escaped text written in the code page
+// shows whether it stands in it: compared without case it meets the code page's bytes only
+// in ASCII, and a character outside the code page is written as "?". Otherwise the texts
+// are left to the general way.
+struct Markierung {
+    enum class Art { Keine, Wort, Allgemein } art = Art::Keine;
+    QByteArray wort;
+};
+
+const Markierung& MarkierungFuer(const Suchwoerter* such)
+{
+    static const Markierung keine, allgemein{Markierung::Art::Allgemein, {}};
+    const TextListe* woerter = such ? such->woerter : nullptr;
+    if (!woerter || woerter->IstLeer() || !Einstellungen.SuchbegriffeMarkieren)
+        return keine;
+    const QString& roh = woerter->Item(1);
+    if (woerter->Count() != 1 || roh.isEmpty())
+        return allgemein;
+    // The word is the same row after row.
+    thread_local QString zuletzt;
+    thread_local Markierung m;
+    if (m.art == Markierung::Art::Keine || roh != zuletzt) {
+        zuletzt = roh;
+        const QString wort = H(roh);
+        bool ascii = true;
+        for (const QChar c : wort)
+            ascii = ascii && c.unicode() < 0x80;
+        m = ascii ? Markierung{Markierung::Art::Wort, wort.toLatin1()} : allgemein;
+    }
+    return m;
+}
+
+char Klein(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+// The escaped text written stays as it is: no mark would go into it.
+bool Unmarkiert(QByteArrayView geschrieben, const Markierung& m)
+{
+    if (m.art == Markierung::Art::Keine)
+        return true;
+    if (m.art == Markierung::Art::Allgemein || geschrieben.contains('?') || geschrieben.contains('['))
+        return false;
+    const QByteArrayView wort(m.wort);
+    for (qsizetype i = 0; i + wort.size() <= geschrieben.size(); ++i) {
+        qsizetype k = 0;
+        while (k < wort.size() && Klein(geschrieben[i + k]) == Klein(wort[k]))
+            ++k;
+        if (k == wort.size())
+            return false;
+    }
+    return true;
+}
+
+// The title font of a row, grey or blue, in the code page: made once per font size.
+const QByteArray& Titelschrift(const Seitenwerte& w, bool grau)
+{
+    thread_local QByteArray n, grauBytes, blauBytes;
+    if (grauBytes.isEmpty() || n != w.N1252) {
+        n = w.N1252;
+        grauBytes = "<font face=Verdana color=#909090 size=" + n + '>';
+        blauBytes = "<font face=Verdana color=#0000FF size=" + n + '>';
+    }
+    return grau ? grauBytes : blauBytes;
+}
+
+// ";" and the words in hex form, carried in the title link; the same page after page.
+QByteArrayView Linkzusatz(const Suchwoerter* such)
+{
+    if (!such)
+        return {};
+    thread_local QString hex;
+    thread_local QByteArray bytes;
+    if (bytes.isEmpty() || hex != such->hex) {
+        hex = such->hex;
+        bytes = ';' + Plattform::ZuCp1252(hex);
+    }
+    return bytes;
+}
+
+void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, const Textquelle* q, const Zeilenform& form,
+                    QString& letzterTag, const Suchwoerter* such)
 {
     using namespace GemeinsamesModul;
     const bool laufend = InListe(AktuellPosListe, s.Pos);
     const double jetzt = Plattform::Jetzt();
     // The row goes into the page's bytes as it is made.
-    QByteArray& b = f.Puffer();
+    Seitenbytes b(f.Puffer());
     const QByteArray& n = w.N1252;
-    auto zeile = [&](const char* text) {
-        b += text;
-        b += "\r\n";
-    };
 
     if (form.Tagestrennlinien && w.Datumstrennlinie) {
         const QString d = Tagesschluessel(s.Beginn);
-        if (!letzterTag.isEmpty() && letzterTag != d) {
-            zeile("<tr>");
-            zeile("<td colspan=100 height=3 align=left valign=top><img src='gifs/velmora5_htrenner.gif' width=100% height=3></td>");
-            zeile("</tr>");
-        }
+        if (!letzterTag.isEmpty() && letzterTag != d)
+            b.An("<tr>\r\n"
+                 "<td colspan=100 height=3 align=left valign=top><img src='gifs/velmora5_htrenner.gif' width=100% height=3></td>\r\n"
+                 "</tr>\r\n");
         letzterTag = d;
     }
 
     const bool grau = s.Beginn < jetzt && !laufend;
     const char* const farbe = !form.GrauFuerVergangene ? "" : grau ? " color=#909090" : " color=#000000";
+    const qsizetype farbeLaenge = qsizetype(std::strlen(farbe));
 
-    zeile("<tr>");
+    b.An("<tr>\r\n");
     if (form.Zeitfenster) {
-        b += "<td valign=top align=left><font face=Verdana size=";
-        b += n;
-        b += "><B>";
+        b.An("<td valign=top align=left><font face=Verdana size=");
+        b.An(n);
+        b.An("><B>");
     } else {
-        zeile("<td valign=top align=left>");
-        b += "<font face=Verdana size=";
-        b += n;
-        b += farbe;
-        b += '>';
+        b.An("<td valign=top align=left>\r\n<font face=Verdana size=");
+        b.An(n);
+        b.An(farbe, farbeLaenge);
+        b.Zeichen('>');
     }
     for (const Status st : form.Statussymbole) {
         switch (st) {
         case Status::Laufend:
-            if (laufend)
-                b += form.Zeitfenster ? "<IMG src='gifs/velmora_symbol-jetzt.gif' Alt='Diese Sendung l\xe4uft im Moment.' align=left>"
-                                      : "<img src='gifs/velmora_symbol-jetzt.gif' alt='Diese Sendung l\xe4uft im Moment.' align=left>";
+            if (laufend) {
+                if (form.Zeitfenster)
+                    b.An("<IMG src='gifs/velmora_symbol-jetzt.gif' Alt='Diese Sendung l\xe4uft im Moment.' align=left>");
+                else
+                    b.An("<img src='gifs/velmora_symbol-jetzt.gif' alt='Diese Sendung l\xe4uft im Moment.' align=left>");
+            }
             break;
         case Status::SpaeterHeute: {
             if (laufend)
@@ -309,93 +386,182 @@ void SendungszeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung
                                      : Fmt(s.Beginn, QStringLiteral("YYYYMMDD")) == Fmt(jetzt, QStringLiteral("YYYYMMDD"))
                                            && Fmt(s.Beginn, QStringLiteral("HHNNSS")) > Fmt(jetzt, QStringLiteral("HHNNSS"));
             if (spaeter)
-                b += "<IMG src='gifs/velmora_symbol-kalender.gif' Alt='Diese Sendung l\xe4uft heute noch.' align=left>";
+                b.An("<IMG src='gifs/velmora_symbol-kalender.gif' Alt='Diese Sendung l\xe4uft heute noch.' align=left>");
             break;
         }
         case Status::Favorit:
-            if (InListe(FavoritenPosListe, s.Pos))
-                b += form.Zeitfenster
-                         ? "<IMG src='gifs/velmora_symbol-markierung.gif' Alt='Diese Sendung befindet sich auf der Favoritenliste.' align=left>"
-                         : "<img src='gifs/velmora_symbol-markierung.gif' alt='Diese Sendung befindet sich auf der Favoritenliste.' align=left>";
+            if (InListe(FavoritenPosListe, s.Pos)) {
+                if (form.Zeitfenster)
+                    b.An("<IMG src='gifs/velmora_symbol-markierung.gif' Alt='Diese Sendung befindet sich auf der Favoritenliste.' align=left>");
+                else
+                    b.An("<img src='gifs/velmora_symbol-markierung.gif' alt='Diese Sendung befindet sich auf der Favoritenliste.' align=left>");
+            }
             break;
         case Status::Aktualisiert:
             if (s.Aktualisierung >= 2)
-                b += "<img src='gifs/velmora_symbol-aktualisierung.gif' Alt='Diese Sendung wurde aktualisiert.' align=left>";
+                b.An("<img src='gifs/velmora_symbol-aktualisierung.gif' Alt='Diese Sendung wurde aktualisiert.' align=left>");
             break;
         }
     }
-    b += "</font></td>";
-
-    b += "<td valign=top align=left><font face=Verdana size=";
-    b += n;
-    b += farbe;
-    zeile(">");
-    b += "<nobr>";
+    b.An("</font></td><td valign=top align=left><font face=Verdana size=");
+    b.An(n);
+    b.An(farbe, farbeLaenge);
+    b.An(">\r\n<nobr>");
     Zeitangabe(b, s.Beginn, form.Zeitformat);
     if (w.EndeZeitAnzeigen) {
-        b += " - ";
+        b.An(" - ");
         Zeitangabe(b, s.Ende, QStringLiteral("h:nn"));
     }
-    zeile("</nobr>");
-    zeile("</font>");
-    zeile("</td>");
-
-    b += "<td valign=top align=left>";
-    if (form.Zeitfenster)
-        b += "<font face=Verdana color=#000000 size=";
-    else if (form.Downloadsuche || form.Suchseite)
-        b += "<font face=Verdana size=";
+    b.An("</nobr>\r\n</font>\r\n</td>\r\n<td valign=top align=left>");
+    if (form.Zeitfenster || !(form.Downloadsuche || form.Suchseite))
+        b.An("<font face=Verdana color=#000000 size=");
     else
-        b += "<font face=Verdana color=#000000 size=";
-    b += n;
+        b.An("<font face=Verdana size=");
+    b.An(n);
     if (!form.Zeitfenster)
-        b += farbe;
-    b += '>';
-    b += Kanalverweis(w, s.SenderKennung);
-    zeile("</font></td>");
-
-    b += "<td valign=top align=left width=72>";
+        b.An(farbe, farbeLaenge);
+    b.Zeichen('>');
+    b.An(Kanalverweis(w, s.SenderKennung, SenderBezeichnung(s.SenderKennung)));
+    b.An("</font></td>\r\n<td valign=top align=left width=72>");
     if (!(form.Suchseite && grau))
-        b += Symbolleiste(s);
+        b.An(Symbolleiste(s));
     MarkierungssymboleAnhaengen(b, s.Pos);
-    zeile("</td>");
+    b.An("</td>\r\n<td valign=top align=left>");
 
     const TextListe* woerter = such ? such->woerter : nullptr;
     const bool markieren = Einstellungen.SuchbegriffeMarkieren;
-    b += "<td valign=top align=left>";
-    const QString titelschrift = QStringLiteral("<font face=Verdana color=")
-                                 + (form.GrauFuerVergangene && grau ? QStringLiteral("#909090") : QStringLiteral("#0000FF"))
-                                 + QStringLiteral(" size=") + w.N + QStringLiteral(">");
-    const QString link = SendungsLink(w, s.Pos, such ? QStringLiteral(";") + such->hex : QString());
+    const Markierung& markierung = MarkierungFuer(such);
+    // A text from its stored UTF-8 where that gives the page's bytes, else the record's way.
+    auto escaped = [&](int spalte, bool getrimmt) {
+        QByteArrayView utf8;
+        if (!q || !q->z->Utf8(spalte, utf8))
+            return false;
+        const qsizetype anfang = b.Stelle();
+        if ((getrimmt ? b.Utf8GetrimmtEscaped(utf8) : b.Utf8Escaped(utf8)) && Unmarkiert(b.Seit(anfang), markierung))
+            return true;
+        b.Zurueck(anfang);
+        return false;
+    };
+    auto text = [&](const QString& eigen, int spalte) { return q ? q->z->Text(spalte) : eigen; };
+
     // Inside the link the font's colour wins over the browser's link colours: a past
     // title stays grey.
-    Plattform::ZuCp1252Anhaengen(b, form.Suchseite ? link : titelschrift);
-    Plattform::ZuCp1252Anhaengen(b, form.Suchseite ? titelschrift : link);
-    b += "<b>";
-    ModulHTMLFragmente::SuchbegriffeHervorhebenAnhaengen(b, H(s.Titel.trimmed()), woerter, markieren);
-    b += "</B>";
-    b += form.Suchseite ? "</font></a>" : "</a></font>";
-    zeile("</td>");
+    const QByteArray& titelschrift = Titelschrift(w, form.GrauFuerVergangene && grau);
+    if (form.Suchseite) {
+        SendungsLinkAnhaengen(b, w, s.Pos, Linkzusatz(such));
+        b.An(titelschrift);
+    } else {
+        b.An(titelschrift);
+        SendungsLinkAnhaengen(b, w, s.Pos, Linkzusatz(such));
+    }
+    b.An("<b>");
+    if (!escaped(q ? q->titel : -1, true))
+        ModulHTMLFragmente::SuchbegriffeHervorhebenAnhaengen(b.Fertig(), H(text(s.Titel, q ? q->titel : -1).trimmed()), woerter,
+                                                             markieren);
+    b.An("</B>");
+    if (form.Suchseite)
+        b.An("</font></a>");
+    else
+        b.An("</a></font>");
+    b.An("</td>\r\n<td valign=top align=left><font face=Verdana size=");
+    b.An(n);
+    b.An(farbe, farbeLaenge);
+    b.An("> ");
+    auto code = [&](const QString& eigen, int spalte, const char* vorn, const char* hinten) {
+        QByteArrayView utf8;
+        if (q && q->z->Utf8(spalte, utf8)) {
+            if (utf8.isEmpty())
+                return;
+            b.An(vorn, qsizetype(std::strlen(vorn)));
+            if (!b.Utf8Escaped(utf8))
+                b.Text(H(q->z->Text(spalte)));
+        } else {
+            const QString t = text(eigen, spalte);
+            if (t.isEmpty())
+                return;
+            b.An(vorn, qsizetype(std::strlen(vorn)));
+            b.Text(H(t));
+        }
+        b.An(hinten, qsizetype(std::strlen(hinten)));
+    };
+    if (w.ShowViewCodes)
+        code(s.Showview, q ? q->showview : -1, "", " ");
+    if (w.ShowViewVPSCodes)
+        code(s.ShowviewVPS, q ? q->vps : -1, "(VPS:", ") ");
+    bool kurz = false;
+    if (q) {
+        QByteArrayView genre, beschreibung, original;
+        if (q->z->Utf8(q->genre, genre) && q->z->Utf8(q->kurz, beschreibung) && q->z->Utf8(q->original, original)) {
+            const qsizetype anfang = b.Stelle();
+            kurz = KurztextAnhaengen(b, genre, beschreibung, s.KzFilm, original, s.KzWiederholung);
+            if (kurz && !Unmarkiert(b.Seit(anfang), markierung)) {
+                b.Zurueck(anfang);
+                kurz = false;
+            }
+        }
+    }
+    if (!kurz) {
+        const QString t = q ? Seitentext::SendungKurztextHTML(q->z->Text(q->genre), q->z->Text(q->kurz), s.KzFilm,
+                                                              q->z->Text(q->original), s.KzWiederholung)
+                            : Kurztext(s);
+        ModulHTMLFragmente::SuchbegriffeHervorhebenAnhaengen(b.Fertig(), t, woerter, markieren);
+    }
+    b.An("</font></td>\r\n<td valign=top align=right></td>\r\n</tr>\r\n");
+}
 
-    b += "<td valign=top align=left>";
-    b += "<font face=Verdana size=";
-    b += n;
-    b += farbe;
-    b += "> ";
-    if (w.ShowViewCodes && !s.Showview.isEmpty()) {
-        Plattform::ZuCp1252Anhaengen(b, H(s.Showview));
-        b += ' ';
+// The record's columns a row reader's row gives as numbers (and the channel's key): the
+// rest of the row is written from the reader's bytes.
+const QStringList& Zahlspalten()
+{
+    static const QStringList spalten = {
+        QStringLiteral("Pos"), QStringLiteral("SenderKennung"), QStringLiteral("Beginn"), QStringLiteral("Ende"),
+        QStringLiteral("Aktualisierung"), QStringLiteral("Bewertung"), QStringLiteral("KzFilm"), QStringLiteral("KzWiederholung"),
+        QStringLiteral("KzHDTV"), QStringLiteral("KzDolby"), QStringLiteral("KzDolbySurround"), QStringLiteral("KzDolbyDigital"),
+        QStringLiteral("Kz16zu9"), QStringLiteral("KzLive"), QStringLiteral("KzStereo"), QStringLiteral("KzSchwarzweis"),
+        QStringLiteral("KzTelefon"), QStringLiteral("KzUncoded"), QStringLiteral("KzUntertitel"), QStringLiteral("KzZweikanalton"),
+        QStringLiteral("KzAudiodescription")};
+    return spalten;
+}
+
+}  // namespace
+
+void SendungszeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, const Zeilenform& form,
+                            QString& letzterTag, const Suchwoerter* such)
+{
+    ZeileSchreiben(f, w, s, nullptr, form, letzterTag, such);
+}
+
+struct Zeilenschreiber::Kern {
+    const Dao::Zeilenleser& z;
+    SendungsZeilen zahlen;
+    Textquelle q;
+    int kritik = -1;
+    cSendung s;
+    explicit Kern(const Dao::Zeilenleser& zeilen) : z(zeilen), zahlen(zeilen, Zahlspalten())
+    {
+        q.z = &zeilen;
+        q.titel = zeilen.Feldnummer(QStringLiteral("Titel"));
+        q.showview = zeilen.Feldnummer(QStringLiteral("Showview"));
+        q.vps = zeilen.Feldnummer(QStringLiteral("ShowviewVPS"));
+        q.genre = zeilen.Feldnummer(QStringLiteral("Genre"));
+        q.kurz = zeilen.Feldnummer(QStringLiteral("KurzBeschreibung"));
+        q.original = zeilen.Feldnummer(QStringLiteral("Originaltitel"));
+        kritik = zeilen.Feldnummer(QStringLiteral("Kurzkritik"));
     }
-    if (w.ShowViewVPSCodes && !s.ShowviewVPS.isEmpty()) {
-        b += "(VPS:";
-        Plattform::ZuCp1252Anhaengen(b, H(s.ShowviewVPS));
-        b += ") ";
-    }
-    ModulHTMLFragmente::SuchbegriffeHervorhebenAnhaengen(b, Kurztext(s), woerter, markieren);
-    b += "</font>";
-    zeile("</td>");
-    zeile("<td valign=top align=right></td>");
-    zeile("</tr>");
+};
+
+Zeilenschreiber::Zeilenschreiber(const Dao::Zeilenleser& zeilen) : m_k(std::make_unique<Kern>(zeilen)) {}
+
+Zeilenschreiber::~Zeilenschreiber() = default;
+
+void Zeilenschreiber::Schreiben(Seitendatei& f, const Seitenwerte& w, const Zeilenform& form, QString& letzterTag,
+                                const Suchwoerter* such)
+{
+    Kern& k = *m_k;
+    k.s.LeseVonZeile(k.zahlen);
+    // The symbols read the short review only for a rating of 1 to 4.
+    k.s.Kurzkritik = k.s.Bewertung >= 1 && k.s.Bewertung <= 4 ? k.z.Text(k.kritik) : QString();
+    ZeileSchreiben(f, w, k.s, &k.q, form, letzterTag, such);
 }
 
 void KeineTrefferZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const QString& meldung)

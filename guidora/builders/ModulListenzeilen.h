@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 class cSendung;
@@ -48,6 +49,22 @@ void ListenseitenkopfSchreiben(Seitendatei& f, const Seitenwerte& w);
 void SpaltenbreitenzeileSchreiben(Seitendatei& f, const Seitenwerte& w);
 void SendungszeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, const Zeilenform& form,
                             QString& letzterTag, const Suchwoerter* such = nullptr);
+// The same rows straight from a row reader that has Zeilenspalten() among its columns: the
+// numbers read as numbers, the texts from their stored UTF-8, no record of all of a row.
+class Zeilenschreiber {
+public:
+    explicit Zeilenschreiber(const Dao::Zeilenleser& zeilen);
+    ~Zeilenschreiber();
+    Zeilenschreiber(const Zeilenschreiber&) = delete;
+    Zeilenschreiber& operator=(const Zeilenschreiber&) = delete;
+    // The reader's current row.
+    void Schreiben(Seitendatei& f, const Seitenwerte& w, const Zeilenform& form, QString& letzterTag,
+                   const Suchwoerter* such = nullptr);
+
+private:
+    struct Kern;
+    std::unique_ptr<Kern> m_k;
+};
 // The columns of Sendungen such a row shows, for reading no more of each row.
 const QStringList& Zeilenspalten();
 // The same as a select list: "Sendungen.Pos,Sendungen.SenderKennung,…".
@@ -81,5 +98,9 @@ void MarkierungssymboleAnhaengen(Seitenbytes& b, int32_t pos);
 const QByteArray& Symbolleiste(const cSendung& s);
 // The channel's display name (the all-channels list by key; a missing key raises).
 QString SenderBezeichnung(const QString& key);
+// The channel's link with its name in the code page:
+// "<a href="sendung.html?[ShowTagesprogramm:<key>]"<U>><font color=#000000><b><name></b></font></a>",
+// kept per channel while the name and the link form stay.
+const QByteArray& Kanalverweis(const Seitenwerte& w, const QString& key, const QString& name);
 
 }

@@ -179,6 +179,18 @@ QString SendungsLink(const Seitenwerte& w, int32_t pos, const QString& zusatz)
            + zusatz + QStringLiteral("'\"") + w.U + QStringLiteral(">");
 }
 
+void SendungsLinkAnhaengen(Seitenbytes& b, const Seitenwerte& w, int32_t pos, QByteArrayView zusatz)
+{
+    b.An("<a href=\"");
+    b.An(w.P1252);
+    b.An("sendung.html?'Sendungsoptionen:");
+    b.Zahl(pos);
+    b.Bytes(zusatz);
+    b.An("'\"");
+    b.An(w.U1252);
+    b.Zeichen('>');
+}
+
 QString SenderLink(const Seitenwerte& w, const QString& key)
 {
     return QStringLiteral("<a href=\"sendung.html?[ShowTagesprogramm:") + LinkArgument(key) + QStringLiteral("]\"") + w.U

@@ -69,6 +69,8 @@ void SkelettSchreiben(Seitendatei& f, const Seitenwerte& w, bool schriftzeile = 
 
 // "<a href="<P>sendung.html?'Sendungsoptionen:<pos><zusatz>'"<U>>"
 QString SendungsLink(const Seitenwerte& w, int32_t pos, const QString& zusatz = {});
+// The same in the page's code page, zusatz already in it.
+void SendungsLinkAnhaengen(Seitenbytes& b, const Seitenwerte& w, int32_t pos, QByteArrayView zusatz = {});
 // "<a href="sendung.html?[ShowTagesprogramm:<key>]"<U>>"
 QString SenderLink(const Seitenwerte& w, const QString& key);
 // A text carried as an argument of a link command: every character but letters, digits

@@ -72,7 +72,7 @@ Tagesspalten Spalten(const Dao::Zeilenleser& zeilen)
 // The pieces of a row that only the settings change, in the page's code page.
 struct Tagesstuecke {
     QString n, p, u;
-    QByteArray symbolzelle, zeitzelle, titelzelle, textzelle, linkVorn, linkHinten;
+    QByteArray symbolzelle, zeitzelle, titelzelle, textzelle;
 };
 
 const Tagesstuecke& Stuecke(const Seitenwerte& w)
@@ -88,9 +88,6 @@ const Tagesstuecke& Stuecke(const Seitenwerte& w)
         t.zeitzelle = ZuCp1252(QStringLiteral("</font></td><td valign=top align=left><font face=Verdana size=") + F + QStringLiteral(">\r\n"));
         t.titelzelle = ZuCp1252(QStringLiteral("<td valign=top align=left><font face=Verdana color=#0000FF size=") + F + QStringLiteral(">"));
         t.textzelle = ZuCp1252(QStringLiteral("</font></td>\r\n<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral("> "));
-        // SendungsLink, its fixed parts.
-        t.linkVorn = ZuCp1252(QStringLiteral("<a href=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:"));
-        t.linkHinten = ZuCp1252(QStringLiteral("'\"") + w.U + QStringLiteral(">"));
     }
     return t;
 }
@@ -180,9 +177,7 @@ void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
         b.An("</td>\r\n");
 
         b.An(t.titelzelle);
-        b.An(t.linkVorn);
-        b.Zahl(s.Pos);
-        b.An(t.linkHinten);
+        SendungsLinkAnhaengen(b, w, s.Pos);
         b.An("<b>");
         QByteArrayView utf8;
         if (!zeilen.Utf8(sp.titel, utf8) || !b.Utf8GetrimmtEscaped(utf8))

@@ -17,27 +17,6 @@
 
 using namespace ModulSeitenrahmen;
 
-namespace {
-// The channel's cell, kept per channel while its name and the settings it uses stay.
-const QByteArray& Kanalzelle(const Seitenwerte& w, const cSender& kanal)
-{
-    struct Eintrag {
-        QString name, n, u;
-        QByteArray text;
-    };
-    thread_local QHash<QString, Eintrag> bekannt;
-    Eintrag& e = bekannt[kanal.Key];
-    if (e.text.isEmpty() || e.name != kanal.Bezeichnung || e.n != w.N || e.u != w.U) {
-        e.name = kanal.Bezeichnung;
-        e.n = w.N;
-        e.u = w.U;
-        e.text = Plattform::ZuCp1252(QStringLiteral("<td valign=top align=left><font face=Verdana color=#000000 size=") + w.N
-                                     + QStringLiteral(">") + SenderLink(w, kanal.Key) + QStringLiteral("<font color=#000000><b>")
-                                     + NameNbsp(kanal.Bezeichnung) + QStringLiteral("</b></font></a>"));
-    }
-    return e.text;
-}
-}  // namespace
 
 void cSeitenbauer5::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
 {
@@ -105,19 +84,18 @@ void cSeitenbauer5::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
             UhrzeitAnhaengen(b, s.Uhrzeit() + Val(s.Dauer) / (24 * 60));
         }
         b.An("</nobr></td>\r\n");
-        b.An(Kanalzelle(w, *kanal));
+        b.An("<td valign=top align=left><font face=Verdana color=#000000 size=");
+        b.An(w.N1252);
+        b.Zeichen('>');
+        b.An(ModulListenzeilen::Kanalverweis(w, kanal->Key, kanal->Bezeichnung));
         b.An("</td>\r\n<td valign=top align=left width=72>");
         b.Text(ModulSendungssymbole::IncludeSendungssymboleSendung(s));
         ModulListenzeilen::MarkierungssymboleAnhaengen(b, s.Pos);
         b.An("</td>\r\n<td valign=top align=left><font face=Verdana color=#0000FF size=");
         b.An(w.N1252);
-        b.An("><a href=\"");
-        b.An(w.P1252);
-        b.An("sendung.html?'Sendungsoptionen:");
-        b.Zahl(s.Pos);
-        b.An("'\"");
-        b.An(w.U1252);
-        b.An("><b>");
+        b.Zeichen('>');
+        SendungsLinkAnhaengen(b, w, s.Pos);
+        b.An("<b>");
         b.Text(H(s.Titel.trimmed()));
         b.An("</B></a></font></td>\r\n<td valign=top align=left><font face=Verdana size=");
         b.An(w.N1252);

@@ -84,14 +84,12 @@ bool cSeitenbauer5::ShowSuche(const QString& Suchtext, const QString& EigeneWher
         such.woerter = mitWoertern ? &woerter : nullptr;
         such.hex = mitWoertern ? Seitentext::TextZuHex(Collection2TextZeile(woerter, QStringLiteral(";"), false)) : QString();
         QString letzterTag;
-        // Only what the rows show is read of each.
-        const SendungsZeilen spalten(zeilen, Zeilenspalten());
+        // Each row written from the reader's bytes.
+        Zeilenschreiber zeile(zeilen);
         const Zeilenform form = Zeilenform::Suchform();
-        cSendung s;
         for (; !zeilen.Eof(); zeilen.MoveNext()) {
             ++anzahl;
-            s.LeseVonZeile(spalten);
-            SendungszeileSchreiben(f, w, s, form, letzterTag, &such);
+            zeile.Schreiben(f, w, form, letzterTag, &such);
         }
     }
     zeilen.Close();

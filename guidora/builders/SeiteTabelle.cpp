@@ -237,13 +237,22 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
             }
         }
         if (wahl) {
-            std::shared_ptr<cSendung> s = laufend;
-            if (!s) {
-                s = std::make_shared<cSendung>();
-                s->LeseVonZeile(zellenSpalten);
+            // A better row of the evening is read into the channel's pick where nothing else
+            // holds that record (the empty one of this build, or its earlier pick): the same
+            // columns, so the same record as a new one.
+            const std::shared_ptr<cSendung>& bisher = kanal->SendungTemp();
+            if (!laufend && bisher.use_count() == 1) {
+                bisher->LeseVonZeile(zellenSpalten);
+                wahlBewertung[c] = bisher->Bewertung;
+            } else {
+                std::shared_ptr<cSendung> s = laufend;
+                if (!s) {
+                    s = std::make_shared<cSendung>();
+                    s->LeseVonZeile(zellenSpalten);
+                }
+                wahlBewertung[c] = s->Bewertung;
+                kanal->SendungTemp.Set(std::move(s));
             }
-            wahlBewertung[c] = s->Bewertung;
-            kanal->SendungTemp.Set(std::move(s));
         }
     }
     texteZuletzt = texte.size();

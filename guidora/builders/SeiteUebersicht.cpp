@@ -223,8 +223,6 @@ int32_t WasLaeuftPanelSchreiben(Seitenrahmen& r, Seitendatei& f, const Startwert
         NaechsteSendungen({{Plattform::Zeit(), Plattform::Heute()}, {Plattform::TimeSerial(20, 13, 0), datum}, {Plattform::TimeSerial(22, 0, 0), datum}});
     // The pieces every row has: made once for the page, a channel's once for its four lists.
     const QByteArray schrift = Plattform::ZuCp1252(QStringLiteral("<font face=Verdana size=") + w.N + QStringLiteral(">"));
-    const QByteArray linkVorn = Plattform::ZuCp1252(QStringLiteral("<a href=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:"));
-    const QByteArray linkHinten = Plattform::ZuCp1252(QStringLiteral("'\"") + w.U + QStringLiteral(">"));
     std::vector<QByteArray> kanalzellen;
     for (int l = 0; l < 4; ++l) {
         const double farbtag = l >= 2 ? datum : Plattform::Heute();
@@ -287,9 +285,7 @@ int32_t WasLaeuftPanelSchreiben(Seitenrahmen& r, Seitendatei& f, const Startwert
                                                              aktuell->Pos != 0 && s->Pos == aktuell->Pos, Favorit(s->Pos)));
                 b.An("</font></td>\r\n<td valign=top align=left width=100%>\r\n");
                 b.An(schrift);
-                b.An(linkVorn);
-                b.Zahl(s->Pos);
-                b.An(linkHinten);
+                SendungsLinkAnhaengen(b, w, s->Pos);
                 b.An(schrift);
                 b.An("<b>");
                 b.Text(H(s->Titel));

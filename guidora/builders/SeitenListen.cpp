@@ -43,6 +43,21 @@ bool ZeilenSchreiben(Seitendatei& f, const Seitenwerte& w, Dao::Recordset& rs, c
     return true;
 }
 
+// The same from a row reader over Sendungen.*: each row written from the reader's bytes.
+bool ZeilenSchreiben(Seitendatei& f, const Seitenwerte& w, Dao::Zeilenleser& zeilen, const Zeilenform& form, const QString& meldung)
+{
+    if (zeilen.Eof()) {
+        KeineTrefferZeileSchreiben(f, w, meldung);
+        return false;
+    }
+    SpaltenbreitenzeileSchreiben(f, w);
+    QString letzterTag;
+    Zeilenschreiber zeile(zeilen);
+    for (; !zeilen.Eof(); zeilen.MoveNext())
+        zeile.Schreiben(f, w, form, letzterTag);
+    return true;
+}
+
 }  // namespace
 
 void cSeitenbauer5::ShowTagestipps(double Datum)
@@ -59,12 +74,12 @@ void cSeitenbauer5::ShowTagestipps(double Datum)
     SeitenkopfSchreiben(f, m_r.Titeltext(), m_r.Leistenfarbe(), {Fmt(tag, QStringLiteral("dd.mm.yyyy"))});
     ListenseitenkopfSchreiben(f, w);
     const Anzeigefenster fenster = DarstellungsFenster(tag, w);
-    Dao::Recordset rs = db.Abfrage(QStringLiteral(" Select Sendungen.* from Sendungen Inner Join Sender on Sendungen.SenderKennung = Sender.SenderKennung"
-                                                  " Where Bewertung in (3,4,5) and Sender.Favorit=true and Beginn>=")
-                                   + SQLDatumUhrzeit(fenster.Start) + QStringLiteral(" and Beginn<=") + SQLDatumUhrzeit(fenster.Ende)
-                                   + QStringLiteral(" Order by Sendungen.Beginn,Sender.SortNr,Sendungen.Bewertung desc;"));
-    ZeilenSchreiben(f, w, rs, Zeilenform::Standard(), QStringLiteral("<b>Keine Sendungen gefunden..</b>"));
-    rs.Close();
+    Dao::Zeilenleser zeilen = db.Zeilen(QStringLiteral(" Select Sendungen.* from Sendungen Inner Join Sender on Sendungen.SenderKennung = Sender.SenderKennung"
+                                                       " Where Bewertung in (3,4,5) and Sender.Favorit=true and Beginn>=")
+                                        + SQLDatumUhrzeit(fenster.Start) + QStringLiteral(" and Beginn<=") + SQLDatumUhrzeit(fenster.Ende)
+                                        + QStringLiteral(" Order by Sendungen.Beginn,Sender.SortNr,Sendungen.Bewertung desc;"));
+    ZeilenSchreiben(f, w, zeilen, Zeilenform::Standard(), QStringLiteral("<b>Keine Sendungen gefunden..</b>"));
+    zeilen.Close();
     db.Schliessen();
     ListenseitenendeSchreiben(f, w, true);
     f.Schliessen();
@@ -105,9 +120,9 @@ void cSeitenbauer5::ShowBereich(double UhrzeitVon, double UhrzeitBis, double Dat
         sql += QStringLiteral(" and (Format(Beginn,'HHNNSS')>='") + Fmt(von, QStringLiteral("HHNNSS")) + QStringLiteral("') ");
     sql += QStringLiteral(" and Format(Beginn,'HHNNSS')<='") + Fmt(bis, QStringLiteral("hhnnss")) + QStringLiteral("' ")
            + QStringLiteral(" Order by Sendungen.Beginn,Sender.SortNr;");
-    Dao::Recordset rs = db.Abfrage(sql);
-    ZeilenSchreiben(f, w, rs, Zeilenform::Zeitfensterform(), QStringLiteral("<b>Keine Sendungen..</b>"));
-    rs.Close();
+    Dao::Zeilenleser zeilen = db.Zeilen(sql);
+    ZeilenSchreiben(f, w, zeilen, Zeilenform::Zeitfensterform(), QStringLiteral("<b>Keine Sendungen..</b>"));
+    zeilen.Close();
     db.Schliessen();
     ListenseitenendeSchreiben(f, w, false);
     f.Schliessen();
@@ -134,10 +149,11 @@ bool cSeitenbauer5::ShowFilter(const TextListe& colKeywords)
         oder << QStringLiteral("(',' & Sendungen.Keywords & ',') Like ") + SQLText(QStringLiteral("*,") + muster + QStringLiteral(",*"));
     }
     const QString bedingung = oder.isEmpty() ? QStringLiteral("1=2") : oder.join(QStringLiteral(" or "));
-    Dao::Recordset rs = db.Abfrage(QStringLiteral("Select Sendungen.* from Sendungen Where Beginn>=Date() and (") + bedingung
-                                   + QStringLiteral(") Order by Beginn;"));
-    const bool gefunden = ZeilenSchreiben(f, w, rs, Zeilenform::MitSpaeterHeute(), QStringLiteral("<b>Keine passenden Sendungen gefunden..</b>"));
-    rs.Close();
+    Dao::Zeilenleser zeilen = db.Zeilen(QStringLiteral("Select Sendungen.* from Sendungen Where Beginn>=Date() and (") + bedingung
+                                        + QStringLiteral(") Order by Beginn;"));
+    const bool gefunden =
+        ZeilenSchreiben(f, w, zeilen, Zeilenform::MitSpaeterHeute(), QStringLiteral("<b>Keine passenden Sendungen gefunden..</b>"));
+    zeilen.Close();
     db.Schliessen();
     ListenseitenendeSchreiben(f, w, true);
     f.Schliessen();

@@ -39,7 +39,9 @@ char16_t Zeichen(const char* p, const char* ende, int& n)
 void Seitenbytes::Platz(qsizetype n)
 {
     const qsizetype laenge = m_p ? m_p - m_b.constData() : m_b.size();
-    m_b.resize(std::max({laenge + n, 2 * m_b.size(), qsizetype(4096)}));
+    // Room the array holds already is taken first: a writer made for each row of a page
+    // would otherwise double the array row after row.
+    m_b.resize(laenge + n <= m_b.capacity() ? m_b.capacity() : std::max({laenge + n, 2 * m_b.size(), qsizetype(4096)}));
     m_p = m_b.data() + laenge;
     m_ende = m_b.data() + m_b.size();
 }

@@ -55,6 +55,8 @@ public:
     // Where the next byte goes; back to such a place, what came after it dropped.
     qsizetype Stelle() const { return m_p ? m_p - m_b.constData() : m_b.size(); }
     void Zurueck(qsizetype stelle);
+    // What was written from such a place on; valid until the next piece.
+    QByteArrayView Seit(qsizetype stelle) const { return QByteArrayView(m_b.constData() + stelle, Stelle() - stelle); }
 
     // The array with what was written, for writers that append to it themselves; the
     // next piece written here goes after theirs.

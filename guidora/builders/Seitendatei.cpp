@@ -174,12 +174,13 @@ void Seitendatei::Schliessen()
         return;
     m_offen = false;
     // A page built again as it stands on disk, the file untouched since, is not written
-    // anew: the same bytes would only take a new file's place.
+    // anew: the same bytes would only take a new file's place. The file's state is asked
+    // first: a file changed since is written whatever the bytes, so they are not compared.
     auto& gemerkt = Gemerkt();
     const QList<QByteArray> teile = Teile();
     const auto it = gemerkt.constFind(m_pfad);
-    if (it != gemerkt.constEnd() && Gleich(it->inhalt, teile) && !Plattform::SchreibenVerweigert(m_pfad)
-        && Stand(m_pfad) == it->datei)
+    if (it != gemerkt.constEnd() && Stand(m_pfad) == it->datei && !Plattform::SchreibenVerweigert(m_pfad)
+        && Gleich(it->inhalt, teile))
         return;
     std::vector<QByteArrayView> stuecke(teile.begin(), teile.end());
     QString fehler;

@@ -1,4 +1,6 @@
 #include "Seitenhilfen.h"
+#include "guidora/builders/ModulListenzeilen.h"
+#include "shared/cSendung.h"
 
 #include "platform/core/Datum.h"
 #include "platform/core/Uhr.h"
@@ -214,4 +216,86 @@ TEST_F(Listenseite, NeudatensucheMarkierregeln)
     daten.UhrStellen(daten.Um(3, 0));
     bauer.ShowDownloadsuche();
     EXPECT_EQ(daten.Anzahl(QStringLiteral("Markierungen"), QStringLiteral("Pos=%1").arg(gestern)), 1);
+}
+
+// The search, tips, time-window and category pages write their rows from the row reader's
+// bytes: each row must come out as the record's row writer writes it, whatever its texts hold
+// and whatever the search words mark.
+TEST_F(Listenseite, RowsFromTheReaderAreWrittenAsTheRecordsRows)
+{
+    struct Fall {
+        const char* titel;
+        const char* genre;
+        const char* kurz;
+        const char* original;
+        int bewertung;
+        bool film, wiederholung;
+    };
+    const Fall faelle[] = {
+        {"Krimi am Abend", "Krimi", "Krimi, D 2003", "", 3, false, false},
+        {"Der \xe2\x84\xaarimi", "Serie", "Mord im K\xc3\xb6nigshaus", "", 0, false, true},   // a sign that folds to a letter
+        {"Was ist [mark]krimi[/mark]", "", "", "", 5, true, false},
+        {"Tom & Jerry <live>", "Zeichentrick", "", "Tom and Jerry", 2, false, true},
+        {"Fu\xc3\x9f" "ball \xe2\x84\xa2 \xe2\x80\x93 \xc3\x84rger", "Sport", "Bundesliga", "", 4, false, false},
+        {"  Leerzeichen  ", "Show", "Show, mit <b>Gast</b>", "", 1, false, false},
+        {"Krimi? Nein \xf0\x9f\x98\x80", "Doku", "", "Original 'krimi'", 0, true, false},
+        {"ohne Treffer", "", "Ein langer Text, der \xc3\xbc" "ber zweihundert Zeichen geht und deshalb gek\xc3\xbcrzt wird, "
+                           "damit die Zeile nicht zu lang wird: noch mehr Worte, noch mehr Worte, noch mehr Worte, noch mehr "
+                           "Worte, noch mehr Worte, Krimi am Ende, noch mehr Worte, noch mehr Worte", "", 0, false, false},
+    };
+    int minute = 0;
+    for (const Fall& f : faelle)
+        Sendung("ard", 21, minute += 5, 30, f.titel,
+                {{"Genre", Variant(QString::fromUtf8(f.genre))},
+                 {"KurzBeschreibung", Variant(QString::fromUtf8(f.kurz))},
+                 {"Originaltitel", Variant(QString::fromUtf8(f.original))},
+                 {"Bewertung", Variant(int32_t(f.bewertung))},
+                 {"Kurzkritik", Variant(QStringLiteral("Spannend & gut"))},
+                 {"Showview", Variant(QStringLiteral("12<3"))},
+                 {"KzFilm", Variant(f.film)},
+                 {"KzWiederholung", Variant(f.wiederholung)}});
+    Sendung("zdf", 19, 0, 30, "Vorbei, Krimi");   // past: grey, on the search page without symbols
+
+    const QString sql = QStringLiteral("Select * from Sendungen Order by Beginn");
+    const bool markierenVorher = Einstellungen.SuchbegriffeMarkieren;
+    struct Woerter {
+        QStringList woerter;
+        bool markieren;
+    };
+    for (const Woerter& wf : {Woerter{{}, true}, Woerter{{QStringLiteral("krimi")}, true}, Woerter{{QStringLiteral("krimi")}, false},
+                              Woerter{{QStringLiteral("Ärger")}, true}, Woerter{{QStringLiteral("Tom"), QStringLiteral("Krimi")}, true},
+                              Woerter{{QStringLiteral("&")}, true}, Woerter{{QStringLiteral("2003")}, true}}) {
+        Einstellungen.SuchbegriffeMarkieren = wf.markieren;
+        TextListe liste;
+        for (const QString& w : wf.woerter)
+            liste.Add(w);
+        ModulListenzeilen::Suchwoerter such;
+        such.woerter = &liste;
+        such.hex = QStringLiteral("4B72");
+        for (const ModulListenzeilen::Zeilenform& form :
+             {ModulListenzeilen::Zeilenform::Suchform(), ModulListenzeilen::Zeilenform::Standard(),
+              ModulListenzeilen::Zeilenform::Zeitfensterform()}) {
+            const ModulSeitenrahmen::Seitenwerte w = ModulSeitenrahmen::Seitenwerte::Lesen();
+            Seitendatei alt(Pfad(QStringLiteral("alt.html"))), neu(Pfad(QStringLiteral("neu.html")));
+            QString tagAlt, tagNeu;
+            {
+                Dao::Zeilenleser z(daten.Db(), sql);
+                const SendungsZeilen alle(z);
+                for (; !z.Eof(); z.MoveNext()) {
+                    cSendung s;
+                    s.LeseVonZeile(alle);
+                    ModulListenzeilen::SendungszeileSchreiben(alt, w, s, form, tagAlt, wf.woerter.isEmpty() ? nullptr : &such);
+                }
+            }
+            {
+                Dao::Zeilenleser z(daten.Db(), sql);
+                ModulListenzeilen::Zeilenschreiber zeile(z);
+                for (; !z.Eof(); z.MoveNext())
+                    zeile.Schreiben(neu, w, form, tagNeu, wf.woerter.isEmpty() ? nullptr : &such);
+            }
+            EXPECT_EQ(neu.Puffer(), alt.Puffer()) << qPrintable(wf.woerter.join(u' ')) << " marking " << wf.markieren;
+            EXPECT_EQ(tagNeu, tagAlt);
+        }
+    }
+    Einstellungen.SuchbegriffeMarkieren = markierenVorher;
 }
