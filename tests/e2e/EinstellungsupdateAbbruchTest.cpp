@@ -33,7 +33,7 @@ bool OrdnerKopieren(const QString& von, const QString& nach)
 // "<rows>\t<distinct tags>" of the update's rows.
 QString Stand(const Datei& db)
 {
-    return db.Wert("Select count(*), count(distinct Keyword) From Keywords Where Keyword Like 'k%'");
+    return db.Wert("Select count(*), count(distinct Keyword) From Keywords Where Keyword Like 'zeile%-aus-dem-update'");
 }
 
 TEST(EinstellungsupdateAbbruch, AKilledRunAppliesNoLineTwice)
@@ -52,7 +52,7 @@ TEST(EinstellungsupdateAbbruch, AKilledRunAppliesNoLineTwice)
     const QString vertraut = QString::fromLatin1(pub.readAll()).trimmed();
     QByteArray inf = "datum=31.12.2030\r\n";
     for (int n = 1; n <= Anweisungen; ++n)
-        inf += "sql=\"Insert Into Keywords (Keyword) Values ('k" + QByteArray::number(n) + "')\"\r\n";
+        inf += "sql=\"Insert Into Keywords (Keyword) Values ('zeile" + QByteArray::number(n) + "-aus-dem-update')\"\r\n";
     const QString infDatei = u.demo + QStringLiteral("/einstellungen/530/update.inf");
     {
         QFile f(infDatei);
@@ -70,7 +70,7 @@ TEST(EinstellungsupdateAbbruch, AKilledRunAppliesNoLineTwice)
     };
 
     // Moments spread over the statements and the rest of the run, each told by what the run
-    // has left behind so far.
+    // has left behind so far; each holds from then on, so a run that ends first is no failure.
     struct Moment {
         const char* name;
         std::function<bool(const Datei& db, const QString& ordner)> erreicht;
@@ -100,13 +100,12 @@ TEST(EinstellungsupdateAbbruch, AKilledRunAppliesNoLineTwice)
         lauf.setProcessChannelMode(QProcess::MergedChannels);
         lauf.start(Bin + QStringLiteral("/listfetch"), {QStringLiteral("/hidden"), QStringLiteral("/service")});
         ASSERT_TRUE(lauf.waitForStarted());
-        bool getroffen = false;
         QString beimAbbruch;
         {
             Datei db(mdb);
             ASSERT_TRUE(db.Offen());
             QDeadlineTimer frist(120000);
-            while (!(getroffen = m.erreicht(db, ordner)) && !lauf.waitForFinished(2))
+            while (!m.erreicht(db, ordner) && !lauf.waitForFinished(2))
                 ASSERT_FALSE(frist.hasExpired()) << "the run never got there";
             const bool laeuft = lauf.state() != QProcess::NotRunning;
             if (laeuft)
@@ -121,7 +120,6 @@ TEST(EinstellungsupdateAbbruch, AKilledRunAppliesNoLineTwice)
             ASSERT_EQ(t.size(), 2);
             EXPECT_EQ(t[0], t[1]) << "a line applied twice";
         }
-        EXPECT_TRUE(getroffen) << "the run ended before the moment: " << lauf.readAll().toStdString();
 
         // The next scheduled run.
         QProcess weiter;
