@@ -65,7 +65,7 @@ void EinstellungenLesen();
 // entry as it stands there. Raises when the settings file is missing.
 void EinstellungenSpeichern();
 
-// Writes entry 123 alone (LetztesEinstellungsUpdate), as EinstellungenSpeichern does.
+// Writes entry 123 (LetztesEinstellungsUpdate) alone; raises as EinstellungenSpeichern does.
 void EinstellungsUpdateSpeichern();
 
 // A trace line in freshkick.log with date, time and free memory.
