@@ -27,10 +27,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextDocument>
 #include <QUrl>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
 
 namespace ModulInfDateiInternet {
 
@@ -91,10 +96,10 @@ QStringList& OhneDatensatzListe()
     return l;
 }
 
-// The line numbers of the collected entries, list by list in their order, and of the
+// The record entries of the collected lines, list by list in their order, and of the
 // files this run fetched.
 struct Herkunft {
-    QList<int> Registrieren, Show, SQL, Msgbox, Sender, Download;
+    QList<QByteArray> Registrieren, Show, SQL, Msgbox, Sender, Download;
     QStringList DownloadDateien;   // the files of Download's lines, as kept in the program folder
 };
 Herkunft& Zeilen()
@@ -103,12 +108,18 @@ Herkunft& Zeilen()
     return h;
 }
 
-// The record of the lines of one update.inf that went through (ErledigtFuehren).
+// The record of the lines that went through (ErledigtFuehren). An entry is "<SHA-256 of
+// what the line says> <how many lines of its file said so up to it>".
 struct Erledigt {
-    QString datei;       // empty: no record is kept
-    QByteArray kennung;  // the SHA-256 of the update.inf it belongs to
-    QSet<int> zeilen;
+    QString datei;                // empty: no record is kept
+    double datum = 0;             // the date of the file about to run
+    double neuestes = 0;          // the newest date of the files that ran against the record
+    QByteArray lauf;              // names the record's rows in the listings database
+    QSet<QByteArray> eintraege;   // the entries noted in the file
 };
+const QByteArray kProtokollKopf = "Einstellungsupdate-Protokoll 2";
+// The rows of the database's lines: the record's name and the entry.
+const QString kProtokollTabelle = QStringLiteral("EinstellungsupdateErledigt");
 Erledigt& Protokoll()
 {
     static Erledigt e;
@@ -197,17 +208,20 @@ QString PinAbweichung(const QString& update, const QByteArray& pin)
     return QStringLiteral("Ihr Inhalt stimmt nicht mit der Prüfsumme (nächstedateisha256) aus update.inf überein.");
 }
 
-bool SchonErledigt(int zeile) { return !Protokoll().datei.isEmpty() && Protokoll().zeilen.contains(zeile); }
+bool SchonErledigt(const QByteArray& eintrag)
+{
+    return !Protokoll().datei.isEmpty() && !eintrag.isEmpty() && Protokoll().eintraege.contains(eintrag);
+}
 
 // Writes the record; where it cannot be written, says so and fails the update.
 bool ProtokollSchreiben()
 {
     const Erledigt& e = Protokoll();
-    QList<int> zeilen(e.zeilen.begin(), e.zeilen.end());
-    std::sort(zeilen.begin(), zeilen.end());
-    QByteArray text = e.kennung + '\n';
-    for (int n : zeilen)
-        text += QByteArray::number(n) + '\n';
+    QList<QByteArray> eintraege(e.eintraege.begin(), e.eintraege.end());
+    std::sort(eintraege.begin(), eintraege.end());
+    QByteArray text = kProtokollKopf + "\ndatum " + QByteArray::number(e.neuestes, 'g', 17) + "\nlauf " + e.lauf + '\n';
+    for (const QByteArray& eintrag : eintraege)
+        text += eintrag + '\n';
     QString fehler;
     if (Plattform::AtomarSchreiben(e.datei, text, &fehler))
         return true;
@@ -220,49 +234,130 @@ bool ProtokollSchreiben()
     return false;
 }
 
-// The record of this update.inf's lines that went through, taken at the start of the first
-// phase; another file's record is replaced. False when no record can be kept: then no line
-// of the file may run.
-bool ProtokollLaden(const QString& infDatei)
+bool IstHex(const QByteArray& text, qsizetype laenge)
+{
+    if (text.size() != laenge)
+        return false;
+    for (char c : text)
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+double FuehrendeZahl(const QString& text);
+
+// What each line does, as the record knows it: what it says (key and value; a download's
+// with the pin and size that apply to it) and how many lines said so up to it. Empty for
+// lines that do nothing of their own (date, pins, sizes, stop keys, comments).
+QList<QByteArray> Vermerke(const QStringList& zeilen)
+{
+    using namespace ModulInfDateiGrundbefehle;
+    static const QSet<QString> wirksam = {QStringLiteral("download"), QStringLiteral("start"),
+                                          QStringLiteral("registrieren"), QStringLiteral("sender"),
+                                          QStringLiteral("sql"), QStringLiteral("msgbox"), QStringLiteral("show")};
+    QList<QByteArray> vermerke;
+    QHash<QByteArray, int> gesehen;
+    QByteArray pin, groesse;
+    for (const QString& roh : zeilen) {
+        const QString zeile = InfKommentarAbschneiden(roh);
+        const QString schluessel = GetInfSchluessel(zeile);
+        const QString wert = GetInfWert(zeile).trimmed();
+        if (schluessel == u"nächstedateigröße" || schluessel == u"naechstedateigroesse")
+            groesse = QByteArray::number(int32_t(std::clamp(FuehrendeZahl(wert), -1.0, 2147483647.0)));
+        else if (schluessel == u"nächstedateisha256" || schluessel == u"naechstedateisha256")
+            pin = ModulSignatur::PinLesen(wert);
+        if (!wirksam.contains(schluessel)) {
+            vermerke << QByteArray();
+            continue;
+        }
+        QByteArray text = (schluessel + u'=' + wert).toUtf8();
+        if (schluessel == u"download") {
+            text += '\n' + pin + '\n' + groesse;
+            pin.clear();
+            groesse.clear();
+        }
+        const QByteArray kennung = QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex();
+        vermerke << kennung + ' ' + QByteArray::number(++gesehen[kennung]);
+    }
+    return vermerke;
+}
+
+bool IstEintrag(const QByteArray& text)
+{
+    bool ok = false;
+    return text.size() > 65 && text[64] == ' ' && IstHex(text.left(64), 64) && text.mid(65).toInt(&ok) > 0 && ok;
+}
+
+// The record of what went through, taken at the start of the first phase. It holds while
+// its newest file's date is later than the settings' last update: a record the stored date
+// covers is one of files that went through, and a new one is begun. False when no record
+// can be kept: then no line of the file may run.
+bool ProtokollLaden(const QString& infDatei, const QList<QByteArray>& vermerke)
 {
     Erledigt& e = Protokoll();
-    e.zeilen.clear();
-    e.kennung.clear();
+    e.eintraege.clear();
+    e.lauf.clear();
+    e.neuestes = e.datum;
     if (e.datei.isEmpty())
         return true;
-    e.kennung = DateiPruefsumme(infDatei);
+    QList<QByteArray> satz;
     QFile f(e.datei);
-    if (f.open(QIODevice::ReadOnly)) {
-        const QList<QByteArray> zeilen = f.readAll().split('\n');
-        if (!e.kennung.isEmpty() && zeilen.value(0).trimmed() == e.kennung)
-            for (qsizetype i = 1; i < zeilen.size(); ++i) {
-                bool ok = false;
-                const int n = zeilen[i].trimmed().toInt(&ok);
-                if (ok && n > 0)
-                    e.zeilen.insert(n);
-            }
+    if (f.open(QIODevice::ReadOnly))
+        satz = f.readAll().split('\n');
+    for (QByteArray& z : satz)
+        z = z.trimmed();
+    if (satz.value(0) == kProtokollKopf) {
+        double neuestes = 0;
+        QByteArray lauf;
+        QSet<QByteArray> eintraege;
+        for (qsizetype i = 1; i < satz.size(); ++i) {
+            if (satz[i].startsWith("datum "))
+                neuestes = satz[i].mid(6).toDouble();
+            else if (satz[i].startsWith("lauf ") && IstHex(satz[i].mid(5), 32))
+                lauf = satz[i].mid(5);
+            else if (IstEintrag(satz[i]))
+                eintraege.insert(satz[i]);
+        }
+        if (!lauf.isEmpty() && std::isfinite(neuestes) && neuestes > Zustand.LetztesEinstellungsUpdate) {
+            e.lauf = lauf;
+            e.eintraege = eintraege;
+            e.neuestes = std::max(neuestes, e.datum);
+        }
+    } else if (IstHex(satz.value(0), 64) && satz.value(0).toLower() == DateiPruefsumme(infDatei)) {
+        // The earlier kind of record: the numbers of this very file's lines.
+        for (qsizetype i = 1; i < satz.size(); ++i) {
+            bool ok = false;
+            const int n = satz[i].toInt(&ok);
+            if (ok && n > 0 && n <= vermerke.size() && !vermerke[n - 1].isEmpty())
+                e.eintraege.insert(vermerke[n - 1]);
+        }
+    }
+    if (e.lauf.isEmpty()) {
+        quint32 zufall[4];
+        QRandomGenerator::system()->fillRange(zufall);
+        e.lauf = QByteArray(reinterpret_cast<const char*>(zufall), sizeof zufall).toHex();
     }
     return ProtokollSchreiben();
 }
 
 // Lines went through: with a record kept, they are noted there in one write so that a later
-// run of the same file skips them. False when the note cannot be written: the update stops,
-// since the lines would run again.
-bool Erledigen(const QList<int>& zeilen)
+// run skips them. False when the note cannot be written: the update stops, since the lines
+// would run again.
+bool Erledigen(const QList<QByteArray>& eintraege)
 {
     Erledigt& e = Protokoll();
     if (e.datei.isEmpty())
         return true;
     bool neu = false;
-    for (int zeile : zeilen)
-        if (zeile > 0 && !e.zeilen.contains(zeile)) {
-            e.zeilen.insert(zeile);
+    for (const QByteArray& eintrag : eintraege)
+        if (!eintrag.isEmpty() && !e.eintraege.contains(eintrag)) {
+            e.eintraege.insert(eintrag);
             neu = true;
         }
     return !neu || ProtokollSchreiben();
 }
 
-bool Erledigen(int zeile) { return Erledigen(QList<int>{zeile}); }
+bool Erledigen(const QByteArray& eintrag) { return Erledigen(QList<QByteArray>{eintrag}); }
 
 // Longer lines are no command of the maker's: they are refused, not parsed.
 constexpr int MaxZeilenlaenge = 8192;
@@ -310,20 +405,6 @@ double FuehrendeZahl(const QString& text)
 bool IstJa(const QString& wert)
 {
     return FuehrendeZahl(wert) == 1.0 || wert.trimmed().compare(u"ja", Qt::CaseInsensitive) == 0;
-}
-
-// The file text as lines, cut at CR LF only: a file with line feeds alone is one line.
-QStringList InfZeilen(const QString& datei)
-{
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QString text = Plattform::AusCp1252(f.readAll());
-    QStringList zeilen;
-    for (const QString& z :
-         ModulTextZeile2Collection::TextZeile2Collection(text, QStringLiteral("\r\n"), {}, true, true, false))
-        zeilen << z;
-    return zeilen;
 }
 
 // The signature beside a file: "<file>.sig".
@@ -481,6 +562,56 @@ public:
         ModulDatenbankzugriff::DBObjektSchliessen(rs);
         return gefunden;
     }
+    // Runs f in a transaction of its own: what f wrote holds only when all of it went through.
+    void InTransaktion(const std::function<void()>& f)
+    {
+        {
+            Leise leise;
+            ModulDatenbankzugriff::TransaktionBeginnen(m_db);
+        }
+        try {
+            f();
+            m_db.CommitTrans();
+        } catch (...) {
+            try {
+                if (m_db && m_db.TransaktionOffen())
+                    m_db.Rollback();
+            } catch (const Laufzeitfehler&) {
+            }
+            throw;
+        }
+    }
+    // The record's table, made on first need; rows of records that have gone are dropped.
+    void ProtokollVorbereiten(const QByteArray& lauf, QString& detail)
+    {
+        bool da = true;
+        try {
+            m_db.TableDefs().Item(kProtokollTabelle);
+        } catch (const Laufzeitfehler&) {
+            da = false;
+        }
+        if (!da) {
+            detail = QStringLiteral("Create Table ") + kProtokollTabelle +
+                     QStringLiteral(" (Lauf Text(32), Eintrag Text(80), Constraint PrimaryKey Primary Key (Lauf, Eintrag))");
+            Ausfuehren(detail, false);
+        }
+        detail = QStringLiteral("Delete From ") + kProtokollTabelle + QStringLiteral(" Where Lauf<>'") +
+                 QString::fromLatin1(lauf) + u'\'';
+        Ausfuehren(detail, false);
+    }
+    bool Vermerkt(const QByteArray& lauf, const QByteArray& eintrag, QString& detail)
+    {
+        detail = QStringLiteral("Select Lauf From ") + kProtokollTabelle + QStringLiteral(" Where Lauf='") +
+                 QString::fromLatin1(lauf) + QStringLiteral("' And Eintrag='") + QString::fromLatin1(eintrag) + u'\'';
+        return Vorhanden(detail);
+    }
+    void Vermerken(const QByteArray& lauf, const QByteArray& eintrag, QString& detail)
+    {
+        detail = QStringLiteral("Insert Into ") + kProtokollTabelle + QStringLiteral(" (Lauf, Eintrag) Values ('") +
+                 QString::fromLatin1(lauf) + QStringLiteral("', '") + QString::fromLatin1(eintrag) +
+                 QStringLiteral("')");
+        Ausfuehren(detail, false);
+    }
 
 private:
     struct Leise {
@@ -491,20 +622,35 @@ private:
     Dao::Database m_db;
 };
 
-void DatenbankSchritt(const QStringList& eintraege, const QList<int>& zeilen, const QString& fehlertext,
+// The entries of a database step, each in a transaction of its own. With a record kept, the
+// note that an entry went through is written in that transaction too, and an entry noted
+// there already is not run again: a run ended at any moment leaves both or neither.
+void DatenbankSchritt(const QStringList& eintraege, const QList<QByteArray>& vermerke, const QString& fehlertext,
                       const std::function<void(Datenbank&, const QString&, QString&)>& schritt)
 {
     if (eintraege.isEmpty())
         return;
+    const Erledigt& protokoll = Protokoll();
+    const bool vermerken = !protokoll.datei.isEmpty() && !protokoll.lauf.isEmpty();
     std::unique_ptr<Datenbank> db;
     if (!MitFehlerfenster(fehlertext, [&](QString& detail) {
             detail = DBPfad();
             db = std::make_unique<Datenbank>();
+            if (vermerken)
+                db->ProtokollVorbereiten(protokoll.lauf, detail);
         }))
         return;
     for (qsizetype i = 0; i < eintraege.size(); ++i) {
-        if (!MitFehlerfenster(fehlertext, [&](QString& detail) { schritt(*db, eintraege[i], detail); }) ||
-            !Erledigen(zeilen.value(i)))
+        const QByteArray vermerk = vermerken ? vermerke.value(i) : QByteArray();
+        if (!MitFehlerfenster(fehlertext, [&](QString& detail) {
+                db->InTransaktion([&] {
+                    if (!vermerk.isEmpty() && db->Vermerkt(protokoll.lauf, vermerk, detail))
+                        return;
+                    schritt(*db, eintraege[i], detail);
+                    if (!vermerk.isEmpty())
+                        db->Vermerken(protokoll.lauf, vermerk, detail);
+                });
+            }))
             return;
         Ereignisse();
     }
@@ -520,7 +666,48 @@ const QStringList& Verworfen() { return VerworfenListe(); }
 
 const QStringList& VerworfenOhneDatensatz() { return OhneDatensatzListe(); }
 
-void ErledigtFuehren(const QString& Datei) { Protokoll() = Erledigt{Datei, {}, {}}; }
+void ErledigtFuehren(const QString& Datei, double Datum)
+{
+    Protokoll() = Erledigt();
+    Protokoll().datei = Datei;
+    Protokoll().datum = Datum;
+}
+
+void ErledigtEntfernen()
+{
+    // The database's rows of this record are dropped by the next step that notes rows.
+    if (!Protokoll().datei.isEmpty())
+        QFile::remove(Protokoll().datei);
+}
+
+bool InfZeilenLesen(const QString& Datei, QStringList& Zeilen, QString* Grund)
+{
+    Zeilen.clear();
+    const auto scheitern = [&](const QString& grund) {
+        if (Grund)
+            *Grund = grund;
+        return false;
+    };
+    const QFileInfo info(Datei);
+    if (!info.exists())
+        return scheitern(QStringLiteral("Die Datei ist nicht vorhanden."));
+    if (info.isDir())
+        return scheitern(Plattform::Dateifehlergrund(EISDIR));
+    QFile f(Datei);
+    errno = 0;
+    if (!f.open(QIODevice::ReadOnly))
+        return scheitern(Plattform::Dateifehlergrund(errno, QStringLiteral("Sie kann nicht geöffnet werden.")));
+    errno = 0;
+    const QByteArray inhalt = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return scheitern(Plattform::Dateifehlergrund(errno, QStringLiteral("Sie kann nicht ganz gelesen werden.")));
+    QString text = Plattform::AusCp1252(inhalt);
+    // A file written on Linux ends its lines with a line feed alone; both kinds count.
+    for (const QString& z : ModulTextZeile2Collection::TextZeile2Collection(text, QStringLiteral("\r\n"),
+                                                                             QStringLiteral("\n"), true, true, false))
+        Zeilen << z;
+    return true;
+}
 
 QString SignaturVerweigert(const QString& Datei, ModulSignatur::Steuerdatei Verwendung)
 {
@@ -642,15 +829,23 @@ void InfDateiInternetAuslesen(const QString& InfDateiname, QString& BasisURL, bo
     Daten() = Sammlung();
     Zeilen() = Herkunft();
     GescheitertFlag() = false;
-    if (!ProtokollLaden(InfDateiname))
+    using namespace ModulInfDateiGrundbefehle;
+    QStringList zeilen;
+    QString grund;
+    if (!InfZeilenLesen(InfDateiname, zeilen, &grund)) {
+        ModulFehler::FehlerAnzeigen(QStringLiteral("Die Datei update.inf kann nicht gelesen werden: ") + grund +
+                                    QStringLiteral(" Das Update wird abgebrochen."));
+        Scheitern();
+        return;
+    }
+    const QList<QByteArray> vermerke = Vermerke(zeilen);
+    if (!ProtokollLaden(InfDateiname, vermerke))
         return;
     int32_t sollgroesse = -1;
     QByteArray sollpin;
-    using namespace ModulInfDateiGrundbefehle;
-    const QStringList zeilen = InfZeilen(InfDateiname);
     int anzahl = 0, geladen = 0;
     for (qsizetype i = 0; i < zeilen.size(); ++i)
-        if (!SchonErledigt(int(i) + 1) && GetInfSchluessel(InfKommentarAbschneiden(zeilen[i])) == u"download")
+        if (!SchonErledigt(vermerke[i]) && GetInfSchluessel(InfKommentarAbschneiden(zeilen[i])) == u"download")
             ++anzahl;
     int nummer = 0;
     for (const QString& roh : zeilen) {
@@ -671,15 +866,16 @@ void InfDateiInternetAuslesen(const QString& InfDateiname, QString& BasisURL, bo
         const QString zeile = InfKommentarAbschneiden(roh);
         const QString schluessel = GetInfSchluessel(zeile);
         const QString wert = GetInfWert(zeile).trimmed();
-        // A line that went through in an earlier run of this very file is not applied again.
-        const bool erledigt = SchonErledigt(nummer);
+        // A line that went through in an earlier run is not applied again.
+        const QByteArray& vermerk = vermerke[nummer - 1];
+        const bool erledigt = SchonErledigt(vermerk);
         Sammlung& s = Daten();
         Herkunft& h = Zeilen();
-        const auto sammeln = [&](QStringList& liste, QList<int>& herkunft) {
+        const auto sammeln = [&](QStringList& liste, QList<QByteArray>& herkunft) {
             if (erledigt)
                 return;
             liste << wert;
-            herkunft << nummer;
+            herkunft << vermerk;
         };
         if (schluessel == u"nächstedateigröße" || schluessel == u"naechstedateigroesse")
             sollgroesse = int32_t(std::clamp(FuehrendeZahl(wert), -1.0, 2147483647.0));
@@ -698,12 +894,12 @@ void InfDateiInternetAuslesen(const QString& InfDateiname, QString& BasisURL, bo
                 sollgroesse = -1;
                 sollpin.clear();
             } else if (Herunterladen(BasisURL, wert, sollgroesse, sollpin, geladen, anzahl, DetailStatus)) {
-                h.Download << nummer;
+                h.Download << vermerk;
                 h.DownloadDateien << kPraefix + wert;
             }
         } else if (schluessel == u"start") {
             if (!erledigt && ProgrammStarten(wert))
-                Erledigen(nummer);
+                Erledigen(vermerk);
         } else if (schluessel == u"vorgangabbrechen") {
             if (IstJa(wert))
                 Abbrechen() = true;
@@ -875,7 +1071,7 @@ void DateienAustauschen()
         QFile::remove(b + kAlt);
     // What this run fetched is in place now: a later run of the same file fetches it no more.
     // A file dropped above is not, so its line stays to be fetched again.
-    QList<int> eingesetzt;
+    QList<QByteArray> eingesetzt;
     for (qsizetype i = 0; i < Zeilen().Download.size(); ++i)
         if (!VerworfenListe().contains(Zeilen().DownloadDateien.value(i)))
             eingesetzt << Zeilen().Download[i];

@@ -49,13 +49,24 @@ void ZielstandFesthalten(const QString& UpdateDatei, const QByteArray& Pin = {})
 const QStringList& Verworfen();
 const QStringList& VerworfenOhneDatensatz();
 
-// Keeps in Datei a record of the lines of one update.inf that went through, so that a run
-// after one that failed or stopped applies only the rest and no line twice: the file's
-// SHA-256, then one line number a line; a record of another file is replaced. A fetched
-// file counts once the exchange has put it in place. Set before the first phase; empty
-// keeps none (every line runs). The caller removes the file once the whole update.inf went
-// through.
-void ErledigtFuehren(const QString& Datei);
+// Keeps in Datei a record of the lines that went through, so that a run after one that
+// failed or stopped applies only the rest and no line twice. A line is known by what it
+// says (its key and value, a download's with the pin and size that apply to it) and by how
+// many lines of its file said the same before it; so the maker's corrected file skips what
+// the failed one applied. "sql" and "sender" lines are noted in the listings database, in
+// the transaction of their own statements; the others in Datei once they went through (a
+// fetched file once the exchange has put it in place). The record holds until a file went
+// through entirely: Datum is the date of the file about to run, and a record whose newest
+// date the settings already hold as the last update is one of files that went through.
+// Set before the first phase; empty keeps none (every line runs).
+void ErledigtFuehren(const QString& Datei, double Datum);
+// The whole file went through and its date is stored: its record goes.
+void ErledigtEntfernen();
+
+// The lines of an update.inf, as both its date and its commands are read: cut at CR LF and
+// at a line feed alone, a line that begins with a double quote running to the next one,
+// line breaks included. False, with the German reason, when the file cannot be read.
+bool InfZeilenLesen(const QString& Datei, QStringList& Zeilen, QString* Grund = nullptr);
 
 // First phase. BasisURL gets a trailing "/" when it lacks one.
 void InfDateiInternetAuslesen(const QString& InfDateiname, QString& BasisURL, bool DetailStatus);

@@ -400,8 +400,21 @@ void EinstellungsUpdateDurchfuehren()
         ModulFehler::FehlerAnzeigen(verweigert);
         return;
     }
+    // The date is read from the lines as the commands are, so the two never disagree.
+    QStringList zeilen;
+    QString grund;
+    if (!ModulInfDateiInternet::InfZeilenLesen(inf, zeilen, &grund)) {
+        QFile::remove(inf);
+        QFile::remove(sig);
+        Zustand.EinstellungsUpdateFehlgeschlagen = true;
+        const QString text = QStringLiteral("Die Einstellungsdatei update.inf kann nicht gelesen werden: ") + grund +
+                             QStringLiteral(" Sie wird nicht ausgeführt.");
+        ModulZustand::Log(QStringLiteral("Einstellungsupdate verweigert: ") + text);
+        ModulFehler::FehlerAnzeigen(text);
+        return;
+    }
     double datum = 0;
-    for (const QString& roh : TextZeilen(inf)) {
+    for (const QString& roh : zeilen) {
         const QString zeile = ModulInfDateiGrundbefehle::InfKommentarAbschneiden(roh);
         if (ModulInfDateiGrundbefehle::GetInfSchluessel(zeile) != u"datum")
             continue;
@@ -417,9 +430,9 @@ void EinstellungsUpdateDurchfuehren()
     QString ordner = basis + ModulZustand::Versionsnummer + u'/';
     // A run after a failed or stopped one applies only the lines that did not go through.
     const QString erledigt = inf + QStringLiteral(".erledigt");
-    ModulInfDateiInternet::ErledigtFuehren(erledigt);
+    ModulInfDateiInternet::ErledigtFuehren(erledigt, datum);
     struct Ende {
-        ~Ende() { ModulInfDateiInternet::ErledigtFuehren({}); }
+        ~Ende() { ModulInfDateiInternet::ErledigtFuehren({}, 0); }
     } ende;
     if (!Abgebrochen())
         ModulInfDateiInternet::InfDateiInternetAuslesen(inf, ordner, true);
@@ -427,7 +440,17 @@ void EinstellungsUpdateDurchfuehren()
     if (!Abgebrochen()) {
         Zustand.LetztesEinstellungsUpdate = datum;
         Zustand.EinstellungenAktualisiert = true;
-        QFile::remove(erledigt);
+        // The date that marks the file as done goes into the settings at once, not at the
+        // run's end, and the record goes only after it: a run ended in between applies
+        // nothing again. Where it cannot be stored yet, the record stays, and the end of the
+        // run tries again and reports it.
+        try {
+            ModulZustand::EinstellungsUpdateSpeichern();
+            ModulInfDateiInternet::ErledigtEntfernen();
+        } catch (const Laufzeitfehler& f) {
+            ModulZustand::Log(QStringLiteral("Das Datum des Einstellungsupdates ist noch nicht gespeichert: ") +
+                              f.Beschreibung);
+        }
     } else if (ModulInfDateiInternet::Gescheitert()) {
         // A failed step stopped the settings update only: the listings still come. The file
         // counts as not processed, so it runs again next time.

@@ -72,6 +72,13 @@ void EinstellungenSpeichern()
     ModulEinstellungsarray::SetEinstellung(123, Variant::Datum(Zustand.LetztesEinstellungsUpdate));
 }
 
+void EinstellungsUpdateSpeichern()
+{
+    if (!ModulEinstellungsarray::EinstellungsdateiVorhanden())
+        ModulEinstellungsarray::GetEinstellungsarray();  // raises for the missing file
+    ModulEinstellungsarray::SetEinstellung(123, Variant::Datum(Zustand.LetztesEinstellungsUpdate));
+}
+
 void Log(const QString& text) { GemeinsamesModul::LogZeileSchreiben(ImProgrammordner(Logdatei), text, true, true); }
 
 void ServiceLog(const QString& text)

@@ -65,6 +65,9 @@ void EinstellungenLesen();
 // entry as it stands there. Raises when the settings file is missing.
 void EinstellungenSpeichern();
 
+// Writes entry 123 (LetztesEinstellungsUpdate) alone; raises as EinstellungenSpeichern does.
+void EinstellungsUpdateSpeichern();
+
 // A trace line in freshkick.log with date, time and free memory.
 void Log(const QString& text);
 // The same, only in service mode.

@@ -324,6 +324,11 @@ void SQLAusfuehren(Dao::Database& db, const QString& sql, bool FehlerIgnorieren)
     });
 }
 
+void TransaktionBeginnen(Dao::Database& db)
+{
+    Wiederholend(Art::Anweisung, db, QStringLiteral("BEGIN TRANSACTION"), [&] { db.BeginTrans(); });
+}
+
 void RecordsetAktualisieren(Dao::Recordset& rs)
 {
     int versuche = 0;

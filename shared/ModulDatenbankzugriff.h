@@ -40,6 +40,10 @@ Dao::Recordset RecordsetOeffnen(Dao::Database& db, const QString& sql, int16_t t
 // its first row; the rows after it are read outside the retries.
 Dao::Zeilenleser ZeilenleserOeffnen(Dao::Database& db, const QString& sql);
 
+// Begins a transaction (BeginTrans); a lock collision is retried and asked about as for a
+// statement.
+void TransaktionBeginnen(Dao::Database& db);
+
 // Writes the statement to the service trace, as every query and statement above does in
 // service mode: for statements a caller runs on its own.
 void SqlSpurSchreiben(const QString& sql);

@@ -590,7 +590,6 @@ TEST_F(Lauf, AFailedSettingsUpdateStillImportsTheListings)
     }
 }
 
-// A settings update whose later step fails is applied once: each run after it applies only
 // A file fetched in a run but dropped at the exchange (here: its record of the file it
 // replaces could not be written) is not counted as gone through: the next run of the same
 // update.inf fetches and installs it.
@@ -609,6 +608,7 @@ TEST_F(Lauf, AFetchedFileDroppedAtTheExchangeIsFetchedAgainByTheRetry)
     EXPECT_EQ(Lesen(tmp.filePath("hinweis.txt")), "vom Server");
 }
 
+// A settings update whose later step fails is applied once: each run after it applies only
 // what did not go through, until the whole file has; its date is taken only then.
 TEST_F(Lauf, ASettingsUpdateWhoseLaterStepFailsAppliesNoLineTwice)
 {
@@ -646,6 +646,8 @@ TEST_F(Lauf, ASettingsUpdateWhoseLaterStepFailsAppliesNoLineTwice)
             db.Close();
         }
         ModulEinstellungsarray::SetEinstellung(123, Variant::Datum(0));
+        // Each case is a folder of its own: nothing kept from the one before.
+        QFile::remove(tmp.filePath("update.inf.erledigt"));
         InfAnbieten(einfuegen + f.rest, true);
         geoeffnet.clear();
         server.anfragen.clear();
@@ -677,6 +679,125 @@ TEST_F(Lauf, ASettingsUpdateWhoseLaterStepFailsAppliesNoLineTwice)
         EXPECT_FALSE(QFile::exists(tmp.filePath("update.inf.erledigt")));
     }
     ModulInfDateiInternet::OeffnerSetzen({});
+}
+
+// The maker's corrected file after a failed one skips the lines that read as those that went
+// through, a line said twice counted twice; once a file went through entirely, nothing is
+// skipped any more.
+TEST_F(Lauf, TheCorrectedFileSkipsWhatTheFailedOneApplied)
+{
+    QStringList geoeffnet;
+    ModulInfDateiInternet::OeffnerSetzen([&](const QString& d) {
+        geoeffnet << QFileInfo(d).fileName();
+        return true;
+    });
+    ZipTest::Schreiben(tmp.filePath("liesmich.txt"), "text");
+    const QByteArray rec = "sql=\"Insert Into Keywords (Keyword) Values ('rec')\"\r\n";
+    const QByteArray weitere = "start=liesmich.txt\r\nmsgbox=Neu im Update\r\n";
+    const QByteArray tag21 = "datum=21.12.2026\r\n", tag22 = "datum=22.12.2026\r\n";
+    struct Fall {
+        const char* name;
+        QByteArray gescheitert, korrigiert;
+        int zeilen;  // rows after the corrected file
+    } const faelle[] = {
+        {"same date", tag21 + rec + weitere + "show=fehlt.html\r\n", tag21 + rec + weitere, 1},
+        {"newer date", tag21 + rec + weitere + "show=fehlt.html\r\n", tag22 + "' berichtigt\r\n" + rec + weitere, 1},
+        {"a statement said twice", tag21 + rec + "sql=ATTACH DATABASE \"x.db\" AS x\r\n" + rec + weitere,
+         tag21 + rec + rec + weitere, 2},
+    };
+    const auto zeilen = [&] {
+        Dao::Database db = Dao::DBEngine().OpenDatabase(tmp.filePath("tvdaten.mdb"));
+        Dao::Recordset rs = db.OpenRecordset("Select Count(*) From Keywords Where Keyword='rec'");
+        const int n = rs.Fields(0).Value().ToLong();
+        rs.Close();
+        db.Close();
+        return n;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        {
+            Dao::Database db = Dao::DBEngine().OpenDatabase(tmp.filePath("tvdaten.mdb"));
+            db.Execute("Delete From Keywords");
+            db.Close();
+        }
+        ModulEinstellungsarray::SetEinstellung(123, Variant::Datum(0));
+        QFile::remove(tmp.filePath("update.inf.erledigt"));
+        QFile::remove(tmp.filePath("freshkick.log"));
+        geoeffnet.clear();
+
+        InfAnbieten(f.gescheitert, true);
+        EXPECT_EQ(ModulMain::Main("/hidden"), 1);
+        EXPECT_EQ(zeilen(), 1);
+
+        InfAnbieten(f.korrigiert, true);
+        EXPECT_EQ(ModulMain::Main("/hidden"), 0) << ModulFehler::FehlerText().toStdString();
+        EXPECT_EQ(zeilen(), f.zeilen);
+        EXPECT_EQ(geoeffnet, QStringList{"liesmich.txt"}) << "the start ran once";
+        EXPECT_EQ(Log().count("Update: Neu im Update"), 1) << Log().toStdString();
+        EXPECT_EQ(Zustand.LetztesEinstellungsUpdate,
+                  f.korrigiert.startsWith(tag22) ? Plattform::DateSerial(2026, 12, 22) : Plattform::DateSerial(2026, 12, 21));
+        EXPECT_EQ(ModulEinstellungsarray::GetEinstellung(123).ToDatum(), Zustand.LetztesEinstellungsUpdate);
+        EXPECT_FALSE(QFile::exists(tmp.filePath("update.inf.erledigt")));
+
+        // The next file after one that went through runs whole, whatever it shares with it.
+        InfAnbieten("datum=23.12.2026\r\n" + rec + weitere, true);
+        EXPECT_EQ(ModulMain::Main("/hidden"), 0);
+        EXPECT_EQ(zeilen(), f.zeilen + 1);
+        EXPECT_EQ(geoeffnet, (QStringList{"liesmich.txt", "liesmich.txt"}));
+        EXPECT_EQ(Log().count("Update: Neu im Update"), 2);
+    }
+    ModulInfDateiInternet::OeffnerSetzen({});
+}
+
+// The record of a file that went through, left by a run that ended after the date was stored
+// but before the record went, holds nothing for the next file; a record of the earlier kind
+// (the file's SHA-256 and the numbers of its lines) still holds for its own file.
+TEST_F(Lauf, WhatARecordLeftBehindHoldsFor)
+{
+    const QByteArray rec = "sql=\"Insert Into Keywords (Keyword) Values ('rec')\"\r\n";
+    QByteArray kopie;
+    ModulInfDateiInternet::OeffnerSetzen([&](const QString&) {
+        kopie = Lesen(tmp.filePath("update.inf.erledigt"));
+        return true;
+    });
+    ZipTest::Schreiben(tmp.filePath("seite.html"), "<html></html>");
+    const auto zeilen = [&] {
+        Dao::Database db = Dao::DBEngine().OpenDatabase(tmp.filePath("tvdaten.mdb"));
+        Dao::Recordset rs = db.OpenRecordset("Select Count(*) From Keywords Where Keyword='rec'");
+        const int n = rs.Fields(0).Value().ToLong();
+        rs.Close();
+        db.Close();
+        return n;
+    };
+    InfAnbieten("datum=21.12.2026\r\n" + rec + "show=seite.html\r\n", true);
+    ASSERT_EQ(ModulMain::Main("/hidden"), 0);
+    ASSERT_EQ(zeilen(), 1);
+    ASSERT_FALSE(kopie.isEmpty());
+    ZipTest::Schreiben(tmp.filePath("update.inf.erledigt"), kopie);
+    InfAnbieten("datum=22.12.2026\r\n" + rec, true);
+    EXPECT_EQ(ModulMain::Main("/hidden"), 0);
+    EXPECT_EQ(zeilen(), 2) << "the line of the next file ran";
+    ModulInfDateiInternet::OeffnerSetzen({});
+
+    const QByteArray inf = "datum=24.12.2026\r\n" + rec + "msgbox=danach\r\n";
+    struct Fall {
+        const char* name;
+        QByteArray pruefsumme;
+        int zeilen;
+    } const faelle[] = {
+        {"its own file", ModulSignatur::Pruefsumme(inf), 2},
+        {"another file", ModulSignatur::Pruefsumme(inf + "' anders\r\n"), 3},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ModulEinstellungsarray::SetEinstellung(123, Variant::Datum(Plattform::DateSerial(2026, 12, 22)));
+        QFile::remove(tmp.filePath("freshkick.log"));
+        ZipTest::Schreiben(tmp.filePath("update.inf.erledigt"), f.pruefsumme + "\n2\n");
+        InfAnbieten(inf, true);
+        EXPECT_EQ(ModulMain::Main("/hidden"), 0);
+        EXPECT_EQ(zeilen(), f.zeilen);
+        EXPECT_EQ(Log().count("Update: danach"), 1);
+    }
 }
 
 // A key from the environment is trusted, but the demo's is public: a run it served says so

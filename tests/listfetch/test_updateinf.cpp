@@ -234,13 +234,63 @@ TEST_F(UpdateInf, ReadsKeysValuesCommentsAndLineEnds)
         EXPECT_TRUE(s.VorgangAbbrechenDanach);
         EXPECT_FALSE(ModulStatus::Abbrechen);
     }
-    // Line feeds alone do not end a line: the whole file is the one "datum" line.
-    Schreiben("update.inf", QByteArray(inf).replace("\r\n", "\n"));
-    QString basis = "http://127.0.0.1:1/x";
-    Inf::InfDateiInternetAuslesen(P("update.inf"), basis, false);
-    const auto& s = Inf::Gesammelt();
-    EXPECT_TRUE(s.SQL.isEmpty() && s.Msgbox.isEmpty() && s.Sender.isEmpty() && s.Registrieren.isEmpty());
-    EXPECT_FALSE(s.VorgangAbbrechenDanach);
+    // A line feed alone ends a line as CR LF does (a file written on Linux), in any mix; a
+    // quoted value keeps the line breaks inside it as they stand.
+    const Inf::Sammlung crlf = Inf::Gesammelt();
+    QByteArray gemischt = inf;
+    gemischt.replace("' a comment line\r\n", "' a comment line\n").replace("plugin.so\r\n", "plugin.so\n");
+    for (const QByteArray& text : {QByteArray(inf).replace("\r\n", "\n"), gemischt}) {
+        Schreiben("update.inf", text);
+        QString basis = "http://127.0.0.1:1/x";
+        Inf::InfDateiInternetAuslesen(P("update.inf"), basis, false);
+        const auto& s = Inf::Gesammelt();
+        EXPECT_EQ(s.SQL, crlf.SQL);
+        EXPECT_EQ(s.Msgbox, crlf.Msgbox);
+        EXPECT_EQ(s.Sender, crlf.Sender);
+        EXPECT_EQ(s.Show, crlf.Show);
+        EXPECT_EQ(s.Registrieren, crlf.Registrieren);
+        EXPECT_TRUE(s.VorgangAbbrechenDanach);
+    }
+    for (const char* umbruch : {"\r\n", "\n"}) {
+        SCOPED_TRACE(umbruch == QByteArray("\n") ? "LF" : "CR LF");
+        const QByteArray u(umbruch);
+        Schreiben("update.inf", "\"msgbox=Zeile 1\r\nZeile 2\nmsgbox=innen\"" + u + "msgbox=danach" + u);
+        QString basis = "http://127.0.0.1:1/x";
+        Inf::InfDateiInternetAuslesen(P("update.inf"), basis, false);
+        EXPECT_EQ(Inf::Gesammelt().Msgbox, (QStringList{"Zeile 1\r\nZeile 2\nmsgbox=innen", "danach"}));
+    }
+}
+
+// A file that cannot be read runs nothing and fails the update, with the reason.
+TEST_F(UpdateInf, AFileThatCannotBeReadIsRefused)
+{
+    ModulFehler::FehlerfensterVerstecken = true;
+    struct Fall {
+        const char* name;
+        std::function<void()> anlegen;
+        const char* grund;
+    } const faelle[] = {
+        {"missing", [&] { QFile::remove(P("update.inf")); }, "Die Datei ist nicht vorhanden."},
+        {"a folder", [&] { QDir().mkpath(P("update.inf")); }, "An dieser Stelle liegt ein Ordner."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ModulStatus::Abbrechen = false;
+        ModulFehler::FehlerLoeschen();
+        f.anlegen();
+        QStringList zeilen{"alt"};
+        QString grund;
+        EXPECT_FALSE(Inf::InfZeilenLesen(P("update.inf"), zeilen, &grund));
+        EXPECT_TRUE(zeilen.isEmpty());
+        EXPECT_EQ(grund, QString::fromUtf8(f.grund));
+        QString basis = "http://127.0.0.1:1/x";
+        Inf::InfDateiInternetAuslesen(P("update.inf"), basis, false);
+        EXPECT_TRUE(ModulStatus::Abbrechen);
+        EXPECT_TRUE(Inf::Gescheitert());
+        EXPECT_EQ(ModulFehler::FehlerText(), "Die Datei update.inf kann nicht gelesen werden: " +
+                                                 QString::fromUtf8(f.grund) + " Das Update wird abgebrochen.");
+    }
+    ModulFehler::FehlerLoeschen();
 }
 
 TEST_F(UpdateInf, NamesAndStatementsThatAreRefused)
@@ -573,6 +623,62 @@ TEST_F(UpdateInf, OnlyANewerFileRunsAndItsDateIsKept)
     EXPECT_EQ(Zustand.LetztesEinstellungsUpdate, Plattform::DateSerial(2024, 5, 3));
 }
 
+// The date and the commands are read from the same lines: a signed file with line feeds
+// alone runs and its date is taken; a "datum" inside a quoted value is no date line.
+TEST_F(UpdateInf, TheDateAndTheCommandsAreReadFromTheSameLines)
+{
+    ModulInfDatei::Konfiguration.wwwupdateeinstellungen = server.Adresse("/");
+    const double zuletzt = Plattform::DateSerial(2024, 5, 2);
+    struct Fall {
+        const char* name;
+        QByteArray inf;
+        double datum;  // taken; 0: the file does not run
+    } const faelle[] = {
+        {"CR LF", "datum=03.05.2024\r\nsql=\"Update Sender Set Webseite='x'\"\r\n", Plattform::DateSerial(2024, 5, 3)},
+        {"LF", "datum=04.05.2024\nsql=\"Update Sender Set Webseite='x'\"\n", Plattform::DateSerial(2024, 5, 4)},
+        {"mixed", "' Kopf\ndatum=05.05.2024\r\nsql=\"Update Sender Set Webseite='x'\"\n", Plattform::DateSerial(2024, 5, 5)},
+        {"date inside a quoted value", "\"msgbox=Neu\ndatum=06.05.2024\"\nsql=\"Update Sender Set Webseite='x'\"\n", 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        {
+            Dao::Database db = Dao::DBEngine().OpenDatabase(P("tvdaten.mdb"));
+            db.Execute("Update Sender Set Webseite=''");
+            db.Close();
+        }
+        // Each case on a folder of its own, the date set back with no record of an earlier run.
+        QFile::remove(P("update.inf.erledigt"));
+        Zustand.LetztesEinstellungsUpdate = zuletzt;
+        Zustand.EinstellungenAktualisiert = false;
+        InfAnbieten(f.inf);
+        ModulMasterTVDownload::EinstellungsUpdateAusfuehren();
+        EXPECT_FALSE(Zustand.EinstellungsUpdateFehlgeschlagen);
+        EXPECT_EQ(Spalte("Select Webseite From Sender"), QStringList{f.datum != 0 ? "x" : ""});
+        EXPECT_EQ(Zustand.EinstellungenAktualisiert, f.datum != 0);
+        EXPECT_EQ(Zustand.LetztesEinstellungsUpdate, f.datum != 0 ? f.datum : zuletzt);
+    }
+}
+
+// A statement and the note that it went through are one transaction: where the note cannot
+// be written, the statement is undone too and the update fails.
+TEST_F(UpdateInf, AStatementHoldsOnlyWithTheNoteThatItWentThrough)
+{
+    {
+        Dao::Database db = Dao::DBEngine().OpenDatabase(P("tvdaten.mdb"));
+        db.SqliteAusfuehren("CREATE TABLE EinstellungsupdateErledigt (Lauf TEXT, Eintrag TEXT, Pflicht TEXT NOT NULL)");
+        db.Close();
+    }
+    Inf::ErledigtFuehren(P("update.inf.erledigt"), Plattform::DateSerial(2024, 5, 3));
+    Lauf("sql=\"Insert Into Keywords (Keyword) Values ('x')\"\r\nmsgbox=danach\r\n");
+    Inf::ErledigtFuehren({}, 0);
+    EXPECT_TRUE(Spalte("Select Keyword From Keywords").isEmpty());
+    EXPECT_TRUE(Inf::Gescheitert());
+    EXPECT_TRUE(prompter->gezeigt.empty()) << "nothing after the failed step";
+    ASSERT_EQ(fehler.size(), 1u);
+    EXPECT_EQ(fehler[0].text, "Ein Fehler ist beim Ausführen von Datenbankveränderungen aufgetreten.");
+    EXPECT_TRUE(fehler[0].detail.startsWith("Insert Into EinstellungsupdateErledigt")) << fehler[0].detail.toStdString();
+}
+
 // update.inf is code from the network: one without a valid signature for the settings
 // update runs none of its lines, changes no file and leaves its date untaken; signed, it runs.
 TEST_F(UpdateInf, OnlyAValidlySignedFileRunsAtAll)
@@ -715,11 +821,11 @@ TEST_F(UpdateInf, NoLineRunsWhereTheRecordOfWhatWentThroughCannotBeKept)
     ModulFehler::FehlerfensterVerstecken = true;
     ModulFehler::FehlerLoeschen();
     Schreiben("liesmich.txt", "text");
-    Inf::ErledigtFuehren(P("update.inf.erledigt"));
+    Inf::ErledigtFuehren(P("update.inf.erledigt"), Plattform::DateSerial(2024, 5, 3));
     Plattform::SchreibschutzSimulieren(tmp.path());
     Lauf("start=liesmich.txt\r\nsql=\"Insert Into Keywords (Keyword) Values ('x')\"\r\n");
     Plattform::SchreibschutzSimulieren({});
-    Inf::ErledigtFuehren({});
+    Inf::ErledigtFuehren({}, 0);
     EXPECT_TRUE(geoeffnet.isEmpty());
     EXPECT_TRUE(Spalte("Select Keyword From Keywords").isEmpty());
     EXPECT_TRUE(ModulStatus::Abbrechen);

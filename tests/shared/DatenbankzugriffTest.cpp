@@ -32,7 +32,7 @@ using Datenbankzugriff = MitDatenbank;
 
 // ---- Lock collisions with a second program ------------------------------------------
 
-enum class Vorgang { Abfrage, Anweisung, Aktualisieren };
+enum class Vorgang { Abfrage, Anweisung, Aktualisieren, Transaktion };
 
 struct Kollisionsfall {
     const char* name;
@@ -77,6 +77,11 @@ TEST_P(Kollision, ZweiStilleWartezeitenDannBoxDannErfolg)
     case Vorgang::Anweisung:
         SQLAusfuehren(db, QStringLiteral("INSERT INTO Liste (Name) VALUES ('zwei')"));
         break;
+    case Vorgang::Transaktion:
+        TransaktionBeginnen(db);
+        SQLAusfuehren(db, QStringLiteral("INSERT INTO Liste (Name) VALUES ('zwei')"));
+        db.CommitTrans();
+        break;
     case Vorgang::Aktualisieren:
         offen.Edit();
         offen.Fields(QStringLiteral("Name")).SetValue(QStringLiteral("zwei"));
@@ -115,6 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         Kollisionsfall{"Abfrage", Vorgang::Abfrage, "allein", Dao::Journalmodus::Delete,
                        QStringLiteral("Datenzugriffskollision"), Kollisionstext, {"1:eins"}},
         Kollisionsfall{"Anweisung", Vorgang::Anweisung, "schreiben", Dao::Journalmodus::Wal, QString(), Kollisionstext,
+                       {"1:eins", "2:zwei"}},
+        Kollisionsfall{"Transaktion", Vorgang::Transaktion, "schreiben", Dao::Journalmodus::Wal, QString(), Kollisionstext,
                        {"1:eins", "2:zwei"}},
         Kollisionsfall{"Aktualisieren", Vorgang::Aktualisieren, "schreiben", Dao::Journalmodus::Wal, QString(), Updatetext,
                        {"1:zwei"}}),
