@@ -7,6 +7,7 @@
 #include "listfetch/ModulTextZeile2Collection.h"
 #include "listfetch/ModulZustand.h"
 #include "platform/core/AtomareDatei.h"
+#include "platform/core/Builddatum.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Laufzeitfehler.h"
@@ -94,6 +95,18 @@ QStringList& OhneDatensatzListe()
 {
     static QStringList l;
     return l;
+}
+QStringList& VeraltetListe()
+{
+    static QStringList l;
+    return l;
+}
+
+// The day of the update.inf being read (its first valid "datum" line); 0 when it has none.
+double& Infdatum()
+{
+    static double tag = 0;
+    return tag;
 }
 
 // The record entries of the collected lines, list by list in their order, and of the
@@ -198,6 +211,35 @@ QByteArray Pin(const QString& update)
 {
     return ModulSignatur::PinLesen(QString::fromLatin1(Datensatz(update).value(1)));
 }
+
+// The day of the update.inf a fetched file came with, from its record; 0 when unknown.
+double Lieferdatum(const QString& update)
+{
+    const QDate tag = QDate::fromString(QString::fromLatin1(Datensatz(update).value(2)), Qt::ISODate);
+    return tag.isValid() ? Plattform::AusQDate(tag) : 0;
+}
+
+QString Tagtext(double tag) { return Plattform::ZuQDate(tag).toString(QStringLiteral("dd.MM.yyyy")); }
+
+// Why a delivered program may not be installed or started, given the day of its update.inf:
+// every file the maker ever signed stays valid, so one from a file older than this build
+// (or of no date) could take an installation back to an older program. Empty when it may.
+QString VeraltetGrund(double tag)
+{
+    const double build = Plattform::Builddatum();
+    if (tag <= 0)
+        return QStringLiteral("Sie ist ein Programm aus einer update.inf ohne gültiges Datum (datum=); ob diese älter "
+                              "ist als die installierte Programmversion vom %1, ist nicht zu erkennen.")
+            .arg(Tagtext(build));
+    if (Plattform::NurTag(tag) < build)
+        return QStringLiteral("Sie ist ein Programm aus einer update.inf vom %1, die älter ist als die installierte "
+                              "Programmversion vom %2.")
+            .arg(Tagtext(tag), Tagtext(build));
+    return {};
+}
+
+const QString kOhnePin = QStringLiteral("Sie ist in update.inf nicht durch ihre Prüfsumme (nächstedateisha256) "
+                                        "festgelegt.");
 
 // Why a fetched file is not the one update.inf pinned; empty when it is. An unpinned file
 // passes here: whether it needs a pin is the caller's question.
@@ -460,7 +502,7 @@ bool Herunterladen(const QString& basis, const QString& wert, int32_t& sollgroes
             }
         } while (!erfolg && versuche < 3);
         if (erfolg) {
-            ZielstandFesthalten(ziel, sollpin);
+            ZielstandFesthalten(ziel, sollpin, Infdatum());
             // The signature goes beside it; whether one is needed shows at the exchange.
             QFile::remove(ziel + kSig);
             QString sigUrl = basis + wert + kSig;
@@ -505,20 +547,26 @@ bool ProgrammStarten(const QString& wert)
         return false;
     if (info.isSymLink())
         return verweigert(QStringLiteral("Sie ist ein Verweis."));
+    // A fetched file opens or runs only as update.inf pinned it.
+    const bool geliefert = wert.startsWith(kPraefix, Qt::CaseInsensitive);
+    if (geliefert) {
+        const QByteArray pin = Pin(pfad);
+        if (pin.isEmpty())
+            return verweigert(kOhnePin);
+        const QString abweichung = PinAbweichung(pfad, pin);
+        if (!abweichung.isEmpty())
+            return verweigert(abweichung);
+    }
     if (!ModulSignatur::IstProgrammdatei(pfad)) {
         MitVerknuepfungOeffnen(pfad);
         return true;
     }
-    if (wert.startsWith(kPraefix, Qt::CaseInsensitive)) {
-        const QByteArray pin = Pin(pfad);
-        if (pin.isEmpty())
-            return verweigert(QStringLiteral("Sie ist ein Programm, dessen Prüfsumme (nächstedateisha256) update.inf "
-                                             "nicht festlegt."));
-        const QString abweichung = PinAbweichung(pfad, pin);
-        if (!abweichung.isEmpty())
-            return verweigert(abweichung);
+    if (geliefert) {
         if (!Signiert(pfad, pfad + kSig, wert.mid(kPraefix.size())))
             return verweigert(QStringLiteral("Sie trägt keine gültige Signatur."));
+        const QString veraltet = VeraltetGrund(Lieferdatum(pfad));
+        if (!veraltet.isEmpty())
+            return verweigert(veraltet);
         AusfuehrbarMachen(pfad);
     }
     Starten({pfad});
@@ -709,6 +757,8 @@ bool InfZeilenLesen(const QString& Datei, QStringList& Zeilen, QString* Grund)
     return true;
 }
 
+const QStringList& Veraltet() { return VeraltetListe(); }
+
 QString SignaturVerweigert(const QString& Datei, ModulSignatur::Steuerdatei Verwendung)
 {
     const bool einstellungen = Verwendung == ModulSignatur::Steuerdatei::Einstellungsupdate;
@@ -722,12 +772,16 @@ QString SignaturVerweigert(const QString& Datei, ModulSignatur::Steuerdatei Verw
     return {};
 }
 
-void ZielstandFesthalten(const QString& UpdateDatei, const QByteArray& Pin)
+void ZielstandFesthalten(const QString& UpdateDatei, const QByteArray& Pin, double Infdatum)
 {
     const QFileInfo info(UpdateDatei);
     QFile f(UpdateDatei + kStand);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(Stand(Zielpfad(info.dir(), info.fileName())) + '\n' + (Pin.isEmpty() ? QByteArray() : Pin + '\n'));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QByteArray satz = Stand(Zielpfad(info.dir(), info.fileName())) + '\n' + Pin + '\n';
+    if (Infdatum > 0)
+        satz += Plattform::ZuQDate(Infdatum).toString(Qt::ISODate).toLatin1() + '\n';
+    f.write(satz);
 }
 
 bool ErlaubterName(const QString& Name)
@@ -843,6 +897,16 @@ void InfDateiInternetAuslesen(const QString& InfDateiname, QString& BasisURL, bo
         return;
     int32_t sollgroesse = -1;
     QByteArray sollpin;
+    // The file's day goes with every file it fetches, wherever its "datum" line stands.
+    Infdatum() = 0;
+    for (const QString& roh : zeilen) {
+        const QString zeile = InfKommentarAbschneiden(roh);
+        double tag = 0;
+        if (GetInfSchluessel(zeile) == u"datum" && Plattform::TextZuDatumLokal(GetInfWert(zeile), tag) && tag >= 1) {
+            Infdatum() = Plattform::NurTag(tag);
+            break;
+        }
+    }
     int anzahl = 0, geladen = 0;
     for (qsizetype i = 0; i < zeilen.size(); ++i)
         if (!SchonErledigt(vermerke[i]) && GetInfSchluessel(InfKommentarAbschneiden(zeilen[i])) == u"download")
@@ -931,6 +995,7 @@ void DateienAustauschen()
             liste << n;
     VerworfenListe().clear();
     OhneDatensatzListe().clear();
+    VeraltetListe().clear();
     QStringList sicherungen, neu;
     for (const QString& name : liste) {
         if (Abbrechen())
@@ -959,9 +1024,20 @@ void DateienAustauschen()
                                                     "Download geändert hat.")));
             continue;
         }
-        // update.inf pins the content of what it delivers: another file under its name (an
-        // older signed build, say) is refused before anything is replaced.
+        // update.inf pins the content of every file it delivers: one without a pin, or another
+        // file under its name (an older signed build, say), is refused before anything is
+        // replaced.
         const QByteArray pin = Pin(S);
+        const double lieferdatum = Lieferdatum(S);
+        if (pin.isEmpty()) {
+            Plattform::MsgBox(QStringLiteral("Die Datei ") + kZweiUmbrueche + T + kZweiUmbrueche +
+                                  QStringLiteral("ist in update.inf nicht durch ihre Prüfsumme (nächstedateisha256) "
+                                                 "festgelegt und wird nicht installiert.\r\nDer Updatevorgang wird "
+                                                 "abgebrochen."),
+                              Box::Critical | Box::OKOnly, QStringLiteral("Komponente aktualisieren"));
+            Scheitern();
+            break;
+        }
         if (!PinAbweichung(S, pin).isEmpty()) {
             Plattform::MsgBox(QStringLiteral("Die Datei ") + kZweiUmbrueche + T + kZweiUmbrueche +
                                   QStringLiteral("stimmt nicht mit ihrer Prüfsumme (nächstedateisha256) aus update.inf "
@@ -1015,19 +1091,22 @@ void DateienAustauschen()
         // Authenticity: code is installed only with a valid signature of a trusted key.
         const bool programm = ModulSignatur::IstProgrammdatei(S) ||
                               (gesichert && ModulSignatur::IstProgrammdatei(T + kAlt));
-        if (programm && pin.isEmpty()) {
-            Plattform::MsgBox(QStringLiteral("Die Datei ") + kZweiUmbrueche + T + kZweiUmbrueche +
-                                  QStringLiteral("ist ein Programm, dessen Prüfsumme (nächstedateisha256) update.inf "
-                                                 "nicht festlegt, und wird nicht installiert.\r\nDer Updatevorgang wird "
-                                                 "abgebrochen."),
-                              Box::Critical | Box::OKOnly, QStringLiteral("Komponente aktualisieren"));
-            Scheitern();
-            break;
-        }
         if (programm && !Signiert(S, signatur, zielname)) {
             Plattform::MsgBox(QStringLiteral("Die Datei ") + kZweiUmbrueche + T + kZweiUmbrueche +
                                   QStringLiteral("trägt keine gültige Signatur und wird nicht installiert.\r\nDer "
                                                  "Updatevorgang wird abgebrochen."),
+                              Box::Critical | Box::OKOnly, QStringLiteral("Komponente aktualisieren"));
+            Scheitern();
+            break;
+        }
+        const QString veraltet = programm ? VeraltetGrund(lieferdatum) : QString();
+        if (!veraltet.isEmpty()) {
+            const QString zeile = zielname + QStringLiteral(" nicht installiert: ") + veraltet;
+            VeraltetListe() << zeile;
+            ModulZustand::Log(QStringLiteral("update.inf: ") + zeile);
+            Plattform::MsgBox(QStringLiteral("Die Datei ") + kZweiUmbrueche + T + kZweiUmbrueche +
+                                  QStringLiteral("wird nicht installiert. ") + veraltet +
+                                  QStringLiteral("\r\nDer Updatevorgang wird abgebrochen."),
                               Box::Critical | Box::OKOnly, QStringLiteral("Komponente aktualisieren"));
             Scheitern();
             break;

@@ -5,16 +5,19 @@
 // one after another while ModulStatus::Abbrechen is not set.
 //
 // Every file a command names is a plain name inside the program folder. A line
-// "nächstedateisha256=<SHA-256>" pins the content of the next "download": another file
+// "nächstedateisha256=<SHA-256>" pins the content of the next "download": every fetched
+// file is installed (or started as "update_<name>") only when pinned, and another file
 // under that name is refused. Program files (ELF, scripts, shared libraries, executables)
-// are installed or started only when pinned and with a valid signature "<name>.sig"
-// (ModulSignatur). A stopped exchange leaves the installation as it was before it:
-// replaced files get their backups back and added files are removed.
+// also need a valid signature "<name>.sig" (ModulSignatur) and an update.inf whose "datum"
+// is not before the day of the installed build (Plattform::Builddatum): every file the
+// maker ever signed stays valid, so an older signed update.inf would bring older programs
+// back. A stopped exchange leaves the installation as it was before it: replaced files
+// get their backups back and added files are removed.
 //
 // The file itself runs only with a valid signature "update.inf.sig" for its use, and a
 // fetched file kept from a cancelled run is installed only over the very file it was
-// fetched against (its size and hash, and its pin, are kept beside it in
-// "<update file>.ziel").
+// fetched against (its size and hash, its pin and the day of its update.inf are kept
+// beside it in "<update file>.ziel").
 #include "listfetch/ModulSignatur.h"
 #include "shared/Collection.h"
 
@@ -41,13 +44,16 @@ QString SignaturVerweigert(const QString& Datei, ModulSignatur::Steuerdatei Verw
 // by the steps, cleared when the first phase starts.
 bool Gescheitert();
 
-// Writes beside a fetched "update_<name>" the state of the installed file it replaces and
-// the pin update.inf gave it (empty: none).
-void ZielstandFesthalten(const QString& UpdateDatei, const QByteArray& Pin = {});
+// Writes beside a fetched "update_<name>" the state of the installed file it replaces, the
+// pin update.inf gave it (empty: none) and the day of that update.inf (0: none).
+void ZielstandFesthalten(const QString& UpdateDatei, const QByteArray& Pin = {}, double Infdatum = 0);
 // The fetched files the last exchange dropped because the file they replace had changed,
 // and those of them dropped because that record was missing.
 const QStringList& Verworfen();
 const QStringList& VerworfenOhneDatensatz();
+// The program the last exchange refused because its update.inf is older than the installed
+// build or has no date, as a line for a log ("<name> nicht installiert: <reason>").
+const QStringList& Veraltet();
 
 // Keeps in Datei a record of the lines that went through, so that a run after one that
 // failed or stopped applies only the rest and no line twice. A line is known by what it

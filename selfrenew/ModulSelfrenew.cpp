@@ -44,6 +44,9 @@ std::function<QStringList(const QString&)>& Laufende()
     return f;
 }
 
+// The update failed (not stopped by the user or by its own file): the program ends with 1.
+bool Fehlschlag = false;
+
 QString Im(const QString& name) { return Zustand.Programmordner + name; }
 
 bool Starten(const QString& programm, const QStringList& argumente)
@@ -212,6 +215,7 @@ void UpdateDurchfuehren(FormIUpdate& form)
 {
     namespace Inf = ModulInfDateiInternet;
     bool& Abbruch = ModulStatus::Abbrechen;
+    Fehlschlag = false;
     // The processor works in the listings update's state.
     ModulZustand::Zustand.ProgrammOrdner = Zustand.Programmordner;
     ModulZustand::Zustand.DownloadVerfahren = Zustand.Downloadverfahren;
@@ -241,6 +245,7 @@ void UpdateDurchfuehren(FormIUpdate& form)
         gueltig = false;
     if (!gueltig) {
         form.Protokoll(QStringLiteral("Steuerdatei kann nicht geladen werden..."));
+        Fehlschlag = true;
         form.LaufBeendet();
         return;
     }
@@ -255,6 +260,7 @@ void UpdateDurchfuehren(FormIUpdate& form)
         form.Protokoll(QStringLiteral("Update abgebrochen !"));
         form.Protokoll(QString());
         Plattform::MsgBox(verweigert, Box::Critical | Box::OKOnly, QStringLiteral("Internet-Update"));
+        Fehlschlag = true;
         form.LaufBeendet();
         return;
     }
@@ -268,6 +274,7 @@ void UpdateDurchfuehren(FormIUpdate& form)
     // files only with a valid signature, as its own.
     if (Abbruch) {
         umgebungMelden();
+        Fehlschlag = Inf::Gescheitert();
         form.LaufBeendet();
         return;
     }
@@ -291,17 +298,22 @@ void UpdateDurchfuehren(FormIUpdate& form)
             continue;
         }
         s.schritt();
-        if (s.schritt == Inf::DateienAustauschen)
-            for (const QString& name : Inf::Verworfen())
-                form.Protokoll(Inf::VerworfenOhneDatensatz().contains(name)
-                                   ? name + QStringLiteral(" verworfen: ihr Datensatz %1.ziel fehlt, der festhält, welche "
-                                                           "Datei sie ersetzen sollte.")
-                                                .arg(name)
-                                   : name + QStringLiteral(" verworfen: die Datei, die sie ersetzen sollte, hat sich seit "
-                                                           "dem Download geändert."));
+        if (s.schritt != Inf::DateienAustauschen)
+            continue;
+        for (const QString& name : Inf::Verworfen())
+            form.Protokoll(Inf::VerworfenOhneDatensatz().contains(name)
+                               ? name + QStringLiteral(" verworfen: ihr Datensatz %1.ziel fehlt, der festhält, welche "
+                                                       "Datei sie ersetzen sollte.")
+                                            .arg(name)
+                               : name + QStringLiteral(" verworfen: die Datei, die sie ersetzen sollte, hat sich seit "
+                                                       "dem Download geändert."));
+        // A program refused for the age of its update.inf.
+        for (const QString& zeile : Inf::Veraltet())
+            form.Protokoll(zeile);
     }
     Inf::VorgangAbbrechenDanachPruefen();
     umgebungMelden();
+    Fehlschlag = Inf::Gescheitert();
     if (Abbruch) {
         form.Protokoll(QStringLiteral("Update abgebrochen !"));
         form.Protokoll(QString());
@@ -312,9 +324,12 @@ void UpdateDurchfuehren(FormIUpdate& form)
     form.LaufBeendet();
 }
 
+int Rueckgabewert() { return Fehlschlag ? 1 : 0; }
+
 bool Main(const QStringList& Argumente)
 {
     Zustand = Programmzustand();
+    Fehlschlag = false;
     Zustand.Programmordner = ModulGrundbefehle::BackslashAnhaengen(Plattform::Programmordner());
     QDir::setCurrent(Zustand.Programmordner);
     Zustand.Kommandozeile = Argumente.join(u' ');
@@ -332,6 +347,7 @@ bool Main(const QStringList& Argumente)
             return false;
     } catch (const Laufzeitfehler& e) {
         Plattform::MsgBox(e.Beschreibung, Box::Critical | Box::OKOnly, QStringLiteral("Internet-Update"));
+        Fehlschlag = true;
         return false;
     }
     auto* form = new FormIUpdate;
@@ -343,6 +359,7 @@ bool Main(const QStringList& Argumente)
     } catch (const Laufzeitfehler& e) {
         // An error no step handles stops the update.
         ModulStatus::Abbrechen = true;
+        Fehlschlag = true;
         ModulStatus::StatusAktualisieren(-1, 0, {}, {}, 0, 0);
         Plattform::MsgBox(QStringLiteral("(") + QString::number(e.Nummer) + QStringLiteral(") ") + e.Beschreibung,
                           Box::Critical | Box::OKOnly, QStringLiteral("Internet-Update"));

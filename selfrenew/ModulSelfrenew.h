@@ -26,6 +26,10 @@ extern Programmzustand Zustand;
 // The whole program. Returns true when the window stays open for the user (the copy after
 // its run); false when the program ends now.
 bool Main(const QStringList& Argumente);
+// The exit code once Main and the window are done: 1 when the settings could not be read
+// or the update failed (its command file could not be fetched or was refused, a step
+// failed), 0 otherwise, also after a stop by the user or by the file's own stop keys.
+int Rueckgabewert();
 
 // Fills the settings, asking where needed; false when an answer was left empty. Raises the
 // settings file's error and error 53 for a missing configuration file.

@@ -16,7 +16,8 @@ int main(int argc, char** argv)
     ModulSystem::ProgrammsymbolSetzen(QStringLiteral("selfrenew"));
     ModulSystem::DeutscheQtTexteLaden();
     if (!ModulSelfrenew::Main(app.arguments().mid(1)))
-        return 0;
+        return ModulSelfrenew::Rueckgabewert();
     // The window stays until the user closes it.
-    return app.exec();
+    const int ende = app.exec();
+    return ende != 0 ? ende : ModulSelfrenew::Rueckgabewert();
 }

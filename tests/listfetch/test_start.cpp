@@ -12,6 +12,7 @@
 #include "listfetch/ModulMasterTVDownload.h"
 #include "listfetch/ModulSignatur.h"
 #include "listfetch/ModulZustand.h"
+#include "platform/core/Builddatum.h"
 #include "platform/core/Datum.h"
 #include "platform/core/OhneBenutzer.h"
 #include "platform/core/Programmordner.h"
@@ -536,6 +537,7 @@ protected:
     void TearDown() override
     {
         ModulSignatur::VertrauteSchluesselSetzen(std::nullopt);
+        Plattform::BuilddatumSetzen(std::nullopt);
         Start::TearDown();
     }
     void InfAnbieten(const QByteArray& inf, bool signiert)
@@ -597,7 +599,9 @@ TEST_F(Lauf, AFetchedFileDroppedAtTheExchangeIsFetchedAgainByTheRetry)
 {
     ModulInfDateiInternet::OeffnerSetzen([](const QString&) { return true; });
     server.antworten["/einstellungen/530/hinweis.txt"] = {200, "vom Server"};
-    InfAnbieten("datum=19.12.2026\r\ndownload=hinweis.txt\r\nshow=fehlt.html\r\n", true);
+    InfAnbieten("datum=19.12.2026\r\n" + ModulSignatur::PinZeile("vom Server").toLatin1() +
+                    "\r\ndownload=hinweis.txt\r\nshow=fehlt.html\r\n",
+                true);
     ASSERT_TRUE(QDir().mkpath(tmp.filePath("update_hinweis.txt.ziel/belegt")));
     EXPECT_EQ(ModulMain::Main("/hidden"), 1);
     EXPECT_FALSE(QFile::exists(tmp.filePath("hinweis.txt")));
@@ -627,7 +631,9 @@ TEST_F(Lauf, ASettingsUpdateWhoseLaterStepFailsAppliesNoLineTwice)
     } const faelle[] = {
         {"refused statement", "sql=ATTACH DATABASE \"x.db\" AS x\r\n", 1},
         {"missing notes page",
-         "download=hinweis.txt\r\nstart=liesmich.txt\r\nmsgbox=Neu im Update\r\nshow=fehlt.html\r\n", 1},
+         ModulSignatur::PinZeile("vom Server").toLatin1() +
+             "\r\ndownload=hinweis.txt\r\nstart=liesmich.txt\r\nmsgbox=Neu im Update\r\nshow=fehlt.html\r\n",
+         1},
         {"overlong line", "sql=" + QByteArray(9000, 'x') + "\r\n", 0},
     };
     const auto zeilen = [&] {
@@ -798,6 +804,40 @@ TEST_F(Lauf, WhatARecordLeftBehindHoldsFor)
         EXPECT_EQ(zeilen(), f.zeilen);
         EXPECT_EQ(Log().count("Update: danach"), 1);
     }
+}
+
+// On a fresh installation, which never applied a settings update, an older signed
+// update.inf with its own valid pins brings no older program back: the run says so in its
+// log and exits 1; the maker's file of the build's day brings its program.
+TEST_F(Lauf, AnOlderSignedUpdateInfBringsNoProgramBack)
+{
+    Plattform::BuilddatumSetzen(Plattform::DateSerial(2026, 12, 21));
+    const QByteArray elf = QByteArray("\x7f" "ELF\x02\x01\x01", 7);
+    const QByteArray installiert = elf + "v2", aelter = elf + "v1", neuer = elf + "v3";
+    const QString mendwell = tmp.filePath("mendwell");
+    ZipTest::Schreiben(mendwell, installiert);
+    QFile::setPermissions(mendwell, QFile::permissions(mendwell) | QFileDevice::ExeOwner);
+    const auto liefern = [&](const QByteArray& datum, const QByteArray& inhalt) {
+        server.antworten["/einstellungen/530/mendwell"] = {200, inhalt};
+        server.antworten["/einstellungen/530/mendwell.sig"] = {
+            200, ModulSignatur::Signieren(privat, ModulSignatur::Nachricht("mendwell", inhalt)).toBase64()};
+        InfAnbieten("datum=" + datum + "\r\n" + ModulSignatur::PinZeile(inhalt).toLatin1() + "\r\ndownload=mendwell\r\n",
+                    true);
+    };
+    liefern("20.12.2026", aelter);
+    EXPECT_EQ(ModulMain::Main("/hidden"), 1);
+    EXPECT_EQ(Lesen(mendwell), installiert);
+    EXPECT_EQ(importiert, QStringList{"A"}) << "the listings still come";
+    EXPECT_TRUE(Log().contains("update.inf: mendwell nicht installiert: Sie ist ein Programm aus einer update.inf vom "
+                               "20.12.2026, die älter ist als die installierte Programmversion vom 21.12.2026."))
+        << Log().toStdString();
+    EXPECT_TRUE(ModulFehler::FehlerText().endsWith("Die Einstellungen wurden nicht aktualisiert."))
+        << ModulFehler::FehlerText().toStdString();
+    EXPECT_FALSE(Zustand.LetztesEinstellungsUpdate >= Plattform::DateSerial(2026, 12, 20)) << "the date is not taken";
+
+    liefern("21.12.2026", neuer);
+    EXPECT_EQ(ModulMain::Main("/hidden"), 0) << ModulFehler::FehlerText().toStdString();
+    EXPECT_EQ(Lesen(mendwell), neuer);
 }
 
 // A key from the environment is trusted, but the demo's is public: a run it served says so

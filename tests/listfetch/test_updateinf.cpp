@@ -14,6 +14,7 @@
 #include "shared/FormSysFehler.h"
 #include "shared/ModulDatenbankSchema.h"
 #include "platform/core/AtomareDatei.h"
+#include "platform/core/Builddatum.h"
 #include "shared/ModulInfDatei.h"
 #include "shared/ModulRegistrierung.h"
 #include "shared/ModulStatus.h"
@@ -65,6 +66,8 @@ protected:
         ModulStatus::Abbrechen = false;
         prompter = std::make_shared<SkriptPrompter>();
         Plattform::PrompterSetzen(prompter);
+        // Programs come from update.inf files of this day or later.
+        Plattform::BuilddatumSetzen(Plattform::DateSerial(2024, 1, 1));
         ASSERT_TRUE(ModulSignatur::SchluesselpaarErzeugen(privat, oeffentlich));
         ModulSignatur::VertrauteSchluesselSetzen(QList<QByteArray>{oeffentlich});
         Inf::StarterSetzen([this](const QStringList& b) {
@@ -93,6 +96,7 @@ protected:
         Inf::RegistriererSetzen({});
         Inf::FehleranzeigeSetzen({});
         ModulSignatur::VertrauteSchluesselSetzen(std::nullopt);
+        Plattform::BuilddatumSetzen(std::nullopt);
         Plattform::PrompterSetzen(nullptr);
         Plattform::ProgrammordnerSetzen({});
         ModulInfDatei::Konfiguration.Zuruecksetzen();
@@ -354,8 +358,10 @@ TEST_F(UpdateInf, ExchangeKeepsBackupsUntilDoneAndPlacesPicturesAndUnpacks)
     server.antworten["/530/alt.txt"] = {200, "neu"};
     server.antworten["/530/logo.gif"] = {200, "GIF89a"};
     server.antworten["/530/x.jpg.txt"] = {200, "bild"};
-    server.antworten["/530/hinweis.txt.gz"] = {200, Gzip("entpackt")};
-    Lauf("datum=01.05.2024\r\ndownload=alt.txt\r\ndownload=logo.gif\r\ndownload=x.jpg.txt\r\ndownload=hinweis.txt.gz\r\n");
+    const QByteArray gepackt = Gzip("entpackt");
+    server.antworten["/530/hinweis.txt.gz"] = {200, gepackt};
+    Lauf("datum=01.05.2024\r\n" + Pin("neu") + "download=alt.txt\r\n" + Pin("GIF89a") + "download=logo.gif\r\n" +
+         Pin("bild") + "download=x.jpg.txt\r\n" + Pin(gepackt) + "download=hinweis.txt.gz\r\n");
     EXPECT_FALSE(ModulStatus::Abbrechen);
     EXPECT_EQ(Lesen("alt.txt"), "neu");
     EXPECT_EQ(Lesen("gifs/logo.gif"), "GIF89a");
@@ -370,7 +376,8 @@ TEST_F(UpdateInf, UnsignedProgramRollsTheWholeExchangeBack)
     server.antworten["/530/alt.txt"] = {200, "neu"};
     server.antworten["/530/dazu.txt"] = {200, "dazu"};
     server.antworten["/530/tool"] = {200, kProgramm};
-    Lauf("download=alt.txt\r\ndownload=dazu.txt\r\n" + Pin(kProgramm) + "download=tool\r\nsql=Delete From Sender\r\n");
+    Lauf("datum=01.05.2024\r\n" + Pin("neu") + "download=alt.txt\r\n" + Pin("dazu") + "download=dazu.txt\r\n" +
+         Pin(kProgramm) + "download=tool\r\nsql=Delete From Sender\r\n");
     EXPECT_TRUE(ModulStatus::Abbrechen);
     EXPECT_EQ(Lesen("alt.txt"), "alt") << "the replaced file is back";
     EXPECT_FALSE(QFile::exists(P("dazu.txt"))) << "an added file is removed again";
@@ -402,7 +409,8 @@ TEST_F(UpdateInf, SignedProgramsInstallAndStartOthersDoNot)
             server.antworten[pfad] = {200, kProgramm};
         else
             Signiert(pfad, kProgramm, f.signiertAls);
-        Lauf(Pin(kProgramm) + "download=" + f.name + "\r\nstart=update_" + f.name + "\r\nstart=../../bin/sh\r\n");
+        Lauf("datum=01.05.2024\r\n" + Pin(kProgramm) + "download=" + f.name + "\r\nstart=update_" + f.name +
+             "\r\nstart=../../bin/sh\r\n");
         EXPECT_EQ(gestartet, f.installiert ? QStringList{P(QString("update_") + f.name)} : QStringList{});
         EXPECT_EQ(QFile::exists(P(f.name)), f.installiert);
         EXPECT_EQ(ModulStatus::Abbrechen, !f.installiert);
@@ -414,7 +422,7 @@ TEST_F(UpdateInf, SignedProgramsInstallAndStartOthersDoNot)
     // A packed program is signed as it is installed, unpacked.
     ModulStatus::Abbrechen = false;
     Signiert("/530/paket.gz", kProgramm, "paket", Gzip(kProgramm));
-    Lauf(Pin(Gzip(kProgramm)) + "download=paket.gz\r\nstart=paket\r\n");
+    Lauf("datum=01.05.2024\r\n" + Pin(Gzip(kProgramm)) + "download=paket.gz\r\nstart=paket\r\n");
     EXPECT_FALSE(ModulStatus::Abbrechen);
     EXPECT_EQ(Lesen("paket"), kProgramm);
 }
@@ -553,7 +561,7 @@ TEST_F(UpdateInf, StopKeys)
 {
     server.antworten["/530/a.txt"] = {200, "a"};
     server.antworten["/530/b.txt"] = {200, "b"};
-    Lauf("download=a.txt\r\nvorgangabbrechen = ja\r\ndownload=b.txt\r\nsql=Delete From Sender\r\n");
+    Lauf(Pin("a") + "download=a.txt\r\nvorgangabbrechen = ja\r\ndownload=b.txt\r\nsql=Delete From Sender\r\n");
     EXPECT_TRUE(ModulStatus::Abbrechen);
     EXPECT_EQ(Anfragen("/530/b.txt"), 0) << "reading stops at once";
     EXPECT_EQ(Spalte("Select SenderKennung From Sender"), QStringList{"ARD"});
@@ -688,7 +696,7 @@ TEST_F(UpdateInf, OnlyAValidlySignedFileRunsAtAll)
     const double zuletzt = Plattform::DateSerial(2024, 5, 2);
     Schreiben("liesmich.txt", "text");
     server.antworten["/530/neu.txt"] = {200, "neu"};
-    const QByteArray inf = "datum=03.05.2024\r\nsql=\"Update Sender Set Webseite='x'\"\r\nsender=NEU\r\n"
+    const QByteArray inf = "datum=03.05.2024\r\nsql=\"Update Sender Set Webseite='x'\"\r\nsender=NEU\r\n" + Pin("neu") +
                            "download=neu.txt\r\nstart=liesmich.txt\r\nmsgbox=hallo\r\n";
     QByteArray fremd, fremdOeffentlich;
     ASSERT_TRUE(ModulSignatur::SchluesselpaarErzeugen(fremd, fremdOeffentlich));
@@ -794,7 +802,7 @@ TEST_F(UpdateInf, AKeptFileIsInstalledOnlyOverTheFileItWasFetchedAgainst)
         Schreiben("hinweis.txt", "alt");
         server.antworten["/530/hinweis.txt"] = {200, "vom Server"};
         // The fetch, then a cancel before the exchange.
-        Schreiben("update.inf", "download=hinweis.txt\r\nvorgangabbrechen=ja\r\n");
+        Schreiben("update.inf", Pin("vom Server") + "download=hinweis.txt\r\nvorgangabbrechen=ja\r\n");
         QString basis = server.Adresse("/530/");
         Inf::InfDateiInternetAuslesen(P("update.inf"), basis, true);
         ASSERT_TRUE(QFile::exists(P("update_hinweis.txt")));
@@ -837,14 +845,16 @@ TEST_F(UpdateInf, NoLineRunsWhereTheRecordOfWhatWentThroughCannotBeKept)
 }
 
 // update.inf pins what it delivers by content: another file served under a pinned name (an
-// older signed build) is refused and the exchange rolled back, as is a program file
-// without a pin; the pin holds for the next "download" only.
+// older signed build) is refused and the exchange rolled back, as is any file without a
+// pin, program or not; the pin holds for the next "download" only.
 TEST_F(UpdateInf, DeliveredFilesArePinnedByTheirContent)
 {
+    ModulFehler::FehlerfensterVerstecken = true;
     const QByteArray neu = kProgramm + "neu", aelter = kProgramm + "aelter";
-    const QByteArray vorne = "download=alt.txt\r\n", starten = "start=update_tool\r\n";
+    const QByteArray vorne = "datum=01.05.2024\r\n" + Pin("neu") + "download=alt.txt\r\n",
+                     starten = "start=update_tool\r\n";
     const char* abweichend = "stimmt nicht mit ihrer Prüfsumme (nächstedateisha256) aus update.inf überein";
-    const char* ohne = "ist ein Programm, dessen Prüfsumme (nächstedateisha256) update.inf nicht festlegt";
+    const char* ohne = "ist in update.inf nicht durch ihre Prüfsumme (nächstedateisha256) festgelegt";
     struct Fall {
         const char* name;
         QByteArray inf;
@@ -856,12 +866,17 @@ TEST_F(UpdateInf, DeliveredFilesArePinnedByTheirContent)
         {"pinned", vorne + Pin(neu) + "download=tool\r\n" + starten, "tool", neu, true, ""},
         {"older signed build", vorne + Pin(neu) + "download=tool\r\n" + starten, "tool", aelter, false, abweichend},
         {"program without a pin", vorne + "download=tool\r\n" + starten, "tool", neu, false, ohne},
-        {"pin of the line before", Pin("neu") + vorne + "download=tool\r\n" + starten, "tool", neu, false, ohne},
+        {"pin of the line before", Pin(neu) + vorne + "download=tool\r\n" + starten, "tool", neu, false, ohne},
         {"other spelling", vorne + "n\xe4" "chstedateisha256= " + ModulSignatur::Pruefsumme(neu).toUpper() +
                                "\r\ndownload=tool\r\n" + starten,
          "tool", neu, true, ""},
         {"other notes page", vorne + Pin("erwartet") + "download=hinweis.txt\r\n", "hinweis.txt", "anders", false,
          abweichend},
+        {"notes page without a pin", vorne + "download=hinweis.txt\r\n", "hinweis.txt", "anders", false, ohne},
+        {"server addresses without a pin", vorne + "download=velmora.cfg\r\n", "velmora.cfg",
+         "tvdatenseiteqrtv=http://127.0.0.1:9/boese/\r\n", false, ohne},
+        {"notes page without a pin, started", vorne + "download=hinweis.txt\r\nstart=update_hinweis.txt\r\n",
+         "hinweis.txt", "anders", false, ohne},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -872,6 +887,8 @@ TEST_F(UpdateInf, DeliveredFilesArePinnedByTheirContent)
         Schreiben("tool", kProgramm);
         QFile::setPermissions(P("tool"), QFile::permissions(P("tool")) | QFileDevice::ExeOwner);
         QFile::remove(P("hinweis.txt"));
+        Schreiben("velmora.cfg", "tvdatenseiteqrtv=http://listen.invalid/\r\n");
+        geoeffnet.clear();
         server.antworten.clear();
         server.antworten["/530/alt.txt"] = {200, "neu"};
         Signiert(QByteArray("/530/") + f.datei, f.gesendet, QString::fromUtf8(f.datei));
@@ -885,6 +902,7 @@ TEST_F(UpdateInf, DeliveredFilesArePinnedByTheirContent)
         const bool gestartetErwartet = f.installiert && QByteArray(f.datei) == "tool";
         EXPECT_EQ(gestartet, gestartetErwartet ? QStringList{P("update_tool")} : QStringList{})
             << "a fetched program starts only as pinned";
+        EXPECT_TRUE(geoeffnet.isEmpty()) << "a fetched file opens only as pinned";
         if (*f.meldung) {
             ASSERT_FALSE(prompter->gezeigt.empty());
             EXPECT_TRUE(prompter->gezeigt.back().text.contains(QString::fromUtf8(f.meldung)))
@@ -901,6 +919,94 @@ TEST_F(UpdateInf, DeliveredFilesArePinnedByTheirContent)
     EXPECT_TRUE(ModulFehler::FehlerText().startsWith("Zeile 1 der Datei update.inf: \"abc123\" ist keine SHA-256"))
         << ModulFehler::FehlerText().toStdString();
     EXPECT_EQ(Anfragen("/530/tool"), 0);
+    ModulFehler::FehlerLoeschen();
+}
+
+
+// Every file the maker ever signed stays valid: a program comes only with an update.inf
+// dated on the build's day or later, so an older signed one with its own pins cannot take
+// the folder back to an older program, neither at once nor through a file kept from its run.
+TEST_F(UpdateInf, AProgramFromAnUpdateInfOlderThanTheBuildIsNotInstalled)
+{
+    ModulFehler::FehlerfensterVerstecken = true;
+    Plattform::BuilddatumSetzen(Plattform::DateSerial(2026, 12, 21));
+    const QByteArray aelter = kProgramm + "aus dem Vorjahr";
+    const QString alt = "Sie ist ein Programm aus einer update.inf vom 20.12.2026, die älter ist als die installierte "
+                        "Programmversion vom 21.12.2026.";
+    const QString ohneDatum = "Sie ist ein Programm aus einer update.inf ohne gültiges Datum (datum=); ob diese älter ist "
+                              "als die installierte Programmversion vom 21.12.2026, ist nicht zu erkennen.";
+    struct Fall {
+        const char* name;
+        QByteArray vorne, hinten;  // the lines around the downloads
+        const char* datei;
+        QByteArray gesendet;
+        bool starten;      // a "start=update_<file>" line follows
+        QString grund;     // empty: installed
+    } const faelle[] = {
+        {"older", "datum=20.12.2026\r\n", {}, "tool", aelter, true, alt},
+        {"no date", {}, {}, "tool", aelter, true, ohneDatum},
+        {"no valid date", "datum=irgendwann\r\n", {}, "tool", aelter, true, ohneDatum},
+        {"older, a data file over a program", "datum=20.12.2026\r\n", {}, "tool", "kein Programm\r\n", false, alt},
+        {"the build's day", "datum=21.12.2026\r\n", {}, "tool", aelter, true, {}},
+        {"later, dated below its downloads", {}, "datum=22.12.2026\r\n", "tool", aelter, true, {}},
+        {"older, a notes page", "datum=20.12.2026\r\n", {}, "hinweis.txt", "Hinweis", false, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ModulStatus::Abbrechen = false;
+        ModulFehler::FehlerLoeschen();
+        gestartet.clear();
+        prompter->gezeigt.clear();
+        QFile::remove(P("freshkick.log"));
+        Schreiben("alt.txt", "alt");
+        Schreiben("tool", kProgramm);
+        QFile::setPermissions(P("tool"), QFile::permissions(P("tool")) | QFileDevice::ExeOwner);
+        QFile::remove(P("hinweis.txt"));
+        server.antworten.clear();
+        server.antworten["/530/alt.txt"] = {200, "neu"};
+        Signiert(QByteArray("/530/") + f.datei, f.gesendet, QString::fromUtf8(f.datei));
+        const QByteArray vorher = Lesen(f.datei);
+        Lauf(f.vorne + Pin("neu") + "download=alt.txt\r\n" + Pin(f.gesendet) + "download=" + f.datei + "\r\n" +
+             (f.starten ? "start=update_" + QByteArray(f.datei) + "\r\n" : QByteArray()) + f.hinten);
+        const bool installiert = f.grund.isEmpty();
+        EXPECT_EQ(Lesen(f.datei), installiert ? f.gesendet : vorher);
+        EXPECT_EQ(Lesen("alt.txt"), installiert ? "neu" : "alt") << "a refusal rolls the exchange back";
+        EXPECT_EQ(ModulStatus::Abbrechen, !installiert);
+        EXPECT_EQ(Inf::Gescheitert(), !installiert);
+        EXPECT_TRUE(UpdateDateien().isEmpty()) << UpdateDateien().join(',').toStdString();
+        EXPECT_EQ(gestartet, installiert && f.starten ? QStringList{P("update_tool")} : QStringList{});
+        if (installiert) {
+            EXPECT_TRUE(Inf::Veraltet().isEmpty());
+            continue;
+        }
+        const QString zeile = QString::fromUtf8(f.datei) + " nicht installiert: " + f.grund;
+        EXPECT_EQ(Inf::Veraltet(), QStringList{zeile});
+        EXPECT_TRUE(QString::fromUtf8(Lesen("freshkick.log")).contains("update.inf: " + zeile))
+            << Lesen("freshkick.log").constData();
+        ASSERT_FALSE(prompter->gezeigt.empty());
+        EXPECT_TRUE(prompter->gezeigt.back().text.contains("wird nicht installiert. " + f.grund))
+            << prompter->gezeigt.back().text.toStdString();
+        if (f.starten) {
+            EXPECT_TRUE(ModulFehler::FehlerText().contains("\"update_tool\" aus update.inf wird nicht gestartet: " +
+                                                           f.grund))
+                << ModulFehler::FehlerText().toStdString();
+        }
+    }
+
+    // A program fetched for the older file and kept from its stopped run stays of that
+    // file's day when a newer file's run comes to install it.
+    ModulStatus::Abbrechen = false;
+    Schreiben("update.inf", "datum=20.12.2026\r\n" + Pin(aelter) + "download=tool\r\nvorgangabbrechen=ja\r\n");
+    Signiert("/530/tool", aelter, "tool");
+    QString basis = server.Adresse("/530/");
+    Inf::InfDateiInternetAuslesen(P("update.inf"), basis, true);
+    ASSERT_TRUE(QFile::exists(P("update_tool")));
+    ModulStatus::Abbrechen = false;
+    Lauf("datum=22.12.2026\r\nmsgbox=neuer\r\n");
+    EXPECT_EQ(Lesen("tool"), kProgramm);
+    EXPECT_TRUE(ModulStatus::Abbrechen);
+    EXPECT_EQ(Inf::Veraltet(), QStringList{"tool nicht installiert: " + alt});
+    EXPECT_TRUE(UpdateDateien().isEmpty()) << UpdateDateien().join(',').toStdString();
     ModulFehler::FehlerLoeschen();
 }
 

@@ -6,6 +6,8 @@
 #include "listfetch/ModulInfDateiInternet.h"
 #include "listfetch/ModulSignatur.h"
 #include "listfetch/ModulZustand.h"
+#include "platform/core/Builddatum.h"
+#include "platform/core/Datum.h"
 #include "platform/core/Programmordner.h"
 #include "platform/core/Prompter.h"
 #include "selfrenew/FormIUpdate.h"
@@ -24,6 +26,8 @@ namespace {
 
 const QByteArray kAlt = QByteArray("\x7f" "ELF\x02\x01\x01", 7) + QByteArray(40, 'a');
 const QByteArray kNeu = QByteArray("\x7f" "ELF\x02\x01\x01", 7) + QByteArray(48, 'n');
+// The day of the tests' update.inf files, the build's day they set.
+const QByteArray kDatum = "datum=01.06.2025\r\n";
 
 // Also keeps the preset of every input box.
 class Prompter : public SkriptPrompter {
@@ -51,6 +55,7 @@ protected:
         ModulSelfrenew::Zustand = {};
         ModulSelfrenew::Zustand.Programmordner = ordner + u'/';
         Plattform::PrompterSetzen(prompter);
+        Plattform::BuilddatumSetzen(Plattform::DateSerial(2025, 6, 1));
         ASSERT_TRUE(ModulSignatur::SchluesselpaarErzeugen(privat, oeffentlich));
         ModulSignatur::VertrauteSchluesselSetzen(QList<QByteArray>{oeffentlich});
         Variant e = ModulEinstellungsarray::NeuesEinstellungsarray();
@@ -67,6 +72,7 @@ protected:
         ModulSelfrenew::StarterSetzen({});
         ModulSelfrenew::LaufendeProgrammeSetzen({});
         ModulSignatur::VertrauteSchluesselSetzen(std::nullopt);
+        Plattform::BuilddatumSetzen(std::nullopt);
         Plattform::PrompterSetzen(nullptr);
         Plattform::ProgrammordnerSetzen({});
         Plattform::ProgrammDateinameSetzen({});
@@ -151,9 +157,10 @@ const QStringList kSchritte = {QStringLiteral("Dateien werden ausgetauscht ...")
 TEST_F(Selfrenew, ASignedProgramFileIsInstalledWithTheFullLog)
 {
     Anbieten(QStringLiteral("werkzeug"), kNeu, privat);
-    const QStringList log = Lauf(Pin(kNeu) + "download=werkzeug\r\nmsgbox=Neu: Werkzeug\r\n");
+    const QStringList log = Lauf(kDatum + Pin(kNeu) + "download=werkzeug\r\nmsgbox=Neu: Werkzeug\r\n");
     const QStringList ende{QStringLiteral("Update abgeschlossen."), QStringLiteral("Sie können jetzt offline gehen.")};
     EXPECT_EQ(log, kBis + kSchritte + ende);
+    EXPECT_EQ(ModulSelfrenew::Rueckgabewert(), 0);
     EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), kNeu);
     EXPECT_TRUE(QFileInfo(ordner + QStringLiteral("/werkzeug")).isExecutable());
     EXPECT_TRUE(Reste().isEmpty()) << Reste().join(u' ').toStdString();
@@ -167,9 +174,11 @@ TEST_F(Selfrenew, ABadSignatureReplacesNothing)
     ASSERT_TRUE(ModulSignatur::SchluesselpaarErzeugen(fremd, fremdOeffentlich));
     Anbieten(QStringLiteral("werkzeug"), kNeu, fremd);
     Schreiben(server + QStringLiteral("/530/hinweis.txt"), "ein Hinweis\r\n");
-    const QStringList log = Lauf("download=hinweis.txt\r\n" + Pin(kNeu) + "download=werkzeug\r\nmsgbox=nie gezeigt\r\n");
+    const QStringList log = Lauf(kDatum + Pin("ein Hinweis\r\n") + "download=hinweis.txt\r\n" + Pin(kNeu) +
+                                 "download=werkzeug\r\nmsgbox=nie gezeigt\r\n");
     const QStringList ende{QStringLiteral("Update abgebrochen !"), QString()};
     EXPECT_EQ(log, kBis + kSchritte.mid(0, 1) + ende);
+    EXPECT_EQ(ModulSelfrenew::Rueckgabewert(), 1);
     EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), kAlt);
     EXPECT_FALSE(QFile::exists(ordner + QStringLiteral("/hinweis.txt"))) << "a file added before the refusal goes again";
     EXPECT_TRUE(Reste().isEmpty()) << Reste().join(u' ').toStdString();
@@ -326,7 +335,7 @@ TEST_F(Selfrenew, FilesFetchedBeforeACancelAreInstalledByTheNextRun)
 {
     // The second file cannot be fetched and the retry is declined: the reading stops.
     Anbieten(QStringLiteral("werkzeug"), kNeu, privat);
-    QStringList log = Lauf(Pin(kNeu) + "download=werkzeug\r\ndownload=fehlt.txt\r\nmsgbox=nie gezeigt\r\n");
+    QStringList log = Lauf(kDatum + Pin(kNeu) + "download=werkzeug\r\ndownload=fehlt.txt\r\nmsgbox=nie gezeigt\r\n");
     EXPECT_EQ(log, kBis);
     EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), kAlt);
     EXPECT_EQ(Reste(), (QStringList{QStringLiteral("update_werkzeug"), QStringLiteral("update_werkzeug.sig"),
@@ -345,7 +354,8 @@ TEST_F(Selfrenew, FilesFetchedBeforeACancelAreInstalledByTheNextRun)
     // A left-over program file without a valid signature is still refused.
     ModulStatus::Abbrechen = false;
     Schreiben(ordner + QStringLiteral("/update_werkzeug"), kAlt + "x");
-    ModulInfDateiInternet::ZielstandFesthalten(ordner + QStringLiteral("/update_werkzeug"));
+    ModulInfDateiInternet::ZielstandFesthalten(ordner + QStringLiteral("/update_werkzeug"),
+                                               ModulSignatur::Pruefsumme(kAlt + "x"), Plattform::DateSerial(2025, 6, 1));
     log = Lauf("msgbox=Dritter Lauf\r\n");
     EXPECT_EQ(log.mid(log.size() - 2), (QStringList{QStringLiteral("Update abgebrochen !"), QString()}));
     EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), kNeu);
@@ -398,7 +408,8 @@ TEST_F(Selfrenew, AProgramFileIsInstalledOnlyAsItsUpdateInfPinsIt)
         ModulStatus::Abbrechen = false;
         prompter->gezeigt.clear();
         Anbieten(QStringLiteral("werkzeug"), f.gesendet, privat);
-        const QStringList log = Lauf("download=hinweis.txt\r\n" + f.pin + "download=werkzeug\r\n");
+        const QStringList log = Lauf(kDatum + Pin("ein Hinweis\r\n") + "download=hinweis.txt\r\n" + f.pin +
+                                     "download=werkzeug\r\n");
         EXPECT_EQ(log.mid(log.size() - 2), f.installiert ? abgeschlossen : abgebrochen);
         EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), f.installiert ? kNeu : kAlt);
         EXPECT_EQ(QFile::exists(ordner + QStringLiteral("/hinweis.txt")), f.installiert) << "a refusal rolls back";
@@ -419,7 +430,7 @@ TEST_F(Selfrenew, AKeyFromTheEnvironmentIsNamedInTheLog)
     Umgebungswert wert(ModulSignatur::Umgebungsschluessel, oeffentlich.toBase64());
     ModulSignatur::VertrauteSchluesselSetzen(std::nullopt);
     Anbieten(QStringLiteral("werkzeug"), kNeu, privat);
-    const QStringList log = Lauf(Pin(kNeu) + "download=werkzeug\r\n");
+    const QStringList log = Lauf(kDatum + Pin(kNeu) + "download=werkzeug\r\n");
     EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), kNeu);
     ASSERT_GE(log.size(), 3);
     EXPECT_TRUE(log[log.size() - 3].contains(QStringLiteral("Update-Schlüssel aus der Umgebungsvariablen "
@@ -480,8 +491,56 @@ TEST_F(Selfrenew, ACommandFileWithoutAValidSignatureRunsNothing)
         const QStringList log = LaufOhneNeueDatei();
         EXPECT_EQ(log, kBis.mid(0, 2) + QStringList({f.meldung, QStringLiteral("Update abgebrochen !"), QString()}));
         EXPECT_EQ(inhalt(), vorher);
+        EXPECT_EQ(ModulSelfrenew::Rueckgabewert(), 1);
         ASSERT_EQ(prompter->gezeigt.size(), 1u) << "no line of the file spoke";
         EXPECT_EQ(prompter->gezeigt[0].text, f.meldung);
+    }
+}
+
+
+// A signed program update.inf older than the installed build, or of no date, brings no
+// program: the log names the file and why, nothing of the run stays, and the program
+// ends with 1; one of the build's day installs.
+TEST_F(Selfrenew, AnUpdateInfOlderThanTheBuildInstallsNoProgram)
+{
+    const QString ohneDatum = QStringLiteral("werkzeug nicht installiert: Sie ist ein Programm aus einer update.inf ohne "
+                                             "gültiges Datum (datum=); ob diese älter ist als die installierte "
+                                             "Programmversion vom 01.06.2025, ist nicht zu erkennen.");
+    const QStringList abgeschlossen{QStringLiteral("Update abgeschlossen."), QStringLiteral("Sie können jetzt offline gehen.")};
+    struct Fall {
+        const char* name;
+        QByteArray datum;
+        QString zeile;  // the log line of the refusal; empty: installed
+    } const faelle[] = {
+        {"a day older", "datum=31.05.2025\r\n",
+         QStringLiteral("werkzeug nicht installiert: Sie ist ein Programm aus einer update.inf vom 31.05.2025, die älter "
+                        "ist als die installierte Programmversion vom 01.06.2025.")},
+        {"no date", {}, ohneDatum},
+        {"the build's day", kDatum, {}},
+    };
+    Schreiben(server + QStringLiteral("/530/hinweis.txt"), "ein Hinweis\r\n");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ModulStatus::Abbrechen = false;
+        prompter->gezeigt.clear();
+        Anbieten(QStringLiteral("werkzeug"), kNeu, privat);
+        const QStringList log = Lauf(f.datum + Pin("ein Hinweis\r\n") + "download=hinweis.txt\r\n" + Pin(kNeu) +
+                                     "download=werkzeug\r\nmsgbox=Neu: Werkzeug\r\n");
+        const bool installiert = f.zeile.isEmpty();
+        const QStringList erwartet =
+            installiert ? kBis + kSchritte + abgeschlossen
+                        : kBis + kSchritte.mid(0, 1) + QStringList{f.zeile, QStringLiteral("Update abgebrochen !"), QString()};
+        EXPECT_EQ(log, erwartet);
+        EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), installiert ? kNeu : kAlt);
+        EXPECT_EQ(QFile::exists(ordner + QStringLiteral("/hinweis.txt")), installiert) << "a refusal rolls back";
+        EXPECT_TRUE(Reste().isEmpty()) << Reste().join(u' ').toStdString();
+        EXPECT_EQ(ModulSelfrenew::Rueckgabewert(), installiert ? 0 : 1);
+        if (!installiert) {
+            ASSERT_FALSE(prompter->gezeigt.empty());
+            EXPECT_EQ(prompter->gezeigt[0].titel, QStringLiteral("Komponente aktualisieren"));
+        }
+        QFile::remove(ordner + QStringLiteral("/hinweis.txt"));
+        Schreiben(ordner + QStringLiteral("/werkzeug"), kAlt);
     }
 }
 
