@@ -77,6 +77,10 @@ std::function<bool()> g_infobereich;
 
 const QString CRLF = QStringLiteral("\r\n");
 
+// How long a main program whose window is there is waited for to take control lines.
+constexpr int kGuidoraWarteschrittMs = 100;
+constexpr int kGuidoraWarteschritte = 100;
+
 // The bell in two phases: the installed picture, else drawn here.
 QIcon Glocke(bool anders)
 {
@@ -565,9 +569,20 @@ void FormNudgebell::SteuertextAnGuidoraUebergeben(const QString& steuertext)
         aktiviert = false;
     }
     if (aktiviert) {
+        if (steuertext.isEmpty())
+            return;
+        // Its window can be there before its control-line server (a start or a restart under
+        // way): the line goes once the server answers, or the program has ended meanwhile.
+        for (int versuch = 0; versuch < kGuidoraWarteschritte && !Ipc::OpenErreichbar(ModulSteuertext::GuidoraDienst()) &&
+                              !GuidoraDiesesOrdners().isEmpty();
+             ++versuch) {
+            if (g_schlaefer)
+                g_schlaefer(kGuidoraWarteschrittMs);
+            else
+                QThread::msleep(kGuidoraWarteschrittMs);
+        }
         // An error of the line itself is the main program's and ignored; a line it never got is not.
-        if (steuertext.isEmpty() ||
-            ModulSteuertext::SteuertextAnGuidoraZustellen(steuertext) != Ipc::Zustellung::NichtZugestellt)
+        if (ModulSteuertext::SteuertextAnGuidoraZustellen(steuertext) != Ipc::Zustellung::NichtZugestellt)
             return;
         if (!GuidoraDiesesOrdners().isEmpty()) {
             Plattform::MsgBox(QStringLiteral("Die Steuerzeile „%1“ konnte nicht an „%2“ übergeben werden: Das Programm läuft, "

@@ -112,8 +112,9 @@ public:
     bool LiveUpdateZeitErreicht = false;
     bool Blinkphase = false;
 
-    // Test hooks: the wait before the popup, the error window, the appointment editor,
-    // the window activation by title among the given processes and the active dial-up connection.
+    // Test hooks: the waits (before the popup, for the main program's control-line server),
+    // the error window, the appointment editor, the window activation by title among the
+    // given processes and the active dial-up connection.
     static void SchlaeferSetzen(std::function<void(int ms)> f);
     static void FehlerAnzeigeSetzen(std::function<void(const QString& text, long nummer, const QString& quelle)> f);
     static void TerminEditorSetzen(std::function<std::shared_ptr<cTermin>(const cTermin*)> f);

@@ -473,12 +473,16 @@ void FormOrnavelMenue::TimerEinblendung_Timer()
         return;
     if (--EinblendungsCounter > 0)
         return;
+    // The events may run a control line that unloads every menu window, this one too.
+    const QPointer<FormOrnavelMenue> selbst(this);
     for (int i = 1; i <= MenuePunkte.Count(); ++i) {
         cMenuePunkt& p = *MenuePunkte(i);
         if (i != m_einblendungsPunkt && p.UnterMenue && p.UnterMenue->isVisible()) {
             NormalZeichnen(i);
             p.ShowUnterMenue(false, this);
             QCoreApplication::processEvents();
+            if (!selbst || !ModulMenue::MenueFenster().contains(this))
+                return;
         }
     }
     if (m_einblendungsPunkt > 0 && m_einblendungsPunkt <= MenuePunkte.Count()) {

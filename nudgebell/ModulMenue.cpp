@@ -23,6 +23,9 @@ namespace {
 Aktionen* g_aktionen = nullptr;
 QPointer<FormOrnavelMenue> g_haupt;
 QList<QPointer<FormOrnavelMenue>> g_fenster;
+// Counts the builds, fills and unloads of the tree: a fill that lets events run finds out
+// by it that a newer one has taken over its windows.
+unsigned g_stand = 0;
 
 std::shared_ptr<cMenuePunkt> Befehl(const QString& text, const QString& name)
 {
@@ -157,6 +160,7 @@ int32_t Zeilenlimit(int32_t oben, int32_t unten, int32_t reserve)
 
 void MenueAufbauen()
 {
+    ++g_stand;
     FormOrnavelMenue* h = HauptMenue();
     h->MenueErinnern->setEnabled(false);
     h->MenuePunkte.Clear();
@@ -201,7 +205,15 @@ void MenueAufbauen()
 void MenueSendungenSetzen(bool NurAnzeigen)
 {
     using GemeinsamesModul::colFavoritenSender;
-    FormOrnavelMenue* h = HauptMenue();
+    // Showing the held lists takes no window away and lets no events run.
+    const unsigned stand = NurAnzeigen ? g_stand : ++g_stand;
+    const QPointer<FormOrnavelMenue> haupt = HauptMenue();
+    // Events may run a control line or a tick that unloads, rebuilds or fills the tree anew:
+    // then this fill stops, the newer one has filled it, and no window of it is touched again.
+    const auto ereignisse = [&] {
+        QCoreApplication::processEvents();
+        return stand == g_stand && haupt;
+    };
     const double jetzt = Plattform::Jetzt();
     // The four lists: member, query, submenu position (0: the main menu's own rows).
     using Slot = Objektslot<cSendung> cSender::*;
@@ -227,9 +239,10 @@ void MenueSendungenSetzen(bool NurAnzeigen)
             for (const auto& s : colFavoritenSender)
                 (*s.*l.glied).Set(s->SendungTemp()->GenerateCopy());
         }
+        FormOrnavelMenue* h = haupt;
         TippSetzen(h);
 
-        FormOrnavelMenue* fenster = h;
+        QPointer<FormOrnavelMenue> fenster = h;
         int versatz = 4;
         if (l.position > 0) {
             if (h->MenuePunkte.Count() < l.position || !h->MenuePunkte(l.position)->UnterMenue)
@@ -237,18 +250,19 @@ void MenueSendungenSetzen(bool NurAnzeigen)
             fenster = h->MenuePunkte(l.position)->UnterMenue;
             versatz = 0;
         }
-        const int n = colFavoritenSender.Count();
-        for (int j = 1; j <= n; ++j) {
+        for (int j = 1; j <= colFavoritenSender.Count(); ++j) {
             // The tree is rebuilt with the channel list; a longer list finds no rows beyond it.
-            if (versatz + j > fenster->MenuePunkte.Count() || fenster->MenuePunkte(versatz + j)->Typ != cMenuePunkt::Sendung)
+            if (!fenster || versatz + j > fenster->MenuePunkte.Count() ||
+                fenster->MenuePunkte(versatz + j)->Typ != cMenuePunkt::Sendung)
                 break;
             const cSender& s = *colFavoritenSender(j);
             ZeileSchreiben(*fenster->MenuePunkte(versatz + j), s, *s.SendungTemp(), l.position == 0);
-            if (!NurAnzeigen)
-                QCoreApplication::processEvents();
+            if (!NurAnzeigen && !ereignisse())
+                return;
         }
         if (!NurAnzeigen) {
-            QCoreApplication::processEvents();
+            if (!ereignisse())
+                return;
             QThread::msleep(100);
         }
     }
@@ -273,6 +287,7 @@ void MenuesEntladen()
         f->deleteLater();
     g_fenster.clear();
     g_haupt = nullptr;
+    ++g_stand;
 }
 
 QString KanalWert(const QString& senderKennung)

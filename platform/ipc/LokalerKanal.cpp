@@ -1,5 +1,7 @@
 #include "platform/ipc/LokalerKanal.h"
 
+#include "platform/core/AtomareDatei.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -161,16 +163,54 @@ QString Ersatzordner()
 const QString kAusweg = QStringLiteral(" Alternativ können Sie XDG_RUNTIME_DIR auf einen Ordner setzen, der nur diesem "
                                        "Benutzerkonto gehört und für andere gesperrt ist.");
 
+// The reason of a failed call on the folder, in German.
+QString Grund(int nummer)
+{
+    QString sonst;
+    switch (nummer) {
+    case ENOENT:
+        sonst = QStringLiteral("Ein Teil des Pfades fehlt.");
+        break;
+    case ELOOP:
+        sonst = QStringLiteral("Der Pfad enthält zu viele Verweise.");
+        break;
+    case ENAMETOOLONG:
+        sonst = QStringLiteral("Der Pfad ist zu lang.");
+        break;
+    default:
+        sonst = QStringLiteral("Systemfehler %1.").arg(nummer);
+    }
+    return Plattform::Dateifehlergrund(nummer, sonst);
+}
+
+// The account a folder belongs to when it is not this one's; empty otherwise.
+QString FremderBesitzer(const QByteArray& ordner)
+{
+    struct stat st {};
+    if (::lstat(ordner.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid == geteuid())
+        return {};
+    return Kontoname(unsigned(st.st_uid));
+}
+
 // Makes the fallback folder or takes it as it is when it is this user's own directory (no
 // link), closed to others afterwards. Empty, or the reason with what to do about it.
 QString EigenenOrdnerSichern(const QString& ordner)
 {
     const QString vorn = QStringLiteral("Der Ordner „%1“ für die Verbindungen zwischen den Programmen ").arg(ordner);
     const QString nicht = QStringLiteral(" Die Programme verbinden sich darüber nicht.");
+    const QString fremd = QStringLiteral("gehört dem Benutzerkonto %1, nicht diesem.");
+    const QString entfernen = QStringLiteral(" Bitte lassen Sie ihn vom Administrator entfernen.");
     const QByteArray o = QFile::encodeName(ordner);
-    QDir().mkpath(QFileInfo(ordner).absolutePath());
-    if (::mkdir(o.constData(), 0700) != 0 && errno != EEXIST)
-        return vorn + QStringLiteral("kann nicht angelegt werden: %1.").arg(QString::fromLocal8Bit(std::strerror(errno))) + nicht + kAusweg;
+    const QString oben = QFileInfo(ordner).absolutePath();
+    QDir().mkpath(oben);
+    if (::mkdir(o.constData(), 0700) != 0 && errno != EEXIST) {
+        const QString grund = Grund(errno);
+        // Made in a folder of another account, it would be that account's to take away.
+        const QString besitzer = FremderBesitzer(QFile::encodeName(oben));
+        const QString darueber =
+            besitzer.isEmpty() ? QString() : QStringLiteral(" Der Ordner „%1“ darüber gehört dem Benutzerkonto %2.").arg(oben, besitzer);
+        return vorn + QStringLiteral("kann nicht angelegt werden: ") + grund + darueber + nicht + kAusweg;
+    }
     const int fd = ::open(o.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         const int fehler = errno;
@@ -181,19 +221,23 @@ QString EigenenOrdnerSichern(const QString& ordner)
         if (::lstat(o.constData(), &st) == 0 && !S_ISDIR(st.st_mode))
             return vorn + QStringLiteral("ist kein Ordner, sondern eine Datei.") + nicht +
                    QStringLiteral(" Bitte entfernen Sie die Datei; der Ordner wird beim nächsten Start angelegt.") + kAusweg;
-        return vorn + QStringLiteral("kann nicht geöffnet werden: %1.").arg(QString::fromLocal8Bit(std::strerror(fehler))) + nicht + kAusweg;
+        // Another account's folder closed to this one cannot be opened: said as its.
+        const QString besitzer = FremderBesitzer(o);
+        if (!besitzer.isEmpty())
+            return vorn + fremd.arg(besitzer) + nicht + entfernen + kAusweg;
+        return vorn + QStringLiteral("kann nicht geöffnet werden: ") + Grund(fehler) + nicht + kAusweg;
     }
     struct stat st {};
     QString grund;
     if (::fstat(fd, &st) != 0) {
-        grund = vorn + QStringLiteral("kann nicht geprüft werden: %1.").arg(QString::fromLocal8Bit(std::strerror(errno))) + nicht + kAusweg;
+        const int fehler = errno;
+        grund = vorn + QStringLiteral("kann nicht geprüft werden: ") + Grund(fehler) + nicht + kAusweg;
     } else if (st.st_uid != geteuid()) {
-        grund = vorn + QStringLiteral("gehört dem Benutzerkonto %1, nicht diesem.").arg(Kontoname(unsigned(st.st_uid))) + nicht +
-                QStringLiteral(" Bitte lassen Sie ihn vom Administrator entfernen.") + kAusweg;
+        grund = vorn + fremd.arg(Kontoname(unsigned(st.st_uid))) + nicht + entfernen + kAusweg;
     } else if ((st.st_mode & 077) != 0 && ::fchmod(fd, 0700) != 0) {
         // The user's own folder, made by hand or under a loose umask, is closed to others.
-        grund = vorn + QStringLiteral("ist auch für andere zugänglich und kann nicht geschützt werden: %1.")
-                           .arg(QString::fromLocal8Bit(std::strerror(errno))) +
+        const int fehler = errno;
+        grund = vorn + QStringLiteral("ist auch für andere zugänglich und kann nicht geschützt werden: ") + Grund(fehler) +
                 nicht + QStringLiteral(" Bitte entfernen Sie den Ordner.") + kAusweg;
     }
     ::close(fd);

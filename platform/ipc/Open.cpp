@@ -57,7 +57,7 @@ OpenServer* OpenServer::ImProzess(const QString& progId)
     return Register().value(progId.toLower());
 }
 
-bool OpenServer::DoThis(const QString& steuertext, QString* fehler)
+bool OpenServer::Ausfuehren(const QString& steuertext, QString* fehler)
 {
     try {
         // A copy: the line may end the program, and this server with it.
@@ -78,19 +78,53 @@ bool OpenServer::DoThis(const QString& steuertext, QString* fehler)
     return false;
 }
 
+// One line at a time for the whole server: a handler lets events run, and a line of another
+// peer run in there could pull away what the first one still works on.
+bool OpenServer::DoThis(const QString& steuertext, QString* fehler)
+{
+    if (m_amWerk) {
+        m_wartend.append({nullptr, steuertext});
+        return true;
+    }
+    m_amWerk = true;
+    QPointer<OpenServer> selbst(this);
+    const bool ok = Ausfuehren(steuertext, fehler);
+    if (selbst && Abarbeiten())
+        m_amWerk = false;
+    return ok;
+}
+
+bool OpenServer::Abarbeiten()
+{
+    QPointer<OpenServer> selbst(this);
+    while (!m_wartend.isEmpty()) {
+        const Wartend w = m_wartend.takeFirst();
+        QString fehler;
+        const bool ok = Ausfuehren(w.steuertext, &fehler);
+        if (!selbst)
+            return false;
+        if (w.peer)
+            KanalServer::Senden(w.peer, ok ? QStringList{kOk} : QStringList{kFehler, fehler});
+    }
+    return true;
+}
+
 void OpenServer::Empfangen(QLocalSocket* peer, const QStringList& nachricht)
 {
     if (nachricht.size() != 2 || nachricht[0] != kDoThis) {
         KanalServer::Trennen(peer);
         return;
     }
-    // The receipt goes out first: a long-running handler must not look like a lost line.
+    // The receipt goes out first, also for a line that waits: a long-running handler must
+    // not look like a lost line.
     KanalServer::Senden(peer, {kEmpfangen});
-    QPointer<QLocalSocket> wache(peer);
-    QString fehler;
-    const bool ok = DoThis(nachricht[1], &fehler);
-    if (wache)
-        KanalServer::Senden(wache, ok ? QStringList{kOk} : QStringList{kFehler, fehler});
+    m_wartend.append({peer, nachricht[1]});
+    // A handler further up the stack hands it on once it has returned.
+    if (m_amWerk)
+        return;
+    m_amWerk = true;
+    if (Abarbeiten())
+        m_amWerk = false;
 }
 
 Zustellung DoThisZustellen(const QString& progId, const QString& steuertext)
@@ -115,6 +149,14 @@ Zustellung DoThisZustellen(const QString& progId, const QString& steuertext)
 bool DoThis(const QString& progId, const QString& steuertext)
 {
     return DoThisZustellen(progId, steuertext) == Zustellung::Ausgefuehrt;
+}
+
+bool OpenErreichbar(const QString& progId)
+{
+    if (OpenServer::ImProzess(progId))
+        return true;
+    KanalKlient k;
+    return k.Verbinden(progId);
 }
 
 }

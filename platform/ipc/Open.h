@@ -4,7 +4,9 @@
 // socket named after the ProgID; the program hosts the server in its UI thread.
 #include "platform/ipc/LokalerKanal.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -28,18 +30,30 @@ public:
     QString Fehlertext() const;
     QString ProgId() const { return m_progId; }
 
-    // Runs the handler; false (with the error's text) when it raised.
+    // Runs the handler; false (with the error's text) when it raised. While the handler runs
+    // for another line, the line waits behind it and counts as done (true).
     bool DoThis(const QString& steuertext, QString* fehler = nullptr);
 
     // The active server of this ProgID in this program, if any.
     static OpenServer* ImProzess(const QString& progId);
 
 private:
+    // A line taken while another one's handler ran; its result goes to the peer, if any.
+    struct Wartend {
+        QPointer<QLocalSocket> peer;  // null for a call from this program
+        QString steuertext;
+    };
+
     void Empfangen(QLocalSocket* peer, const QStringList& nachricht);
+    bool Ausfuehren(const QString& steuertext, QString* fehler);
+    // Runs the waiting lines in order of arrival; false when the handler ended this server.
+    bool Abarbeiten();
 
     QString m_progId;
     Handler m_handler;
     KanalServer* m_kanal = nullptr;
+    bool m_amWerk = false;  // a handler runs, further up the stack
+    QList<Wartend> m_wartend;
 };
 
 // What became of a control line sent through DoThis.
@@ -55,5 +69,7 @@ enum class Zustellung {
 Zustellung DoThisZustellen(const QString& progId, const QString& steuertext);
 // True when the line was delivered and its handler raised nothing.
 bool DoThis(const QString& progId, const QString& steuertext);
+// True when a server of the ProgID takes connections now (one in this program counts).
+bool OpenErreichbar(const QString& progId);
 
 }

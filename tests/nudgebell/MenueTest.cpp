@@ -8,6 +8,9 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
 
 using namespace ModulNudgebell;
 
@@ -240,4 +243,87 @@ TEST_F(MenueTest, WindowHeightAndTheWidenedTipPanel)
     EXPECT_EQ(QColor(panel.pixel(breite / 2, 70)), QColor(240, 248, 254));
 }
 
+}
+
+namespace {
+// Keeps unloaded menu windows from going, so that what is still done to them can be seen.
+class Festhalten : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::DeferredDelete; }
+};
+}
+
+// "refreshkonfig" unloads and rebuilds the menu; when it comes while the menu lets events
+// run, what was running there does nothing more to the unloaded windows.
+TEST_F(MenueTest, AReloadWhileTheMenuLetsEventsRunLeavesTheUnloadedWindowsAlone)
+{
+    using namespace ModulEinstellungsarray;
+    SetEinstellung(Slot::DBDatei, Variant(daten.Pfad()));
+    SetEinstellung(Slot::ProgrammHyperlinksPath, Variant(daten.Ordner() + QLatin1Char('/')));
+    Sendung("ARD", daten.Um(20, 15), daten.Um(21, 0), "Jetzt läuft");
+    FormNudgebell& f = Fenster();
+    Festhalten halter;
+    int nachgeladen = 0;
+    // The line comes with the next events the menu lets run.
+    const auto zeileKommt = [&] {
+        QTimer::singleShot(0, &f, [&] {
+            f.SteuerzeileEmpfangen(QStringLiteral("refreshkonfig"));
+            ++nachgeladen;
+        });
+    };
+    struct Fall {
+        const char* name;
+        std::function<void(FormOrnavelMenue* alt)> ablauf;
+        std::function<void(FormOrnavelMenue* alt)> unberuehrt;
+    };
+    const Fall faelle[] = {
+        {"the fill the tick runs every five minutes",
+         [&](FormOrnavelMenue*) {
+             zeileKommt();
+             ModulMenue::MenueSendungenSetzen(false);
+         },
+         [&](FormOrnavelMenue* alt) {
+             EXPECT_TRUE(Punkt(alt, 6).Beschreibung.isEmpty()) << Punkt(alt, 6).Beschreibung.toStdString();
+             for (int i : {1, 2, 3})
+                 EXPECT_TRUE(Punkt(Punkt(alt, i).UnterMenue, 1).Beschreibung.isEmpty()) << i;
+         }},
+        {"the delay that moves from one open submenu to the next",
+         [&](FormOrnavelMenue* alt) {
+             alt->PaintMenue(0, 0);
+             alt->show();
+             QCoreApplication::processEvents();
+             alt->PicPaint_MouseMove(Punkt(alt, 2).Y1.ToLong() + 2);
+             for (int i = 0; i < 3; ++i)
+                 alt->TimerEinblendung_Timer();
+             ASSERT_TRUE(Punkt(alt, 2).UnterMenue->isVisible());
+             alt->PicPaint_MouseMove(Punkt(alt, 3).Y1.ToLong() + 2);
+             alt->TimerEinblendung_Timer();
+             alt->TimerEinblendung_Timer();
+             zeileKommt();
+             alt->TimerEinblendung_Timer();
+         },
+         [&](FormOrnavelMenue* alt) { EXPECT_FALSE(Punkt(alt, 3).UnterMenue->isVisible()); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ModulMenue::MenuesEntladen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ModulMenue::MenueAufbauen();
+        FormOrnavelMenue* alt = Haupt();
+        QList<QPointer<FormOrnavelMenue>> gehalten;
+        for (FormOrnavelMenue* w : ModulMenue::MenueFenster()) {
+            w->installEventFilter(&halter);
+            gehalten << w;
+        }
+        nachgeladen = 0;
+        fall.ablauf(alt);
+        EXPECT_EQ(nachgeladen, 1);
+        ASSERT_NE(Haupt(), alt);
+        fall.unberuehrt(alt);
+        EXPECT_EQ(Haupt()->MenuePunkte.Count(), 9 + 2);
+        EXPECT_EQ(Punkt(Haupt(), 5).Beschreibung, QStringLiteral("Jetzt läuft"));
+        EXPECT_EQ(Punkt(Haupt(), 6).Beschreibung, QStringLiteral("<keine Daten>"));
+        for (const QPointer<FormOrnavelMenue>& w : gehalten)
+            delete w.data();
+    }
 }

@@ -8,6 +8,7 @@
 #include "shared/ModulSteuertext.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -16,6 +17,10 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QTreeWidget>
+#include <csignal>
+#include <optional>
+#include <thread>
+#include <vector>
 
 using namespace ModulNudgebell;
 using Befehl = FormNudgebell::Steuerbefehl;
@@ -121,7 +126,7 @@ TEST_F(SteuerungTest, OutgoingLinesGoOnlyToThisFoldersMainProgramAndAreNeverDrop
     ASSERT_TRUE(anderer.isValid());
     const QString eigenerGuidora = ProgrammPath + QStringLiteral("guidora");
     const QString gestartet = ProgrammPath + QStringLiteral("gestartet.txt");
-    enum Wer { Anderer, EigenerOhneOpen, EigenerNimmt, EigenerScheitert };
+    enum Wer { Anderer, EigenerOhneOpen, EigenerNimmt, EigenerScheitert, EigenerNimmtSpaeter };
     struct Fall {
         const char* name;
         Wer laeuft;
@@ -134,6 +139,7 @@ TEST_F(SteuerungTest, OutgoingLinesGoOnlyToThisFoldersMainProgramAndAreNeverDrop
         {"this folder's runs but takes no line", EigenerOhneOpen, false, true, false},
         {"this folder's takes the line", EigenerNimmt, false, false, true},
         {"this folder's takes it and its handler fails", EigenerScheitert, false, false, true},
+        {"this folder's window is there before its control-line server", EigenerNimmtSpaeter, false, false, true},
     };
     AppName = QStringLiteral("Velmora Quintaro");
     FormNudgebell& f = Fenster();
@@ -158,12 +164,22 @@ TEST_F(SteuerungTest, OutgoingLinesGoOnlyToThisFoldersMainProgramAndAreNeverDrop
         }
         QStringList angekommen;
         std::unique_ptr<Ipc::OpenServer> open;
-        if (fall.laeuft == EigenerNimmt || fall.laeuft == EigenerScheitert)
+        const auto serverStarten = [&] {
             open = std::make_unique<Ipc::OpenServer>(ModulSteuertext::GuidoraDienst(), [&](const QString& zeile) {
                 angekommen << zeile;
                 if (fall.laeuft == EigenerScheitert)
                     throw Laufzeitfehler(13);
             });
+        };
+        if (fall.laeuft == EigenerNimmt || fall.laeuft == EigenerScheitert)
+            serverStarten();
+        // The main program's server comes up while the line waits for it.
+        int gewartet = 0;
+        FormNudgebell::SchlaeferSetzen([&](int ms) {
+            if (++gewartet == 1 && fall.laeuft == EigenerNimmtSpaeter)
+                serverStarten();
+            daten.UhrStellen(Plattform::Jetzt() + ms / 86400000.0);
+        });
         // The title is looked for among the processes given, as the window search does.
         QList<qint64> gesucht;
         FormNudgebell::FensterAktivierenSetzen([&](const QString& titel, const QList<qint64>& prozesse) {
@@ -175,6 +191,7 @@ TEST_F(SteuerungTest, OutgoingLinesGoOnlyToThisFoldersMainProgramAndAreNeverDrop
 
         EXPECT_EQ(gesucht, eigen ? QList<qint64>{eigen->Pid()} : QList<qint64>{});
         EXPECT_EQ(angekommen, fall.angenommen ? QStringList{QStringLiteral("Aktivieren")} : QStringList{});
+        EXPECT_EQ(gewartet > 0, fall.laeuft == EigenerOhneOpen || fall.laeuft == EigenerNimmtSpaeter);
         if (fall.gestartet) {
             QDeadlineTimer frist(20000);
             while (!QFile::exists(gestartet) && !frist.hasExpired())
@@ -191,6 +208,64 @@ TEST_F(SteuerungTest, OutgoingLinesGoOnlyToThisFoldersMainProgramAndAreNeverDrop
                                      "Das Programm läuft, nimmt sie aber nicht an."));
         }
     }
+}
+
+// The program itself with several senders at once, each sending its lines in turn while the
+// handlers let events run and "refreshkonfig" unloads and rebuilds the menu.
+TEST_F(SteuerungTest, LinesOfSeveralSendersAtOnceAreAllAnsweredAndTheProgramLivesOn)
+{
+    using namespace ModulEinstellungsarray;
+    SetEinstellung(Slot::DBDatei, Variant(daten.Pfad()));
+    SetEinstellung(Slot::ProgrammHyperlinksPath, Variant(daten.Ordner() + QLatin1Char('/')));
+    const double jetzt = Plattform::AusQDateTime(QDateTime::currentDateTime());
+    for (const char* sender : {"ARD", "ZDF"})
+        Sendung(sender, jetzt - 0.01, jetzt + 0.04, "Läuft gerade");
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(NUDGEBELL_LAUF), {QStringLiteral("warten"), QStringLiteral("/m")});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    QByteArray ausgabe;
+    while (!ausgabe.contains("bereit") && p.waitForReadyRead(30000))
+        ausgabe += p.readAllStandardOutput();
+    ASSERT_TRUE(ausgabe.contains("bereit")) << p.readAllStandardError().toStdString();
+
+    const QStringList zeilen{QStringLiteral("RefreshTVDaten"), QStringLiteral("refreshkonfig"), QStringLiteral("TerminUpdate")};
+    constexpr int kSender = 6;
+    struct Antwort {
+        QString zeile;
+        std::optional<QStringList> quittung, ergebnis;
+    };
+    std::vector<std::vector<Antwort>> antworten(kSender);
+    std::vector<std::thread> sender;
+    for (int i = 0; i < kSender; ++i)
+        sender.emplace_back([&, i] {
+            // Each sender begins with another line, so that every kind meets every other.
+            for (int k = 0; k < zeilen.size(); ++k) {
+                Antwort a{zeilen[(i + k) % zeilen.size()], {}, {}};
+                Ipc::KanalKlient klient;
+                if (klient.Verbinden(QStringLiteral("Nudgebell.Open")) && klient.Senden({QStringLiteral("DoThis"), a.zeile})) {
+                    a.quittung = klient.Empfangen(30000);
+                    a.ergebnis = klient.Empfangen(120000);
+                }
+                antworten[size_t(i)].push_back(a);
+            }
+        });
+    for (auto& s : sender)
+        s.join();
+
+    for (const auto& vomSender : antworten)
+        for (const Antwort& a : vomSender) {
+            SCOPED_TRACE(a.zeile.toStdString());
+            EXPECT_EQ(a.quittung, QStringList{QStringLiteral("Empfangen")});
+            EXPECT_EQ(a.ergebnis, QStringList{QStringLiteral("Ok")});
+        }
+    EXPECT_FALSE(p.waitForFinished(0)) << "ended: " << p.readAllStandardError().toStdString();
+    ::kill(pid_t(p.processId()), SIGTERM);
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
 }
 
 TEST_F(SteuerungTest, ListOrderRowsAndSelection)

@@ -3,6 +3,15 @@
 #include "guidora/core/Aufrufe.h"
 #include "guidora/core/ModulSteuertextAuswerten.h"
 #include "platform/core/Laufzeitfehler.h"
+#include "platform/ipc/LokalerKanal.h"
+#include "shared/ModulSteuertext.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <atomic>
+#include <optional>
+#include <thread>
+#include <vector>
 
 using namespace ModulMain;
 using ModulSteuertextAuswerten::SteuertextAuswerten;
@@ -139,4 +148,71 @@ TEST_F(SteuertextTest, FavoritenlisteUndDownloadsuche)
     colSuchbegriffe.Add(cSuchbegriff{});
     SteuertextAuswerten(QStringLiteral("DownloadSucheAusführen"));
     EXPECT_EQ(f->aufrufe, QStringList{QStringLiteral("ShowDownloadsuche")});
+}
+
+namespace {
+// A main window whose favourites list lets events run, the first time until every sender
+// holds its receipt; it notes when the list opens and when it is done.
+class WartendesFenster : public FakeHauptfenster {
+public:
+    explicit WartendesFenster(const std::atomic<int>& quittiert, int sender) : m_quittiert(quittiert), m_sender(sender) {}
+    void MenueFavoritenliste_Click() override
+    {
+        aufrufe << QStringLiteral("auf");
+        QDeadlineTimer frist(m_erstes ? 20000 : 0);
+        m_erstes = false;
+        while (m_quittiert < m_sender && !frist.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents();
+        aufrufe << QStringLiteral("zu");
+    }
+
+private:
+    const std::atomic<int>& m_quittiert;
+    const int m_sender;
+    bool m_erstes = true;
+};
+}
+
+TEST_F(KernTest, DerSteuerzeilenServerFuehrtZeilenMehrererSenderNacheinanderAus)
+{
+    constexpr int kSender = 4;
+    std::atomic<int> quittiert{0};
+    auto fenster = std::make_unique<WartendesFenster>(quittiert, kSender);
+    WartendesFenster* f = fenster.get();
+    FormOberflächeSetzen(std::move(fenster));
+    ASSERT_TRUE(ModulMain::EinzigeInstanzSichern());
+
+    struct Antwort {
+        std::optional<QStringList> quittung, ergebnis;
+    };
+    std::vector<Antwort> antworten(kSender);
+    std::vector<std::thread> sender;
+    for (int i = 0; i < kSender; ++i)
+        sender.emplace_back([&, i] {
+            Ipc::KanalKlient k;
+            if (k.Verbinden(ModulSteuertext::GuidoraDienst()) && k.Senden({QStringLiteral("DoThis"), QStringLiteral("ShowFavoritenliste")}))
+                antworten[size_t(i)].quittung = k.Empfangen(20000);
+            ++quittiert;
+            antworten[size_t(i)].ergebnis = k.Empfangen(20000);
+        });
+    std::atomic<bool> fertig{false};
+    std::thread wache([&] {
+        for (auto& s : sender)
+            s.join();
+        fertig = true;
+    });
+    QDeadlineTimer frist(60000);
+    while (!fertig && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    wache.join();
+
+    QStringList erwartet;
+    for (int i = 0; i < kSender; ++i)
+        erwartet << QStringLiteral("auf") << QStringLiteral("zu");
+    EXPECT_EQ(f->aufrufe, erwartet) << "a line ran inside another one";
+    for (const Antwort& a : antworten) {
+        EXPECT_EQ(a.quittung, QStringList{QStringLiteral("Empfangen")});
+        EXPECT_EQ(a.ergebnis, QStringList{QStringLiteral("Ok")});
+    }
 }

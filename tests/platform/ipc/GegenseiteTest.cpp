@@ -1,5 +1,6 @@
 // Servers of the local channels whose peer goes away at any point of an exchange, while the
 // handler lets events run.
+#include "platform/core/Laufzeitfehler.h"
 #include "platform/ipc/Dde.h"
 #include "platform/ipc/LokalerKanal.h"
 #include "platform/ipc/Open.h"
@@ -9,9 +10,11 @@
 #include <QLocalSocket>
 #include <QPointer>
 #include <QUuid>
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <gtest/gtest.h>
 #include <thread>
@@ -230,6 +233,137 @@ TEST(Gegenseite, DdeZielUeberstehtEinenPokerDerWaehrendDesHandlersGeht)
     });
     EXPECT_EQ(antwort, QStringList{QStringLiteral("Ok")});
     EXPECT_EQ(empfangen, (QStringList{QStringLiteral("eins"), QStringLiteral("zwei")}));
+}
+
+}
+
+namespace {
+
+// One sender's line and what came back for it.
+struct Sender {
+    QString zeile;
+    bool gehtNachQuittung = false;  // hangs up once it holds its receipt
+    std::optional<QStringList> quittung, ergebnis;
+};
+
+// Several peers at once: each sends once the one before it holds its receipt, so that the
+// lines arrive in the senders' order; this thread serves meanwhile.
+void NacheinanderSenden(const QString& progId, std::vector<Sender>& sender, std::atomic<int>& quittiert)
+{
+    std::vector<std::thread> faeden;
+    for (int i = 0; i < int(sender.size()); ++i)
+        faeden.emplace_back([&, i] {
+            for (int q = quittiert; q < i; q = quittiert)
+                quittiert.wait(q);
+            Sender& s = sender[size_t(i)];
+            KanalKlient k;
+            if (k.Verbinden(progId) && k.Senden({QStringLiteral("DoThis"), s.zeile}))
+                s.quittung = k.Empfangen(20000);
+            if (s.gehtNachQuittung)
+                k.Socket()->abort();
+            ++quittiert;
+            quittiert.notify_all();
+            if (!s.gehtNachQuittung)
+                s.ergebnis = k.Empfangen(20000);
+        });
+    std::atomic<bool> fertig{false};
+    std::thread wache([&] {
+        for (auto& f : faeden)
+            f.join();
+        fertig = true;
+    });
+    QDeadlineTimer frist(60000);
+    while (!fertig && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    wache.join();
+}
+
+std::vector<Sender> Zeilen(int anzahl)
+{
+    std::vector<Sender> sender;
+    sender.resize(size_t(anzahl));
+    for (int i = 0; i < anzahl; ++i)
+        sender[size_t(i)].zeile = QStringLiteral("zeile %1").arg(i);
+    return sender;
+}
+
+// Lets events run until every sender holds its receipt.
+void BisAlleQuittiert(const std::atomic<int>& quittiert, int anzahl)
+{
+    QDeadlineTimer frist(20000);
+    while (quittiert < anzahl && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+TEST(Gegenseite, OpenServerReichtZeilenDieWaehrendEinesHandlersKommenDanachInIhrerReihenfolgeWeiter)
+{
+    const QString progId = EinzigerName() + QStringLiteral(".Open");
+    constexpr int kSender = 6;
+    std::vector<Sender> sender = Zeilen(kSender);
+    const QString scheitert = sender[3].zeile;
+    sender[4].gehtNachQuittung = true;
+    std::atomic<int> quittiert{0};
+    int tiefe = 0, groessteTiefe = 0;
+    QStringList reihenfolge;
+    bool ausDemProgramm = false;
+    OpenServer server(progId, [&](const QString& zeile) {
+        ++tiefe;
+        groessteTiefe = std::max(groessteTiefe, tiefe);
+        reihenfolge << zeile;
+        if (zeile == sender[0].zeile) {
+            // A line of this program itself waits behind the running one as well.
+            ausDemProgramm = DoThis(progId, QStringLiteral("eigene"));
+            BisAlleQuittiert(quittiert, kSender);
+        }
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        --tiefe;
+        if (zeile == scheitert)
+            throw Laufzeitfehler(13, QStringLiteral("kaputt"));
+    });
+    ASSERT_TRUE(server.Aktiv());
+    NacheinanderSenden(progId, sender, quittiert);
+
+    EXPECT_EQ(groessteTiefe, 1) << "a line ran inside another one's handler";
+    QStringList erwartet{sender[0].zeile, QStringLiteral("eigene")};
+    for (int i = 1; i < kSender; ++i)
+        erwartet << sender[size_t(i)].zeile;
+    EXPECT_EQ(reihenfolge, erwartet) << "the line of the peer that hung up runs too";
+    EXPECT_TRUE(ausDemProgramm);
+    for (const Sender& s : sender) {
+        SCOPED_TRACE(s.zeile.toStdString());
+        EXPECT_EQ(s.quittung, QStringList{QStringLiteral("Empfangen")});
+        if (s.gehtNachQuittung)
+            continue;
+        EXPECT_EQ(s.ergebnis, s.zeile == scheitert ? (QStringList{QStringLiteral("Fehler"), QStringLiteral("kaputt")})
+                                                   : QStringList{QStringLiteral("Ok")});
+    }
+}
+
+TEST(Gegenseite, EinHandlerDerSeinenServerBeendetLaesstDieWartendenZeilenFallen)
+{
+    const QString progId = EinzigerName() + QStringLiteral(".Open");
+    constexpr int kSender = 4;
+    std::vector<Sender> sender = Zeilen(kSender);
+    std::atomic<int> quittiert{0};
+    QStringList reihenfolge;
+    std::unique_ptr<OpenServer> server;
+    server = std::make_unique<OpenServer>(progId, [&](const QString& zeile) {
+        reihenfolge << zeile;
+        BisAlleQuittiert(quittiert, kSender);
+        // The line ends the program, as a refused reload does.
+        server.reset();
+    });
+    ASSERT_TRUE(server->Aktiv());
+    NacheinanderSenden(progId, sender, quittiert);
+
+    EXPECT_EQ(server, nullptr);
+    EXPECT_EQ(reihenfolge, QStringList{sender[0].zeile});
+    for (const Sender& s : sender) {
+        SCOPED_TRACE(s.zeile.toStdString());
+        EXPECT_EQ(s.quittung, QStringList{QStringLiteral("Empfangen")});
+        EXPECT_EQ(s.ergebnis, std::nullopt) << "nobody is left to answer";
+    }
 }
 
 }

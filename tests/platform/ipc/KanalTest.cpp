@@ -15,12 +15,16 @@
 #include <QUuid>
 #include <QtEndian>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <linux/capability.h>
 #include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
@@ -307,6 +311,81 @@ TEST_F(KanalTest, DerErsatzordnerLaesstSichNichtBesetzen)
     EXPECT_TRUE(Kanalordner(&fehler).isEmpty());
     EXPECT_TRUE(fehler.contains(QStringLiteral("kann nicht angelegt werden")) && fehler.contains(QStringLiteral("XDG_RUNTIME_DIR")))
         << fehler.toStdString();
+}
+
+namespace {
+// Runs f in a thread of its own without the rights to pass over file permissions, as an
+// ordinary account runs; false when the thread cannot give them up.
+bool OhneSonderrechte(const std::function<void()>& f)
+{
+    bool ok = false;
+    std::thread t([&] {
+        __user_cap_header_struct kopf{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct rechte[2] {};
+        if (::syscall(SYS_capget, &kopf, rechte) != 0)
+            return;
+        for (int recht : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            rechte[recht / 32].effective &= ~(1u << (recht % 32));
+        if (::syscall(SYS_capset, &kopf, rechte) != 0)
+            return;
+        ok = true;
+        f();
+    });
+    t.join();
+    return ok;
+}
+}
+
+TEST_F(KanalTest, EinUnbrauchbarerErsatzordnerWirdAufDeutschUndMitSeinemBesitzerGenannt)
+{
+    QTemporaryDir tmp;
+    const Umgebungswert laufzeit("XDG_RUNTIME_DIR", {});
+    const Umgebungswert cacheOrt("XDG_CACHE_HOME", {});
+    const uid_t anderer = geteuid() + 4242;
+    const QString konto = QStringLiteral("Benutzer-ID %1").arg(anderer);
+    const auto fremdesKonto = [&](const QString& ordner, mode_t rechte) {
+        const QByteArray o = QFile::encodeName(ordner);
+        return QDir().mkpath(ordner) && ::chmod(o.constData(), rechte) == 0 && ::chown(o.constData(), anderer, gid_t(-1)) == 0;
+    };
+    struct Fall {
+        const char* name;
+        QString cache;  // the cache folder the fallback is made in
+        std::function<bool()> vorher;
+        QStringList imText;
+    };
+    const QString a = tmp.filePath(QStringLiteral("a")), b = tmp.filePath(QStringLiteral("b")),
+                  c = tmp.filePath(QStringLiteral("c")), d = tmp.filePath(QStringLiteral("d"));
+    const Fall faelle[] = {
+        {"another account's folder closed to this one", a, [&] { return fremdesKonto(a + QStringLiteral("/quintaro"), 0700); },
+         {QStringLiteral("„%1/quintaro“").arg(a), QStringLiteral("gehört dem Benutzerkonto"), konto, QStringLiteral("Administrator")}},
+        {"a cache folder of another account", b, [&] { return fremdesKonto(b, 0755); },
+         {QStringLiteral("kann nicht angelegt werden: Zugriff verweigert."),
+          QStringLiteral("Der Ordner „%1“ darüber gehört dem Benutzerkonto").arg(b), konto}},
+        {"a cache folder that cannot be made",
+         c + QStringLiteral("/cache"),
+         [&] { return QDir().mkdir(c) && ::chmod(QFile::encodeName(c).constData(), 0555) == 0; },
+         {QStringLiteral("kann nicht angelegt werden: Ein Teil des Pfades fehlt.")}},
+        {"a cache folder that is a file", d, [&] { return QFile(d).open(QIODevice::WriteOnly); },
+         {QStringLiteral("kann nicht angelegt werden: Ein Teil des Pfades ist kein Ordner.")}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (!f.vorher()) {
+            ASSERT_NE(geteuid(), 0u) << std::strerror(errno);
+            std::cout << "Ein Ordner eines anderen Kontos lässt sich nur als root anlegen." << std::endl;
+            continue;
+        }
+        cacheOrt.Setzen(QFile::encodeName(f.cache));
+        QString fehler;
+        QString ordner = QStringLiteral("nicht geprüft");
+        ASSERT_TRUE(OhneSonderrechte([&] { ordner = Kanalordner(&fehler); }));
+        EXPECT_TRUE(ordner.isEmpty());
+        const QStringList woerter = QStringList(f.imText) << QStringLiteral("XDG_RUNTIME_DIR");
+        for (const QString& wort : woerter)
+            EXPECT_TRUE(fehler.contains(wort)) << wort.toStdString() << " in " << fehler.toStdString();
+        for (int nummer : {EACCES, ENOENT, ENOTDIR})
+            EXPECT_FALSE(fehler.contains(QString::fromLocal8Bit(std::strerror(nummer)))) << fehler.toStdString();
+    }
 }
 
 TEST_F(KanalTest, EinBelegterNameGiltErstNachPruefungAlsEigeneInstanz)
