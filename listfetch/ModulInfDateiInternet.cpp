@@ -160,23 +160,13 @@ QString Zielpfad(const QDir& ordner, const QString& updateName)
     return ordner.filePath(IstGrafikdatei(zielname) ? QStringLiteral("gifs/") + zielname : zielname);
 }
 
-// The SHA-256 of a file in hex; empty when it cannot be read.
-QByteArray DateiPruefsumme(const QString& pfad)
-{
-    QFile f(pfad);
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    if (!f.open(QIODevice::ReadOnly) || !h.addData(&f))
-        return {};
-    return h.result().toHex();
-}
-
 // Size and hash of a file, "-" when there is none; empty when it cannot be read.
 QByteArray Stand(const QString& pfad)
 {
     const QFileInfo info(pfad);
     if (!info.exists() && !info.isSymLink())
         return "-";
-    const QByteArray pruefsumme = DateiPruefsumme(pfad);
+    const QByteArray pruefsumme = Plattform::DateiPruefsumme(pfad);
     if (pruefsumme.isEmpty())
         return {};
     return QByteArray::number(info.size()) + ' ' + pruefsumme;
@@ -245,7 +235,7 @@ const QString kOhnePin = QStringLiteral("Sie ist in update.inf nicht durch ihre 
 // passes here: whether it needs a pin is the caller's question.
 QString PinAbweichung(const QString& update, const QByteArray& pin)
 {
-    if (pin.isEmpty() || DateiPruefsumme(update) == pin)
+    if (pin.isEmpty() || Plattform::DateiPruefsumme(update) == pin)
         return {};
     return QStringLiteral("Ihr Inhalt stimmt nicht mit der Prüfsumme (nächstedateisha256) aus update.inf überein.");
 }
@@ -365,7 +355,7 @@ bool ProtokollLaden(const QString& infDatei, const QList<QByteArray>& vermerke)
             e.eintraege = eintraege;
             e.neuestes = std::max(neuestes, e.datum);
         }
-    } else if (IstHex(satz.value(0), 64) && satz.value(0).toLower() == DateiPruefsumme(infDatei)) {
+    } else if (IstHex(satz.value(0), 64) && satz.value(0).toLower() == Plattform::DateiPruefsumme(infDatei)) {
         // The earlier kind of record: the numbers of this very file's lines.
         for (qsizetype i = 1; i < satz.size(); ++i) {
             bool ok = false;
@@ -1029,22 +1019,18 @@ void DateienAustauschen()
         // replaced.
         const QByteArray pin = Pin(S);
         const double lieferdatum = Lieferdatum(S);
-        if (pin.isEmpty()) {
-            Plattform::MsgBox(QStringLiteral("Die Datei ") + kZweiUmbrueche + T + kZweiUmbrueche +
-                                  QStringLiteral("ist in update.inf nicht durch ihre Prüfsumme (nächstedateisha256) "
-                                                 "festgelegt und wird nicht installiert.\r\nDer Updatevorgang wird "
-                                                 "abgebrochen."),
+        const auto verweigern = [&](const QString& grund) {
+            Plattform::MsgBox(QStringLiteral("Die Datei ") + kZweiUmbrueche + T + kZweiUmbrueche + grund +
+                                  QStringLiteral(" und wird nicht installiert.\r\nDer Updatevorgang wird abgebrochen."),
                               Box::Critical | Box::OKOnly, QStringLiteral("Komponente aktualisieren"));
             Scheitern();
+        };
+        if (pin.isEmpty()) {
+            verweigern(QStringLiteral("ist in update.inf nicht durch ihre Prüfsumme (nächstedateisha256) festgelegt"));
             break;
         }
         if (!PinAbweichung(S, pin).isEmpty()) {
-            Plattform::MsgBox(QStringLiteral("Die Datei ") + kZweiUmbrueche + T + kZweiUmbrueche +
-                                  QStringLiteral("stimmt nicht mit ihrer Prüfsumme (nächstedateisha256) aus update.inf "
-                                                 "überein und wird nicht installiert.\r\nDer Updatevorgang wird "
-                                                 "abgebrochen."),
-                              Box::Critical | Box::OKOnly, QStringLiteral("Komponente aktualisieren"));
-            Scheitern();
+            verweigern(QStringLiteral("stimmt nicht mit ihrer Prüfsumme (nächstedateisha256) aus update.inf überein"));
             break;
         }
         if (IstGrafikdatei(zielname))

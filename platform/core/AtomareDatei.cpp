@@ -1,5 +1,7 @@
 #include "AtomareDatei.h"
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -90,6 +92,19 @@ void ResteEntfernen(const QString& pfad)
             ::unlinkat(::dirfd(d), e->d_name, 0);
     }
     ::closedir(d);
+}
+
+// Writes all of inhalt to fd; 0, or the reason of the write that failed.
+int AllesSchreiben(int fd, const QByteArray& inhalt)
+{
+    for (qsizetype fertig = 0; fertig < inhalt.size();) {
+        const ssize_t n = ::write(fd, inhalt.constData() + fertig, size_t(inhalt.size() - fertig));
+        if (n > 0)
+            fertig += n;
+        else if (n == 0 || errno != EINTR)
+            return n == 0 ? ENOSPC : errno;
+    }
+    return 0;
 }
 
 // A new temporary file beside ziel, open for writing; -1 with errno set when none can be made.
@@ -191,13 +206,8 @@ bool AtomarSchreiben(const QString& pfad, const QByteArray& inhalt, QString* feh
     if (da && ::stat(QFile::encodeName(ziel.absoluteFilePath()).constData(), &alt) == 0 && ::fchmod(fd, alt.st_mode & 07777) != 0)
         grund = errno;
     // Every write is checked, so a full disk or a size limit fails here and the old file stays.
-    for (qsizetype fertig = 0; !grund && fertig < inhalt.size();) {
-        const ssize_t n = ::write(fd, inhalt.constData() + fertig, size_t(inhalt.size() - fertig));
-        if (n > 0)
-            fertig += n;
-        else if (n == 0 || errno != EINTR)
-            grund = n == 0 ? ENOSPC : errno;
-    }
+    if (!grund)
+        grund = AllesSchreiben(fd, inhalt);
     if (!grund && ::fsync(fd) != 0)
         grund = errno;
     if (::close(fd) != 0 && !grund)
@@ -232,13 +242,7 @@ bool ErsetzenOhneSync(const QString& pfad, const QByteArray& inhalt, QString* fe
     if (fd < 0)
         return fehlschlag(Dateifehlergrund(errno, {}));
     int grund = 0;
-    for (qsizetype fertig = 0; !grund && fertig < inhalt.size();) {
-        const ssize_t n = ::write(fd, inhalt.constData() + fertig, size_t(inhalt.size() - fertig));
-        if (n > 0)
-            fertig += n;
-        else if (n == 0 || errno != EINTR)
-            grund = n == 0 ? ENOSPC : errno;
-    }
+    grund = AllesSchreiben(fd, inhalt);
     if (::close(fd) != 0 && !grund)
         grund = errno;
     // Swapping the names and removing the old file spares ext4 the flush of the new data it
@@ -440,4 +444,13 @@ bool SeiteErsetzen(const QString& pfad, std::span<const QByteArrayView> teile, Q
     }
     return true;
 }
+QByteArray DateiPruefsumme(const QString& pfad)
+{
+    QFile f(pfad);
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!f.open(QIODevice::ReadOnly) || !h.addData(&f))
+        return {};
+    return h.result().toHex();
+}
+
 }

@@ -55,4 +55,7 @@ bool SeiteErsetzen(const QString& pfad, std::span<const QByteArrayView> teile, Q
 void SchreibschutzSimulieren(const QString& ordner);
 bool SchreibenVerweigert(const QString& pfad);
 
+// The SHA-256 of a file's content in hex; empty when it cannot be read.
+QByteArray DateiPruefsumme(const QString& pfad);
+
 }

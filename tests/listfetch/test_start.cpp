@@ -504,6 +504,22 @@ TEST_F(Start, ALockThatCannotBeMadeIsAFailureNotABusyRun)
 // archive and the settings update, with the import replaced.
 class Lauf : public Start {
 protected:
+    // How many rows of Keywords hold this word.
+    int Stichwoerter(const char* wort)
+    {
+        Dao::Database db = Dao::DBEngine().OpenDatabase(tmp.filePath("tvdaten.mdb"));
+        Dao::Recordset rs = db.OpenRecordset(QStringLiteral("Select Count(*) From Keywords Where Keyword='%1'").arg(QLatin1String(wort)));
+        const int n = rs.Fields(0).Value().ToLong();
+        rs.Close();
+        db.Close();
+        return n;
+    }
+    void StichwoerterLeeren()
+    {
+        Dao::Database db = Dao::DBEngine().OpenDatabase(tmp.filePath("tvdaten.mdb"));
+        db.Execute("Delete From Keywords");
+        db.Close();
+    }
     void SetUp() override
     {
         Start::SetUp();
@@ -636,21 +652,10 @@ TEST_F(Lauf, ASettingsUpdateWhoseLaterStepFailsAppliesNoLineTwice)
          1},
         {"overlong line", "sql=" + QByteArray(9000, 'x') + "\r\n", 0},
     };
-    const auto zeilen = [&] {
-        Dao::Database db = Dao::DBEngine().OpenDatabase(tmp.filePath("tvdaten.mdb"));
-        Dao::Recordset rs = db.OpenRecordset("Select Count(*) From Keywords Where Keyword='N7'");
-        const int n = rs.Fields(0).Value().ToLong();
-        rs.Close();
-        db.Close();
-        return n;
-    };
+    const auto zeilen = [&] { return Stichwoerter("N7"); };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        {
-            Dao::Database db = Dao::DBEngine().OpenDatabase(tmp.filePath("tvdaten.mdb"));
-            db.Execute("Delete From Keywords");
-            db.Close();
-        }
+        StichwoerterLeeren();
         ModulEinstellungsarray::SetEinstellung(123, Variant::Datum(0));
         // Each case is a folder of its own: nothing kept from the one before.
         QFile::remove(tmp.filePath("update.inf.erledigt"));
@@ -711,21 +716,10 @@ TEST_F(Lauf, TheCorrectedFileSkipsWhatTheFailedOneApplied)
         {"a statement said twice", tag21 + rec + "sql=ATTACH DATABASE \"x.db\" AS x\r\n" + rec + weitere,
          tag21 + rec + rec + weitere, 2},
     };
-    const auto zeilen = [&] {
-        Dao::Database db = Dao::DBEngine().OpenDatabase(tmp.filePath("tvdaten.mdb"));
-        Dao::Recordset rs = db.OpenRecordset("Select Count(*) From Keywords Where Keyword='rec'");
-        const int n = rs.Fields(0).Value().ToLong();
-        rs.Close();
-        db.Close();
-        return n;
-    };
+    const auto zeilen = [&] { return Stichwoerter("rec"); };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        {
-            Dao::Database db = Dao::DBEngine().OpenDatabase(tmp.filePath("tvdaten.mdb"));
-            db.Execute("Delete From Keywords");
-            db.Close();
-        }
+        StichwoerterLeeren();
         ModulEinstellungsarray::SetEinstellung(123, Variant::Datum(0));
         QFile::remove(tmp.filePath("update.inf.erledigt"));
         QFile::remove(tmp.filePath("freshkick.log"));
@@ -767,14 +761,7 @@ TEST_F(Lauf, WhatARecordLeftBehindHoldsFor)
         return true;
     });
     ZipTest::Schreiben(tmp.filePath("seite.html"), "<html></html>");
-    const auto zeilen = [&] {
-        Dao::Database db = Dao::DBEngine().OpenDatabase(tmp.filePath("tvdaten.mdb"));
-        Dao::Recordset rs = db.OpenRecordset("Select Count(*) From Keywords Where Keyword='rec'");
-        const int n = rs.Fields(0).Value().ToLong();
-        rs.Close();
-        db.Close();
-        return n;
-    };
+    const auto zeilen = [&] { return Stichwoerter("rec"); };
     InfAnbieten("datum=21.12.2026\r\n" + rec + "show=seite.html\r\n", true);
     ASSERT_EQ(ModulMain::Main("/hidden"), 0);
     ASSERT_EQ(zeilen(), 1);

@@ -252,16 +252,6 @@ const QStringList kAnpassbar = {QStringLiteral("velmora.cfg")};
 const QString kAnpassbarGeliefert = QStringLiteral(".einstellungen-geliefert");
 using Genommen = QMap<QString, QByteArray>;
 
-// The SHA-256 of a file in hex; empty when it cannot be read.
-QByteArray Pruefsumme(const QString& pfad)
-{
-    QFile f(pfad);
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    if (!f.open(QIODevice::ReadOnly) || !h.addData(&f))
-        return {};
-    return h.result().toHex();
-}
-
 // Lines "<hash>\t<name>". A record of sizes and times, as copies made before kept, says
 // nothing about the content and counts as none.
 Genommen GenommenLesen(const QString& U)
@@ -378,14 +368,14 @@ void OrdnerPlanen(const QString& von, const QString& nach, const QString& teil, 
         bool daneben = false;
         if (da && art == Art::Abgleich && anpassbar && kAnpassbar.contains(name)) {
             // Without a record, the installation's file as it is now counts as taken.
-            const QByteArray installiert = Pruefsumme(d.absoluteFilePath());
+            const QByteArray installiert = Plattform::DateiPruefsumme(d.absoluteFilePath());
             const QByteArray genommen = anpassbar->alt.value(name, installiert);
             if (installiert == genommen || Gleich(d, ziel)) {
                 if (!installiert.isEmpty())
                     anpassbar->bleibt.insert(name, installiert);
                 continue;
             }
-            daneben = Pruefsumme(ziel) != genommen;
+            daneben = Plattform::DateiPruefsumme(ziel) != genommen;
         }
         if (da && ((art == Art::Abgleich && EigeneDatei(name)) || Gleich(d, ziel)))
             continue;
@@ -538,7 +528,7 @@ QStringList BenutzerkopieAbgleichen(const QString& Programmordner, const QString
         a.fehler = Bereitstellen(a.von, a.nach);
         a.bereit = a.fehler.isEmpty();
         if (a.bereit && a.oben && kAnpassbar.contains(a.name))
-            a.pruefsumme = Pruefsumme(Zwischen(a.nach));
+            a.pruefsumme = Plattform::DateiPruefsumme(Zwischen(a.nach));
         if (!a.bereit) {
             fehler << QStringLiteral("%1: %2").arg(a.nach, a.fehler);
             programmeBereit &= !a.programm;
