@@ -2,7 +2,10 @@
 
 #include "guidora/core/Aufrufe.h"
 #include "guidora/core/ModulSteuertextAuswerten.h"
+#include "guidora/core/Sanduhr.h"
 #include "platform/core/Laufzeitfehler.h"
+
+#include <QApplication>
 
 using namespace ModulMain;
 using ModulSteuertextAuswerten::SteuertextAuswerten;
@@ -139,4 +142,35 @@ TEST_F(SteuertextTest, FavoritenlisteUndDownloadsuche)
     colSuchbegriffe.Add(cSuchbegriff{});
     SteuertextAuswerten(QStringLiteral("DownloadSucheAusführen"));
     EXPECT_EQ(f->aufrufe, QStringList{QStringLiteral("ShowDownloadsuche")});
+}
+
+// A line whose work fails leaves the default pointer behind it; the error still goes on to
+// the sender.
+TEST_F(SteuertextTest, EinFehlerLaesstDenMauszeigerNichtAufWarten)
+{
+    daten.SenderAnlegen(QStringLiteral("ARD"), true, 1);
+    const int32_t pos = daten.SendungAnlegen(QStringLiteral("ARD"), daten.Um(20, 15), daten.Um(21, 45), QStringLiteral("Krimi"));
+    GemeinsamesModul::FillAlleSenderUndFavoritenSender();
+    struct Fall {
+        const char* zeile;
+        const char* weg;  // the table dropped before the line (they stay dropped); none for null
+    };
+    const Fall faelle[] = {
+        {"DownloadSucheAusführen", nullptr},
+        {"OpenSendungDBPos=%1", "Sendungen"},
+        {"OberflächeAktualisieren", nullptr},
+        {"FreshKickNeueDaten", "Sender"},
+    };
+    colSuchbegriffe.Add(cSuchbegriff{});
+    Aufrufe::DownloadsucheAnzeigen = [] { throw Laufzeitfehler(5, QStringLiteral("Suche gescheitert"), QStringLiteral("Test")); };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.zeile);
+        if (fall.weg)
+            daten.Ausfuehren(QStringLiteral("Drop Table ") + QString::fromLatin1(fall.weg));
+        const QString zeile = QString::fromUtf8(fall.zeile);
+        EXPECT_ANY_THROW(SteuertextAuswerten(zeile.contains(u'%') ? zeile.arg(pos) : zeile));
+        EXPECT_FALSE(Sanduhr::IstEin());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    Aufrufe::DownloadsucheAnzeigen = nullptr;
 }
