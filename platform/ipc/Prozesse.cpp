@@ -134,8 +134,9 @@ void OhneGeerbteDateien(QProcess& p, bool mitDiesemEnden)
 
 bool LosgeloestStarten(const QProcess& p, bool ohneAusgabe, qint64* pid)
 {
-    const QString programm =
-        p.program().contains(QLatin1Char('/')) ? p.program() : QStandardPaths::findExecutable(p.program());
+    // A path is taken from this program's current folder, not from the started one's.
+    const QString programm = p.program().contains(QLatin1Char('/')) ? QFileInfo(p.program()).absoluteFilePath()
+                                                                     : QStandardPaths::findExecutable(p.program());
     if (programm.isEmpty())
         return false;
     // Everything the child needs is made before the fork.
