@@ -1,5 +1,7 @@
 #include "shared/ModulSystem.h"
 
+#include "platform/ipc/Prozesse.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -231,9 +233,7 @@ bool OhneWartenStarten(const QStringList& befehl)
     QProcess p;
     p.setProgram(befehl.first());
     p.setArguments(befehl.mid(1));
-    p.setStandardOutputFile(QProcess::nullDevice());
-    p.setStandardErrorFile(QProcess::nullDevice());
-    return p.startDetached();
+    return Plattform::LosgeloestStarten(p, true);
 }
 
 bool DeutscheQtTexteLaden()

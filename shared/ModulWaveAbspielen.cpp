@@ -3,12 +3,21 @@
 #include "platform/core/OhneBenutzer.h"
 #include "platform/core/Programmordner.h"
 #include "platform/core/Protokoll.h"
+#include "platform/ipc/Prozesse.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
 
 namespace ModulWaveAbspielen {
 
@@ -33,9 +42,40 @@ bool Lesbar(const QString& datei)
     return !datei.isEmpty() && info.isFile() && info.isReadable();
 }
 
+// The sound's length in seconds: the data chunk over the byte rate of a wave header; a file
+// without one counts at 8000 bytes a second (8 kHz, 8 bits, mono, the slowest usual rate),
+// so that the limit never cuts a sound short.
+double Klanglaenge(const QString& datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const qint64 groesse = f.size();
+    const QByteArray kopf = f.read(64 * 1024);
+    quint32 bytesProSekunde = 0;
+    qint64 daten = -1;
+    if (kopf.startsWith("RIFF") && kopf.mid(8, 4) == "WAVE") {
+        for (qint64 p = 12; p + 8 <= kopf.size();) {
+            const QByteArray art = kopf.mid(p, 4);
+            const quint32 n = qFromLittleEndian<quint32>(kopf.constData() + p + 4);
+            if (art == "fmt " && n >= 16 && p + 24 <= kopf.size()) {
+                bytesProSekunde = qFromLittleEndian<quint32>(kopf.constData() + p + 16);
+            } else if (art == "data") {
+                // A header written while recording may give no size, or more than the file holds.
+                daten = std::min<qint64>(n, groesse - (p + 8));
+                break;
+            }
+            p += 8 + qint64(n) + (n & 1);
+        }
+    }
+    if (bytesProSekunde > 0 && daten >= 0)
+        return double(daten) / bytesProSekunde;
+    return double(groesse) / 8000;
+}
 
 // The player runs on its own; how it ended is seen when it has ended, so that a player
-// without a sound server to play to still gives a sound.
+// without a sound server to play to still gives a sound. One that does not end (it waits for
+// a sound server that does not answer) is ended after the limit and counts as failed.
 bool MaschineAbspielen(const QString& datei)
 {
     const QStringList befehl = Abspielbefehl(datei);
@@ -47,9 +87,13 @@ bool MaschineAbspielen(const QString& datei)
     spieler->setProgram(befehl.first());
     spieler->setArguments(befehl.mid(1));
     spieler->setStandardOutputFile(QProcess::nullDevice());
+    Plattform::OhneGeerbteDateien(*spieler, true);
     const QString name = QFileInfo(befehl.first()).fileName();
-    QObject::connect(spieler, &QProcess::finished, spieler, [spieler, name, datei](int code, QProcess::ExitStatus art) {
-        if (art != QProcess::NormalExit || code != 0) {
+    auto abgebrochen = std::make_shared<bool>(false);
+    QObject::connect(spieler, &QProcess::finished, spieler, [spieler, name, datei, abgebrochen](int code, QProcess::ExitStatus art) {
+        if (*abgebrochen) {
+            // Said and beeped when the limit ended it.
+        } else if (art != QProcess::NormalExit || code != 0) {
             const QString meldung = QString::fromLocal8Bit(spieler->readAllStandardError()).trimmed().section(u'\n', -1).trimmed();
             const QString grund = art != QProcess::NormalExit ? QStringLiteral("\"%1\" brach ab").arg(name)
                                                               : QStringLiteral("\"%1\" endete mit Fehler %2").arg(name).arg(code);
@@ -67,8 +111,27 @@ bool MaschineAbspielen(const QString& datei)
         SystemtonStatt(QStringLiteral("\"%1\" konnte nicht gestartet werden").arg(befehl.first()), datei);
         return false;
     }
+    const int grenzeMs = SpielgrenzeMs(datei);
+    const int sekunden = grenzeMs / 1000;
+    auto* grenze = new QTimer(spieler);
+    grenze->setSingleShot(true);
+    QObject::connect(grenze, &QTimer::timeout, spieler, [spieler, name, datei, abgebrochen, sekunden] {
+        if (spieler->state() == QProcess::NotRunning)
+            return;
+        *abgebrochen = true;
+        SystemtonStatt(QStringLiteral("\"%1\" endete nicht binnen %2 Sekunden und wurde beendet").arg(name).arg(sekunden), datei);
+        Systemton();
+        spieler->kill();
+    });
+    grenze->start(grenzeMs);
     return true;
 }
+}
+
+int SpielgrenzeMs(const QString& datei)
+{
+    constexpr double zugabe = 5;
+    return int(std::min(std::ceil(Klanglaenge(datei) + zugabe), double(std::numeric_limits<int>::max() / 1000)) * 1000);
 }
 
 QStringList Abspielbefehl(const QString& datei)

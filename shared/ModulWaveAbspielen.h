@@ -1,8 +1,8 @@
 #pragma once
 // Plays a wave file without waiting, through pw-play, paplay or aplay, whichever is
 // present. A play that fails (a file that cannot be read, no player, a player that cannot
-// start or ends with an error) gives the system beep and a line in the program's log,
-// never a box.
+// start, ends with an error or does not end within the sound's length and a few seconds)
+// gives the system beep and a line in the program's log, never a box.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -11,6 +11,9 @@ namespace ModulWaveAbspielen {
 void WaveAbspielen(const QString& datei);
 // The player and its arguments for the file; empty when nothing is to be played.
 QStringList Abspielbefehl(const QString& datei);
+// How long a player may take for the file before it is ended, in whole seconds as
+// milliseconds: the sound's length and a few seconds more.
+int SpielgrenzeMs(const QString& datei);
 // A line about sound for the program's log (and standard error); never a box.
 void Protokollieren(const QString& text);
 // The line for a sound file that could not be played: why, and that the system beep sounds instead.

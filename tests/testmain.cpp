@@ -27,10 +27,12 @@ int main(int argc, char** argv)
     setenv("XDG_CONFIG_HOME", konfig.path().toLocal8Bit().constData(), 1);
     if (geteuid() == 0)
         setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
-    // Each test process (and the helpers it starts) gets its own channel names, so
-    // parallel test processes never talk to each other's servers.
-    if (!std::getenv("QUINTARO_KANALRAUM"))
-        setenv("QUINTARO_KANALRAUM", std::to_string(getpid()).c_str(), 1);
+    // Each test process (and the helpers it starts) gets its own channel names, so parallel
+    // test processes never talk to each other's servers, nor to the programs of a room the
+    // caller keeps: within that, a room of its own.
+    const char* raum = std::getenv("QUINTARO_KANALRAUM");
+    const std::string eigenerRaum = (raum && *raum ? std::string(raum) + "-test" : std::string()) + std::to_string(getpid());
+    setenv("QUINTARO_KANALRAUM", eigenerRaum.c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);
 #ifdef QUINTARO_VOR_DER_ANWENDUNG
     VorDerAnwendung();

@@ -1,6 +1,7 @@
 #include "guidora/core/Hilfeseite.h"
 
 #include "platform/core/Programmordner.h"
+#include "platform/ipc/Prozesse.h"
 #include "shared/FormSysFehler.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,8 @@ void MitXdgOpen(const QString& datei, Fertig fertig)
     p->setArguments({datei});
     p->setStandardOutputFile(QProcess::nullDevice());
     p->setStandardErrorFile(QProcess::nullDevice());
+    // The browser it starts may stay open long after this program; xdg-open itself goes with it.
+    Plattform::OhneGeerbteDateien(*p, true);
     QObject::connect(p, &QProcess::errorOccurred, p, [p, fertig](QProcess::ProcessError e) {
         if (e != QProcess::FailedToStart)
             return;

@@ -57,7 +57,7 @@ void SeiteNeuZeigen(Hauptfenster* f)
 {
     if (SeitenwechselSeitUpdate)
         return;
-    Sanduhr::Ein();
+    const Sanduhr::Block sanduhr;
     if (Klassisch()) {
         if (!Einstellungen.ModusTabellarischeSicht) {
             f->ShowAktuell(GewählteSenderNr, AnzeigeDatum);
@@ -84,7 +84,6 @@ void SeiteNeuZeigen(Hauptfenster* f)
     }
     if (!Minimiert(f))
         f->OberflächeOrdnen();
-    Sanduhr::Aus();
 }
 
 // Reads the whole text as a 32-bit number (blanks around it allowed); error 13 otherwise.
@@ -102,7 +101,7 @@ int32_t Zahl(const QString& text)
 void SendungOeffnen(Hauptfenster* f, const QString& rest)
 {
     const int32_t pos = Zahl(rest);
-    Sanduhr::Ein();
+    const Sanduhr::Block sanduhr;
     const QString kennung = ModulNachschlagen::GetSenderkennungVonPos(pos);
     if (!kennung.isEmpty()) {
         cSendung sendung;
@@ -125,7 +124,6 @@ void SendungOeffnen(Hauptfenster* f, const QString& rest)
         }
     }
     MinimiertWiederherstellen(f);
-    Sanduhr::Aus();
 }
 
 void TerminHinzufuegen(Hauptfenster* f, const QString& rest)
@@ -135,12 +133,11 @@ void TerminHinzufuegen(Hauptfenster* f, const QString& rest)
         // Only a position may travel into the link command: any other text could smuggle
         // further commands into it.
         const int32_t pos = Zahl(p);
-        Sanduhr::Ein();
+        const Sanduhr::Block sanduhr;
         bool abbrechen = false;
         const QString befehl = QStringLiteral("[Weckora:") + QString::number(pos) + QStringLiteral(";ZurFavoritenliste]");
         Aufrufe::Rufen(Aufrufe::BrowserNavigationSteuern, AktiverBrowser, befehl, abbrechen);
         ModulSeitenanzeige::WartenBisBrowserBereit(AktiverBrowser);
-        Sanduhr::Aus();
     }
     MinimiertWiederherstellen(f);
 }
@@ -160,21 +157,19 @@ void SteuertextAuswerten(const QString& Steuertext)
         ProgrammNeuStarten();
     } else if (wort == QStringLiteral("oberflächeaktualisieren")) {
         Ereignisse();
-        Sanduhr::Ein();
+        const Sanduhr::Block sanduhr;
         GemeinsamesModul::AktuelleSendungenSetzen(Plattform::Zeit(), Plattform::Heute(), 1);
         ModulSeitenanzeige::SetDatenVerfügbarVonBisDaten();
         if (f)
             f->TagesLeisteAktualisieren();
-        Sanduhr::Aus();
     } else if (wort == QStringLiteral("downloadsucheausführen")) {
         Ereignisse();
         if (colSuchbegriffe.Count() >= 1) {
-            Sanduhr::Ein();
+            const Sanduhr::Block sanduhr;
             if (Aufrufe::DownloadsucheAnzeigen)
                 Aufrufe::DownloadsucheAnzeigen();
             else if (f)
                 f->ShowDownloadsuche();
-            Sanduhr::Aus();
         }
     } else if (wort == QStringLiteral("freshkickende")) {
         // The update may have brought channels: the page is built with them.
@@ -204,13 +199,13 @@ void SteuertextAuswerten(const QString& Steuertext)
             }
         }
     } else if (wort == QStringLiteral("freshkickneuedaten")) {
-        Sanduhr::Ein();
+        // The pointer comes back also when the re-read fails; the error goes on to the sender.
+        const Sanduhr::Block sanduhr;
         SenderNeuEinlesen();
         ModulSeitenanzeige::SetDatenVerfügbarVonBisDaten();
         GemeinsamesModul::MarkierungenAktualisieren(true, false);
         if (f)
             f->TagesLeisteAktualisieren();
-        Sanduhr::Aus();
     }
 
     // The two keywords with a number: compared on the line as it came.

@@ -9,6 +9,7 @@
 #include "guidora/search/FormFinderDefinieren.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Programmordner.h"
+#include "platform/ipc/Prozesse.h"
 #include "shared/ModulSystem.h"
 #include "shared/cDialogBox.h"
 
@@ -444,6 +445,7 @@ void frmWizard::ShapecmdSQLExtern_Click()
         FormFinderDefinieren::Instanz().setEnabled(false);
     // Started from an argument list; the windows repaint while the editor runs.
     QProcess p;
+    Plattform::OhneGeerbteDateien(p);
     p.start(editor, {datei});
     if (p.waitForStarted(5000))
         while (p.state() != QProcess::NotRunning) {

@@ -11,10 +11,18 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace Plattform {
 
@@ -69,13 +77,151 @@ bool IstAdresse(const QString& datei)
         && (datei.contains(QStringLiteral("://")) || datei.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive));
 }
 
+// Between fork and exec: every descriptor beyond the standard channels closes at exec; only
+// calls a child of a threaded program may make.
+void NurStandardkanaeleBehalten()
+{
+    if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+    // Kernels before 5.11.
+    rlimit grenze {};
+    const rlim_t bis = ::getrlimit(RLIMIT_NOFILE, &grenze) == 0 && grenze.rlim_cur != RLIM_INFINITY
+                           ? std::min<rlim_t>(grenze.rlim_cur, 1 << 20)
+                           : 65536;
+    for (rlim_t fd = 3; fd < bis; ++fd)
+        ::fcntl(int(fd), F_SETFD, FD_CLOEXEC);
+}
+
+// One record of the starter's report pipe: the started program's pid, or why it did not start.
+struct Bericht {
+    enum Art : int { Pid, Fehler } art;
+    qint64 wert;
+};
+
+void Berichten(int fd, Bericht::Art art, qint64 wert)
+{
+    const Bericht b{art, wert};
+    [[maybe_unused]] const ssize_t n = ::write(fd, &b, sizeof b);
+}
+
 int MitXdgOeffnen(const QString& ziel)
 {
     const QString xdg = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (xdg.isEmpty())
         return Shell::KeineZuordnung;
-    return QProcess::startDetached(xdg, {ziel}) ? Shell::Erfolg : Shell::KeineZuordnung;
+    QProcess p;
+    p.setProgram(xdg);
+    p.setArguments({ziel});
+    return LosgeloestStarten(p) ? Shell::Erfolg : Shell::KeineZuordnung;
 }
+}
+
+void OhneGeerbteDateien(QProcess& p, bool mitDiesemEnden)
+{
+    if (!mitDiesemEnden) {
+        p.setChildProcessModifier(NurStandardkanaeleBehalten);
+        return;
+    }
+    const pid_t eltern = ::getpid();
+    p.setChildProcessModifier([eltern] {
+        NurStandardkanaeleBehalten();
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // This program ended before the request took hold: nobody would send the signal.
+        if (::getppid() != eltern)
+            ::_exit(127);
+    });
+}
+
+bool LosgeloestStarten(const QProcess& p, bool ohneAusgabe, qint64* pid)
+{
+    // A path is taken from this program's current folder, not from the started one's.
+    const QString programm = p.program().contains(QLatin1Char('/')) ? QFileInfo(p.program()).absoluteFilePath()
+                                                                     : QStandardPaths::findExecutable(p.program());
+    if (programm.isEmpty())
+        return false;
+    // Everything the child needs is made before the fork.
+    std::vector<QByteArray> teile{QFile::encodeName(programm)};
+    for (const QString& a : p.arguments())
+        teile.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& t : teile)
+        argv.push_back(t.data());
+    argv.push_back(nullptr);
+    std::vector<QByteArray> umgebung;
+    std::vector<char*> envp;
+    char** env = environ;
+    if (!p.processEnvironment().isEmpty()) {
+        for (const QString& zeile : p.processEnvironment().toStringList())
+            umgebung.push_back(zeile.toLocal8Bit());
+        for (QByteArray& z : umgebung)
+            envp.push_back(z.data());
+        envp.push_back(nullptr);
+        env = envp.data();
+    }
+    const QByteArray ordner = QFile::encodeName(p.workingDirectory());
+    const QByteArray nichts = QFile::encodeName(QProcess::nullDevice());
+
+    int rohr[2];
+    if (::pipe2(rohr, O_CLOEXEC) != 0)
+        return false;
+    const pid_t kind = ::fork();
+    if (kind < 0) {
+        ::close(rohr[0]);
+        ::close(rohr[1]);
+        return false;
+    }
+    if (kind == 0) {
+        ::close(rohr[0]);
+        ::setsid();
+        const pid_t enkel = ::fork();
+        if (enkel == 0) {
+            ::signal(SIGPIPE, SIG_DFL);
+            if (ohneAusgabe) {
+                const int leer = ::open(nichts.constData(), O_WRONLY);
+                if (leer >= 0) {
+                    ::dup2(leer, STDOUT_FILENO);
+                    ::dup2(leer, STDERR_FILENO);
+                    if (leer > STDERR_FILENO)
+                        ::close(leer);
+                }
+            }
+            if (!ordner.isEmpty() && ::chdir(ordner.constData()) != 0) {
+                Berichten(rohr[1], Bericht::Fehler, errno);
+                ::_exit(127);
+            }
+            NurStandardkanaeleBehalten();
+            ::execve(argv[0], argv.data(), env);
+            Berichten(rohr[1], Bericht::Fehler, errno);
+            ::_exit(127);
+        }
+        Berichten(rohr[1], enkel < 0 ? Bericht::Fehler : Bericht::Pid, enkel < 0 ? errno : enkel);
+        ::_exit(0);
+    }
+    ::close(rohr[1]);
+    int status = 0;
+    while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
+    }
+    // The pipe ends when the program runs (its end closes at exec) or its start failed.
+    qint64 gestartet = -1;
+    bool fehler = false;
+    Bericht b {};
+    for (;;) {
+        const ssize_t n = ::read(rohr[0], &b, sizeof b);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n != ssize_t(sizeof b))
+            break;
+        if (b.art == Bericht::Pid)
+            gestartet = b.wert;
+        else
+            fehler = true;
+    }
+    ::close(rohr[0]);
+    if (fehler || gestartet <= 0)
+        return false;
+    if (pid)
+        *pid = gestartet;
+    return true;
 }
 
 QList<ProzessInfo> LaufendeProzesse()
@@ -190,7 +336,7 @@ int ShellAusfuehren(const QString& datei, const QString& parameter, const QStrin
         p.setWorkingDirectory(ordner);
     }
     p.setProcessEnvironment(UmgebungMitAnzeige(anzeige));
-    return p.startDetached() ? Shell::Erfolg : Shell::UngueltigesProgramm;
+    return LosgeloestStarten(p) ? Shell::Erfolg : Shell::UngueltigesProgramm;
 }
 
 int StartenUndWarten(const QStringList& argumente, int anzeige)
@@ -204,6 +350,7 @@ int StartenUndWarten(const QStringList& argumente, int anzeige)
     p.setProcessEnvironment(UmgebungMitAnzeige(anzeige));
     p.setProcessChannelMode(QProcess::ForwardedChannels);
     p.setInputChannelMode(QProcess::ForwardedInputChannel);
+    OhneGeerbteDateien(p);
     p.start();
     if (!p.waitForStarted(-1))
         throw Laufzeitfehler(Fehlernummer::UngueltigerAufruf);

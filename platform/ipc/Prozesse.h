@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QProcess;
+
 namespace Plattform {
 
 struct ProzessInfo {
@@ -31,6 +33,19 @@ QStringList BefehlszeileZerlegen(const QString& befehlszeile);
 // The program file for a name: the path itself, the path without ".exe", or the name on PATH;
 // empty when there is none.
 QString ProgrammFinden(const QString& datei);
+
+// Programs started from here get no open file or socket of this program beyond the standard
+// channels: one that outlives it would keep them, and with them the helper processes of its
+// web engine, which end only when the last holder of their sockets has gone.
+// For a start() that this program waits for or ends itself. With mitDiesemEnden the program
+// also ends when this one ends in any way (a signal, a lost display): for helpers such as a
+// sound player, never for a program that does work of its own. Started from the main thread.
+void OhneGeerbteDateien(QProcess& p, bool mitDiesemEnden = false);
+// For a program that goes on alone: started as QProcess::startDetached() starts it (its own
+// session, not a child of this one) with p's program, arguments, working folder and
+// environment, and with nothing of this program's open. Standard output and error go to the
+// null device with ohneAusgabe. False when it cannot be started.
+bool LosgeloestStarten(const QProcess& p, bool ohneAusgabe = false, qint64* pid = nullptr);
 
 // Results of ShellAusfuehren, numbered as the original shell reports them.
 namespace Shell {

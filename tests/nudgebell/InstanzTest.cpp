@@ -1,9 +1,13 @@
 // Only this user's own running reminder program ends a second start without a word; a name
-// held by another account is said and the start fails.
+// held by another account is said and the start fails. Tests run in a room the caller keeps
+// never reach the caller's programs.
+#include "NudgebellHilfen.h"
 #include "nudgebell/FormNudgebell.h"
 #include "platform/ipc/LokalerKanal.h"
 
 #include <QLocalSocket>
+#include <QProcess>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -38,6 +42,66 @@ TEST(NudgebellInstanz, NurDieEigeneLaufendeInstanzEndetDenStartStill)
         }
     }
     FormNudgebell::FehlerAnzeigeSetzen({});
+}
+
+
+class Kanalraum : public MitWeckora {};
+
+// The caller keeps a room of its own with a reminder program running in it, and runs the
+// tests in that room: each test process takes a room of its own, passes, and the caller's
+// program goes on as it was.
+TEST_F(Kanalraum, TestsImRaumDesAufrufersLassenDessenProgrammeInRuhe)
+{
+    using namespace ModulEinstellungsarray;
+    SetEinstellung(Slot::DBDatei, Variant(daten.Pfad()));
+    SetEinstellung(Slot::ProgrammHyperlinksPath, Variant(daten.Ordner() + QLatin1Char('/')));
+    const QString raum = QStringLiteral("aufrufer-%1").arg(QCoreApplication::applicationPid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
+    env.insert(QStringLiteral("QUINTARO_KANALRAUM"), raum);
+    // The same runtime folder for all, so that only the room keeps them apart.
+    env.remove(QStringLiteral("CI"));
+
+    QProcess glocke;
+    glocke.setProcessEnvironment(env);
+    glocke.start(QStringLiteral(NUDGEBELL_LAUF), {QStringLiteral("warten"), QStringLiteral("/m")});
+    ASSERT_TRUE(glocke.waitForStarted(10000));
+    struct Ende {
+        QProcess& p;
+        ~Ende()
+        {
+            if (p.state() != QProcess::NotRunning) {
+                p.kill();
+                p.waitForFinished(30000);
+            }
+        }
+    } ende{glocke};
+    QByteArray ausgabe;
+    while (!ausgabe.contains("bereit") && glocke.waitForReadyRead(30000))
+        ausgabe += glocke.readAllStandardOutput();
+    ASSERT_TRUE(ausgabe.contains("bereit")) << glocke.readAllStandardError().toStdString();
+
+    QProcess test;
+    test.setProcessEnvironment(env);
+    test.setProcessChannelMode(QProcess::MergedChannels);
+    test.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=NudgebellInstanz.*")});
+    ASSERT_TRUE(test.waitForFinished(120000)) << "still running";
+    EXPECT_EQ(test.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(test.exitCode(), 0) << test.readAll().toStdString();
+
+    // The caller's program still runs and serves its name in its room, and ends as asked.
+    EXPECT_EQ(glocke.state(), QProcess::Running);
+    const QByteArray eigenerRaum = qgetenv("QUINTARO_KANALRAUM");
+    qputenv("QUINTARO_KANALRAUM", raum.toUtf8());
+    {
+        const Ipc::KanalServer probe(QStringLiteral("Nudgebell.Open"), [](QLocalSocket*, const QStringList&) {});
+        EXPECT_EQ(probe.Stand(), Ipc::KanalServer::Zustand::EigeneInstanz);
+    }
+    qputenv("QUINTARO_KANALRAUM", eigenerRaum);
+    ::kill(pid_t(glocke.processId()), SIGTERM);
+    ASSERT_TRUE(glocke.waitForFinished(30000));
+    EXPECT_EQ(glocke.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(glocke.exitCode(), 0);
 }
 
 }

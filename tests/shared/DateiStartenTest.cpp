@@ -4,7 +4,10 @@
 #include "shared/ModulShellWait.h"
 
 #include <QDir>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace ModulDateiStarten;
 
@@ -119,6 +122,45 @@ TEST_F(DateiStartenTest, DokumentGehtAnXdgOpenOderHatKeineZuordnung)
     const QStringList p = Protokoll();
     ASSERT_EQ(p.size(), 4);
     EXPECT_EQ(p[1], dokument);
+}
+
+// A started program gets the standard channels and no other open file of this program: one
+// that outlives this program would keep them, and the web engine's helpers with them. The
+// same for a program that goes on alone (in a session of its own) and one waited for.
+TEST_F(DateiStartenTest, EinGestartetesProgrammErbtKeineOffeneDatei)
+{
+    const QString offen = basis.path() + QStringLiteral("/offen.txt");
+    const int fd = ::open(QFile::encodeName(offen).constData(), O_CREAT | O_WRONLY, 0600);  // inheritable
+    ASSERT_GE(fd, 0);
+    const QString skript = ordner + QStringLiteral("/zeigen");
+    QFile f(skript);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nls -l /proc/$$/fd/ > \"$1.tmp\"\ncut -d' ' -f6 /proc/$$/stat >> \"$1.tmp\"\nmv \"$1.tmp\" \"$1\"\n");
+    f.close();
+    f.setPermissions(f.permissions() | QFile::ExeOwner);
+    const struct {
+        const char* name;
+        bool eigeneSitzung;
+        std::function<void(const QString& ausgabe)> starten;
+    } faelle[] = {
+        {"going on alone", true, [&](const QString& a) { DateiStarten(skript, QLatin1Char('"') + a + QLatin1Char('"'), 1); }},
+        {"waited for", false,
+         [&](const QString& a) { ModulShellWait::ProzessendeAbwarten(QLatin1Char('"') + skript + QStringLiteral("\" \"") + a + u'"', 1); }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString ausgabe = basis.path() + QStringLiteral("/fd ") + QString::fromLatin1(fall.name);
+        fall.starten(ausgabe);
+        ASSERT_TRUE(IpcTest::WartenBis([&] { return QFile::exists(ausgabe); }));
+        QFile a(ausgabe);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+        QStringList zeilen = QString::fromLocal8Bit(a.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_FALSE(zeilen.isEmpty());
+        const qint64 sitzung = zeilen.takeLast().toLongLong();
+        EXPECT_FALSE(zeilen.join(u'\n').contains(QStringLiteral("offen.txt"))) << zeilen.join(u'\n').toStdString();
+        EXPECT_EQ(sitzung != qint64(::getsid(0)), fall.eigeneSitzung) << sitzung;
+    }
+    ::close(fd);
 }
 
 TEST(DateiStarten, FensterstileUndTexte)

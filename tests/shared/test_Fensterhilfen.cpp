@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <map>
 
 namespace {
@@ -226,6 +227,88 @@ TEST_F(Schreibtisch, EinAbspielenDasScheitertGibtDenSystemtonUndEineZeile)
         EXPECT_TRUE(text.contains(QString::fromUtf8(f.zeile))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("ertönt der Systemton"))) << text.toStdString();
     }
+    Plattform::ProgrammordnerSetzen({});
+}
+
+// A wave file's header: a chunk before the format where one is given, then the format with
+// its byte rate, then the data chunk with the size it claims and the bytes it has.
+QByteArray Wave(quint32 bytesProSekunde, quint32 angegeben, int vorhanden, const QByteArray& davor = {})
+{
+    const auto zahl = [](quint32 n, int breite) {
+        QByteArray b;
+        for (int i = 0; i < breite; ++i)
+            b += char((n >> (8 * i)) & 0xff);
+        return b;
+    };
+    QByteArray fmt = zahl(1, 2) + zahl(1, 2) + zahl(bytesProSekunde, 4) + zahl(bytesProSekunde, 4) + zahl(1, 2) + zahl(8, 2);
+    QByteArray inhalt = "WAVE" + davor + "fmt " + zahl(quint32(fmt.size()), 4) + fmt + "data" + zahl(angegeben, 4) +
+                        QByteArray(vorhanden, '\x80');
+    return "RIFF" + zahl(quint32(inhalt.size()), 4) + inhalt;
+}
+
+// The player's limit is the sound's length and five seconds, in whole seconds.
+TEST_F(Schreibtisch, DieGrenzeDesAbspielensFolgtDerLaengeDesKlangs)
+{
+    const struct {
+        const char* name;
+        QByteArray inhalt;
+        int grenzeMs;
+    } faelle[] = {
+        {"two seconds", Wave(8000, 16000, 16000), 7000},
+        {"a part second rounds up", Wave(44100, 22050, 22050), 6000},
+        {"a chunk before the format", Wave(4000, 12000, 12000, "LIST" + QByteArray(4, '\0')), 8000},
+        {"a size the file does not hold", Wave(1000, 0xffffffffu, 3000), 8000},
+        {"no header: the file's size at 8000 bytes a second", QByteArray(24000, 'x'), 8000},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Schreiben(Pfad("klang.wav"), f.inhalt);
+        EXPECT_EQ(ModulWaveAbspielen::SpielgrenzeMs(Pfad("klang.wav")), f.grenzeMs);
+    }
+}
+
+// A player that never ends (one waiting for a sound server that does not answer) is ended at
+// its limit: one beep, one line, no player left; each play the same.
+TEST_F(Schreibtisch, EinAbspielerDerNichtEndetWirdBeendetUndDerSystemtonErtoent)
+{
+    Plattform::ProgrammordnerSetzen(ordner.path());
+    const QString log = QDir(ordner.path()).filePath(Plattform::Programmlog());
+    const QString wave = Pfad("klingel.wav");
+    Schreiben(wave, Wave(8000, 800, 800));
+    Schreiben(Pfad("bin/pw-play"), "#!/bin/sh\necho $$ >> \"" + Pfad("spieler.pid").toLocal8Bit() + "\"\nexec /bin/sleep 600\n", true);
+    int toene = 0;
+    ModulWaveAbspielen::AbspielerSetzen({{}, {}, [&toene] { ++toene; }});
+    const auto spieler = [this] {
+        QFile f(Pfad("spieler.pid"));
+        QList<pid_t> pids;
+        if (f.open(QIODevice::ReadOnly))
+            for (const QByteArray& zeile : f.readAll().split('\n'))
+                if (!zeile.trimmed().isEmpty())
+                    pids << pid_t(zeile.trimmed().toInt());
+        return pids;
+    };
+    const auto laeuft = [](pid_t pid) { return ::kill(pid, 0) == 0; };
+    for (int runde = 1; runde <= 2; ++runde) {
+        SCOPED_TRACE(runde);
+        ModulWaveAbspielen::WaveAbspielen(wave);
+        // The player's pid is its sign of life.
+        for (QDeadlineTimer frist(60000); spieler().size() < runde && !frist.hasExpired();)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        ASSERT_EQ(spieler().size(), runde);
+        // The beep, then the player gone (and reaped).
+        for (QDeadlineTimer frist(60000); (toene < runde || laeuft(spieler().last())) && !frist.hasExpired();)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        EXPECT_EQ(toene, runde);
+        EXPECT_FALSE(laeuft(spieler().last()));
+    }
+    ModulWaveAbspielen::AbspielerSetzen({});
+    QFile protokoll(log);
+    const QString text = protokoll.open(QIODevice::ReadOnly) ? QString::fromUtf8(protokoll.readAll()) : QString();
+    EXPECT_EQ(text.count(QStringLiteral("Klang: \"pw-play\" endete nicht binnen 6 Sekunden und wurde beendet; statt \"") + wave +
+                         QStringLiteral("\" ertönt der Systemton.")),
+              2)
+        << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Klang:")), 2) << text.toStdString();
     Plattform::ProgrammordnerSetzen({});
 }
 

@@ -2,6 +2,7 @@
 
 #include "guidora/core/Aufrufe.h"
 #include "guidora/core/ModulSteuertextAuswerten.h"
+#include "guidora/core/Sanduhr.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/ipc/LokalerKanal.h"
 #include "shared/ModulSteuertext.h"
@@ -12,6 +13,8 @@
 #include <optional>
 #include <thread>
 #include <vector>
+
+#include <QApplication>
 
 using namespace ModulMain;
 using ModulSteuertextAuswerten::SteuertextAuswerten;
@@ -215,4 +218,35 @@ TEST_F(KernTest, DerSteuerzeilenServerFuehrtZeilenMehrererSenderNacheinanderAus)
         EXPECT_EQ(a.quittung, QStringList{QStringLiteral("Empfangen")});
         EXPECT_EQ(a.ergebnis, QStringList{QStringLiteral("Ok")});
     }
+}
+
+// A line whose work fails leaves the default pointer behind it; the error still goes on to
+// the sender.
+TEST_F(SteuertextTest, EinFehlerLaesstDenMauszeigerNichtAufWarten)
+{
+    daten.SenderAnlegen(QStringLiteral("ARD"), true, 1);
+    const int32_t pos = daten.SendungAnlegen(QStringLiteral("ARD"), daten.Um(20, 15), daten.Um(21, 45), QStringLiteral("Krimi"));
+    GemeinsamesModul::FillAlleSenderUndFavoritenSender();
+    struct Fall {
+        const char* zeile;
+        const char* weg;  // the table dropped before the line (they stay dropped); none for null
+    };
+    const Fall faelle[] = {
+        {"DownloadSucheAusführen", nullptr},
+        {"OpenSendungDBPos=%1", "Sendungen"},
+        {"OberflächeAktualisieren", nullptr},
+        {"FreshKickNeueDaten", "Sender"},
+    };
+    colSuchbegriffe.Add(cSuchbegriff{});
+    Aufrufe::DownloadsucheAnzeigen = [] { throw Laufzeitfehler(5, QStringLiteral("Suche gescheitert"), QStringLiteral("Test")); };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.zeile);
+        if (fall.weg)
+            daten.Ausfuehren(QStringLiteral("Drop Table ") + QString::fromLatin1(fall.weg));
+        const QString zeile = QString::fromUtf8(fall.zeile);
+        EXPECT_ANY_THROW(SteuertextAuswerten(zeile.contains(u'%') ? zeile.arg(pos) : zeile));
+        EXPECT_FALSE(Sanduhr::IstEin());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    Aufrufe::DownloadsucheAnzeigen = nullptr;
 }

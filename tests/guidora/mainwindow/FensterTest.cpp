@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using Anbindung::E;
@@ -387,6 +388,42 @@ TEST_F(Fenster, AnsichtsoptionenDerSeitenleiste)
             EXPECT_EQ(seiten.size(), 1) << f.option;
         EXPECT_EQ(Z().GewähltesDatum, f.datumDanach) << f.option;
     }
+}
+
+// At 01:54, before the listings day ends at 05:00: the side panel's way back to today takes
+// the calendar day for the chosen day and the start page, and the listings day only for the
+// day bar's first day.
+TEST_F(Fenster, NachMitternachtIstHeuteDerKalendertag)
+{
+    Plattform::UhrFestsetzen(DateSerial(2026, 12, 18) + Plattform::TimeSerial(1, 54, 0));
+    struct Fall {
+        const char* name;
+        std::function<void()> klick;
+        const char* seite;
+        double ersterTag;  // of the day bar; 0: unchanged
+    };
+    const Fall faelle[] = {
+        {"Überblick", [this] { fenster->PanelStrip1_ClickOptionsItem(QStringLiteral("Ansicht"), 1); },
+         "Uebersicht 18.12.2026 00:00:00 0", 0},
+        {"Velmora Tipps", [this] { fenster->PanelStrip1_ClickOptionsItem(QStringLiteral("Ansicht"), 3); },
+         "Tagestipps 18.12.2026 00:00:00", 0},
+        {"jetzt", [this] { fenster->PanelStrip1_ClickButton({}, {}, QStringLiteral("primetimejetzt"), {}); }, "Primetime 1",
+         DateSerial(2026, 12, 17)},
+        {"gleich", [this] { fenster->PanelStrip1_ClickButton({}, {}, QStringLiteral("primetimegleich"), {}); }, "Primetime 2",
+         DateSerial(2026, 12, 17)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        seiten.clear();
+        Z().GewähltesDatum = DateSerial(2026, 12, 17);
+        Z().ErsterTagDerTagesleiste = DateSerial(2026, 12, 14);
+        const bool setztDenTag = std::string(f.name) != "Überblick";
+        f.klick();
+        EXPECT_EQ(seiten.join(u'|'), QString::fromUtf8(f.seite));
+        EXPECT_EQ(Z().GewähltesDatum, setztDenTag ? DateSerial(2026, 12, 18) : DateSerial(2026, 12, 17));
+        EXPECT_EQ(Z().ErsterTagDerTagesleiste, f.ersterTag != 0 ? f.ersterTag : DateSerial(2026, 12, 14));
+    }
+    Plattform::UhrSetzen({});
 }
 
 TEST_F(Fenster, SenderklickUndHinzufuegenKnopf)

@@ -94,6 +94,15 @@ TEST_F(AuswahlTest, DaysTodayAllUpToTheNewestBroadcastOrTheSelectedRows)
     EXPECT_EQ(colDruckTage, QList<double>({daten.Heute() - 1, daten.Heute() + 1}));
 }
 
+// "Today" of the print is the computer's calendar day, also in the small hours that still
+// belong to the previous listings day.
+TEST_F(AuswahlTest, TodayIsTheCalendarDayAfterMidnight)
+{
+    daten.UhrStellen(Plattform::DateSerial(2026, 12, 18) + Plattform::TimeSerial(1, 43, 0));
+    DruckTageFestlegen(true, false, nullptr);
+    EXPECT_EQ(colDruckTage, QList<double>({Plattform::DateSerial(2026, 12, 18)}));
+}
+
 TEST_F(AuswahlTest, SevenTimeSectionsFollowTheDaysStartTime)
 {
     struct Fall {

@@ -1,0 +1,231 @@
+// However the guide ends (its menu, its window's close box, the end of the desktop session,
+// a signal), nothing of it stays running: no process of its session, its web engine's
+// helpers above all and the xdg-open of its help page, also when a program it started, the
+// reminder program, goes on.
+#include "X11Schliessfeld.h"
+#include "fixtures/Fernsehdaten.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <unistd.h>
+
+namespace {
+
+enum class Weg { Menue, Schliessfeld, Sitzungsende, Signal };
+
+struct Ende {
+    const char* name;
+    Weg weg;
+    int signal;
+};
+
+// The processes of a session, each as "pid command line".
+QStringList Sitzung(qint64 sid)
+{
+    QStringList gefunden;
+    for (const QString& eintrag : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool zahl = false;
+        const qint64 pid = eintrag.toLongLong(&zahl);
+        if (!zahl)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray zeile = stat.readAll();
+        // After the name in brackets: state, parent, group, session.
+        const QList<QByteArray> felder = zeile.mid(zeile.lastIndexOf(')') + 2).split(' ');
+        if (felder.size() < 4 || felder[3].toLongLong() != sid || felder[0] == "Z")
+            continue;
+        QFile befehl(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        const QByteArray text = befehl.open(QIODevice::ReadOnly) ? befehl.readAll().replace('\0', ' ') : QByteArray();
+        gefunden << QStringLiteral("%1 %2").arg(pid).arg(QString::fromLocal8Bit(text).trimmed());
+    }
+    return gefunden;
+}
+
+QString Ausgabe(const QStringList& programm, const QByteArray& anzeige)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(anzeige));
+    p.setProcessEnvironment(env);
+    p.start(programm.first(), programm.mid(1));
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList SichtbareFenster(const QByteArray& anzeige, const QString& name = {})
+{
+    return Ausgabe({QStringLiteral("xdotool"), QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                    name.isEmpty() ? QStringLiteral(".*") : name},
+                   anzeige)
+        .split(u'\n', Qt::SkipEmptyParts);
+}
+
+void PrintTo(const Ende& ende, std::ostream* os)
+{
+    *os << ende.name;
+}
+
+class Lebensende : public ::testing::TestWithParam<Ende> {
+protected:
+    void TearDown() override
+    {
+        if (m_guide.state() != QProcess::NotRunning) {
+            m_guide.kill();
+            m_guide.waitForFinished(30000);
+        }
+        // The stand-in for the reminder program goes on alone; the test ends it (and a
+        // stand-in xdg-open left by a failed run).
+        for (const char* name : {"/glocke.pid", "/hilfe.pid"}) {
+            QFile pid(m_daten.Ordner() + QLatin1String(name));
+            if (pid.open(QIODevice::ReadOnly))
+                ::kill(pid_t(pid.readAll().trimmed().toLongLong()), SIGKILL);
+        }
+        if (m_xvfb.state() != QProcess::NotRunning) {
+            m_xvfb.terminate();
+            m_xvfb.waitForFinished(30000);
+        }
+    }
+
+    Testdaten::Fernsehdaten m_daten;
+    QProcess m_xvfb;
+    QProcess m_guide;
+};
+
+TEST_P(Lebensende, NichtsVomGuideBleibtLaufen)
+{
+    const Ende& ende = GetParam();
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "Xvfb oder xdotool fehlt";
+
+    // An X server of its own: it writes its display number once it takes connections.
+    m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                          QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                          QStringLiteral("tcp")});
+    QByteArray nummer;
+    while (!nummer.contains('\n') && m_xvfb.waitForReadyRead(30000))
+        nummer += m_xvfb.readAllStandardOutput();
+    ASSERT_TRUE(nummer.contains('\n')) << "Xvfb meldet keine Anzeige";
+    const QByteArray anzeige = ':' + nummer.trimmed();
+
+    // A folder started for the first time, before any listings came: the guide starts the
+    // reminder program from it, here a stand-in that stays.
+    m_daten.SenderAnlegen(QStringLiteral("ZDF"), true, 1);
+    QFile cfg(m_daten.Ordner() + QStringLiteral("/velmora.cfg"));
+    ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+    cfg.write("appname=Velmora Quintaro\r\n");
+    cfg.close();
+    QDir().mkpath(m_daten.Ordner() + QStringLiteral("/Hyperlinks"));
+    // Stand-ins that stay until they are ended, and tell they are there.
+    const auto bleibend = [](const QString& programm, const QString& pidDatei) {
+        QDir().mkpath(QFileInfo(programm).absolutePath());
+        QFile f(programm);
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        f.write("#!/bin/sh\necho $$ > \"" + QFile::encodeName(pidDatei) + "\"\nexec /bin/sleep 600\n");
+        f.close();
+        return f.setPermissions(f.permissions() | QFile::ExeOwner);
+    };
+    const QString glocke = m_daten.Ordner() + QStringLiteral("/glocke.pid");
+    ASSERT_TRUE(bleibend(m_daten.Ordner() + QStringLiteral("/nudgebell"), glocke));
+    const QString hilfe = m_daten.Ordner() + QStringLiteral("/hilfe.pid");
+    ASSERT_TRUE(bleibend(m_daten.Ordner() + QStringLiteral("/bin/xdg-open"), hilfe));
+    QFile seite(m_daten.Ordner() + QStringLiteral("/guidorahelp.html"));
+    ASSERT_TRUE(seite.open(QIODevice::WriteOnly));
+    seite.close();
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(anzeige));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), m_daten.Ordner());
+    env.insert(QStringLiteral("QUINTARO_STARTMARKE"), QStringLiteral("1"));
+    env.insert(QStringLiteral("PATH"), m_daten.Ordner() + QStringLiteral("/bin:") + env.value(QStringLiteral("PATH")));
+    m_guide.setProcessEnvironment(env);
+    // A session of its own: whatever of it runs carries its id.
+    m_guide.setChildProcessModifier([] { ::setsid(); });
+    m_guide.start(QStringLiteral(GUIDORA_PROGRAMM), {QStringLiteral("/noinitwindow")});
+    ASSERT_TRUE(m_guide.waitForStarted(10000));
+    const qint64 sid = m_guide.processId();
+
+    // Its sign of life: the start page is on the screen.
+    QByteArray fehlerausgabe;
+    for (QDeadlineTimer frist(120000); !fehlerausgabe.contains("startmarke ") && m_guide.state() == QProcess::Running &&
+                                       !frist.hasExpired();) {
+        m_guide.waitForReadyRead(1000);
+        fehlerausgabe += m_guide.readAllStandardError();
+    }
+    ASSERT_TRUE(fehlerausgabe.contains("startmarke ")) << fehlerausgabe.toStdString();
+    for (QDeadlineTimer frist(60000); !QFile::exists(glocke) && !frist.hasExpired();)
+        QThread::msleep(50);
+    ASSERT_TRUE(QFile::exists(glocke)) << "the reminder program was not started";
+    ASSERT_TRUE(Sitzung(sid).join(u'\n').contains(QStringLiteral("QtWebEngineProcess"))) << Sitzung(sid).join(u'\n').toStdString();
+    const QStringList fenster = SichtbareFenster(anzeige, QStringLiteral("^Velmora Quintaro$"));
+    ASSERT_FALSE(fenster.isEmpty());
+    const auto tasten = [&](const QString& taste) {
+        Ausgabe({QStringLiteral("xdotool"), QStringLiteral("windowfocus"), QStringLiteral("--sync"), fenster.first()}, anzeige);
+        Ausgabe({QStringLiteral("xdotool"), QStringLiteral("key"), taste}, anzeige);
+    };
+    // F1 opens the help page through xdg-open, which stays while its browser is open.
+    tasten(QStringLiteral("F1"));
+    for (QDeadlineTimer frist(60000); !QFile::exists(hilfe) && !frist.hasExpired();)
+        QThread::msleep(50);
+    ASSERT_TRUE(QFile::exists(hilfe)) << "the help page was not opened";
+
+    switch (ende.weg) {
+    case Weg::Menue: {
+        // Alt+D opens "Datei"; "B" there is "Beenden". The open menu is a window more.
+        const qsizetype vorher = SichtbareFenster(anzeige).size();
+        tasten(QStringLiteral("alt+d"));
+        for (QDeadlineTimer frist(30000); SichtbareFenster(anzeige).size() <= vorher && !frist.hasExpired();)
+            QThread::msleep(50);
+        ASSERT_GT(SichtbareFenster(anzeige).size(), vorher) << "the menu did not open";
+        Ausgabe({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("b")}, anzeige);
+        break;
+    }
+    case Weg::Schliessfeld:
+        ASSERT_TRUE(X11::SchliessenBitten(anzeige.constData(), fenster.first().toULong()));
+        break;
+    case Weg::Sitzungsende:
+        // The desktop session ends: its X server goes.
+        m_xvfb.terminate();
+        break;
+    case Weg::Signal:
+        ::kill(pid_t(sid), ende.signal);
+        break;
+    }
+    const bool beendet = m_guide.waitForFinished(60000);
+    ASSERT_TRUE(beendet) << "the guide still runs";
+    if (ende.weg == Weg::Menue || ende.weg == Weg::Schliessfeld) {
+        EXPECT_EQ(m_guide.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(m_guide.exitCode(), 0);
+    }
+
+    // Its helpers end once they see it gone; the bound only guards a broken run.
+    QStringList uebrig = Sitzung(sid);
+    for (QDeadlineTimer frist(30000); !uebrig.isEmpty() && !frist.hasExpired(); uebrig = Sitzung(sid))
+        QThread::msleep(100);
+    EXPECT_TRUE(uebrig.isEmpty()) << uebrig.join(u'\n').toStdString();
+
+    // The reminder program is a program of its own and goes on.
+    QFile pid(glocke);
+    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+    EXPECT_EQ(::kill(pid_t(pid.readAll().trimmed().toLongLong()), 0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, Lebensende,
+                         ::testing::Values(Ende{"Menue", Weg::Menue, 0}, Ende{"Schliessfeld", Weg::Schliessfeld, 0},
+                                           Ende{"Sitzungsende", Weg::Sitzungsende, 0}, Ende{"SIGTERM", Weg::Signal, SIGTERM},
+                                           Ende{"SIGHUP", Weg::Signal, SIGHUP}),
+                         [](const ::testing::TestParamInfo<Ende>& info) { return std::string(info.param.name); });
+
+}
