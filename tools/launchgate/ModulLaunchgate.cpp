@@ -391,12 +391,9 @@ void OrdnerPlanen(const QString& von, const QString& nach, const QString& teil, 
     }
 }
 
-// A record of sizes and times by name, written only when it changed.
-void ListeSchreiben(const QString& U, const QString& datei, const Lieferliste& liste, QStringList& fehler)
+// A record of the copy, written only when it changed.
+void AufzeichnungSchreiben(const QString& U, const QString& datei, const QByteArray& text, QStringList& fehler)
 {
-    QByteArray text;
-    for (auto it = liste.cbegin(); it != liste.cend(); ++it)
-        text += QByteArray::number(it->first) + '\t' + QByteArray::number(it->second) + '\t' + it.key().toUtf8() + '\n';
     QFile alt(U + datei);
     if (alt.open(QIODevice::ReadOnly) && alt.readAll() == text)
         return;
@@ -404,6 +401,15 @@ void ListeSchreiben(const QString& U, const QString& datei, const Lieferliste& l
     QString grund;
     if (!Plattform::AtomarSchreiben(U + datei, text, &grund))
         fehler << QStringLiteral("%1: %2").arg(U + datei, grund);
+}
+
+// A record of sizes and times by name.
+void ListeSchreiben(const QString& U, const QString& datei, const Lieferliste& liste, QStringList& fehler)
+{
+    QByteArray text;
+    for (auto it = liste.cbegin(); it != liste.cend(); ++it)
+        text += QByteArray::number(it->first) + '\t' + QByteArray::number(it->second) + '\t' + it.key().toUtf8() + '\n';
+    AufzeichnungSchreiben(U, datei, text, fehler);
 }
 
 // Size and time of the Hyperlinks files the copy holds as the installation gave them.
@@ -436,13 +442,7 @@ void AnpassbareFesthalten(const QString& U, const Anpassbare& anpassbar, const s
     QByteArray text;
     for (auto it = liste.cbegin(); it != liste.cend(); ++it)
         text += it.value() + '\t' + it.key().toUtf8() + '\n';
-    QFile alt(U + kAnpassbarGeliefert);
-    if (alt.open(QIODevice::ReadOnly) && alt.readAll() == text)
-        return;
-    alt.close();
-    QString grund;
-    if (!Plattform::AtomarSchreiben(U + kAnpassbarGeliefert, text, &grund))
-        fehler << QStringLiteral("%1: %2").arg(U + kAnpassbarGeliefert, grund);
+    AufzeichnungSchreiben(U, kAnpassbarGeliefert, text, fehler);
 }
 
 // The programs of this user that run from the copy, by file name.

@@ -67,6 +67,16 @@ protected:
         ModulMain::AktuellerWebBrowser = nullptr;
         MitDruckdaten::TearDown();
     }
+    // The preview of ARD's full day, a page of several sheets.
+    FormVorschau* VorschauEinesVollenTages()
+    {
+        VollerTag();
+        DruckSenderFestlegen(false, QStringLiteral("ARD"));
+        DruckTageFestlegen(true, false, nullptr);
+        FormVorschau* v = FormVorschau::Instanz(true);
+        v->Anzeigen(1);
+        return v;
+    }
     std::vector<QString> Meldungen() const
     {
         std::vector<QString> m;
@@ -377,11 +387,7 @@ TEST_F(FensterTest, PreviewOpensOnTheScreenAndEscapeClosesIt)
 
 TEST_F(FensterTest, ThePreviewShowsEverySheetOfThePageAndScrollsToItsFoot)
 {
-    VollerTag();
-    DruckSenderFestlegen(false, QStringLiteral("ARD"));
-    DruckTageFestlegen(true, false, nullptr);
-    FormVorschau* v = FormVorschau::Instanz(true);
-    v->Anzeigen(1);
+    FormVorschau* v = VorschauEinesVollenTages();
     ASSERT_TRUE(fehler.empty());
     // The sheets one below the other, grey between them.
     const QImage& bild = v->Seitenbild();
@@ -407,11 +413,7 @@ TEST_F(FensterTest, ThePreviewShowsEverySheetOfThePageAndScrollsToItsFoot)
 // the keys go and by the scroll bar; and the way back to the first sheet's top.
 TEST_F(FensterTest, TheWheelTheKeysAndTheScrollBarReachTheFurtherSheet)
 {
-    VollerTag();
-    DruckSenderFestlegen(false, QStringLiteral("ARD"));
-    DruckTageFestlegen(true, false, nullptr);
-    FormVorschau* v = FormVorschau::Instanz(true);
-    v->Anzeigen(1);
+    FormVorschau* v = VorschauEinesVollenTages();
     ASSERT_TRUE(fehler.empty());
     v->resize(v->PictureVorschau->width() + 20 + v->VScroll1->sizeHint().width(), 700);
     EXPECT_EQ(v->focusWidget(), v->PictureVorschauFrame) << "the page takes the keys when the window opens";
