@@ -612,7 +612,7 @@ int main(int argc, char** argv)
     zeigen("raw prepared inserts, s", [](const Runde& r) { return r.roh; });
     if (textindex)
         zeigen("  of these the text index built at once, s", [](const Runde& r) { return r.rohIndex; });
-    zeigen("first / raw (goal <= 2)", [](const Runde& r) { return r.erster / r.roh; });
+    zeigen("first / raw (goal <= 1.2)", [](const Runde& r) { return r.erster / r.roh; });
     if (textindex)
         zeigen("first / raw inserts alone", [](const Runde& r) { return r.erster / (r.roh - r.rohIndex); });
     zeigen("raw replace of the same rows, s", [](const Runde& r) { return r.ersetzen; });

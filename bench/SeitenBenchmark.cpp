@@ -169,6 +169,11 @@ int main(int argc, char** argv)
         {"now, classic", "<= 1.5x", 0, 1.5, [&] { AktuellZeitstempel.clear(); klassisch.ShowPrimetime(jetzt, 1); }},
         {"soon, modern", "<= 1.5x", 0, 1.5, [&] { modern.ShowPrimetime(jetzt, 2); }},
         {"soon, classic", "<= 1.5x", 0, 1.5, [&] { klassisch.ShowPrimetime(jetzt, 2); }},
+        // The 20:15 button: the modern window starts at 20:13, the classic one takes 20:15 and a little before.
+        {"prime time, modern", "<= 1.5x", 0, 1.5,
+         [&] { modern.ShowBereich(Plattform::TimeSerial(20, 13, 0), Plattform::TimeSerial(21, 59, 59), heute); }},
+        {"prime time, classic", "<= 1.5x", 0, 1.5,
+         [&] { klassisch.ShowBereich(Plattform::TimeSerial(20, 15, 0), Plattform::TimeSerial(21, 59, 59), heute); }},
     };
 
     sqlite3* roh = RohWieGuide(daten.Pfad());
