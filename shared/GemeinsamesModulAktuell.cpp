@@ -42,9 +42,9 @@ void Abfragen(Dao::Database& db, const QString& sql, Arbeit arbeit)
     };
     while (!zeilen.Eof()) {
         try {
-            const QString k = zeilen.Text(kennung);
-            if (colFavoritenSender.Enthaelt(k))
-                arbeit(*colFavoritenSender.Item(k), lesen);
+            // One lookup of the channel's key per row.
+            if (const int kanal = colFavoritenSender.IndexVon(zeilen.Text(kennung)))
+                arbeit(*colFavoritenSender.Item(kanal), lesen);
         } catch (const Laufzeitfehler& f) {
             if (f.Nummer == Dao::Fehler::DatensatzGeloescht)
                 return;

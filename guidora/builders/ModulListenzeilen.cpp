@@ -104,6 +104,25 @@ QString Markierungssymbole(int32_t pos)
     return html;
 }
 
+namespace {
+// A strip of symbols by the marks and the rating it is made of, in the code page; made once
+// for each such set.
+template <typename Machen>
+const QByteArray& Leiste(std::unordered_map<uint32_t, QByteArray>& bekannt, const cSendung& s, Machen machen)
+{
+    uint32_t schluessel = uint16_t(s.Bewertung);
+    for (const bool kz : {s.KzFilm, s.KzHDTV, s.KzDolby, s.KzDolbySurround, s.KzDolbyDigital, s.Kz16zu9, s.KzLive, s.KzStereo,
+                          s.KzSchwarzweis, s.KzTelefon, s.KzUncoded, s.KzUntertitel, s.KzZweikanalton, s.KzAudiodescription})
+        schluessel = (schluessel << 1) | uint32_t(kz);
+    const auto it = bekannt.find(schluessel);
+    if (it != bekannt.end())
+        return it->second;
+    if (bekannt.size() >= 256)
+        bekannt.clear();
+    return bekannt.emplace(schluessel, Plattform::ZuCp1252(machen())).first->second;
+}
+}  // namespace
+
 // The symbols of a row depend on its marks and rating, and on its short review only for a
 // rating of 1 to 4: the same few strips come back row after row.
 const QByteArray& Symbolleiste(const cSendung& s)
@@ -114,16 +133,13 @@ const QByteArray& Symbolleiste(const cSendung& s)
         einzeln = Plattform::ZuCp1252(ModulSendungssymbole::IncludeSendungssymbole(s, false));
         return einzeln;
     }
-    uint32_t schluessel = uint16_t(s.Bewertung);
-    for (const bool kz : {s.KzFilm, s.KzHDTV, s.KzDolby, s.KzDolbySurround, s.KzDolbyDigital, s.Kz16zu9, s.KzLive, s.KzStereo,
-                          s.KzSchwarzweis, s.KzTelefon, s.KzUncoded, s.KzUntertitel, s.KzZweikanalton, s.KzAudiodescription})
-        schluessel = (schluessel << 1) | uint32_t(kz);
-    const auto it = bekannt.find(schluessel);
-    if (it != bekannt.end())
-        return it->second;
-    if (bekannt.size() >= 256)
-        bekannt.clear();
-    return bekannt.emplace(schluessel, Plattform::ZuCp1252(ModulSendungssymbole::IncludeSendungssymbole(s, false))).first->second;
+    return Leiste(bekannt, s, [&] { return ModulSendungssymbole::IncludeSendungssymbole(s, false); });
+}
+
+const QByteArray& Sendungssymbolleiste(const cSendung& s)
+{
+    static std::unordered_map<uint32_t, QByteArray> bekannt;
+    return Leiste(bekannt, s, [&] { return ModulSendungssymbole::IncludeSendungssymboleSendung(s); });
 }
 
 namespace {

@@ -96,6 +96,9 @@ void MarkierungssymboleAnhaengen(Seitenbytes& b, int32_t pos);
 // ModulSendungssymbole::IncludeSendungssymbole(s, false) in the code page; the strips of
 // the same marks and rating are kept. Valid until the next call.
 const QByteArray& Symbolleiste(const cSendung& s);
+// ModulSendungssymbole::IncludeSendungssymboleSendung(s) in the code page, kept per set of
+// marks and rating.
+const QByteArray& Sendungssymbolleiste(const cSendung& s);
 // The channel's display name (the all-channels list by key; a missing key raises).
 QString SenderBezeichnung(const QString& key);
 // The channel's link with its name in the code page:

@@ -32,18 +32,49 @@ QString MitTrenner(QString pfad)
 Seitenwerte Seitenwerte::Lesen()
 {
     const Einstellungssatz& e = Einstellungen;
+    // The texts made of the folder and a few settings: made again only when one of those
+    // changed, every other page shares them.
+    struct Texte {
+        bool gemacht = false;
+        int16_t schrift = 0;
+        bool unterstreichen = false, kontextmenue = false;
+        QString ordner, hyperlinks;
+        Seitenwerte w;
+    };
+    thread_local Texte t;
+    const QString ordner = Plattform::Programmordner();
+    if (!t.gemacht || t.schrift != e.SchriftKorrektur || t.unterstreichen != e.HyperlinksUnterstreichen
+        || t.kontextmenue != e.IEKontextMenü || t.ordner != ordner || t.hyperlinks != e.ProgrammHyperlinksPath) {
+        Seitenwerte& v = t.w;
+        v.N = QString::number(e.SchriftKorrektur + 1);
+        v.N1252 = v.N.toLatin1();
+        v.N1 = QString::number(e.SchriftKorrektur + 2);
+        v.P = MitTrenner(ordner);
+        v.P1252 = Plattform::ZuCp1252(v.P);
+        v.U = Unterstreichung();
+        v.U1252 = Plattform::ZuCp1252(v.U);
+        v.K = e.IEKontextMenü
+                  ? QString()
+                  : QStringLiteral("onContextmenu=\"status='rechtsklick('+document.selection.createRange().text+')';status='';return false\"");
+        v.Bilderordner = e.ProgrammHyperlinksPath.isEmpty() ? v.P + QStringLiteral("Hyperlinks/") : MitTrenner(e.ProgrammHyperlinksPath);
+        t.gemacht = true;
+        t.schrift = e.SchriftKorrektur;
+        t.unterstreichen = e.HyperlinksUnterstreichen;
+        t.kontextmenue = e.IEKontextMenü;
+        t.ordner = ordner;
+        t.hyperlinks = e.ProgrammHyperlinksPath;
+    }
     Seitenwerte w;
     w.SchriftKorrektur = e.SchriftKorrektur;
-    w.N = QString::number(e.SchriftKorrektur + 1);
-    w.N1252 = w.N.toLatin1();
-    w.N1 = QString::number(e.SchriftKorrektur + 2);
-    w.P = MitTrenner(Plattform::Programmordner());
-    w.P1252 = Plattform::ZuCp1252(w.P);
+    w.N = t.w.N;
+    w.N1252 = t.w.N1252;
+    w.N1 = t.w.N1;
+    w.P = t.w.P;
+    w.P1252 = t.w.P1252;
     w.HyperlinksUnterstreichen = e.HyperlinksUnterstreichen;
-    w.U = Unterstreichung();
-    w.U1252 = Plattform::ZuCp1252(w.U);
-    if (!e.IEKontextMenü)
-        w.K = QStringLiteral("onContextmenu=\"status='rechtsklick('+document.selection.createRange().text+')';status='';return false\"");
+    w.U = t.w.U;
+    w.U1252 = t.w.U1252;
+    w.K = t.w.K;
     w.EndeZeitAnzeigen = e.EndeZeitAnzeigen;
     w.ShowViewCodes = e.ShowViewCodesInÜbersichtZeigen;
     w.ShowViewVPSCodes = e.ShowViewVPSCodesInÜbersichtZeigen;
@@ -60,8 +91,7 @@ Seitenwerte Seitenwerte::Lesen()
     w.VorschaufensterAnzeigen = e.VorschaufensterAnzeigen;
     w.DarstellungsStartzeit = e.DarstellungsStartzeit;
     w.DarstellungsEndzeit = e.DarstellungsEndzeit;
-    w.Bilderordner = e.ProgrammHyperlinksPath.isEmpty() ? w.P + QStringLiteral("Hyperlinks/")
-                                                       : MitTrenner(e.ProgrammHyperlinksPath);
+    w.Bilderordner = t.w.Bilderordner;
     ModulSeitenbilder::SeitenbilderBereitstellen(Plattform::Programmordner(), GemeinsamesModul::colAlleSender);
     return w;
 }

@@ -1,6 +1,5 @@
 // The now-and-next page "primetime.html".
 #include "guidora/builders/ModulListenzeilen.h"
-#include "guidora/builders/ModulSendungssymbole.h"
 #include "guidora/builders/Seitenbytes.h"
 #include "guidora/builders/Seitenrahmen.h"
 #include "guidora/builders/cSeitenbauer5.h"
@@ -89,7 +88,7 @@ void cSeitenbauer5::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
         b.Zeichen('>');
         b.An(ModulListenzeilen::Kanalverweis(w, kanal->Key, kanal->Bezeichnung));
         b.An("</td>\r\n<td valign=top align=left width=72>");
-        b.Text(ModulSendungssymbole::IncludeSendungssymboleSendung(s));
+        b.An(ModulListenzeilen::Sendungssymbolleiste(s));
         ModulListenzeilen::MarkierungssymboleAnhaengen(b, s.Pos);
         b.An("</td>\r\n<td valign=top align=left><font face=Verdana color=#0000FF size=");
         b.An(w.N1252);

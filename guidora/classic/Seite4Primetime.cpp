@@ -1,14 +1,19 @@
 // The now-and-next page "primetime.html" of the classic look: one row per favourite
 // channel, from the channel records that the now-running computation fills.
 #include "guidora/builders/ModulSeitenrahmen.h"
+#include "guidora/builders/Seitenbytes.h"
+#include "guidora/builders/Seitentext.h"
 #include "guidora/classic/ModulSeitenrahmen4.h"
 #include "guidora/classic/Seitenrahmen4.h"
 #include "guidora/classic/cSeitenbauer4.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Uhr.h"
 #include "shared/GemeinsamesModulAktuell.h"
 #include "shared/GemeinsamesModulSender.h"
 #include "shared/cSendung.h"
+
+#include <cstring>
 
 using namespace ModulSeitenrahmen4;
 
@@ -56,75 +61,103 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
     AktuelleSendungenSetzen(Plattform::NurZeit(DatumUhrzeit), tag, Modus);
 
     const QString g2 = Groesse(w, 2);
+    // Each row goes into the page's bytes as it is made, the fixed parts made once.
+    using Plattform::ZuCp1252;
+    const QByteArray schrift = ZuCp1252(QStringLiteral("<FONT FACE=Verdana SIZE=") + g2 + QStringLiteral(">"));
+    const QByteArray zeitzelle = ZuCp1252(QStringLiteral("<TD valign=top ALIGN='") + (w.EndeZeitAnzeigen ? QStringLiteral("Left") : QStringLiteral("Right"))
+                                          + QStringLiteral("'><FONT FACE=Verdana SIZE=") + g2 + QStringLiteral("><B>"));
+    const QByteArray titelschrift = ZuCp1252(QStringLiteral("<FONT FACE=Verdana Size=") + g2 + QStringLiteral("><B>"));
+    const QByteArray codeschrift = ZuCp1252(QStringLiteral("</A></B> <FONT FACE=Verdana Size = ") + Groesse(w, 1) + QStringLiteral(">"));
+    const QByteArray kurzschrift = ZuCp1252(QStringLiteral("<FONT FACE=Verdana Size = ") + g2 + QStringLiteral("> "));
+    const QByteArray favorit = ZuCp1252(Markensymbol(Marke::Favoritenliste));
+    const QByteArray jetztMarke = ZuCp1252(Markensymbol(Marke::LaeuftJetzt));
+    const QByteArray aktualisiert = ZuCp1252(Markensymbol(Marke::Aktualisiert));
     Schattierung schatten;
+    Seitenbytes b(f.Puffer());
     for (const auto& kanal : colFavoritenSender) {
         const cSendung& s = *kanal->SendungTemp();
-        QString hintergrund = schatten.Naechste();
+        const QString schattiert = schatten.Naechste();
         // A channel with neither a hit nor a running broadcast counts as running too.
         const bool laufend = s.Pos == kanal->SendungAktuell->Pos;
-        if (laufend)
-            hintergrund = QStringLiteral("BGColor='") + QLatin1String(FarbeLaufend) + QStringLiteral("'");
+        b.An("<TR ");
+        if (laufend) {
+            b.An("BGColor='");
+            b.An(FarbeLaufend, qsizetype(std::strlen(FarbeLaufend)));
+            b.Zeichen('\'');
+        } else
+            b.Text(schattiert);
+        b.An(">\r\n");
 
         if (s.Pos == 0) {
-            f.Zeile(QStringLiteral("<TR ") + hintergrund + QStringLiteral(">"));
-            f.Zeile(QStringLiteral("<TD valign=top align=right><FONT FACE=Verdana SIZE=") + g2 + QStringLiteral("></TD>"));
-            for (int i = 0; i < 3; ++i)
-                f.Zeile(QStringLiteral("<TD></TD>"));
-            f.Zeile(QStringLiteral("<TD valign=top align=left><FONT FACE=Verdana SIZE=") + g2 + QStringLiteral("><B><nobr>")
-                    + H(kanal->Bezeichnung) + QStringLiteral("</nobr></B></TD>"));
-            f.Zeile(QStringLiteral("<TD></TD>"));
-            f.Zeile(QStringLiteral("<TD></TD>"));
-            f.Zeile(QStringLiteral("<TD valign=top><FONT FACE=Verdana Size=") + g2 + QStringLiteral(">"));
-            f.Zeile(QStringLiteral("< keine Daten >"));   // the page's own text, written as it stands
-            f.Zeile(QStringLiteral("</TD>"));
-            f.Zeile(QStringLiteral("</TR>"));
+            b.An("<TD valign=top align=right>");
+            b.An(schrift);
+            b.An("</TD>\r\n<TD></TD>\r\n<TD></TD>\r\n<TD></TD>\r\n<TD valign=top align=left>");
+            b.An(schrift);
+            b.An("<B><nobr>");
+            b.Text(H(kanal->Bezeichnung));
+            b.An("</nobr></B></TD>\r\n<TD></TD>\r\n<TD></TD>\r\n<TD valign=top><FONT FACE=Verdana Size=");
+            b.Text(g2);
+            // the page's own text, written as it stands
+            b.An(">\r\n< keine Daten >\r\n</TD>\r\n</TR>\r\n");
             continue;
         }
 
-        f.Zeile(QStringLiteral("<TR ") + hintergrund + QStringLiteral(">"));
-        f.Schreiben(QStringLiteral("<TD valign=top align=right><FONT FACE=Verdana SIZE=") + g2 + QStringLiteral(">"));
+        b.An("<TD valign=top align=right>");
+        b.An(schrift);
         if (AufFavoritenliste(s.Pos))
-            f.Schreiben(Markensymbol(Marke::Favoritenliste));
+            b.An(favorit);
         if (laufend)
-            f.Schreiben(Markensymbol(Marke::LaeuftJetzt));
+            b.An(jetztMarke);
         if (s.Aktualisierung > 0)
-            f.Schreiben(Markensymbol(Marke::Aktualisiert));
-        f.Schreiben(AufzeichnungErinnerung(s.Pos, false));
-        f.Zeile(QStringLiteral("</TD>"));
-        f.Zeile(QStringLiteral("<TD></TD>"));
+            b.An(aktualisiert);
+        b.Text(AufzeichnungErinnerung(s.Pos, false));
+        b.An("</TD>\r\n<TD></TD>\r\n");
 
-        f.Schreiben(QStringLiteral("<TD valign=top ALIGN='") + (w.EndeZeitAnzeigen ? QStringLiteral("Left") : QStringLiteral("Right"))
-                    + QStringLiteral("'><FONT FACE=Verdana SIZE=") + g2 + QStringLiteral("><B>"));
-        f.Zeile(Fmt(s.Uhrzeit(), QStringLiteral("h:nn")));
-        if (w.EndeZeitAnzeigen)
-            f.Zeile(QStringLiteral(" - ") + Fmt(s.Uhrzeit() + ModulSeitenrahmen::Val(s.Dauer) / (24 * 60), QStringLiteral("h:nn")));
-        f.Zeile(QStringLiteral("</B></TD>"));
-        f.Zeile(QStringLiteral("<TD></TD>"));
+        b.An(zeitzelle);
+        b.Text(Fmt(s.Uhrzeit(), QStringLiteral("h:nn")));
+        b.An("\r\n");
+        if (w.EndeZeitAnzeigen) {
+            b.An(" - ");
+            b.Text(Fmt(s.Uhrzeit() + ModulSeitenrahmen::Val(s.Dauer) / (24 * 60), QStringLiteral("h:nn")));
+            b.An("\r\n");
+        }
+        b.An("</B></TD>\r\n<TD></TD>\r\n");
 
-        f.Schreiben(QStringLiteral("<TD valign=top align=left><FONT FACE=Verdana SIZE=") + g2 + QStringLiteral("><B><nobr>") + H(kanal->Bezeichnung)
-                    + QStringLiteral("</nobr>"));
-        f.Zeile(QStringLiteral("</B></TD>"));
+        b.An("<TD valign=top align=left>");
+        b.An(schrift);
+        b.An("<B><nobr>");
+        b.Text(H(kanal->Bezeichnung));
+        b.An("</nobr></B></TD>\r\n");
 
-        f.Schreiben(QStringLiteral("<TD valign=top>"));
-        if (!Bewertungsbild(s.Bewertung).isEmpty())
-            f.Schreiben(QStringLiteral("<IMG src='gifs/") + Bewertungsbild(s.Bewertung) + QStringLiteral("' Alt=\"") + Bewertungstext(s.Bewertung)
-                        + QStringLiteral("\"> "));
-        f.Zeile(QStringLiteral("</TD>"));
-        f.Zeile(QStringLiteral("<TD></TD>"));
+        b.An("<TD valign=top>");
+        const QString bild = Bewertungsbild(s.Bewertung);
+        if (!bild.isEmpty()) {
+            b.An("<IMG src='gifs/");
+            b.Text(bild);
+            b.An("' Alt=\"");
+            b.Text(Bewertungstext(s.Bewertung));
+            b.An("\"> ");
+        }
+        b.An("</TD>\r\n<TD></TD>\r\n");
 
-        f.Zeile(QStringLiteral("<TD valign=top>"));
-        f.Schreiben(QStringLiteral("<FONT FACE=Verdana Size=") + g2 + QStringLiteral("><B>") + SendungsoptionenLink(w, s.Pos) + H(s.Titel)
-                    + QStringLiteral("</A>") + QStringLiteral("</B> ") + QStringLiteral("<FONT FACE=Verdana Size = ") + Groesse(w, 1)
-                    + QStringLiteral(">"));
+        b.An("<TD valign=top>\r\n");
+        b.An(titelschrift);
+        b.Text(SendungsoptionenLink(w, s.Pos));
+        b.Text(H(s.Titel));
+        b.An(codeschrift);
         if (w.ShowViewCodes)
-            f.Schreiben(H(s.Showview));
-        if (w.ShowViewVPSCodes && !s.ShowviewVPS.isEmpty())
-            f.Schreiben(QStringLiteral(" (VPS:") + H(s.ShowviewVPS) + QStringLiteral(") "));
-        f.Schreiben(QStringLiteral("</FONT>"));
-        f.Schreiben(KurztextBlock(w, s.Genre, s.Kurzbeschreibung, s.KzFilm, s.Originaltitel, s.KzWiederholung));
-        f.Zeile(QStringLiteral("</TD>"));
-        f.Zeile(QStringLiteral("</TR>"));
+            b.Text(H(s.Showview));
+        if (w.ShowViewVPSCodes && !s.ShowviewVPS.isEmpty()) {
+            b.An(" (VPS:");
+            b.Text(H(s.ShowviewVPS));
+            b.An(") ");
+        }
+        b.An("</FONT>");
+        b.An(kurzschrift);
+        b.Text(Seitentext::SendungKurztextHTML(s.Genre, s.Kurzbeschreibung, s.KzFilm, s.Originaltitel, s.KzWiederholung));
+        b.An("</TD>\r\n</TR>\r\n");
     }
+    b.Fertig();
 
     f.Zeile(QStringLiteral("</table>"));
     f.Schreiben(Ansichtslinks(w));

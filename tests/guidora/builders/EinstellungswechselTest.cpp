@@ -67,6 +67,7 @@ TEST_F(Einstellungswechsel, JedeSeiteFolgtDemStandVonJetzt)
         {"aktuell", [] { Einstellungen.HyperlinksUnterstreichen = true; }, "'Sendungsoptionen:"},
         {"aktuell", [] { Einstellungen.ShowViewCodesInÜbersichtZeigen = true; }, "1234 "},
         {"aktuell", [] { Einstellungen.ShowViewVPSCodesInÜbersichtZeigen = true; }, "(VPS:5678)"},
+        {"aktuell", [] { Einstellungen.IEKontextMenü = false; }, "onContextmenu=", [] { Einstellungen.IEKontextMenü = true; }},
         {"sendung", [] { Einstellungen.SchriftKorrektur = 1; }, "size=2"},
         {"sendung", [] { Einstellungen.HyperlinksUnterstreichen = true; }, "[Wiederholungssuche:"},
         {"sendung", [] { Einstellungen.ShowSOErinnern = false; }, "[Wiederholungssuche:"},

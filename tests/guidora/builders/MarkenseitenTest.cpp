@@ -172,6 +172,32 @@ TEST_F(Markenseite, PrimetimeModiUmZwanzigUhrFuenfzehn)
     EXPECT_EQ(Zeilen(QStringLiteral("primetime.html"))[1], QStringLiteral("Sendungen am Dienstag ab 20:15"));
 }
 
+// Each row shows its own broadcast's symbols, also where an earlier row or page had others.
+TEST_F(Markenseite, PrimetimeSymboleJeSendung)
+{
+    Sendung("ard", 20, 15, 45, "Film", {{"KzFilm", Variant(true)}, {"Bewertung", Variant(int32_t(5))}, {"KzHDTV", Variant(true)}});
+    Sendung("zdf", 20, 15, 45, "Stereo", {{"KzStereo", Variant(true)}});
+    Sendung("ard", 22, 0, 45, "Spaet Stereo", {{"KzStereo", Variant(true)}});
+    Sendung("zdf", 22, 0, 45, "Spaet Film", {{"KzFilm", Variant(true)}, {"Bewertung", Variant(int32_t(5))}, {"KzHDTV", Variant(true)}});
+    const auto symbole = [&](const char* titel) {
+        const QString seite = Seite(QStringLiteral("primetime.html"));
+        const qsizetype t = seite.indexOf(QString::fromLatin1(titel) + QStringLiteral("</B>"));
+        const qsizetype zelle = seite.lastIndexOf(QLatin1String("<td valign=top align=left width=72>"), t);
+        return t < 0 || zelle < 0 ? QString() : seite.mid(zelle, seite.indexOf(QLatin1String("</td>"), zelle) - zelle);
+    };
+    const QString film = QStringLiteral("<td valign=top align=left width=72>"
+                                        "<IMG src='gifs/velmora5_symbol-film.gif' Alt=\"Film\" align=top>"
+                                        "<IMG src='gifs/velmora5_symbol-bew5.gif' Alt=\"Empfehlenswert - Einer der besten Filme aller Zeiten\" align=top>"
+                                        "<IMG src='gifs/velmora5_symbol-hdtv.gif' Alt=\"HDTV Format\" align=top>");
+    const QString stereo = QStringLiteral("<td valign=top align=left width=72><IMG src='gifs/velmora5_symbol-stereo.gif' Alt=\"Stereo\" align=top>");
+    bauer.ShowPrimetime(daten.Um(20, 0), 2);
+    EXPECT_EQ(symbole("Film"), film);
+    EXPECT_EQ(symbole("Stereo"), stereo);
+    bauer.ShowPrimetime(daten.Um(21, 0), 2);
+    EXPECT_EQ(symbole("Spaet Film"), film);
+    EXPECT_EQ(symbole("Spaet Stereo"), stereo);
+}
+
 TEST_F(Markenseite, DetailbildNurAusDemBilderordner)
 {
     // The listings name a picture with a path that climbs out of the pictures folder.

@@ -5,6 +5,9 @@
 #include "shared/Einstellungen.h"
 #include "shared/GemeinsamesModulMarkierungspflege.h"
 
+#include "platform/core/Cp1252.h"
+
+#include <QFile>
 #include <functional>
 
 using ModulSeitenrahmen4::Marke;
@@ -268,4 +271,45 @@ TEST_F(Primetime4, OhneFavoritenNurAbstandszeileUndAnsichtslinks)
     EXPECT_EQ(seite.count(QLatin1String("velmora_space.gif")), 8);
     EXPECT_TRUE(seite.contains(QLatin1String("[ZurTabellarischenUebersicht]")));
     EXPECT_TRUE(seite.contains(QLatin1String("[ZurFavoritenliste]")));
+}
+
+// The whole page against its copy from before, for now and soon, with the codes and the
+// end times shown and without: marks of every kind, a rating, a channel without data,
+// texts to escape and outside ASCII.
+TEST_F(Primetime4, SeiteWieIhreKopie)
+{
+    Sender({{"ard", true, 1}, {"leer", true, 2}, {"zdf", true, 3}, {"rtl", true, 4}});
+    const int32_t erster = Sendung("ard", 20, 0, 95, QStringLiteral("Käse & \"Brot\""),
+                                   {{"Bewertung", Variant(int32_t(3))},
+                                    {"Aktualisierung", Variant(int32_t(1))},
+                                    {"Showview", Variant(QStringLiteral("1234"))},
+                                    {"ShowviewVPS", Variant(QStringLiteral("5678"))},
+                                    {"Genre", Variant(QStringLiteral("Krimi"))},
+                                    {"KurzBeschreibung", Variant(QStringLiteral("Spannung <b>pur</b>"))},
+                                    {"Originaltitel", Variant(QStringLiteral("Cheese"))},
+                                    {"KzWiederholung", Variant(true)}});
+    const int32_t danach = Sendung("ard", 21, 35, 30, QStringLiteral("Danach"), {{"KzFilm", Variant(true)}});
+    Sendung("zdf", 21, 0, 60, QStringLiteral("  Über 'alles'  "), {{"Bewertung", Variant(int32_t(5))}, {"Genre", Variant(QStringLiteral("Show"))}});
+    Sendung("rtl", 20, 15, 60, QStringLiteral("Läuft"), {{"Originaltitel", Variant(QStringLiteral("Runs"))}});
+    Sendung("rtl", 21, 15, 60, QStringLiteral("Später"), {{"KurzBeschreibung", Variant(QStringLiteral("Wer weiß"))}});
+    JetztBerechnen();
+    GemeinsamesModul::FavoritenPosListe = QString::number(erster) + QLatin1Char(';') + QString::number(danach);
+    GemeinsamesModul::AufzeichnungPosListe = QString::number(erster);
+    GemeinsamesModul::ErinnerungPosListe = QString::number(erster) + QLatin1Char(';') + QString::number(danach);
+    const struct {
+        const char* datei;
+        int16_t modus;
+        bool codes;
+    } faelle[] = {{"primetime-jetzt.html", 1, false}, {"primetime-gleich.html", 2, false},
+                  {"primetime-jetzt-codes.html", 1, true}, {"primetime-gleich-codes.html", 2, true}};
+    for (const auto& fall : faelle) {
+        Einstellungen.EndeZeitAnzeigen = fall.codes;
+        Einstellungen.ShowViewCodesInÜbersichtZeigen = fall.codes;
+        Einstellungen.ShowViewVPSCodesInÜbersichtZeigen = fall.codes;
+        bauer.ShowPrimetime(daten.Jetzt(), fall.modus);
+        QFile f(QStringLiteral(QUINTARO_SOURCE_DIR "/tests/guidora/classic/Seitenkopien/") + QLatin1String(fall.datei));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << fall.datei;
+        const QString jetzt = Primetime().replace(daten.Ordner(), QStringLiteral("<ordner>"));
+        EXPECT_TRUE(jetzt == Plattform::AusCp1252(f.readAll())) << fall.datei;
+    }
 }
