@@ -193,9 +193,8 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     for (; !zeilen.Eof(); zeilen.MoveNext()) {
         Rasterzeile z{};
         const double beginn = zahlen.Lesen(z);
-        // Hour, minute and second as Stunde, Minute and Sekunde give them, from one reading.
-        const QTime zeit = Plattform::ZuQTime(beginn);
-        const double uhrzeit = Plattform::TimeSerial(zeit.hour(), zeit.minute(), zeit.second());
+        // The time of day in whole seconds, as Stunde, Minute and Sekunde give it.
+        const double uhrzeit = Plattform::NurZeit(beginn);
 
         if (KennungGewechselt(zeilen, fKennung, letzterKey) || !kanal) {
             kanal = colFavoritenSender(zeilen.Text(fKennung)).get();
@@ -227,9 +226,14 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         // is asked only near now.
         std::shared_ptr<cSendung> laufend;
         if (beginn - 1.0 / (24 * 60) <= jetzt) {
-            int jahr = 0, monat = 0, tagImMonat = 0;
-            Plattform::ZuQDate(beginn).getDate(&jahr, &monat, &tagImMonat);
-            const double start = Plattform::DateSerial(jahr, monat, tagImMonat) + uhrzeit;
+            // From 1899 on the day's number is the date's, as DateSerial gives it.
+            double datum = Plattform::NurTag(beginn);
+            if (beginn < 0) {
+                int jahr = 0, monat = 0, tagImMonat = 0;
+                Plattform::ZuQDate(beginn).getDate(&jahr, &monat, &tagImMonat);
+                datum = Plattform::DateSerial(jahr, monat, tagImMonat);
+            }
+            const double start = datum + uhrzeit;
             if (start <= jetzt && start + Minuten(zeilen, fDauer, Val) / (24 * 60) > jetzt) {
                 laufend = std::make_shared<cSendung>();
                 laufend->LeseVonZeile(alleSpalten);

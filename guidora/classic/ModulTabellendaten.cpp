@@ -123,6 +123,8 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
     r.Texte.reserve(texteZuletzt + texteZuletzt / 8);
     std::vector<int> platz;
     r.Anfang.assign(std::size_t(n + 1) * 8 + 1, 0);
+    // Whether a channel's evening highlight has been read as running now as well.
+    std::vector<bool> tippLaufend(std::size_t(n + 1), false);
     QByteArray letzterKey;
     cSender* kanal = nullptr;
     int c = 0;
@@ -154,18 +156,26 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
 
         std::shared_ptr<cSendung> s;
         if (beginn >= abendVon && beginn < abendBis) {
-            const cSendung& tipp = *kanal->SendungTemp();
+            const std::shared_ptr<cSendung>& tipp = kanal->SendungTemp();
             // A later broadcast wins only with a strictly higher rating; a 5 counts as 3.
             const int bewertung = z.Bewertung == 5 ? 3 : z.Bewertung;
-            if (tipp.Pos == 0 || bewertung > tipp.Bewertung) {
-                s = std::make_shared<cSendung>();
+            if (tipp->Pos == 0 || bewertung > tipp->Bewertung) {
+                // The same columns read into a record nobody else holds, which never got
+                // those of a running one, give the same record as a new one.
+                if (tipp.use_count() == 1 && !tippLaufend[std::size_t(c)])
+                    s = tipp;
+                else
+                    s = std::make_shared<cSendung>();
                 s->LeseVonZeile(gezeigt);
                 kanal->SendungTemp.Set(s);
+                tippLaufend[std::size_t(c)] = false;
             }
         }
 
         if (beginn <= jetzt && beginn + std::llround(Rasterzeilen::Minuten(zeilen, fDauer, Plattform::Val) * 60.0) > jetzt) {
-            if (!s) {
+            if (s)
+                tippLaufend[std::size_t(c)] = true;
+            else {
                 s = std::make_shared<cSendung>();
                 s->LeseVonZeile(gezeigt);
             }

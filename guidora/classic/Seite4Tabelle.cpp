@@ -56,20 +56,25 @@ QString Optionslink(const Werte4& w, int32_t pos)
     return SendungsoptionenLink(w, pos).chopped(1) + QStringLiteral(" target='_top'>");
 }
 
-QString Abendtippbild(const cSendung& tipp)
+// standard keeps the default picture once it is made: within one build every tip without
+// a picture of its own shows the same copy.
+QString Abendtippbild(const cSendung& tipp, QString& standard)
 {
-    if (tipp.Bilddateiname.isEmpty() || !tipp.KzBilddateiHeruntergeladen)
-        return Seitentext::BildVerkleinern(QDir(Plattform::Programmordner()).filePath(QStringLiteral("gifs/velmora4_defaultbild.jpg")), 115, 0);
+    if (tipp.Bilddateiname.isEmpty() || !tipp.KzBilddateiHeruntergeladen) {
+        if (standard.isNull())
+            standard = Seitentext::BildVerkleinern(QDir(Plattform::Programmordner()).filePath(QStringLiteral("gifs/velmora4_defaultbild.jpg")), 115, 0);
+        return standard;
+    }
     return Seitentext::BildVerkleinern(Sendungsbildpfad(tipp.Bilddateiname), 0, 77);
 }
 
-QString Abendtippzelle(const Werte4& w, const cSendung& tipp)
+QString Abendtippzelle(const Werte4& w, const cSendung& tipp, QString& standardbild)
 {
     QString z = QStringLiteral("<td width=125 height=50 bgcolor='#CCDDFE' valign=top align=center>")
                 + QStringLiteral("<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1 color='#000000'>");
     if (tipp.Pos != 0)
         z += Optionslink(w, tipp.Pos) + QStringLiteral("<font face='Verdana,Arial,Helvetica,sans-serif' size='1' color='#000000'>")
-             + QStringLiteral("<img src='") + H(Abendtippbild(tipp)) + QStringLiteral("' alt='' border=0><br>") + QStringLiteral("<b>")
+             + QStringLiteral("<img src='") + H(Abendtippbild(tipp, standardbild)) + QStringLiteral("' alt='' border=0><br>") + QStringLiteral("<b>")
              + H(tipp.Titel) + QStringLiteral("</b> | ") + H(tipp.Genre) + QStringLiteral("<br>") + QStringLiteral("</font>")
              + QStringLiteral("</A>");
     else
@@ -192,8 +197,9 @@ void cSeitenbauer4::ShowTabelle(double AnzeigeDatum)
     // the evening highlights, then the sections row by row.
     const int n = colFavoritenSender.Count();
     std::vector<QByteArray> tipps(static_cast<std::size_t>(n + 1));
+    QString standardbild;
     for (int c = 1; c <= n; ++c)
-        tipps[std::size_t(c)] = Plattform::ZuCp1252(Abendtippzelle(w, *colFavoritenSender(c)->SendungTemp()));
+        tipps[std::size_t(c)] = Plattform::ZuCp1252(Abendtippzelle(w, *colFavoritenSender(c)->SendungTemp(), standardbild));
     static qsizetype reihenZuletzt = 0;
     Rasterreihen reihen{Rasterzeilen::Bytefolge(reihenZuletzt + reihenZuletzt / 8)};
     ReihenSchreiben(reihen, w, raster);

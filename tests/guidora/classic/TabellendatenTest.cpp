@@ -180,3 +180,40 @@ TEST_F(Einordnung, SpaeterTagesbeginnBeginntMitDemErstenGanzenAbschnitt)
         EXPECT_FALSE(Titel(r, "ard", k).contains(QStringLiteral("Morgenmagazin"))) << k;
     EXPECT_EQ(Titel(r, "ard", 7), QStringList({QStringLiteral("Folgetag")}));
 }
+
+TEST_F(Einordnung, BessererAbendtippKommtOhneSpurenDesVorigen)
+{
+    // ard: a later, better broadcast of the evening replaces one with picture and genre; it
+    // has neither.
+    Sendung("ard", 20, 15, 10, QStringLiteral("Mit Bild"),
+            {{"Bewertung", Variant(int16_t(1))}, {"Genre", Variant(QStringLiteral("Krimi"))},
+             {"Bilddateiname", Variant(QStringLiteral("a.jpg"))}, {"KzBilddateiHeruntergeladen", Variant(true)}});
+    const int32_t ohneBild = Sendung("ard", 21, 0, 30, QStringLiteral("Ohne Bild"), {{"Bewertung", Variant(int16_t(2))}});
+    // zdf: the first highlight runs now, then a second running one takes what runs; the
+    // better highlight after them carries nothing of the first one's further columns.
+    Sendung("zdf", 20, 15, 60, QStringLiteral("Erster"),
+            {{"Bewertung", Variant(int16_t(3))}, {"Originaltitel", Variant(QStringLiteral("First"))},
+             {"Showview", Variant(QStringLiteral("12345"))}});
+    const int32_t zweiter = Sendung("zdf", 20, 20, 60, QStringLiteral("Zweiter"), {{"Bewertung", Variant(int16_t(1))}});
+    const int32_t dritter = Sendung("zdf", 21, 0, 30, QStringLiteral("Dritter"), {{"Bewertung", Variant(int16_t(4))}});
+
+    // Twice: the second build starts from the first one's records.
+    for (int lauf = 1; lauf <= 2; ++lauf) {
+        SCOPED_TRACE(lauf);
+        SendungenEinordnen(daten.Heute());
+        const cSendung& ard = *Kanal("ard")->SendungTemp();
+        EXPECT_EQ(ard.Pos, ohneBild);
+        EXPECT_EQ(ard.Titel, QStringLiteral("Ohne Bild"));
+        EXPECT_EQ(ard.Bewertung, 2);
+        EXPECT_TRUE(ard.Genre.isEmpty());
+        EXPECT_TRUE(ard.Bilddateiname.isEmpty());
+        EXPECT_FALSE(ard.KzBilddateiHeruntergeladen);
+
+        const cSender& zdf = *Kanal("zdf");
+        EXPECT_EQ(zdf.SendungTemp()->Pos, dritter);
+        EXPECT_TRUE(zdf.SendungTemp()->Originaltitel.isEmpty());
+        EXPECT_TRUE(zdf.SendungTemp()->Showview.isEmpty());
+        EXPECT_EQ(zdf.SendungAktuell()->Pos, zweiter);
+        EXPECT_NE(zdf.SendungTemp().get(), zdf.SendungAktuell().get());
+    }
+}
