@@ -4,6 +4,7 @@
 #include "guidora/builders/ModulSendungssymbole.h"
 #include "guidora/builders/ModulSeitenrahmen.h"
 #include "guidora/builders/Rasterzeilen.h"
+#include "guidora/builders/Seitenbytes.h"
 #include "guidora/builders/Seitenrahmen.h"
 #include "guidora/builders/Seitentext.h"
 #include "guidora/builders/cSeitenbauer5.h"
@@ -272,14 +273,16 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     const QByteArray abstandshalter =
         Plattform::ZuCp1252(QStringLiteral("<img src='") + w.P + QStringLiteral("gifs\\velmora_space.gif' Width=125 Height=0 BORDER=0 ALT=''>"));
     static qsizetype tafelZuletzt = 0;
-    Bytefolge tafel(tafelZuletzt + tafelZuletzt / 8);
+    QByteArray zellen;
+    zellen.reserve(tafelZuletzt + tafelZuletzt / 8);
+    Seitenbytes tafel(zellen);
     auto linkAnhaengen = [&](QString& z, int32_t pos) {
         z += linkVorn;
         z += QString::number(pos);
         z += linkHinten;
     };
-    const QLatin1StringView zeilenende("\r\n");
-    tafel.An(QLatin1StringView("<tr>"));
+    const char zeilenende[] = "\r\n";
+    tafel.An("<tr>");
     tafel.An(zeilenende);
     for (int c = 1; c <= n; ++c) {
         cSender& kanalC = *colFavoritenSender(c);
@@ -301,7 +304,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         tafel.An(Plattform::ZuCp1252(z));
         tafel.An(zeilenende);
     }
-    tafel.An(QLatin1StringView("</tr>"));
+    tafel.An("</tr>");
     tafel.An(zeilenende);
     std::vector<int32_t> laufendPos(static_cast<std::size_t>(n + 1), 0);
     for (int c = 1; c <= n; ++c) {
@@ -310,57 +313,58 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     }
     const char* const t = texte.constData();
     for (int k = 1; k <= 7; ++k) {
-        tafel.An(QLatin1StringView("<tr>"));
+        tafel.An("<tr>");
         tafel.An(zeilenende);
         for (int c = 1; c <= n; ++c) {
             const std::vector<int>& liste = bloeckeJeKanal[c][k];
-            Bytefolge& b = tafel;
-            b.An(QLatin1StringView("<td height=50 background='gifs\\velmora5_background-tabspalte.jpg' valign=top align=left>"));
+            Seitenbytes& b = tafel;
+            b.An("<td height=50 background='gifs\\velmora5_background-tabspalte.jpg' valign=top align=left>");
             if (liste.empty())
-                b.An(QLatin1StringView("<font face=Verdana size=1>&nbsp;</font></td>"));
+                b.An("<font face=Verdana size=1>&nbsp;</font></td>");
             else {
-                b.An(QLatin1StringView("<table border=0 cellspacing=0 cellpadding=0 width=100%>"));
+                b.An("<table border=0 cellspacing=0 cellpadding=0 width=100%>");
                 for (const int i : liste) {
                     const Rasterzeile& s = raster[std::size_t(i)];
                     const bool laufend = laufendPos[std::size_t(c)] != 0 && s.Pos == laufendPos[std::size_t(c)];
                     // A cell's opening up to its link and the bold start of a film.
-                    auto zelle = [&](QLatin1StringView anfang) {
-                        b.An(anfang);
+                    auto zelle = [&](QByteArrayView anfang) {
+                        b.Bytes(anfang);
                         if (laufend)
-                            b.An(QLatin1StringView("bgcolor=#D0E0FF"));
-                        b.An(QLatin1StringView("><font face=Verdana size=1>"));
+                            b.An("bgcolor=#D0E0FF");
+                        b.An("><font face=Verdana size=1>");
                         b.An(linkVornBytes);
                         b.Zahl(s.Pos);
                         b.An(linkHintenBytes);
                         if (s.KzFilm)
-                            b.An(QLatin1StringView("<b>"));
+                            b.An("<b>");
                     };
-                    zelle(QLatin1StringView("<tr><td valign=top align=left width=34 "));
+                    zelle("<tr><td valign=top align=left width=34 ");
                     b.An(t + s.zeit, s.titel - s.zeit);
-                    b.An(QLatin1StringView("&nbsp;<br>"));
+                    b.An("&nbsp;<br>");
                     if (s.KzFilm)
-                        b.An(QLatin1StringView("</b>"));
+                        b.An("</b>");
                     MiniSymboleAnhaengen(b, s, t, laufend, InListe(FavoritenPosListe, s.Pos));
-                    b.An(QLatin1StringView("</a></font></td>"));
-                    zelle(QLatin1StringView("<td valign=top align=left "));
+                    b.An("</a></font></td>");
+                    zelle("<td valign=top align=left ");
                     b.An(t + s.titel, s.kritik - s.titel);
                     if (s.KzFilm)
-                        b.An(QLatin1StringView("</b>"));
-                    b.An(QLatin1StringView("</a></font></td></tr>"));
+                        b.An("</b>");
+                    b.An("</a></font></td></tr>");
                 }
-                b.An(QLatin1StringView("</table>"));
+                b.An("</table>");
                 if (k == 7)
                     b.An(abstandshalter);
-                b.An(QLatin1StringView("</td>"));
+                b.An("</td>");
             }
             b.An(zeilenende);
         }
-        tafel.An(QLatin1StringView("</tr>"));
+        tafel.An("</tr>");
         tafel.An(zeilenende);
     }
-    tafelZuletzt = tafel.Laenge();
+    tafelZuletzt = tafel.Stelle();
     // Without its last line end, which the page adds. Both frames write it from here.
-    const QByteArray zellen = tafel.Nehmen(zeilenende.size());
+    tafel.Zurueck(tafel.Stelle() - qsizetype(sizeof zeilenende - 1));
+    tafel.Fertig();
     auto zellenSchreiben = [&](Seitendatei& f) { f.ZeileCp1252(zellen); };
 
     Seitendatei haupt(QStringLiteral("tabelle.html"));
