@@ -389,25 +389,33 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
                + handler);
     kopf.Zeile(QStringLiteral("<table border=0 cellspacing=1 cellpadding=1 bgcolor=#000000 align=left width=1>"));
     kopf.Zeile(QStringLiteral("<tr>"));
-    for (int c = 1; c <= n; ++c) {
-        const cSender& kanalC = *colFavoritenSender(c);
-        kopf.Zeile(QStringLiteral("<td width=120 height=") + (m_r.GrosseSchriftAktiv() ? QStringLiteral("40") : QStringLiteral("34"))
-                   + QStringLiteral(" bgcolor='") + tagesfarbe + QStringLiteral("' valign=center align=left>"));
-        kopf.Zeile(QStringLiteral("<table border=0 cellspacing=0 cellpadding=0>"));
-        kopf.Zeile(QStringLiteral("<tr><td width=2></td><td>"));
-        if (!kanalC.SenderZeichen.isEmpty()) {
-            const bool mitLink = !kanalC.SenderWebseite.isEmpty();
-            if (mitLink)
-                kopf.Schreiben(QStringLiteral("<A HREF=sendung.html?[GotoSenderWebseite:") + QString::number(c) + QStringLiteral("]>"));
-            kopf.Schreiben(QStringLiteral("<IMG SRC='gifs\\") + H(kanalC.SenderZeichen) + QStringLiteral("' border=0 align=middle>"));
-            if (mitLink)
-                kopf.Schreiben(QStringLiteral("</A>"));
+    {
+        // The lines every channel's header cell starts with, written at once.
+        const QByteArray anfang = Plattform::ZuCp1252(
+            QStringLiteral("<td width=120 height=") + (m_r.GrosseSchriftAktiv() ? QStringLiteral("40") : QStringLiteral("34"))
+            + QStringLiteral(" bgcolor='") + tagesfarbe
+            + QStringLiteral("' valign=center align=left>\r\n<table border=0 cellspacing=0 cellpadding=0>\r\n<tr><td width=2></td><td>\r\n"));
+        Seitenbytes b(kopf.Puffer());
+        for (int c = 1; c <= n; ++c) {
+            const cSender& kanalC = *colFavoritenSender(c);
+            b.An(anfang);
+            if (!kanalC.SenderZeichen.isEmpty()) {
+                const bool mitLink = !kanalC.SenderWebseite.isEmpty();
+                if (mitLink) {
+                    b.An("<A HREF=sendung.html?[GotoSenderWebseite:");
+                    b.Zahl(c);
+                    b.An("]>");
+                }
+                b.An("<IMG SRC='gifs\\");
+                b.Text(H(kanalC.SenderZeichen));
+                b.An("' border=0 align=middle>");
+                if (mitLink)
+                    b.An("</A>");
+            }
+            b.An("</td><td width=2></td><td>\r\n");
+            b.Text(Namenszeile(kanalC.Bezeichnung));
+            b.An("\r\n</td></tr>\r\n</table>\r\n</td>\r\n");
         }
-        kopf.Zeile(QStringLiteral("</td><td width=2></td><td>"));
-        kopf.Zeile(Namenszeile(kanalC.Bezeichnung));
-        kopf.Zeile(QStringLiteral("</td></tr>"));
-        kopf.Zeile(QStringLiteral("</table>"));
-        kopf.Zeile(QStringLiteral("</td>"));
     }
     kopf.Zeile(QStringLiteral("</tr>"));
     zellenSchreiben(kopf);
@@ -436,18 +444,18 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     daten.Zeile(QStringLiteral("<table border=0 cellspacing=1 cellpadding=1 bgcolor=#A6CAF0 width=1>"));
     zellenSchreiben(daten);
     daten.Zeile(QStringLiteral("<tr>"));
-    for (int c = 1; c <= n; ++c) {
-        const cSender& kanalC = *colFavoritenSender(c);
-        daten.Zeile(QStringLiteral("<td width=120 valign=center align=left bgcolor=#ffffff>"));
-        daten.Zeile(QStringLiteral("<table border=0 cellspacing=0 cellpadding=0>"));
-        daten.Zeile(QStringLiteral("<tr><td width=2></td><td>"));
-        if (!kanalC.SenderZeichen.isEmpty())
-            daten.Schreiben(QStringLiteral("<img src='gifs\\velmora_senderlogoplatzhalter.gif' border=0 align=middle>"));
-        daten.Zeile(QStringLiteral("</td><td width=2></td><td>"));
-        daten.Zeile(Namenszeile(kanalC.Bezeichnung));
-        daten.Zeile(QStringLiteral("</td></tr>"));
-        daten.Zeile(QStringLiteral("</table>"));
-        daten.Zeile(QStringLiteral("</td>"));
+    {
+        Seitenbytes b(daten.Puffer());
+        for (int c = 1; c <= n; ++c) {
+            const cSender& kanalC = *colFavoritenSender(c);
+            b.An("<td width=120 valign=center align=left bgcolor=#ffffff>\r\n<table border=0 cellspacing=0 cellpadding=0>\r\n"
+                 "<tr><td width=2></td><td>\r\n");
+            if (!kanalC.SenderZeichen.isEmpty())
+                b.An("<img src='gifs\\velmora_senderlogoplatzhalter.gif' border=0 align=middle>");
+            b.An("</td><td width=2></td><td>\r\n");
+            b.Text(Namenszeile(kanalC.Bezeichnung));
+            b.An("\r\n</td></tr>\r\n</table>\r\n</td>\r\n");
+        }
     }
     daten.Zeile(QStringLiteral("</tr>"));
     daten.Zeile(QStringLiteral("</table>"));
