@@ -10,23 +10,12 @@
 
 namespace Rasterzeilen {
 
-namespace {
-
-// A text as H and the code page make it, taken from its stored UTF-8 without a QString:
-// false (nothing appended) for what that does not cover, which then goes the QString way.
-bool Utf8Anhaengen(QByteArray& b, QByteArrayView text)
+void TextAnhaengen(Seitenbytes& b, const Dao::Zeilenleser& zeilen, int nummer)
 {
-    Seitenbytes bytes(b);
-    return bytes.Utf8Escaped(text);
-}
-
-}  // namespace
-
-void TextAnhaengen(QByteArray& b, const Dao::Zeilenleser& zeilen, int nummer)
-{
+    // Taken from its stored UTF-8 without a QString where the writer covers it.
     QByteArrayView utf8;
-    if (!zeilen.Utf8(nummer, utf8) || !Utf8Anhaengen(b, utf8))
-        Plattform::ZuCp1252Anhaengen(b, ModulSeitenrahmen::H(zeilen.Text(nummer)));
+    if (!zeilen.Utf8(nummer, utf8) || !b.Utf8Escaped(utf8))
+        Plattform::ZuCp1252Anhaengen(b.Fertig(), ModulSeitenrahmen::H(zeilen.Text(nummer)));
 }
 
 std::unordered_map<const cSender*, int> KanaeleNummerieren()

@@ -27,7 +27,7 @@ struct Rasterzeile {
 };
 
 // Column nummer of the current row, as H(zeilen.Text(nummer)) in the pages' code page.
-void TextAnhaengen(QByteArray& b, const Dao::Zeilenleser& zeilen, int nummer);
+void TextAnhaengen(Seitenbytes& b, const Dao::Zeilenleser& zeilen, int nummer);
 
 // Numbers the chosen channels 1…n as the grid's columns and empties what a build fills per
 // channel: the evening pick and the sections' lists.

@@ -187,6 +187,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
             liste.clear();
     QByteArray texte;
     texte.reserve(texteZuletzt + texteZuletzt / 8);
+    Seitenbytes textbytes(texte);
     std::vector<int> wahlBewertung(static_cast<std::size_t>(n + 1), 0);
     QByteArray letzterKey;
     cSender* kanal = nullptr;
@@ -202,14 +203,14 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
             c = nummer.at(kanal);
         }
 
-        z.zeit = texte.size();
-        Plattform::StundeMinuteAnhaengen(texte, uhrzeit);
-        z.titel = texte.size();
-        TextAnhaengen(texte, zeilen, fTitel);
-        z.kritik = texte.size();
+        z.zeit = textbytes.Stelle();
+        StundeMinuteAnhaengen(textbytes, uhrzeit);
+        z.titel = textbytes.Stelle();
+        TextAnhaengen(textbytes, zeilen, fTitel);
+        z.kritik = textbytes.Stelle();
         if (z.Bewertung >= 1 && z.Bewertung <= 4)
-            TextAnhaengen(texte, zeilen, fKurzkritik);
-        z.ende = texte.size();
+            TextAnhaengen(textbytes, zeilen, fKurzkritik);
+        z.ende = textbytes.Stelle();
 
         const int index = int(raster.size());
         raster.push_back(z);
@@ -260,6 +261,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
             }
         }
     }
+    textbytes.Fertig();
     texteZuletzt = texte.size();
     zeilen.Close();
     db.Schliessen();

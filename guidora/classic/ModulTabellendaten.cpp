@@ -1,6 +1,8 @@
 #include "guidora/classic/ModulTabellendaten.h"
 
 #include "guidora/builders/Datenbankrahmen.h"
+#include "guidora/builders/ModulSeitenrahmen.h"
+#include "guidora/builders/Seitenbytes.h"
 #include "guidora/classic/ModulSeitenrahmen4.h"
 #include "platform/core/Datum.h"
 #include "platform/core/DeutschesFormat.h"
@@ -121,6 +123,7 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
     // The rows' place (channel and section) in the order read; filed by place after.
     static qsizetype texteZuletzt = 0;
     r.Texte.reserve(texteZuletzt + texteZuletzt / 8);
+    Seitenbytes texte(r.Texte);
     std::vector<int> platz;
     r.Anfang.assign(std::size_t(n + 1) * 8 + 1, 0);
     // Whether a channel's evening highlight has been read as running now as well.
@@ -142,11 +145,11 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
 
         for (int k = 1; k <= 7; ++k)
             if (abschnittVon[std::size_t(k)] <= beginn && abschnittBis[std::size_t(k)] >= beginn) {
-                z.zeit = r.Texte.size();
-                Plattform::StundeMinuteAnhaengen(r.Texte, uhrzeit);
-                z.titel = r.Texte.size();
-                Rasterzeilen::TextAnhaengen(r.Texte, zeilen, fTitel);
-                z.kritik = z.ende = r.Texte.size();
+                z.zeit = texte.Stelle();
+                ModulSeitenrahmen::StundeMinuteAnhaengen(texte, uhrzeit);
+                z.titel = texte.Stelle();
+                Rasterzeilen::TextAnhaengen(texte, zeilen, fTitel);
+                z.kritik = z.ende = texte.Stelle();
                 r.Zeilen.push_back(z);
                 const int stelle = c * 8 + k;
                 platz.push_back(stelle);
@@ -183,6 +186,7 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
             kanal->SendungAktuell.Set(s);
         }
     }
+    texte.Fertig();
     texteZuletzt = r.Texte.size();
     zeilen.Close();
     db.Schliessen();

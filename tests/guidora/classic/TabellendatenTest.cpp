@@ -1,5 +1,6 @@
 #include "Klassikhilfen.h"
 
+#include "guidora/builders/ModulSeitenrahmen.h"
 #include "guidora/classic/ModulTabellendaten.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
@@ -216,4 +217,25 @@ TEST_F(Einordnung, BessererAbendtippKommtOhneSpurenDesVorigen)
         EXPECT_EQ(zdf.SendungAktuell()->Pos, zweiter);
         EXPECT_NE(zdf.SendungTemp().get(), zdf.SendungAktuell().get());
     }
+}
+
+TEST_F(Einordnung, TitelJederArtImTextspeicher)
+{
+    // Plain, escaped, outside the code page and beyond the Basic Multilingual Plane, each
+    // followed by the next row's time and title in the same store.
+    const QStringList titel = {QStringLiteral("Tatort"), QStringLiteral("Ärger & <Co> \"live\""), QStringLiteral("Ελλάδα €"),
+                               QStringLiteral("Fisch \U0001F41F mit Stäbchen"), QStringLiteral("Schluss")};
+    for (int i = 0; i < titel.size(); ++i)
+        Sendung("ard", 10, 5 * i, 5, titel[i]);
+    const Tagesraster r = SendungenEinordnen(daten.Heute());
+    QStringList erwartet, zeiten;
+    for (const QString& t : titel)
+        erwartet << Plattform::AusCp1252(Plattform::ZuCp1252(ModulSeitenrahmen::H(t)));
+    EXPECT_EQ(Titel(r, "ard", 2), erwartet);
+    for (const int i : r.Abschnitt(Nummer("ard"), 2)) {
+        const Rasterzeilen::Rasterzeile& z = r.Zeilen[std::size_t(i)];
+        zeiten << QString::fromLatin1(r.Texte.mid(z.zeit, z.titel - z.zeit));
+    }
+    EXPECT_EQ(zeiten, QStringList({QStringLiteral("10:00"), QStringLiteral("10:05"), QStringLiteral("10:10"), QStringLiteral("10:15"),
+                                   QStringLiteral("10:20")}));
 }
