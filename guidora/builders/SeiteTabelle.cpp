@@ -189,6 +189,8 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     texte.reserve(texteZuletzt + texteZuletzt / 8);
     Seitenbytes textbytes(texte);
     std::vector<int> wahlBewertung(static_cast<std::size_t>(n + 1), 0);
+    // Whether a channel's pick is the record of a running one, read whole.
+    std::vector<bool> wahlLaufend(static_cast<std::size_t>(n + 1), false);
     QByteArray letzterKey;
     cSender* kanal = nullptr;
     int c = 0;
@@ -244,10 +246,10 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         }
         if (wahl) {
             // A better row of the evening is read into the channel's pick where nothing else
-            // holds that record (the empty one of this build, or its earlier pick): the same
-            // columns, so the same record as a new one.
+            // holds that record (the empty one of this build, or its earlier pick) and it was
+            // not read whole: the same columns, so the same record as a new one.
             const std::shared_ptr<cSendung>& bisher = kanal->SendungTemp();
-            if (!laufend && bisher.use_count() == 1) {
+            if (!laufend && bisher.use_count() == 1 && !wahlLaufend[std::size_t(c)]) {
                 bisher->LeseVonZeile(zellenSpalten);
                 wahlBewertung[c] = bisher->Bewertung;
             } else {
@@ -257,6 +259,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
                     s->LeseVonZeile(zellenSpalten);
                 }
                 wahlBewertung[c] = s->Bewertung;
+                wahlLaufend[std::size_t(c)] = laufend != nullptr;
                 kanal->SendungTemp.Set(std::move(s));
             }
         }
