@@ -10,23 +10,12 @@
 
 namespace Rasterzeilen {
 
-namespace {
-
-// A text as H and the code page make it, taken from its stored UTF-8 without a QString:
-// false (nothing appended) for what that does not cover, which then goes the QString way.
-bool Utf8Anhaengen(QByteArray& b, QByteArrayView text)
+void TextAnhaengen(Seitenbytes& b, const Dao::Zeilenleser& zeilen, int nummer)
 {
-    Seitenbytes bytes(b);
-    return bytes.Utf8Escaped(text);
-}
-
-}  // namespace
-
-void TextAnhaengen(QByteArray& b, const Dao::Zeilenleser& zeilen, int nummer)
-{
+    // Taken from its stored UTF-8 without a QString where the writer covers it.
     QByteArrayView utf8;
-    if (!zeilen.Utf8(nummer, utf8) || !Utf8Anhaengen(b, utf8))
-        Plattform::ZuCp1252Anhaengen(b, ModulSeitenrahmen::H(zeilen.Text(nummer)));
+    if (!zeilen.Utf8(nummer, utf8) || !b.Utf8Escaped(utf8))
+        Plattform::ZuCp1252Anhaengen(b.Fertig(), ModulSeitenrahmen::H(zeilen.Text(nummer)));
 }
 
 std::unordered_map<const cSender*, int> KanaeleNummerieren()
@@ -97,7 +86,7 @@ double Zahlenleser::Lesen(Rasterzeile& z)
     return m_arbeit.Beginn;
 }
 
-void MiniSymboleAnhaengen(Bytefolge& b, const Rasterzeile& z, const char* texte, bool laufend, bool favorit)
+void MiniSymboleAnhaengen(Seitenbytes& b, const Rasterzeile& z, const char* texte, bool laufend, bool favorit)
 {
     static const std::array<QByteArray, 6> bewertungstexte = [] {
         std::array<QByteArray, 6> t;
@@ -106,22 +95,22 @@ void MiniSymboleAnhaengen(Bytefolge& b, const Rasterzeile& z, const char* texte,
         return t;
     }();
     if (z.KzFilm)
-        b.An(QLatin1StringView("<img src='gifs\\velmora_symbol-mini-film.gif' alt='Film' border=0>"));
+        b.An("<img src='gifs\\velmora_symbol-mini-film.gif' alt='Film' border=0>");
     if (z.Bewertung >= 1 && z.Bewertung <= 5) {
-        b.An(QLatin1StringView("<img src='gifs\\velmora_symbol-mini-bew"));
+        b.An("<img src='gifs\\velmora_symbol-mini-bew");
         b.Zahl(z.Bewertung);
-        b.An(QLatin1StringView(".gif' alt='"));
+        b.An(".gif' alt='");
         b.An(bewertungstexte[std::size_t(z.Bewertung)]);
         if (z.ende > z.kritik) {
-            b.An(QLatin1StringView(", "));
+            b.An(", ");
             b.An(texte + z.kritik, z.ende - z.kritik);
         }
-        b.An(QLatin1StringView("' border=0>"));
+        b.An("' border=0>");
     }
     if (laufend)
-        b.An(QLatin1StringView("<img src='gifs\\velmora_symbol-mini-jetzt.gif' alt='Diese Sendung l\xe4uft im Moment.' border=0>"));
+        b.An("<img src='gifs\\velmora_symbol-mini-jetzt.gif' alt='Diese Sendung l\xe4uft im Moment.' border=0>");
     if (favorit)
-        b.An(QLatin1StringView("<img src='gifs\\velmora_symbol-mini-markierung.gif' alt='Diese Sendung befindet sich auf der Favoritenliste.' border=0>"));
+        b.An("<img src='gifs\\velmora_symbol-mini-markierung.gif' alt='Diese Sendung befindet sich auf der Favoritenliste.' border=0>");
 }
 
 }  // namespace Rasterzeilen

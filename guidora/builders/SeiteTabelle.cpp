@@ -4,6 +4,7 @@
 #include "guidora/builders/ModulSendungssymbole.h"
 #include "guidora/builders/ModulSeitenrahmen.h"
 #include "guidora/builders/Rasterzeilen.h"
+#include "guidora/builders/Seitenbytes.h"
 #include "guidora/builders/Seitenrahmen.h"
 #include "guidora/builders/Seitentext.h"
 #include "guidora/builders/cSeitenbauer5.h"
@@ -186,30 +187,32 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
             liste.clear();
     QByteArray texte;
     texte.reserve(texteZuletzt + texteZuletzt / 8);
+    Seitenbytes textbytes(texte);
     std::vector<int> wahlBewertung(static_cast<std::size_t>(n + 1), 0);
+    // Whether a channel's pick is the record of a running one, read whole.
+    std::vector<bool> wahlLaufend(static_cast<std::size_t>(n + 1), false);
     QByteArray letzterKey;
     cSender* kanal = nullptr;
     int c = 0;
     for (; !zeilen.Eof(); zeilen.MoveNext()) {
         Rasterzeile z{};
         const double beginn = zahlen.Lesen(z);
-        // Hour, minute and second as Stunde, Minute and Sekunde give them, from one reading.
-        const QTime zeit = Plattform::ZuQTime(beginn);
-        const double uhrzeit = Plattform::TimeSerial(zeit.hour(), zeit.minute(), zeit.second());
+        // The time of day in whole seconds, as Stunde, Minute and Sekunde give it.
+        const double uhrzeit = Plattform::NurZeit(beginn);
 
         if (KennungGewechselt(zeilen, fKennung, letzterKey) || !kanal) {
             kanal = colFavoritenSender(zeilen.Text(fKennung)).get();
             c = nummer.at(kanal);
         }
 
-        z.zeit = texte.size();
-        Plattform::StundeMinuteAnhaengen(texte, uhrzeit);
-        z.titel = texte.size();
-        TextAnhaengen(texte, zeilen, fTitel);
-        z.kritik = texte.size();
+        z.zeit = textbytes.Stelle();
+        StundeMinuteAnhaengen(textbytes, uhrzeit);
+        z.titel = textbytes.Stelle();
+        TextAnhaengen(textbytes, zeilen, fTitel);
+        z.kritik = textbytes.Stelle();
         if (z.Bewertung >= 1 && z.Bewertung <= 4)
-            TextAnhaengen(texte, zeilen, fKurzkritik);
-        z.ende = texte.size();
+            TextAnhaengen(textbytes, zeilen, fKurzkritik);
+        z.ende = textbytes.Stelle();
 
         const int index = int(raster.size());
         raster.push_back(z);
@@ -227,9 +230,14 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         // is asked only near now.
         std::shared_ptr<cSendung> laufend;
         if (beginn - 1.0 / (24 * 60) <= jetzt) {
-            int jahr = 0, monat = 0, tagImMonat = 0;
-            Plattform::ZuQDate(beginn).getDate(&jahr, &monat, &tagImMonat);
-            const double start = Plattform::DateSerial(jahr, monat, tagImMonat) + uhrzeit;
+            // From 1899 on the day's number is the date's, as DateSerial gives it.
+            double datum = Plattform::NurTag(beginn);
+            if (beginn < 0) {
+                int jahr = 0, monat = 0, tagImMonat = 0;
+                Plattform::ZuQDate(beginn).getDate(&jahr, &monat, &tagImMonat);
+                datum = Plattform::DateSerial(jahr, monat, tagImMonat);
+            }
+            const double start = datum + uhrzeit;
             if (start <= jetzt && start + Minuten(zeilen, fDauer, Val) / (24 * 60) > jetzt) {
                 laufend = std::make_shared<cSendung>();
                 laufend->LeseVonZeile(alleSpalten);
@@ -238,10 +246,10 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         }
         if (wahl) {
             // A better row of the evening is read into the channel's pick where nothing else
-            // holds that record (the empty one of this build, or its earlier pick): the same
-            // columns, so the same record as a new one.
+            // holds that record (the empty one of this build, or its earlier pick) and it was
+            // not read whole: the same columns, so the same record as a new one.
             const std::shared_ptr<cSendung>& bisher = kanal->SendungTemp();
-            if (!laufend && bisher.use_count() == 1) {
+            if (!laufend && bisher.use_count() == 1 && !wahlLaufend[std::size_t(c)]) {
                 bisher->LeseVonZeile(zellenSpalten);
                 wahlBewertung[c] = bisher->Bewertung;
             } else {
@@ -251,10 +259,12 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
                     s->LeseVonZeile(zellenSpalten);
                 }
                 wahlBewertung[c] = s->Bewertung;
+                wahlLaufend[std::size_t(c)] = laufend != nullptr;
                 kanal->SendungTemp.Set(std::move(s));
             }
         }
     }
+    textbytes.Fertig();
     texteZuletzt = texte.size();
     zeilen.Close();
     db.Schliessen();
@@ -268,14 +278,16 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     const QByteArray abstandshalter =
         Plattform::ZuCp1252(QStringLiteral("<img src='") + w.P + QStringLiteral("gifs\\velmora_space.gif' Width=125 Height=0 BORDER=0 ALT=''>"));
     static qsizetype tafelZuletzt = 0;
-    Bytefolge tafel(tafelZuletzt + tafelZuletzt / 8);
+    QByteArray zellen;
+    zellen.reserve(tafelZuletzt + tafelZuletzt / 8);
+    Seitenbytes tafel(zellen);
     auto linkAnhaengen = [&](QString& z, int32_t pos) {
         z += linkVorn;
         z += QString::number(pos);
         z += linkHinten;
     };
-    const QLatin1StringView zeilenende("\r\n");
-    tafel.An(QLatin1StringView("<tr>"));
+    const char zeilenende[] = "\r\n";
+    tafel.An("<tr>");
     tafel.An(zeilenende);
     for (int c = 1; c <= n; ++c) {
         cSender& kanalC = *colFavoritenSender(c);
@@ -297,7 +309,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         tafel.An(Plattform::ZuCp1252(z));
         tafel.An(zeilenende);
     }
-    tafel.An(QLatin1StringView("</tr>"));
+    tafel.An("</tr>");
     tafel.An(zeilenende);
     std::vector<int32_t> laufendPos(static_cast<std::size_t>(n + 1), 0);
     for (int c = 1; c <= n; ++c) {
@@ -306,57 +318,58 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     }
     const char* const t = texte.constData();
     for (int k = 1; k <= 7; ++k) {
-        tafel.An(QLatin1StringView("<tr>"));
+        tafel.An("<tr>");
         tafel.An(zeilenende);
         for (int c = 1; c <= n; ++c) {
             const std::vector<int>& liste = bloeckeJeKanal[c][k];
-            Bytefolge& b = tafel;
-            b.An(QLatin1StringView("<td height=50 background='gifs\\velmora5_background-tabspalte.jpg' valign=top align=left>"));
+            Seitenbytes& b = tafel;
+            b.An("<td height=50 background='gifs\\velmora5_background-tabspalte.jpg' valign=top align=left>");
             if (liste.empty())
-                b.An(QLatin1StringView("<font face=Verdana size=1>&nbsp;</font></td>"));
+                b.An("<font face=Verdana size=1>&nbsp;</font></td>");
             else {
-                b.An(QLatin1StringView("<table border=0 cellspacing=0 cellpadding=0 width=100%>"));
+                b.An("<table border=0 cellspacing=0 cellpadding=0 width=100%>");
                 for (const int i : liste) {
                     const Rasterzeile& s = raster[std::size_t(i)];
                     const bool laufend = laufendPos[std::size_t(c)] != 0 && s.Pos == laufendPos[std::size_t(c)];
                     // A cell's opening up to its link and the bold start of a film.
-                    auto zelle = [&](QLatin1StringView anfang) {
-                        b.An(anfang);
+                    auto zelle = [&](QByteArrayView anfang) {
+                        b.Bytes(anfang);
                         if (laufend)
-                            b.An(QLatin1StringView("bgcolor=#D0E0FF"));
-                        b.An(QLatin1StringView("><font face=Verdana size=1>"));
+                            b.An("bgcolor=#D0E0FF");
+                        b.An("><font face=Verdana size=1>");
                         b.An(linkVornBytes);
                         b.Zahl(s.Pos);
                         b.An(linkHintenBytes);
                         if (s.KzFilm)
-                            b.An(QLatin1StringView("<b>"));
+                            b.An("<b>");
                     };
-                    zelle(QLatin1StringView("<tr><td valign=top align=left width=34 "));
+                    zelle("<tr><td valign=top align=left width=34 ");
                     b.An(t + s.zeit, s.titel - s.zeit);
-                    b.An(QLatin1StringView("&nbsp;<br>"));
+                    b.An("&nbsp;<br>");
                     if (s.KzFilm)
-                        b.An(QLatin1StringView("</b>"));
+                        b.An("</b>");
                     MiniSymboleAnhaengen(b, s, t, laufend, InListe(FavoritenPosListe, s.Pos));
-                    b.An(QLatin1StringView("</a></font></td>"));
-                    zelle(QLatin1StringView("<td valign=top align=left "));
+                    b.An("</a></font></td>");
+                    zelle("<td valign=top align=left ");
                     b.An(t + s.titel, s.kritik - s.titel);
                     if (s.KzFilm)
-                        b.An(QLatin1StringView("</b>"));
-                    b.An(QLatin1StringView("</a></font></td></tr>"));
+                        b.An("</b>");
+                    b.An("</a></font></td></tr>");
                 }
-                b.An(QLatin1StringView("</table>"));
+                b.An("</table>");
                 if (k == 7)
                     b.An(abstandshalter);
-                b.An(QLatin1StringView("</td>"));
+                b.An("</td>");
             }
             b.An(zeilenende);
         }
-        tafel.An(QLatin1StringView("</tr>"));
+        tafel.An("</tr>");
         tafel.An(zeilenende);
     }
-    tafelZuletzt = tafel.Laenge();
+    tafelZuletzt = tafel.Stelle();
     // Without its last line end, which the page adds. Both frames write it from here.
-    const QByteArray zellen = tafel.Nehmen(zeilenende.size());
+    tafel.Zurueck(tafel.Stelle() - qsizetype(sizeof zeilenende - 1));
+    tafel.Fertig();
     auto zellenSchreiben = [&](Seitendatei& f) { f.ZeileCp1252(zellen); };
 
     Seitendatei haupt(QStringLiteral("tabelle.html"));
@@ -381,25 +394,33 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
                + handler);
     kopf.Zeile(QStringLiteral("<table border=0 cellspacing=1 cellpadding=1 bgcolor=#000000 align=left width=1>"));
     kopf.Zeile(QStringLiteral("<tr>"));
-    for (int c = 1; c <= n; ++c) {
-        const cSender& kanalC = *colFavoritenSender(c);
-        kopf.Zeile(QStringLiteral("<td width=120 height=") + (m_r.GrosseSchriftAktiv() ? QStringLiteral("40") : QStringLiteral("34"))
-                   + QStringLiteral(" bgcolor='") + tagesfarbe + QStringLiteral("' valign=center align=left>"));
-        kopf.Zeile(QStringLiteral("<table border=0 cellspacing=0 cellpadding=0>"));
-        kopf.Zeile(QStringLiteral("<tr><td width=2></td><td>"));
-        if (!kanalC.SenderZeichen.isEmpty()) {
-            const bool mitLink = !kanalC.SenderWebseite.isEmpty();
-            if (mitLink)
-                kopf.Schreiben(QStringLiteral("<A HREF=sendung.html?[GotoSenderWebseite:") + QString::number(c) + QStringLiteral("]>"));
-            kopf.Schreiben(QStringLiteral("<IMG SRC='gifs\\") + H(kanalC.SenderZeichen) + QStringLiteral("' border=0 align=middle>"));
-            if (mitLink)
-                kopf.Schreiben(QStringLiteral("</A>"));
+    {
+        // The lines every channel's header cell starts with, written at once.
+        const QByteArray anfang = Plattform::ZuCp1252(
+            QStringLiteral("<td width=120 height=") + (m_r.GrosseSchriftAktiv() ? QStringLiteral("40") : QStringLiteral("34"))
+            + QStringLiteral(" bgcolor='") + tagesfarbe
+            + QStringLiteral("' valign=center align=left>\r\n<table border=0 cellspacing=0 cellpadding=0>\r\n<tr><td width=2></td><td>\r\n"));
+        Seitenbytes b(kopf.Puffer());
+        for (int c = 1; c <= n; ++c) {
+            const cSender& kanalC = *colFavoritenSender(c);
+            b.An(anfang);
+            if (!kanalC.SenderZeichen.isEmpty()) {
+                const bool mitLink = !kanalC.SenderWebseite.isEmpty();
+                if (mitLink) {
+                    b.An("<A HREF=sendung.html?[GotoSenderWebseite:");
+                    b.Zahl(c);
+                    b.An("]>");
+                }
+                b.An("<IMG SRC='gifs\\");
+                b.Text(H(kanalC.SenderZeichen));
+                b.An("' border=0 align=middle>");
+                if (mitLink)
+                    b.An("</A>");
+            }
+            b.An("</td><td width=2></td><td>\r\n");
+            b.Text(Namenszeile(kanalC.Bezeichnung));
+            b.An("\r\n</td></tr>\r\n</table>\r\n</td>\r\n");
         }
-        kopf.Zeile(QStringLiteral("</td><td width=2></td><td>"));
-        kopf.Zeile(Namenszeile(kanalC.Bezeichnung));
-        kopf.Zeile(QStringLiteral("</td></tr>"));
-        kopf.Zeile(QStringLiteral("</table>"));
-        kopf.Zeile(QStringLiteral("</td>"));
     }
     kopf.Zeile(QStringLiteral("</tr>"));
     zellenSchreiben(kopf);
@@ -428,18 +449,18 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     daten.Zeile(QStringLiteral("<table border=0 cellspacing=1 cellpadding=1 bgcolor=#A6CAF0 width=1>"));
     zellenSchreiben(daten);
     daten.Zeile(QStringLiteral("<tr>"));
-    for (int c = 1; c <= n; ++c) {
-        const cSender& kanalC = *colFavoritenSender(c);
-        daten.Zeile(QStringLiteral("<td width=120 valign=center align=left bgcolor=#ffffff>"));
-        daten.Zeile(QStringLiteral("<table border=0 cellspacing=0 cellpadding=0>"));
-        daten.Zeile(QStringLiteral("<tr><td width=2></td><td>"));
-        if (!kanalC.SenderZeichen.isEmpty())
-            daten.Schreiben(QStringLiteral("<img src='gifs\\velmora_senderlogoplatzhalter.gif' border=0 align=middle>"));
-        daten.Zeile(QStringLiteral("</td><td width=2></td><td>"));
-        daten.Zeile(Namenszeile(kanalC.Bezeichnung));
-        daten.Zeile(QStringLiteral("</td></tr>"));
-        daten.Zeile(QStringLiteral("</table>"));
-        daten.Zeile(QStringLiteral("</td>"));
+    {
+        Seitenbytes b(daten.Puffer());
+        for (int c = 1; c <= n; ++c) {
+            const cSender& kanalC = *colFavoritenSender(c);
+            b.An("<td width=120 valign=center align=left bgcolor=#ffffff>\r\n<table border=0 cellspacing=0 cellpadding=0>\r\n"
+                 "<tr><td width=2></td><td>\r\n");
+            if (!kanalC.SenderZeichen.isEmpty())
+                b.An("<img src='gifs\\velmora_senderlogoplatzhalter.gif' border=0 align=middle>");
+            b.An("</td><td width=2></td><td>\r\n");
+            b.Text(Namenszeile(kanalC.Bezeichnung));
+            b.An("\r\n</td></tr>\r\n</table>\r\n</td>\r\n");
+        }
     }
     daten.Zeile(QStringLiteral("</tr>"));
     daten.Zeile(QStringLiteral("</table>"));

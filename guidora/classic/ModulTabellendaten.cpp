@@ -1,6 +1,8 @@
 #include "guidora/classic/ModulTabellendaten.h"
 
 #include "guidora/builders/Datenbankrahmen.h"
+#include "guidora/builders/ModulSeitenrahmen.h"
+#include "guidora/builders/Seitenbytes.h"
 #include "guidora/classic/ModulSeitenrahmen4.h"
 #include "platform/core/Datum.h"
 #include "platform/core/DeutschesFormat.h"
@@ -121,8 +123,11 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
     // The rows' place (channel and section) in the order read; filed by place after.
     static qsizetype texteZuletzt = 0;
     r.Texte.reserve(texteZuletzt + texteZuletzt / 8);
+    Seitenbytes texte(r.Texte);
     std::vector<int> platz;
     r.Anfang.assign(std::size_t(n + 1) * 8 + 1, 0);
+    // Whether a channel's evening highlight has been read as running now as well.
+    std::vector<bool> tippLaufend(std::size_t(n + 1), false);
     QByteArray letzterKey;
     cSender* kanal = nullptr;
     int c = 0;
@@ -140,11 +145,11 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
 
         for (int k = 1; k <= 7; ++k)
             if (abschnittVon[std::size_t(k)] <= beginn && abschnittBis[std::size_t(k)] >= beginn) {
-                z.zeit = r.Texte.size();
-                Plattform::StundeMinuteAnhaengen(r.Texte, uhrzeit);
-                z.titel = r.Texte.size();
-                Rasterzeilen::TextAnhaengen(r.Texte, zeilen, fTitel);
-                z.kritik = z.ende = r.Texte.size();
+                z.zeit = texte.Stelle();
+                ModulSeitenrahmen::StundeMinuteAnhaengen(texte, uhrzeit);
+                z.titel = texte.Stelle();
+                Rasterzeilen::TextAnhaengen(texte, zeilen, fTitel);
+                z.kritik = z.ende = texte.Stelle();
                 r.Zeilen.push_back(z);
                 const int stelle = c * 8 + k;
                 platz.push_back(stelle);
@@ -154,18 +159,26 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
 
         std::shared_ptr<cSendung> s;
         if (beginn >= abendVon && beginn < abendBis) {
-            const cSendung& tipp = *kanal->SendungTemp();
+            const std::shared_ptr<cSendung>& tipp = kanal->SendungTemp();
             // A later broadcast wins only with a strictly higher rating; a 5 counts as 3.
             const int bewertung = z.Bewertung == 5 ? 3 : z.Bewertung;
-            if (tipp.Pos == 0 || bewertung > tipp.Bewertung) {
-                s = std::make_shared<cSendung>();
+            if (tipp->Pos == 0 || bewertung > tipp->Bewertung) {
+                // The same columns read into a record nobody else holds, which never got
+                // those of a running one, give the same record as a new one.
+                if (tipp.use_count() == 1 && !tippLaufend[std::size_t(c)])
+                    s = tipp;
+                else
+                    s = std::make_shared<cSendung>();
                 s->LeseVonZeile(gezeigt);
                 kanal->SendungTemp.Set(s);
+                tippLaufend[std::size_t(c)] = false;
             }
         }
 
         if (beginn <= jetzt && beginn + std::llround(Rasterzeilen::Minuten(zeilen, fDauer, Plattform::Val) * 60.0) > jetzt) {
-            if (!s) {
+            if (s)
+                tippLaufend[std::size_t(c)] = true;
+            else {
                 s = std::make_shared<cSendung>();
                 s->LeseVonZeile(gezeigt);
             }
@@ -173,6 +186,7 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
             kanal->SendungAktuell.Set(s);
         }
     }
+    texte.Fertig();
     texteZuletzt = r.Texte.size();
     zeilen.Close();
     db.Schliessen();

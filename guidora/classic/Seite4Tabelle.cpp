@@ -3,6 +3,7 @@
 // "tabelle-c.html" and the scrolling grid "tabelle-d.html". The three grid frames hold
 // the same cells, so their rows and columns line up; the grid frame's scroll position
 // is copied to the header and hour frames.
+#include "guidora/builders/Seitenbytes.h"
 #include "guidora/builders/Seitentext.h"
 #include "guidora/classic/ModulSeitenrahmen4.h"
 #include "guidora/classic/ModulTabellendaten.h"
@@ -56,20 +57,25 @@ QString Optionslink(const Werte4& w, int32_t pos)
     return SendungsoptionenLink(w, pos).chopped(1) + QStringLiteral(" target='_top'>");
 }
 
-QString Abendtippbild(const cSendung& tipp)
+// standard keeps the default picture once it is made: within one build every tip without
+// a picture of its own shows the same copy.
+QString Abendtippbild(const cSendung& tipp, QString& standard)
 {
-    if (tipp.Bilddateiname.isEmpty() || !tipp.KzBilddateiHeruntergeladen)
-        return Seitentext::BildVerkleinern(QDir(Plattform::Programmordner()).filePath(QStringLiteral("gifs/velmora4_defaultbild.jpg")), 115, 0);
+    if (tipp.Bilddateiname.isEmpty() || !tipp.KzBilddateiHeruntergeladen) {
+        if (standard.isNull())
+            standard = Seitentext::BildVerkleinern(QDir(Plattform::Programmordner()).filePath(QStringLiteral("gifs/velmora4_defaultbild.jpg")), 115, 0);
+        return standard;
+    }
     return Seitentext::BildVerkleinern(Sendungsbildpfad(tipp.Bilddateiname), 0, 77);
 }
 
-QString Abendtippzelle(const Werte4& w, const cSendung& tipp)
+QString Abendtippzelle(const Werte4& w, const cSendung& tipp, QString& standardbild)
 {
     QString z = QStringLiteral("<td width=125 height=50 bgcolor='#CCDDFE' valign=top align=center>")
                 + QStringLiteral("<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1 color='#000000'>");
     if (tipp.Pos != 0)
         z += Optionslink(w, tipp.Pos) + QStringLiteral("<font face='Verdana,Arial,Helvetica,sans-serif' size='1' color='#000000'>")
-             + QStringLiteral("<img src='") + H(Abendtippbild(tipp)) + QStringLiteral("' alt='' border=0><br>") + QStringLiteral("<b>")
+             + QStringLiteral("<img src='") + H(Abendtippbild(tipp, standardbild)) + QStringLiteral("' alt='' border=0><br>") + QStringLiteral("<b>")
              + H(tipp.Titel) + QStringLiteral("</b> | ") + H(tipp.Genre) + QStringLiteral("<br>") + QStringLiteral("</font>")
              + QStringLiteral("</A>");
     else
@@ -84,79 +90,82 @@ QString Stundenfarbe(int zeile) { return zeile % 2 == 0 ? QStringLiteral("#A3BCE
 // pages' code page: the three frames that show the grid take them as they are. von and bis
 // bound each row's cells, without the line end of the last.
 struct Rasterreihen {
-    Rasterzeilen::Bytefolge b{0};
+    QByteArray b;
     std::array<qsizetype, 8> von{}, bis{};
-    QByteArray Reihe(int zeile) const { return b.Teil(von[std::size_t(zeile)], bis[std::size_t(zeile)]); }
+    // Valid while b stays as it is.
+    QByteArray Reihe(int zeile) const
+    {
+        return QByteArray::fromRawData(b.constData() + von[std::size_t(zeile)], bis[std::size_t(zeile)] - von[std::size_t(zeile)]);
+    }
 };
 
 void ReihenSchreiben(Rasterreihen& r, const Werte4& w, const ModulTabellendaten::Tagesraster& raster)
 {
     using GemeinsamesModul::colFavoritenSender;
-    using Rasterzeilen::Bytefolge;
     const int n = colFavoritenSender.Count();
     const QByteArray linkVorn = Plattform::ZuCp1252(QStringLiteral("<A HREF=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:"));
     const QByteArray linkHinten = Plattform::ZuCp1252(QStringLiteral("'\"") + LinkKlasse(w) + QStringLiteral(" target='_top'>"));
     const QByteArray abstandshalter =
         Plattform::ZuCp1252(QStringLiteral("<img src='") + Leerbildpfad(w) + QStringLiteral("' Width=125 Height=0 BORDER=0 ALT=''>"));
-    const QLatin1StringView schrift("<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1>");
-    const QLatin1StringView zeilenende("\r\n");
+    const char schrift[] = "<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1>";
+    const char zeilenende[] = "\r\n";
     const char* const t = raster.Texte.constData();
-    Bytefolge& b = r.b;
+    Seitenbytes b(r.b);
     for (int zeile = 1; zeile <= 7; ++zeile) {
         const QByteArray anfang = Plattform::ZuCp1252(QStringLiteral("<td height=50 bgcolor=") + Zeilenfarbe(zeile) + QStringLiteral(" valign=top align=left>"));
-        r.von[std::size_t(zeile)] = b.Laenge();
+        r.von[std::size_t(zeile)] = b.Stelle();
         for (int c = 1; c <= n; ++c) {
             if (c > 1)
                 b.An(zeilenende);
             b.An(anfang);
             const std::span<const int> liste = raster.Abschnitt(c, zeile);
             if (liste.empty()) {
-                b.An(QLatin1StringView("<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1'>&nbsp;</font></td>"));
+                b.An("<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1'>&nbsp;</font></td>");
                 continue;
             }
             const cSender& kanal = *colFavoritenSender(c);
             const int32_t laufendPos = kanal.SendungAktuell.IstNichts() ? 0 : kanal.SendungAktuell()->Pos;
-            b.An(QLatin1StringView("<table border=0 cellspacing=0 cellpadding=0 width=100%>"));
+            b.An("<table border=0 cellspacing=0 cellpadding=0 width=100%>");
             for (const int i : liste) {
                 const Rasterzeilen::Rasterzeile& s = raster.Zeilen[std::size_t(i)];
                 const bool laeuft = laufendPos != 0 && s.Pos == laufendPos;
                 // The cell's opening up to the link and the bold start of a film.
-                auto zelle = [&](QLatin1StringView anfangZelle) {
-                    b.An(anfangZelle);
+                auto zelle = [&](QByteArrayView anfangZelle) {
+                    b.Bytes(anfangZelle);
                     if (laeuft) {
-                        b.An(QLatin1StringView("bgcolor='"));
-                        b.An(QLatin1StringView(FarbeLaufend));
-                        b.An(QLatin1StringView("'"));
+                        b.An("bgcolor='");
+                        b.Bytes(FarbeLaufend);
+                        b.An("'");
                     }
-                    b.An(QLatin1StringView(">"));
+                    b.An(">");
                     b.An(schrift);
                     b.An(linkVorn);
                     b.Zahl(s.Pos);
                     b.An(linkHinten);
                     if (s.KzFilm)
-                        b.An(QLatin1StringView("<b>"));
+                        b.An("<b>");
                 };
-                b.An(QLatin1StringView("<tr>"));
-                zelle(QLatin1StringView("<td valign=top align=left width=34 "));
+                b.An("<tr>");
+                zelle("<td valign=top align=left width=34 ");
                 b.An(t + s.zeit, s.titel - s.zeit);
-                b.An(QLatin1StringView("&nbsp;<br>"));
+                b.An("&nbsp;<br>");
                 if (s.KzFilm)
-                    b.An(QLatin1StringView("</b>"));
+                    b.An("</b>");
                 // The grid's rows carry no short review, so a rating says its words alone.
                 Rasterzeilen::MiniSymboleAnhaengen(b, s, t, laeuft, AufFavoritenliste(s.Pos));
-                b.An(QLatin1StringView("</A></font></td>"));
-                zelle(QLatin1StringView("<td valign=top align=left "));
+                b.An("</A></font></td>");
+                zelle("<td valign=top align=left ");
                 b.An(t + s.titel, s.kritik - s.titel);
                 if (s.KzFilm)
-                    b.An(QLatin1StringView("</b>"));
-                b.An(QLatin1StringView("</A></font></td></tr>"));
+                    b.An("</b>");
+                b.An("</A></font></td></tr>");
             }
-            b.An(QLatin1StringView("</table>"));
+            b.An("</table>");
             if (zeile == 7)
                 b.An(abstandshalter);
-            b.An(QLatin1StringView("</td>"));
+            b.An("</td>");
         }
-        r.bis[std::size_t(zeile)] = b.Laenge();
+        r.bis[std::size_t(zeile)] = b.Stelle();
     }
 }
 
@@ -192,12 +201,14 @@ void cSeitenbauer4::ShowTabelle(double AnzeigeDatum)
     // the evening highlights, then the sections row by row.
     const int n = colFavoritenSender.Count();
     std::vector<QByteArray> tipps(static_cast<std::size_t>(n + 1));
+    QString standardbild;
     for (int c = 1; c <= n; ++c)
-        tipps[std::size_t(c)] = Plattform::ZuCp1252(Abendtippzelle(w, *colFavoritenSender(c)->SendungTemp()));
+        tipps[std::size_t(c)] = Plattform::ZuCp1252(Abendtippzelle(w, *colFavoritenSender(c)->SendungTemp(), standardbild));
     static qsizetype reihenZuletzt = 0;
-    Rasterreihen reihen{Rasterzeilen::Bytefolge(reihenZuletzt + reihenZuletzt / 8)};
+    Rasterreihen reihen;
+    reihen.b.reserve(reihenZuletzt + reihenZuletzt / 8);
     ReihenSchreiben(reihen, w, raster);
-    reihenZuletzt = reihen.b.Laenge();
+    reihenZuletzt = reihen.b.size();
     auto zellenSchreiben = [&](Seitendatei& f, int zeile) {
         if (zeile == 0)
             for (int c = 1; c <= n; ++c)

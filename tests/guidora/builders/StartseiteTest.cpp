@@ -138,6 +138,27 @@ TEST_F(Startseite, TabelleMitBloeckenAbendtippUndLinks)
     EXPECT_EQ(GemeinsamesModul::colFavoritenSender(QStringLiteral("ard"))->SendungTemp()->Pos, film);
 }
 
+TEST_F(Startseite, TabelleNimmtFuerDenBesserenAbendtippNichtsVomLaufendenVorigen)
+{
+    // The film (20:15, running) is the pick until a better one; a second running broadcast
+    // takes what runs in between, so nothing else holds the film's whole record.
+    daten.Ausfuehren(QStringLiteral("Update Sendungen Set Originaltitel='The Film', Showview='4711' Where Pos=%1").arg(film));
+    const int32_t zwischen = daten.SendungAnlegen(QStringLiteral("ard"), daten.Um(20, 20), daten.Um(21, 0), QStringLiteral("Einschub"),
+                                                  {{"Bewertung", Variant(int32_t(1))}});
+    const int32_t besser = daten.SendungAnlegen(QStringLiteral("ard"), daten.Um(21, 30), daten.Um(22, 0), QStringLiteral("Besser"),
+                                                {{"Bewertung", Variant(int32_t(6))}});
+    for (int lauf = 1; lauf <= 2; ++lauf) {
+        SCOPED_TRACE(lauf);
+        bauer.ShowTabelle(daten.Heute());
+        const cSender& ard = *GemeinsamesModul::colFavoritenSender(QStringLiteral("ard"));
+        EXPECT_EQ(ard.SendungAktuell()->Pos, zwischen);
+        EXPECT_EQ(ard.SendungTemp()->Pos, besser);
+        EXPECT_EQ(ard.SendungTemp()->Titel, QStringLiteral("Besser"));
+        EXPECT_TRUE(ard.SendungTemp()->Originaltitel.isEmpty());
+        EXPECT_TRUE(ard.SendungTemp()->Showview.isEmpty());
+    }
+}
+
 TEST_F(Startseite, TabelleMaskiertTitelUndKurzkritikInDerCodepage)
 {
     // Title and short review as stored; what the cell shows of them in the page's code page

@@ -1,5 +1,6 @@
 #include "Klassikhilfen.h"
 
+#include "guidora/builders/ModulSeitenrahmen.h"
 #include "guidora/classic/ModulTabellendaten.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
@@ -179,4 +180,62 @@ TEST_F(Einordnung, SpaeterTagesbeginnBeginntMitDemErstenGanzenAbschnitt)
     for (int k = 1; k <= 7; ++k)
         EXPECT_FALSE(Titel(r, "ard", k).contains(QStringLiteral("Morgenmagazin"))) << k;
     EXPECT_EQ(Titel(r, "ard", 7), QStringList({QStringLiteral("Folgetag")}));
+}
+
+TEST_F(Einordnung, BessererAbendtippKommtOhneSpurenDesVorigen)
+{
+    // ard: a later, better broadcast of the evening replaces one with picture and genre; it
+    // has neither.
+    Sendung("ard", 20, 15, 10, QStringLiteral("Mit Bild"),
+            {{"Bewertung", Variant(int16_t(1))}, {"Genre", Variant(QStringLiteral("Krimi"))},
+             {"Bilddateiname", Variant(QStringLiteral("a.jpg"))}, {"KzBilddateiHeruntergeladen", Variant(true)}});
+    const int32_t ohneBild = Sendung("ard", 21, 0, 30, QStringLiteral("Ohne Bild"), {{"Bewertung", Variant(int16_t(2))}});
+    // zdf: the first highlight runs now, then a second running one takes what runs; the
+    // better highlight after them carries nothing of the first one's further columns.
+    Sendung("zdf", 20, 15, 60, QStringLiteral("Erster"),
+            {{"Bewertung", Variant(int16_t(3))}, {"Originaltitel", Variant(QStringLiteral("First"))},
+             {"Showview", Variant(QStringLiteral("12345"))}});
+    const int32_t zweiter = Sendung("zdf", 20, 20, 60, QStringLiteral("Zweiter"), {{"Bewertung", Variant(int16_t(1))}});
+    const int32_t dritter = Sendung("zdf", 21, 0, 30, QStringLiteral("Dritter"), {{"Bewertung", Variant(int16_t(4))}});
+
+    // Twice: the second build starts from the first one's records.
+    for (int lauf = 1; lauf <= 2; ++lauf) {
+        SCOPED_TRACE(lauf);
+        SendungenEinordnen(daten.Heute());
+        const cSendung& ard = *Kanal("ard")->SendungTemp();
+        EXPECT_EQ(ard.Pos, ohneBild);
+        EXPECT_EQ(ard.Titel, QStringLiteral("Ohne Bild"));
+        EXPECT_EQ(ard.Bewertung, 2);
+        EXPECT_TRUE(ard.Genre.isEmpty());
+        EXPECT_TRUE(ard.Bilddateiname.isEmpty());
+        EXPECT_FALSE(ard.KzBilddateiHeruntergeladen);
+
+        const cSender& zdf = *Kanal("zdf");
+        EXPECT_EQ(zdf.SendungTemp()->Pos, dritter);
+        EXPECT_TRUE(zdf.SendungTemp()->Originaltitel.isEmpty());
+        EXPECT_TRUE(zdf.SendungTemp()->Showview.isEmpty());
+        EXPECT_EQ(zdf.SendungAktuell()->Pos, zweiter);
+        EXPECT_NE(zdf.SendungTemp().get(), zdf.SendungAktuell().get());
+    }
+}
+
+TEST_F(Einordnung, TitelJederArtImTextspeicher)
+{
+    // Plain, escaped, outside the code page and beyond the Basic Multilingual Plane, each
+    // followed by the next row's time and title in the same store.
+    const QStringList titel = {QStringLiteral("Tatort"), QStringLiteral("Ärger & <Co> \"live\""), QStringLiteral("Ελλάδα €"),
+                               QStringLiteral("Fisch \U0001F41F mit Stäbchen"), QStringLiteral("Schluss")};
+    for (int i = 0; i < titel.size(); ++i)
+        Sendung("ard", 10, 5 * i, 5, titel[i]);
+    const Tagesraster r = SendungenEinordnen(daten.Heute());
+    QStringList erwartet, zeiten;
+    for (const QString& t : titel)
+        erwartet << Plattform::AusCp1252(Plattform::ZuCp1252(ModulSeitenrahmen::H(t)));
+    EXPECT_EQ(Titel(r, "ard", 2), erwartet);
+    for (const int i : r.Abschnitt(Nummer("ard"), 2)) {
+        const Rasterzeilen::Rasterzeile& z = r.Zeilen[std::size_t(i)];
+        zeiten << QString::fromLatin1(r.Texte.mid(z.zeit, z.titel - z.zeit));
+    }
+    EXPECT_EQ(zeiten, QStringList({QStringLiteral("10:00"), QStringLiteral("10:05"), QStringLiteral("10:10"), QStringLiteral("10:15"),
+                                   QStringLiteral("10:20")}));
 }
