@@ -55,7 +55,7 @@ constexpr int PfeilHoehe = 22;
 // The drawing surface: shows the panel's composed image.
 class Zeichenflaeche : public QWidget {
 public:
-    Zeichenflaeche(QWidget* parent, const QImage* bild) : QWidget(parent), m_bild(bild)
+    Zeichenflaeche(QWidget* parent, PanelStrip* panel) : QWidget(parent), m_panel(panel)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMouseTracking(true);
@@ -66,11 +66,11 @@ protected:
     {
         QPainter p(this);
         p.fillRect(e->rect(), palette().color(QPalette::HighlightedText));
-        p.drawImage(QPoint(0, 0), *m_bild);
+        p.drawImage(QPoint(0, 0), m_panel->PictureBarBild());
     }
 
 private:
-    const QImage* m_bild;
+    PanelStrip* m_panel;
 };
 
 QString Fehlertext(const Laufzeitfehler& f)
@@ -93,7 +93,7 @@ PanelStrip::PanelStrip(QWidget* parent)
     PictureBackgroundBody.emplace_back();
 
     m_frame = new QWidget(this);
-    m_bar = new Zeichenflaeche(m_frame, &m_barBild);
+    m_bar = new Zeichenflaeche(m_frame, this);
     m_bar->installEventFilter(this);
     // A click on the drawing takes the focus, so that an open search text box loses it.
     m_bar->setFocusPolicy(Qt::ClickFocus);
@@ -492,7 +492,34 @@ void PanelStrip::Paint()
     if (frameH - top > bottom)
         bottom = frameH - top;
 
-    m_barBild = QImage(std::max(m_barBreite, 1), std::max(bottom, 1), QImage::Format_ARGB32_Premultiplied);
+    // The elements are drawn now (their hit areas come with them); during the start the
+    // panel is painted hidden, again when its window is shown and again for the first
+    // page's marks, and only the last of these needs the whole picture.
+    QImage keinBild;
+    for (int i = 1; i <= colElemente.Count(); ++i) {
+        if (i == IndexDragAndDropElement && IndexDragAndDropBereich == 0)
+            continue;
+        PaintElement(i, keinBild, 0, colElemente.Item(i)->CurrentY);
+    }
+    m_bildHoehe = bottom;
+    m_hintergrundHoehe = std::max(hoehe, bottom);
+    m_zusammensetzen = true;
+    BarHoeheSetzen(bottom);
+    m_bar->update();
+    ScrollButtonsAktualisieren();
+}
+
+const QImage& PanelStrip::PictureBarBild()
+{
+    if (m_zusammensetzen)
+        Zusammensetzen();
+    return m_barBild;
+}
+
+void PanelStrip::Zusammensetzen()
+{
+    m_zusammensetzen = false;
+    m_barBild = QImage(std::max(m_barBreite, 1), std::max(m_bildHoehe, 1), QImage::Format_ARGB32_Premultiplied);
     m_barBild.fill(palette().color(QPalette::HighlightedText));
     {
         QPainter p(&m_barBild);
@@ -500,21 +527,22 @@ void PanelStrip::Paint()
             p.drawImage(QPoint(0, 0), PictureBackground);
             if (!PictureBackgroundRepeat.isNull() && PictureBackgroundRepeat.height() > 0) {
                 int y = PictureBackground.height();
-                while (std::max(hoehe, bottom) > y) {
+                while (m_hintergrundHoehe > y) {
                     p.drawImage(QPoint(0, y), PictureBackgroundRepeat);
                     y += PictureBackgroundRepeat.height();
                 }
             }
         }
     }
-    for (int i = 1; i <= colElemente.Count(); ++i) {
-        if (i == IndexDragAndDropElement && IndexDragAndDropBereich == 0)
-            continue;
-        PaintElement(i, m_barBild, 0, colElemente.Item(i)->CurrentY);
+    try {
+        for (int i = 1; i <= colElemente.Count(); ++i) {
+            if (i == IndexDragAndDropElement && IndexDragAndDropBereich == 0)
+                continue;
+            PaintElement(i, m_barBild, 0, colElemente.Item(i)->CurrentY);
+        }
+    } catch (const Laufzeitfehler& f) {
+        qWarning("PanelStrip: %s", qPrintable(Fehlertext(f)));
     }
-    BarHoeheSetzen(bottom);
-    m_bar->update();
-    ScrollButtonsAktualisieren();
 }
 
 void PanelStrip::ScrollButtonsAktualisieren()

@@ -93,7 +93,8 @@ public:
     void LoadGrafiken(const Variant& ArrayGrafikdateien);
     // Appends an element built from its settings array (indexed from 0); does not draw.
     void AddElement(const QString& Name, int Typ, const Variant& Einstellungen);
-    // Composes the whole panel.
+    // Lays the panel out and draws its elements; the panel's picture is composed from them
+    // when it is next painted or asked for, so that several calls before that compose once.
     void Paint();
     // Draws element Index into the picture with its top-left corner at (PosX, PosY).
     void PaintElement(int Index, QImage& PictureBoxDraw, int PosX, int PosY);
@@ -127,7 +128,7 @@ public:
     QLabel* PictureScrollDown() const { return m_scrollDown; }
     QLineEdit* TextboxEingabe() const { return m_textbox; }
     // What the drawing surface shows now.
-    const QImage& PictureBarBild() const { return m_barBild; }
+    const QImage& PictureBarBild();
     int PictureBarTop() const;
     int PictureBarHeight() const;
     void SetPictureBarTop(int top);
@@ -212,6 +213,11 @@ private:
     QTimer m_timerScroll;
     QString m_timerScrollTag;
     QImage m_barBild;
+    // The last Paint's heights, for the picture still to be composed.
+    bool m_zusammensetzen = false;
+    int m_bildHoehe = 0;
+    int m_hintergrundHoehe = 0;
+    void Zusammensetzen();
     int m_barBreite = 0;
     int m_barPointer = 0;
 

@@ -212,7 +212,7 @@ void FormOberfläche5::PanelStripAktualisieren()
             m_panel->AddElement(el.Name, el.Typ, el.Einstellungen);
         m_panel->Paint();
     }
-    PopupSenderHinzuAktualisieren();
+    m_senderHinzuVeraltet = true;
 
     Menuefeld* menue = MenueSenderlisteSender;
     int n = 0;

@@ -66,3 +66,35 @@ TEST_F(PanelTest, SuchfeldImGezeigtenFenster)
     EXPECT_EQ(E(1).SuchText, "Fil");
     EXPECT_TRUE(Neue().empty());
 }
+
+// The host paints the panel hidden, its window is then shown at another height and an
+// option is marked before anything is painted on the screen: the surface shows the last
+// state, drawn at the shown size.
+TEST_F(PanelTest, VerborgenGemaltZeigtDieFlaecheDenLetztenStand)
+{
+    panel->AddElement("ansicht", 4, Optionen({"Überblick", "Favoriten", "Velmora Tipps"}, 1));
+    panel->AddElement("text", 1, Textelement("Fernseh-Programm heute und morgen"));
+    panel->Paint();
+    panel->resize(180, 700);
+    panel->show();
+    panel->ClickOptionsItem("ansicht", 2);
+    QWidget* bar = panel->PictureBar();
+    ASSERT_TRUE(Warten([&] { return bar->isVisible() && bar->height() >= 700; }));
+    const QImage gezeigt = bar->grab().toImage();
+    const auto Rot = [](const QImage& b, const QRect& r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += b.valid(x, y) && b.pixelColor(x, y).rgb() == QColor(255, 0, 0).rgb();
+        return n;
+    };
+    const QImage& bild = panel->PictureBarBild();
+    ASSERT_EQ(bild.height(), bar->height());
+    EXPECT_EQ(gezeigt.convertToFormat(QImage::Format_RGB32), bild.convertToFormat(QImage::Format_RGB32));
+    // The red marker stands at the second option only.
+    const int oben = E(1).CurrentY + PanelStrip::TitelHoehe();
+    EXPECT_EQ(Rot(gezeigt, QRect(3, oben, 12, 15)), 0);
+    EXPECT_GT(Rot(gezeigt, QRect(3, oben + 15, 12, 15)), 20);
+    // The background's repeat reaches the new bottom.
+    EXPECT_EQ(gezeigt.pixelColor(170, 690).rgb(), QColor(220, 220, 220).rgb());
+}

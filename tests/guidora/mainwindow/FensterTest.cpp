@@ -524,6 +524,43 @@ TEST_F(Fenster, SenderHinzufuegenNachGruppe)
         EXPECT_FALSE(g->Item(i)->text().startsWith(QLatin1String("Gruppe:"))) << i;
 }
 
+// The panel is refreshed at the start and after every change of the channels; the
+// add-channel lists follow when one of them opens, and each opening after that finds them
+// as they are.
+TEST_F(Fenster, SenderHinzuListenFolgenBeimOeffnen)
+{
+    fenster->PopupSenderHinzuAktualisieren();
+    const Menuefeld* abc = fenster->PopupPanelstripSenderHinzuABCSender;
+    const Menuefeld* gruppe = fenster->PopupPanelstripSenderHinzuVelmoraSender;
+    auto* abcMenue = fenster->findChild<QMenu*>(QStringLiteral("PopupPanelstripSenderHinzuABC"));
+    auto* gruppeMenue = fenster->findChild<QMenu*>(QStringLiteral("PopupPanelstripSenderHinzuVelmora"));
+    ASSERT_TRUE(abcMenue && gruppeMenue);
+    const auto hat = [](const Menuefeld* feld, const QString& text) {
+        for (int i = 1; i <= feld->UBound(); ++i)
+            if (feld->Item(i)->isVisible() && feld->Item(i)->text() == text)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(hat(abc, "3sat"));
+
+    GemeinsamesModul::colAlleSender(QStringLiteral("3sat"))->Bezeichnung = QStringLiteral("Drei Sat");
+    fenster->PanelStripAktualisieren();
+    EXPECT_TRUE(hat(abc, "3sat"));   // not rebuilt with the panel
+    emit abcMenue->aboutToShow();
+    EXPECT_TRUE(hat(abc, "Drei Sat"));
+    EXPECT_FALSE(hat(abc, "3sat"));
+    EXPECT_TRUE(hat(gruppe, QStringLiteral("·    Drei Sat")));
+
+    // Opened again without a change: as they are; the other list after a change alone.
+    GemeinsamesModul::colAlleSender(QStringLiteral("3sat"))->Bezeichnung = QStringLiteral("3sat");
+    emit abcMenue->aboutToShow();
+    EXPECT_TRUE(hat(abc, "Drei Sat"));
+    fenster->PanelStripAktualisieren();
+    emit gruppeMenue->aboutToShow();
+    EXPECT_TRUE(hat(gruppe, QStringLiteral("·    3sat")));
+    EXPECT_TRUE(hat(abc, "3sat"));
+}
+
 TEST_F(Fenster, TastenFavoritenUndAuftraege)
 {
     int16_t code = 50, shift = 2;
