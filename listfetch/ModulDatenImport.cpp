@@ -193,6 +193,9 @@ const int iPos = 0, iKennung = 1, iBeginn = 2, iEnde = 3, iKurz = 12, iKeywords 
 struct Kanal {
     std::vector<Variant> Zeilen;    // SpaltenSendungen() per row, Pos the row's number in its file
     std::vector<Variant> Details;   // DetailSpalten per row, Pos the number of its broadcast
+    // The texts of both as UTF-8, at the same places; their Variants are left empty texts.
+    // Made here on the worker, so that the merge side binds them as they stand.
+    std::vector<QByteArray> ZeilenUtf8, DetailsUtf8;
     int HoechsteNr = 0;             // of the rows kept; 0 for none
     bool NurEigeneKennung = true;   // every row carries the channel's own key
     Collection<QString> Keywords;   // each once, in file order
@@ -204,6 +207,26 @@ QString OrdnerIn(const QString& programmordner, const QString& unterordner)
 {
     const QString programm = programmordner.isEmpty() ? Plattform::Programmordner() : programmordner;
     return ModulGrundbefehle::BackslashAnhaengen(programm) + unterordner;
+}
+
+void TexteAlsUtf8(std::vector<Variant>& werte, std::vector<QByteArray>& utf8)
+{
+    utf8.assign(werte.size(), QByteArray());
+    for (size_t i = 0; i < werte.size(); ++i)
+        if (werte[i].Typ() == VarTyp::String) {
+            utf8[i] = werte[i].RohText().toUtf8();
+            werte[i] = Variant(QString());
+        }
+}
+
+// A value loaded into the work tables: a text from its UTF-8 made on the worker.
+void Setzen(Dao::Einfuegung& e, int spalte, const std::vector<Variant>& werte, const std::vector<QByteArray>& utf8,
+            size_t stelle)
+{
+    if (werte[stelle].Typ() == VarTyp::String)
+        e.SetzenUtf8(spalte, utf8[stelle]);
+    else
+        e.Setzen(spalte, werte[stelle]);
 }
 
 // Unpacks into ordner (emptied first) and reads both files; they are removed again
@@ -289,6 +312,7 @@ Kanal KanalLesen(const QString& zipDatei, double datumAb, const ImportSender& se
             k.HoechsteNr = r;
         }
     }
+    TexteAlsUtf8(k.Zeilen, k.ZeilenUtf8);
     for (int r = 1; r <= tv2.Datensaetze(); ++r) {
         // Details of no broadcast of this file are dropped: their number would
         // name an unrelated broadcast.
@@ -299,6 +323,7 @@ Kanal KanalLesen(const QString& zipDatei, double datumAb, const ImportSender& se
         for (int i = 1; i < 4; ++i)
             k.Details.push_back(tv2.Zelle(detailFelder[i], r));
     }
+    TexteAlsUtf8(k.Details, k.DetailsUtf8);
     k.Lesen = uhr.nsecsElapsed() / 1e9;
     return k;
 }
@@ -358,17 +383,17 @@ public:
         try {
             const size_t zeilen = k.Zeilen.size() / size_t(nSpalten);
             for (size_t z = 0; z < zeilen; ++z) {
-                const Variant* zeile = &k.Zeilen[z * size_t(nSpalten)];
-                m_zeilen->Setzen(iPos, Variant(int32_t(m_versatz + zeile[iPos].ToLong())));
+                const size_t anfang = z * size_t(nSpalten);
+                m_zeilen->Setzen(iPos, Variant(int32_t(m_versatz + k.Zeilen[anfang + iPos].ToLong())));
                 for (int i = 1; i < nSpalten; ++i)
-                    m_zeilen->Setzen(i, zeile[i]);
+                    Setzen(*m_zeilen, i, k.Zeilen, k.ZeilenUtf8, anfang + size_t(i));
                 m_zeilen->Einfuegen();
                 m_nachgeben();
             }
             for (size_t d = 0; d + 4 <= k.Details.size(); d += 4) {
                 m_details->Setzen(0, Variant(int32_t(m_versatz + k.Details[d].ToLong())));
                 for (int i = 1; i < 4; ++i)
-                    m_details->Setzen(i, k.Details[d + size_t(i)]);
+                    Setzen(*m_details, i, k.Details, k.DetailsUtf8, d + size_t(i));
                 m_details->Einfuegen();
                 m_nachgeben();
             }

@@ -406,6 +406,9 @@ public:
     Einfuegung& operator=(const Einfuegung&) = delete;
     // spalte: the position in spalten, from 0.
     void Setzen(int spalte, const Variant& wert);
+    // A text given as its UTF-8 bytes: a text column binds them as they stand, so they must
+    // stay valid until Einfuegen; any other column takes the text as Setzen does.
+    void SetzenUtf8(int spalte, QByteArrayView utf8);
     // Stores the row and starts the next one.
     void Einfuegen();
 

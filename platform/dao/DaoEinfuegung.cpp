@@ -53,6 +53,18 @@ void Einfuegung::Setzen(int spalte, const Variant& wert)
     Binden(m_k->s, spalte + 1, Normalisieren(wert, m_k->typ[size_t(spalte)]));
 }
 
+void Einfuegung::SetzenUtf8(int spalte, QByteArrayView utf8)
+{
+    const int typ = m_k->typ[size_t(spalte)];
+    if (typ != dbText && typ != dbMemo) {
+        Setzen(spalte, Variant(QString::fromUtf8(utf8)));
+        return;
+    }
+    const int rc = sqlite3_bind_text(m_k->s, spalte + 1, utf8.data() ? utf8.data() : "", int(utf8.size()), SQLITE_STATIC);
+    if (rc != SQLITE_OK)
+        SqliteFehler(m_k->db->Db(), rc, Vorgang::Schreiben, QuelleEinfuegung, m_k->db->V().pfad, m_k->tabelle);
+}
+
 void Einfuegung::Einfuegen()
 {
     // Every column is bound again for the next row, so the bindings are not cleared.

@@ -241,6 +241,62 @@ TEST_F(DaoTest, ValuesKeepTheirKinds)
     EXPECT_EQ(Anzahl(QStringLiteral("Select Zahl from Liste")), 42);
 }
 
+// A bulk load given texts as UTF-8 stores what it stores given them as texts: a text column
+// takes the bytes as they stand (the buffer may change after the row is stored), any other
+// column converts the text to its kind or refuses it.
+TEST_F(DaoTest, BulkLoadTakesTextsAsUtf8AsItTakesTexts)
+{
+    struct Fall {
+        const char* spalte;
+        QString text;
+    };
+    const Fall faelle[] = {
+        {"Name", QStringLiteral("Grün")},      {"Notiz", QStringLiteral("ä€😀 und mehr")},
+        {"Notiz", QString()},                  {"Kurz", QStringLiteral("")},
+        {"Zahl", QStringLiteral("42")},        {"Wert", QStringLiteral("0.5")},
+        {"Flag", QStringLiteral("-1")},        {"Notiz", QString(3000, QChar(0x00fc))},
+    };
+    const QStringList spalten = {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Notiz"),
+                                 QStringLiteral("Kurz"), QStringLiteral("Zahl"), QStringLiteral("Wert"),
+                                 QStringLiteral("Flag")};
+    {
+        Einfuegung e(db, QStringLiteral("Liste"), spalten);
+        QByteArray puffer;
+        int id = 0;
+        for (const Fall& f : faelle) {
+            for (const bool alsUtf8 : {false, true}) {
+                e.Setzen(0, Variant(int32_t(++id)));
+                for (int i = 1; i < spalten.size(); ++i)
+                    e.Setzen(i, i == 1 ? Variant(QStringLiteral("n")) : Variant::Null());
+                const int stelle = int(spalten.indexOf(QLatin1String(f.spalte)));
+                if (alsUtf8) {
+                    puffer = f.text.toUtf8();
+                    e.SetzenUtf8(stelle, puffer);
+                } else {
+                    e.Setzen(stelle, Variant(f.text));
+                }
+                e.Einfuegen();
+                puffer.fill('x');
+            }
+        }
+        e.Setzen(0, Variant(int32_t(++id)));
+        const QByteArray falsch("zweiundvierzig");
+        EXPECT_EQ(FehlernummerVon([&] { e.SetzenUtf8(4, falsch); }), Fehler::Datentypkonvertierung);
+    }
+    Recordset rs = db.OpenRecordset(QStringLiteral("Select * from Liste order by ID"), dbOpenSnapshot, dbForwardOnly);
+    for (const Fall& f : faelle) {
+        ASSERT_FALSE(rs.Eof());
+        const Variant alsText = rs.Fields(QLatin1String(f.spalte)).Value();
+        rs.MoveNext();
+        ASSERT_FALSE(rs.Eof());
+        const Variant alsUtf8 = rs.Fields(QLatin1String(f.spalte)).Value();
+        rs.MoveNext();
+        EXPECT_EQ(alsUtf8.Typ(), alsText.Typ()) << f.spalte << " " << qPrintable(f.text.left(20));
+        EXPECT_TRUE(alsUtf8 == alsText) << f.spalte << " " << qPrintable(f.text.left(20));
+    }
+    EXPECT_TRUE(rs.Eof());
+}
+
 // The row reader gives every value as a snapshot of the same query does, and lets go of
 // its statement so that the same query runs again, alongside or afterwards.
 TEST_F(DaoTest, RowReaderGivesWhatASnapshotGives)
