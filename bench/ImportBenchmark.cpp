@@ -465,7 +465,8 @@ struct Runde {
 
 // The update as the update run does it, twice into a new database: the first import into
 // the empty file, then the same archives again over the stored data with 600 favourites
-// marks present, each followed by the marks upkeep of the run's end.
+// marks present, each followed by the marks upkeep of the run's end, each on a connection
+// of its own as two update runs have.
 void Aktualisierungen(const QString& pfad, const std::vector<Kanal>& k, double ab, const ImportEinstellungen& e,
                      Indizes ix, Runde& r)
 {
@@ -478,6 +479,14 @@ void Aktualisierungen(const QString& pfad, const std::vector<Kanal>& k, double a
     if (ix.text)
         ModulDatenbankSchema::TextindexAnlegen(db);
     Collection<QString> keywords;
+    // Each update is a run of its own, on the file the step before left closed (the last
+    // connection's close empties the write-ahead log, as the raw side's does).
+    auto neuOeffnen = [&] {
+        db.Close();
+        Dao::DBEngine::Idle();
+        db = Dao::DBEngine().OpenDatabase(pfad);
+    };
+    neuOeffnen();
     auto lauf = [&](ImportZeiten& z) {
         const double t = Lauf(db, k, ab, e, z, keywords);
         QElapsedTimer uhr;
@@ -498,6 +507,7 @@ void Aktualisierungen(const QString& pfad, const std::vector<Kanal>& k, double a
         Dao::Recordset rs = db.OpenRecordset("Select Count(*) from Markierungen", Dao::dbOpenSnapshot);
         r.marken = rs.Fields(0).Value().ToLong();
     }
+    neuOeffnen();
     r.zweiter = lauf(r.z2);
     {
         Dao::Recordset rs = db.OpenRecordset("Select Count(*) from Markierungen inner join Sendungen on "
