@@ -2,7 +2,6 @@
 // channel, from the channel records that the now-running computation fills.
 #include "guidora/builders/ModulSeitenrahmen.h"
 #include "guidora/builders/Seitenbytes.h"
-#include "guidora/builders/Seitentext.h"
 #include "guidora/classic/ModulSeitenrahmen4.h"
 #include "guidora/classic/Seitenrahmen4.h"
 #include "guidora/classic/cSeitenbauer4.h"
@@ -68,7 +67,6 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
                                           + QStringLiteral("'><FONT FACE=Verdana SIZE=") + g2 + QStringLiteral("><B>"));
     const QByteArray titelschrift = ZuCp1252(QStringLiteral("<FONT FACE=Verdana Size=") + g2 + QStringLiteral("><B>"));
     const QByteArray codeschrift = ZuCp1252(QStringLiteral("</A></B> <FONT FACE=Verdana Size = ") + Groesse(w, 1) + QStringLiteral(">"));
-    const QByteArray kurzschrift = ZuCp1252(QStringLiteral("<FONT FACE=Verdana Size = ") + g2 + QStringLiteral("> "));
     const QByteArray favorit = ZuCp1252(Markensymbol(Marke::Favoritenliste));
     const QByteArray jetztMarke = ZuCp1252(Markensymbol(Marke::LaeuftJetzt));
     const QByteArray aktualisiert = ZuCp1252(Markensymbol(Marke::Aktualisiert));
@@ -153,8 +151,7 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
             b.An(") ");
         }
         b.An("</FONT>");
-        b.An(kurzschrift);
-        b.Text(Seitentext::SendungKurztextHTML(s.Genre, s.Kurzbeschreibung, s.KzFilm, s.Originaltitel, s.KzWiederholung));
+        b.Text(KurztextBlock(w, s.Genre, s.Kurzbeschreibung, s.KzFilm, s.Originaltitel, s.KzWiederholung));
         b.An("</TD>\r\n</TR>\r\n");
     }
     b.Fertig();
