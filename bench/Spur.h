@@ -114,13 +114,16 @@ public:
         for (const Anweisung& a : m_s) {
             m_letzte = 0;
             while (sqlite3_step(a.s) == SQLITE_ROW) {
-                for (const int i : a.spalten)
-                    if (sqlite3_column_type(a.s, i) != SQLITE_TEXT)
-                        (void)sqlite3_column_double(a.s, i);
+                for (const int i : a.spalten) {
+                    // One column call, then the value's own: the cheapest way to a column.
+                    sqlite3_value* v = sqlite3_column_value(a.s, i);
+                    if (sqlite3_value_type(v) != SQLITE_TEXT)
+                        (void)sqlite3_value_double(v);
                     else if (alsBytes)
-                        m_bytes += *sqlite3_column_text(a.s, i) + sqlite3_column_bytes(a.s, i);
+                        m_bytes += *sqlite3_value_text(v) + sqlite3_value_bytes(v);
                     else
-                        (void)QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(a.s, i)), sqlite3_column_bytes(a.s, i));
+                        (void)QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+                }
                 ++zeilen;
                 ++m_letzte;
             }

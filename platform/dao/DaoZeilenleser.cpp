@@ -123,17 +123,17 @@ Variant Zeilenleser::Wert(int feldnummer) const
     const ZeilenleserKern& k = *m_k;
     k.NummerPruefen(feldnummer);
     k.ZeilePruefen();
-    sqlite3_stmt* s = k.s;
-    const int art = sqlite3_column_type(s, feldnummer);
+    sqlite3_value* v = sqlite3_column_value(k.s, feldnummer);
+    const int art = sqlite3_value_type(v);
     const int typ = k.kopf->typen[size_t(feldnummer)];
     switch (art) {
-    case SQLITE_INTEGER: return Umwandeln(art, sqlite3_column_int64(s, feldnummer), 0, nullptr, 0, typ);
-    case SQLITE_FLOAT: return Umwandeln(art, 0, sqlite3_column_double(s, feldnummer), nullptr, 0, typ);
+    case SQLITE_INTEGER: return Umwandeln(art, sqlite3_value_int64(v), 0, nullptr, 0, typ);
+    case SQLITE_FLOAT: return Umwandeln(art, 0, sqlite3_value_double(v), nullptr, 0, typ);
     case SQLITE_TEXT:
     case SQLITE_BLOB: {
-        const char* p = art == SQLITE_TEXT ? reinterpret_cast<const char*>(sqlite3_column_text(s, feldnummer))
-                                           : static_cast<const char*>(sqlite3_column_blob(s, feldnummer));
-        return Umwandeln(art, 0, 0, p, sqlite3_column_bytes(s, feldnummer), typ);
+        const char* p = art == SQLITE_TEXT ? reinterpret_cast<const char*>(sqlite3_value_text(v))
+                                           : static_cast<const char*>(sqlite3_value_blob(v));
+        return Umwandeln(art, 0, 0, p, sqlite3_value_bytes(v), typ);
     }
     default: return Variant::Null();
     }
@@ -143,8 +143,8 @@ bool Zeilenleser::Utf8(int feldnummer, QByteArrayView& text) const
 {
     if (!m_k || feldnummer < 0 || feldnummer >= int(m_k->kopf->typen.size()) || !m_k->zeile)
         return false;
-    sqlite3_stmt* s = m_k->s;
-    const int art = sqlite3_column_type(s, feldnummer);
+    sqlite3_value* v = sqlite3_column_value(m_k->s, feldnummer);
+    const int art = sqlite3_value_type(v);
     if (art == SQLITE_NULL) {
         text = {};
         return true;
@@ -152,7 +152,8 @@ bool Zeilenleser::Utf8(int feldnummer, QByteArrayView& text) const
     const int typ = m_k->kopf->typen[size_t(feldnummer)];
     if (art != SQLITE_TEXT || !(typ == 0 || IstTextTyp(typ) || typ == dbLongBinary))
         return false;
-    text = QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(s, feldnummer)), sqlite3_column_bytes(s, feldnummer));
+    const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    text = QByteArrayView(p, sqlite3_value_bytes(v));
     return true;
 }
 
@@ -169,15 +170,16 @@ bool Zeilenleser::Zahl(int feldnummer, int typ, double& wert) const
 {
     if (!m_k || !m_k->zeile || feldnummer < 0 || feldnummer >= int(m_k->kopf->typen.size()) || m_k->kopf->typen[size_t(feldnummer)] != typ)
         return false;
-    sqlite3_stmt* s = m_k->s;
-    const int art = sqlite3_column_type(s, feldnummer);
+    // One look at the column's value: each column call of its own costs as much again.
+    sqlite3_value* v = sqlite3_column_value(m_k->s, feldnummer);
+    const int art = sqlite3_value_type(v);
     if (art == SQLITE_FLOAT && typ == dbDate) {
-        wert = sqlite3_column_double(s, feldnummer);
+        wert = sqlite3_value_double(v);
         return true;
     }
     if (art != SQLITE_INTEGER)
         return false;
-    const qint64 i = sqlite3_column_int64(s, feldnummer);
+    const qint64 i = sqlite3_value_int64(v);
     switch (typ) {
     case dbLong:
         if (i < INT32_MIN || i > INT32_MAX)
