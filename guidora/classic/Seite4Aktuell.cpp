@@ -13,6 +13,7 @@
 #include "shared/ModulGrundbefehle.h"
 
 #include <algorithm>
+#include <memory>
 #include <array>
 #include <vector>
 
@@ -27,7 +28,7 @@ struct Spalten4 {
     std::vector<int> merkmale;
 };
 
-Spalten4 Spalten(const Dao::Zeilenleser& zeilen)
+Spalten4 SpaltenSuchen(const Dao::Zeilenleser& zeilen)
 {
     auto nummer = [&](const char* name) { return zeilen.Feldnummer(QString::fromLatin1(name)); };
     Spalten4 s;
@@ -46,6 +47,61 @@ Spalten4 Spalten(const Dao::Zeilenleser& zeilen)
     for (const char* spalte : Merkmalspalten())
         s.merkmale.push_back(nummer(spalte));
     return s;
+}
+
+// Found again only when the statement's columns are others than last time.
+const Spalten4& Spalten(const Dao::Zeilenleser& zeilen)
+{
+    thread_local std::shared_ptr<const void> kopf;
+    thread_local Spalten4 s;
+    const std::shared_ptr<const void> jetzt = zeilen.Spaltenkopf();
+    if (!jetzt || jetzt != kopf) {
+        s = SpaltenSuchen(zeilen);
+        kopf = jetzt;
+    }
+    return s;
+}
+
+// A number, a mark or a time as FeldZahl, FeldWahr and FeldDatum give it, straight from
+// the row where it is stored as its column's kind says.
+int32_t Zahl(const Dao::Zeilenleser& z, int spalte, int32_t ersatz = 0)
+{
+    double d = 0;
+    if (z.Zahl(spalte, Dao::dbLong, d) || z.Zahl(spalte, Dao::dbInteger, d))
+        return int32_t(d);
+    return FeldZahl(z.Wert(spalte), ersatz);
+}
+
+bool Wahr(const Dao::Zeilenleser& z, int spalte)
+{
+    double d = 0;
+    if (z.Zahl(spalte, Dao::dbBoolean, d))
+        return d != 0;
+    return FeldWahr(z.Wert(spalte));
+}
+
+double Zeitpunkt(const Dao::Zeilenleser& z, int spalte)
+{
+    double d = 0;
+    if (z.Zahl(spalte, Dao::dbDate, d))
+        return d;
+    return FeldDatum(z.Wert(spalte));
+}
+
+// The day's statement: the same channel and window come back page after page.
+const QString& Tagesabfrage(const QString& key, double start, double ende)
+{
+    thread_local QString k, sql;
+    thread_local double s = 0, e = 0;
+    if (sql.isEmpty() || k != key || s != start || e != ende) {
+        k = key;
+        s = start;
+        e = ende;
+        sql = QStringLiteral("Select * from Sendungen Where SenderKennung=") + ModulGrundbefehle::SQLText(key)
+              + QStringLiteral(" and Beginn>=") + ModulGrundbefehle::SQLDatumUhrzeit(start)
+              + QStringLiteral(" and Beginn<=") + ModulGrundbefehle::SQLDatumUhrzeit(ende) + QStringLiteral(" Order by Beginn;");
+    }
+    return sql;
 }
 
 // The pieces of a row that only the settings change, in the page's code page.
@@ -106,10 +162,7 @@ void cSeitenbauer4::ShowAktuell(int16_t SenderNr, double Datum)
     const double ende = start + Anzeigestunden(w.DarstellungsStartzeit, w.DarstellungsEndzeit) / 24.0;
 
     Datenbankrahmen db;
-    Dao::Zeilenleser zeilen = db.Zeilen(QStringLiteral("Select * from Sendungen Where SenderKennung=") + ModulGrundbefehle::SQLText(sender->Key)
-                                   + QStringLiteral(" and Beginn>=") + ModulGrundbefehle::SQLDatumUhrzeit(start)
-                                   + QStringLiteral(" and Beginn<=") + ModulGrundbefehle::SQLDatumUhrzeit(ende)
-                                   + QStringLiteral(" Order by Beginn;"));
+    Dao::Zeilenleser zeilen = db.Zeilen(Tagesabfrage(sender->Key, start, ende));
 
     Seitendatei f(QStringLiteral("aktuell.html"));
     KopfSchreiben(f, w, QStringLiteral("Das aktuelle Fernsehprogramm"));
@@ -159,8 +212,8 @@ void cSeitenbauer4::ShowAktuell(int16_t SenderNr, double Datum)
     const std::size_t merkmalzahl = std::min(sp.merkmale.size(), merkmale.size());
     Seitenbytes b(f.Puffer());
     for (; !zeilen.Eof(); zeilen.MoveNext()) {
-        const int32_t pos = FeldZahl(zeilen.Wert(sp.pos));
-        const double beginn = FeldDatum(zeilen.Wert(sp.beginn));
+        const int32_t pos = Zahl(zeilen, sp.pos);
+        const double beginn = Zeitpunkt(zeilen, sp.beginn);
         const bool laufend = pos != 0 && mitLaufender && laufendePos == pos;
         const QTime zeit = Plattform::ZuQTime(beginn);
         const int stunde = zeit.hour();
@@ -178,7 +231,7 @@ void cSeitenbauer4::ShowAktuell(int16_t SenderNr, double Datum)
             b.An(Marke1252(Marke::Favoritenliste));
         if (laufend)
             b.An(Marke1252(Marke::LaeuftJetzt));
-        if (FeldZahl(zeilen.Wert(sp.aktualisierung)) >= 2)
+        if (Zahl(zeilen, sp.aktualisierung) >= 2)
             b.An(Marke1252(Marke::Aktualisiert));
         b.An("</td>\r\n");
 
@@ -188,10 +241,10 @@ void cSeitenbauer4::ShowAktuell(int16_t SenderNr, double Datum)
 
         // One line of symbols: the column widens instead of wrapping a row to a second line.
         b.An("<TD valign='center' nowrap>");
-        const bool kzFilm = FeldWahr(zeilen.Wert(sp.kzFilm));
+        const bool kzFilm = Wahr(zeilen, sp.kzFilm);
         for (std::size_t i = 0; i < merkmalzahl; ++i)
-            merkmale[i] = FeldWahr(zeilen.Wert(sp.merkmale[i]));
-        SendungSymboleAnhaengen(b, kzFilm, FeldZahl(zeilen.Wert(sp.bewertung), 0), std::span<const bool>(merkmale.data(), merkmalzahl));
+            merkmale[i] = Wahr(zeilen, sp.merkmale[i]);
+        SendungSymboleAnhaengen(b, kzFilm, Zahl(zeilen, sp.bewertung, 0), std::span<const bool>(merkmale.data(), merkmalzahl));
         if (MitAufzeichnung(pos))
             b.An(Marke1252(Marke::AufzeichnungTagesseite));
         if (MitErinnerung(pos))
@@ -212,7 +265,7 @@ void cSeitenbauer4::ShowAktuell(int16_t SenderNr, double Datum)
         else
             b.An(t.showviewLeer);
         b.An(t.kurzVorn);
-        const bool kzWiederholung = FeldWahr(zeilen.Wert(sp.kzWiederholung));
+        const bool kzWiederholung = Wahr(zeilen, sp.kzWiederholung);
         QByteArrayView genre, kurz, original;
         if (!zeilen.Utf8(sp.genre, genre) || !zeilen.Utf8(sp.kurz, kurz) || !zeilen.Utf8(sp.original, original)
             || !ModulSeitenrahmen::KurztextAnhaengen(b, genre, kurz, kzFilm, original, kzWiederholung))
