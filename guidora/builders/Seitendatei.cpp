@@ -84,18 +84,23 @@ bool Gleich(const QList<QByteArray>& a, const QList<QByteArray>& b)
 // A piece this large goes to the file from where it is, not copied into the page's text.
 constexpr qsizetype GrossesStueck = 64 * 1024;
 
+Datei Stand(const struct stat* st)
+{
+    Datei d;
+    if (st && S_ISREG(st->st_mode)) {
+        d.geraet = st->st_dev;
+        d.inode = st->st_ino;
+        d.groesse = st->st_size;
+        d.geaendert = st->st_mtim;
+        d.status = st->st_ctim;
+    }
+    return d;
+}
+
 Datei Stand(const QString& pfad)
 {
     struct stat st {};
-    Datei d;
-    if (::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
-        d.geraet = st.st_dev;
-        d.inode = st.st_ino;
-        d.groesse = st.st_size;
-        d.geaendert = st.st_mtim;
-        d.status = st.st_ctim;
-    }
-    return d;
+    return Stand(::lstat(QFile::encodeName(pfad).constData(), &st) == 0 ? &st : nullptr);
 }
 
 // Pages have a few fixed names; other paths (exports) are not kept for long.
@@ -179,16 +184,19 @@ void Seitendatei::Schliessen()
     auto& gemerkt = Gemerkt();
     const QList<QByteArray> teile = Teile();
     const auto it = gemerkt.constFind(m_pfad);
-    if (it != gemerkt.constEnd() && Stand(m_pfad) == it->datei && !Plattform::SchreibenVerweigert(m_pfad)
+    struct stat vorher {};
+    const bool da = ::lstat(QFile::encodeName(m_pfad).constData(), &vorher) == 0;
+    if (it != gemerkt.constEnd() && Stand(da ? &vorher : nullptr) == it->datei && !Plattform::SchreibenVerweigert(m_pfad)
         && Gleich(it->inhalt, teile))
         return;
     std::vector<QByteArrayView> stuecke(teile.begin(), teile.end());
     QString fehler;
-    if (!Plattform::SeiteErsetzen(m_pfad, stuecke, &fehler)) {
+    struct stat nachher {};
+    if (!Plattform::SeiteErsetzen(m_pfad, stuecke, &fehler, da ? &vorher : nullptr, &nachher)) {
         gemerkt.remove(m_pfad);
         throw Laufzeitfehler(75, QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + m_pfad, QStringLiteral("Seitendatei"));
     }
     if (gemerkt.size() >= MaxGemerkt && !gemerkt.contains(m_pfad))
         gemerkt.clear();
-    gemerkt.insert(m_pfad, Geschrieben{teile, Stand(m_pfad)});
+    gemerkt.insert(m_pfad, Geschrieben{teile, nachher.st_ino != 0 ? Stand(&nachher) : Stand(m_pfad)});
 }

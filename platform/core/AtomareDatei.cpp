@@ -261,13 +261,37 @@ bool ErsetzenOhneSync(const QString& pfad, const QByteArray& inhalt, QString* fe
 }
 
 namespace {
+// A file of a page this program keeps open between its writes, and which file it is.
+struct Gehalten {
+    int fd = -1;
+    dev_t geraet = 0;
+    ino_t inode = 0;
+    // The file st describes is this one: an open file's number is not given to another.
+    bool Ist(const struct stat& st) const
+    {
+        return fd >= 0 && S_ISREG(st.st_mode) && st.st_dev == geraet && st.st_ino == inode;
+    }
+    void Schliessen()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+};
+
 // A page's previous file, kept under a hidden name of this process beside the page.
 struct Vorige {
     QByteArray name;
     bool vorhanden = false;   // the name holds the page's previous file
     bool inArbeit = false;    // a write of this page is under way
     bool erste = true;        // no kept file of this name made yet
+    // Held open so that a write needs neither open nor close: the file now under the page's
+    // name and, while vorhanden, the one under the hidden name.
+    Gehalten seite, vorige;
 };
+
+// Pages have a handful of names; past this many, the files of the others are let go.
+constexpr std::size_t MaxGehalten = 32;
 
 class VorigeDateien {
 public:
@@ -276,6 +300,20 @@ public:
         for (const auto& [ziel, v] : liste)
             if (v.vorhanden)
                 ::unlink(v.name.constData());
+    }
+    // Under m, for an entry that holds no file yet.
+    void Begrenzen()
+    {
+        std::size_t n = 0;
+        for (const auto& [ziel, v] : liste)
+            n += v.seite.fd >= 0 || v.vorige.fd >= 0;
+        if (n < MaxGehalten)
+            return;
+        for (auto& [ziel, v] : liste)
+            if (!v.inArbeit) {
+                v.seite.Schliessen();
+                v.vorige.Schliessen();
+            }
     }
     std::mutex m;
     std::unordered_map<std::string, Vorige> liste;   // nodes stay where they are
@@ -317,13 +355,15 @@ void VerwaisteEntfernen(const QByteArray& ziel)
     ::closedir(d);
 }
 
+// Before a file may ever be asked for a lease: should someone open it while the lease is
+// held, its break signal is then one that is ignored unless a program asks for it.
+bool LeaseSignal(int fd) { return ::fcntl(fd, F_SETSIG, SIGURG) == 0; }
+
 // True when no one but this descriptor holds the file open, readers through a mapping
-// included: only then does the kernel grant a write lease. It is given up at once; should
-// someone open the file in between, the lease's break signal is one that is ignored unless
-// a program asks for it.
+// included: only then does the kernel grant a write lease. It is given up at once.
 bool Unbenutzt(int fd)
 {
-    if (::fcntl(fd, F_SETSIG, SIGURG) != 0 || ::fcntl(fd, F_SETLEASE, F_WRLCK) != 0)
+    if (::fcntl(fd, F_SETLEASE, F_WRLCK) != 0)
         return false;
     ::fcntl(fd, F_SETLEASE, F_UNLCK);
     return true;
@@ -360,8 +400,11 @@ int Schreiben(int fd, std::span<const QByteArrayView> teile)
 }
 }  // namespace
 
-bool SeiteErsetzen(const QString& pfad, std::span<const QByteArrayView> teile, QString* fehler)
+bool SeiteErsetzen(const QString& pfad, std::span<const QByteArrayView> teile, QString* fehler,
+                   const struct stat* vorher, struct stat* nachher)
 {
+    if (nachher)
+        *nachher = {};
     // A refused write and a second write of the same page at the same time go the one-off
     // way, with its answers.
     auto einmalig = [&] {
@@ -383,6 +426,8 @@ bool SeiteErsetzen(const QString& pfad, std::span<const QByteArrayView> teile, Q
         if (!e.inArbeit) {
             e.inArbeit = true;
             v = &e;
+            if (e.seite.fd < 0 && e.vorige.fd < 0)
+                alle.Begrenzen();
         }
     }
     if (!v)
@@ -392,14 +437,34 @@ bool SeiteErsetzen(const QString& pfad, std::span<const QByteArrayView> teile, Q
     for (const QByteArrayView t : teile)
         laenge += t.size();
 
+    // Is the page still the file this program wrote last? Then it need not be looked at again
+    // before the exchange, and that file is the previous one after it.
+    struct stat seite {};
+    const bool seiteDa = vorher ? (seite = *vorher, true) : ::lstat(ziel.constData(), &seite) == 0;
+    const bool eigene = seiteDa && v->seite.Ist(seite);
+    if (!eigene)
+        v->seite.Schliessen();
+
     // The previous file takes the bytes when no reader holds it any more: one that opened
-    // it under the page's name keeps its whole text, since it is then left to it.
+    // it under the page's name keeps its whole text, since it is then left to it. The file
+    // held open is taken only while the hidden name still names it.
     int fd = -1;
-    bool wieder = false;
+    bool wieder = false, halten = false;
+    off_t alt = -1;   // the reused file's length, when known
     if (v->vorhanden) {
         v->vorhanden = false;
-        fd = ::open(temp, O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-        wieder = fd >= 0 && Unbenutzt(fd);
+        struct stat h {};
+        if (v->vorige.fd >= 0 && ::lstat(temp, &h) == 0 && v->vorige.Ist(h)) {
+            fd = v->vorige.fd;
+            alt = h.st_size;
+            halten = true;
+        } else {
+            v->vorige.Schliessen();
+            fd = ::open(temp, O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+            halten = fd >= 0 && LeaseSignal(fd);
+        }
+        v->vorige = {};
+        wieder = halten && Unbenutzt(fd);
         if (!wieder) {
             if (fd >= 0)
                 ::close(fd);
@@ -415,24 +480,52 @@ bool SeiteErsetzen(const QString& pfad, std::span<const QByteArrayView> teile, Q
         fd = ::open(temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST && ::unlink(temp) == 0)   // left by an ended program of the same number
             fd = ::open(temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        halten = fd >= 0 && LeaseSignal(fd);
     }
+    const bool angelegt = fd >= 0;
     int grund = fd < 0 ? errno : Schreiben(fd, teile);
-    if (fd >= 0) {
+    if (!grund && wieder) {
         struct stat st {};
-        if (!grund && wieder && (::fstat(fd, &st) != 0 || (st.st_size > laenge && ::ftruncate(fd, laenge) != 0)))
+        if (alt < 0 && ::fstat(fd, &st) == 0)
+            alt = st.st_size;
+        if (alt < 0 || (alt > laenge && ::ftruncate(fd, laenge) != 0))
             grund = errno;
+    }
+    if (fd >= 0 && (grund || !halten)) {
         if (::close(fd) != 0 && !grund)
             grund = errno;
+        fd = -1;
     }
     // As ErsetzenOhneSync, but the old file stays under the hidden name.
-    struct stat alt {};
-    const bool datei = ::lstat(ziel.constData(), &alt) == 0 && S_ISREG(alt.st_mode);
+    struct stat jetzt {};
+    const bool datei = eigene || (::lstat(ziel.constData(), &jetzt) == 0 && S_ISREG(jetzt.st_mode));
+    bool getauscht = false;
     if (!grund && datei && ::renameat2(AT_FDCWD, temp, AT_FDCWD, ziel.constData(), RENAME_EXCHANGE) == 0)
-        v->vorhanden = true;
+        v->vorhanden = getauscht = true;
     else if (!grund && ::rename(temp, ziel.constData()) != 0)
         grund = errno;
-    if (grund && fd >= 0)
+    if (grund && angelegt)
         ::unlink(temp);
+    if (grund && fd >= 0) {
+        ::close(fd);
+        fd = -1;
+    }
+    if (!grund) {
+        // The page's new file, and after an exchange the one it took the place of, stay open.
+        Gehalten bisher = v->seite;
+        v->seite = {};
+        if (getauscht && eigene)
+            v->vorige = bisher;
+        else
+            bisher.Schliessen();
+        struct stat neu {};
+        if (fd >= 0 && ::fstat(fd, &neu) == 0) {
+            v->seite = {fd, neu.st_dev, neu.st_ino};
+            if (nachher)
+                *nachher = neu;
+        } else if (fd >= 0)
+            ::close(fd);
+    }
     {
         std::lock_guard lock(alle.m);
         v->inArbeit = false;

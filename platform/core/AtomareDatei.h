@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <span>
+#include <sys/stat.h>
 
 namespace Plattform {
 
@@ -47,8 +48,11 @@ bool ErsetzenOhneSync(const QString& pfad, const QByteArray& inhalt, QString* fe
 // the file the new one replaced is kept under a hidden name of this program beside it and
 // takes the next build's bytes, as long as no one holds it open any more; otherwise it is
 // removed and a new one made. The kept files go when the program ends; those of a program
-// that ended without that go at the first page of that name made after it.
-bool SeiteErsetzen(const QString& pfad, std::span<const QByteArrayView> teile, QString* fehler = nullptr);
+// that ended without that go at the first page of that name made after it. vorher: the
+// page's lstat that the caller took just now, if it has one; nachher: the new page's
+// state once written (st_ino 0 when it is not known).
+bool SeiteErsetzen(const QString& pfad, std::span<const QByteArrayView> teile, QString* fehler = nullptr,
+                   const struct stat* vorher = nullptr, struct stat* nachher = nullptr);
 
 // For tests: makes AtomarSchreiben refuse writes below this folder (CI runs as root,
 // so a read-only folder cannot be made by permissions alone). Empty turns it off.

@@ -28,6 +28,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace Plattform;
 
@@ -636,6 +637,113 @@ TEST(AtomareDatei, KeptPageFilesGoWithTheirProgram)
     EXPECT_EQ(code, 0) << "1: a write failed or the file of an ended program stayed, 2: no file kept";
     EXPECT_EQ(Inhalt(pfad), "zwei");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{".tabelle.html.tmp1", "tabelle.html"}));
+}
+
+namespace {
+// The files below dir this process holds open, as /proc names them ("... (deleted)" for a
+// removed one).
+QStringList OffeneDateien(const QString& dir)
+{
+    QStringList offen;
+    for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System | QDir::Files)) {
+        const QString ziel = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/") + fd);
+        if (ziel.startsWith(dir + u'/'))
+            offen << ziel;
+    }
+    return offen;
+}
+
+QStringList Dateien(const QString& dir) { return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+}
+
+TEST(AtomareDatei, APageIsRightWhateverHappenedToItsFilesBetweenWrites)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("seite.html");
+    const QString versteckt = dir.filePath(".seite.html.tmp" + QString::number(::getpid()));
+    auto zweiMal = [&] {
+        return Seite(pfad, {"eins"}) && Seite(pfad, {"zwei, länger"}) && QFileInfo(versteckt).isFile();
+    };
+    auto fremd = [&](const QString& wo, const QByteArray& text) {
+        QFile f(dir.filePath("neu"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.close();
+        ASSERT_EQ(::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(wo).constData()), 0);
+    };
+    const QByteArray benutzer = "des Benutzers";
+    const QString benutzerDatei = dir.filePath("eigenes.txt");
+    {
+        QFile f(benutzerDatei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(benutzer);
+    }
+    const std::vector<std::pair<const char*, std::function<void()>>> faelle{
+        {"hidden file removed", [&] { ASSERT_TRUE(QFile::remove(versteckt)); }},
+        {"hidden file replaced", [&] { fremd(versteckt, "fremd, sehr viel länger als jede Seite hier"); }},
+        {"hidden file grown in place", [&] {
+             QFile f(versteckt);
+             ASSERT_TRUE(f.open(QIODevice::Append));
+             f.write(QByteArray(5000, 'x'));
+         }},
+        {"page replaced", [&] { fremd(pfad, "fremd"); }},
+        {"page removed", [&] { ASSERT_TRUE(QFile::remove(pfad)); }},
+        {"page written by the one-off way", [&] { ASSERT_TRUE(ErsetzenOhneSync(pfad, "einmalig")); }},
+        {"page a link", [&] {
+             ASSERT_TRUE(QFile::remove(pfad));
+             ASSERT_TRUE(QFile::link(QStringLiteral("eigenes.txt"), pfad));
+         }},
+        {"both swapped", [&] {
+             ASSERT_EQ(::renameat2(AT_FDCWD, QFile::encodeName(pfad).constData(), AT_FDCWD,
+                                   QFile::encodeName(versteckt).constData(), RENAME_EXCHANGE), 0);
+         }},
+    };
+    for (const auto& [fall, tun] : faelle) {
+        SCOPED_TRACE(fall);
+        ASSERT_TRUE(zweiMal());
+        tun();
+        bool mitStand = false;   // the page's state as a caller looked at it just before, and after
+        for (const QByteArray& text : {QByteArray("drei"), QByteArray("vier, am längsten von allen"), QByteArray("fünf")}) {
+            QString fehler;
+            const QByteArrayView teil(text);
+            struct stat vorher {}, nachher {}, jetzt {};
+            const bool da = mitStand && ::lstat(QFile::encodeName(pfad).constData(), &vorher) == 0;
+            ASSERT_TRUE(SeiteErsetzen(pfad, std::span(&teil, 1), &fehler, da ? &vorher : nullptr, &nachher)) << fehler.toStdString();
+            ASSERT_EQ(::lstat(QFile::encodeName(pfad).constData(), &jetzt), 0);
+            EXPECT_EQ(nachher.st_ino, jetzt.st_ino);
+            EXPECT_EQ(nachher.st_ctim.tv_nsec, jetzt.st_ctim.tv_nsec);
+            EXPECT_EQ(nachher.st_size, jetzt.st_size);
+            mitStand = true;
+            EXPECT_EQ(Inhalt(pfad), text);
+            EXPECT_FALSE(QFileInfo(pfad).isSymLink());
+        }
+        EXPECT_EQ(Inhalt(benutzerDatei), benutzer);
+        EXPECT_EQ(Dateien(dir.path()), (QStringList{".seite.html.tmp" + QString::number(::getpid()), "eigenes.txt", "seite.html"}));
+        for (const QString& f : OffeneDateien(dir.path()))
+            EXPECT_FALSE(f.endsWith(QStringLiteral(" (deleted)"))) << "a removed file is still held: " << f.toStdString();
+    }
+}
+
+TEST(AtomareDatei, KeptPageFilesAreBoundedAndNotHandedToAChild)
+{
+    QTemporaryDir dir;
+    for (int runde = 0; runde < 2; ++runde)
+        for (int i = 0; i < 100; ++i) {
+            const QString pfad = dir.filePath(QStringLiteral("seite%1.html").arg(i));
+            const QByteArray text = QByteArray::number(runde * 1000 + i);
+            ASSERT_TRUE(Seite(pfad, {text}));
+            ASSERT_EQ(Inhalt(pfad), text);
+        }
+    const qsizetype offen = OffeneDateien(dir.path()).size();
+    EXPECT_GT(offen, 0) << "the files of the last pages stay open";
+    EXPECT_LE(offen, 64) << "two files each for a bounded number of pages";
+    // A program started from here holds none of them.
+    QProcess kind;
+    kind.start(QStringLiteral("ls"), {QStringLiteral("-l"), QStringLiteral("/proc/self/fd/")});
+    ASSERT_TRUE(kind.waitForFinished());
+    const QByteArray liste = kind.readAllStandardOutput();
+    EXPECT_TRUE(liste.contains("/proc/")) << liste.toStdString();
+    EXPECT_FALSE(liste.contains(QFile::encodeName(dir.path()))) << liste.toStdString();
 }
 
 TEST(AtomareDatei, LockSerialisesTwoProcesses)
