@@ -564,6 +564,13 @@ TEST_F(Stapelimport, AGroupStoresWhatChannelByChannelStores)
         {"rows of another key", [](std::vector<Kanal>& k) { k[2].zeilen.push_back({2, "ZDF", Am(11, 22), "R2"}); }, false},
         {"another start day", [](std::vector<Kanal>& k) { k[1].ab = Am(11, 0); }, false},
         {"last channel without rows from the start day", [](std::vector<Kanal>& k) { k[2].zeilen = {{1, "ARTE", Am(9, 22), "R0"}}; }, false},
+        {"the own key in another case before the start day", [](std::vector<Kanal>& k) { k[0].zeilen.push_back({5, "ard", Am(9, 21), "A8"}); },
+         false},
+        {"neither marks nor favourites", [](std::vector<Kanal>&) {}, false,
+         [this] {
+             db.Execute("Delete from Markierungen");
+             db.Execute("Update Sendungen Set KzInFavoritenliste=false");
+         }},
     };
     for (const Fall& f : faelle) {
         std::vector<Kanal> kanaele = basis();
