@@ -73,9 +73,9 @@ void Ausfuehren(Dao::Database& db, const QString& sql, bool fehlerIgnorieren = f
     }
 }
 
-void ArbeitstabellenLoeschen(Dao::Database& db)
+void ArbeitstabellenLoeschen(Dao::Database& db, const QStringList& tabellen = Arbeitstabellen)
 {
-    for (const QString& t : Arbeitstabellen)
+    for (const QString& t : tabellen)
         Ausfuehren(db, QStringLiteral("Drop table ") + t, true);
 }
 
@@ -432,13 +432,16 @@ public:
         const QString und = QStringLiteral("  and  ");
         const bool mehrere = m_kennungen.size() > 1;
 
-        // Rows before the start day of a key that reads the same only to the collation.
-        Ausfuehren(m_db, QStringLiteral(" Delete SendungenDetailsNeu.* from SendungenDetailsNeu left join "
-                                        "SendungenNeu on SendungenDetailsNeu.Pos=SendungenNeu.Pos Where "
-                                        "SendungenNeu.Beginn<") + D + und + QStringLiteral("SendungenNeu.Senderkennung") + K);
-        Ausfuehren(m_db, QStringLiteral(" Delete from SendungenNeu Where Beginn<") + D + und +
-                             QStringLiteral("SendungenNeu.Senderkennung") + K);
-        m_nachgeben();
+        // Rows before the start day of a key that reads the same only to the collation; where
+        // every row carries its channel's own key, the reading left those out already.
+        if (!m_eigeneKennungen) {
+            Ausfuehren(m_db, QStringLiteral(" Delete SendungenDetailsNeu.* from SendungenDetailsNeu left join "
+                                            "SendungenNeu on SendungenDetailsNeu.Pos=SendungenNeu.Pos Where "
+                                            "SendungenNeu.Beginn<") + D + und + QStringLiteral("SendungenNeu.Senderkennung") + K);
+            Ausfuehren(m_db, QStringLiteral(" Delete from SendungenNeu Where Beginn<") + D + und +
+                                 QStringLiteral("SendungenNeu.Senderkennung") + K);
+            m_nachgeben();
+        }
         Ausfuehren(m_db, QStringLiteral(" Update SendungenNeu inner join Sendungen on "
                                         "Sendungen.SendungID=SendungenNeu.SendungID Set SendungenNeu.KzImArchiv=true"
                                         " Where Sendungen.Beginn>=") + D + und +
@@ -453,7 +456,9 @@ public:
                              QStringLiteral("(Sendungen.KzInFavoritenliste=true or Sendungen.Pos in "
                                             "(Select Pos from Markierungen))") + und +
                              QStringLiteral("Sendungen.SendungID<>''") + und + QStringLiteral("Sendungen.Senderkennung") + K);
-        if (mehrere && FavoritAuchAnderswo(D, K))
+        // Without a remembered row the statements that move marks and flags change nothing.
+        const bool favoriten = m_db.RecordsAffected() > 0;
+        if (mehrere && favoriten && FavoritAuchAnderswo(D, K))
             return std::nullopt;
         m_nachgeben();
         Ausfuehren(m_db, QStringLiteral(" Delete SendungenDetails.* from SendungenDetails inner join Sendungen on "
@@ -481,6 +486,10 @@ public:
         Ausfuehren(m_db, QStringLiteral(" Insert into SendungenDetails(Pos,") + M + QStringLiteral(") Select Pos+") + B +
                              QStringLiteral(",") + M + QStringLiteral(" from SendungenDetailsNeu "));
         m_nachgeben();
+        if (!favoriten) {
+            ArbeitstabellenLoeschen(m_db, Arbeitstabellen.mid(0, 3));
+            return zeilen;
+        }
         // One partner per remembered row: the newest row with its SendungID.
         Ausfuehren(m_db, QStringLiteral(" Select SendungenFavorit.PosAlt+0 as PosAlt,SendungenFavorit.SendungID,"
                                         "Max(Sendungen.Pos)+0 as PosNeu Into SendungenPosAltPosNeu from SendungenFavorit"

@@ -551,13 +551,17 @@ bool TextindexSammeln(Database& db)
         hoechste = rs.Fields(0).Value().IstNull() ? 0 : qint64(rs.Fields(0).Value().ToDouble());
         rs.Close();
     }
-    // While row 0 is there (also when a commit came without the upkeep), the search does not
-    // trust the index.
-    db.SqliteAusfuehren(QStringLiteral("INSERT OR IGNORE INTO SendungenSucheOffen(Pos,SendungID) VALUES(0,'%1');").arg(hoechste)
-                        + TriggerEntfernen(Pflegetrigger) + NotiztriggerAnlegen(hoechste));
     Recordset rs = db.OpenRecordset(QStringLiteral("Select Top 1 Eintrag From SendungenSuchePos"), dbOpenSnapshot, dbForwardOnly);
     const bool leer = rs.Eof();
     rs.Close();
+    // An empty index over a table that held no row: the upkeep indexes every row above 0,
+    // which is every row, so notes would change nothing and only cost each row a trigger.
+    const bool ohneNotizen = leer && hoechste == 0;
+    // While row 0 is there (also when a commit came without the upkeep), the search does not
+    // trust the index.
+    db.SqliteAusfuehren(QStringLiteral("INSERT OR IGNORE INTO SendungenSucheOffen(Pos,SendungID) VALUES(0,'%1');").arg(hoechste)
+                        + TriggerEntfernen(Pflegetrigger)
+                        + (ohneNotizen ? TriggerEntfernen(Notiztrigger) : NotiztriggerAnlegen(hoechste)));
     return leer;
 }
 

@@ -753,7 +753,9 @@ bool TabelleErstellen(const std::shared_ptr<DatenbankKern>& db, const QString& j
 
 bool DdlAusfuehren(const std::shared_ptr<DatenbankKern>& db, const QString& jetSql)
 {
-    const QString anfang = jetSql.trimmed().section(QRegularExpression(QStringLiteral("\\s+")), 0, 0).toUpper();
+    // Every statement passes here: the expression is compiled once, not per statement.
+    static const QRegularExpression zwischenraum(QStringLiteral("\\s+"));
+    const QString anfang = jetSql.trimmed().section(zwischenraum, 0, 0).toUpper();
     if (anfang != "CREATE" && anfang != "ALTER" && anfang != "DROP" && anfang != "SELECT")
         return false;
     std::vector<Token> t = Zerlegen(jetSql);

@@ -564,6 +564,13 @@ TEST_F(Stapelimport, AGroupStoresWhatChannelByChannelStores)
         {"rows of another key", [](std::vector<Kanal>& k) { k[2].zeilen.push_back({2, "ZDF", Am(11, 22), "R2"}); }, false},
         {"another start day", [](std::vector<Kanal>& k) { k[1].ab = Am(11, 0); }, false},
         {"last channel without rows from the start day", [](std::vector<Kanal>& k) { k[2].zeilen = {{1, "ARTE", Am(9, 22), "R0"}}; }, false},
+        {"the own key in another case before the start day", [](std::vector<Kanal>& k) { k[0].zeilen.push_back({5, "ard", Am(9, 21), "A8"}); },
+         false},
+        {"neither marks nor favourites", [](std::vector<Kanal>&) {}, false,
+         [this] {
+             db.Execute("Delete from Markierungen");
+             db.Execute("Update Sendungen Set KzInFavoritenliste=false");
+         }},
     };
     for (const Fall& f : faelle) {
         std::vector<Kanal> kanaele = basis();
@@ -675,6 +682,43 @@ TEST_F(Stapelimport, TheTextIndexIsKeptByEachGroupAndFilledAtOnceWhenEmpty)
     EXPECT_EQ(Wert("Select Eintrag From SendungenSuchePos Where Pos=(Select Pos From Sendungen Where SendungID='Z1')"), tatort)
         << "an unchanged text keeps its index row";
     wieNeuGebaut();
+}
+
+// A first fill into an empty table notes nothing between its groups (the fill takes every row
+// anyway); what another writer changes meanwhile is still in the index. Over stored rows the
+// notes are taken as before.
+TEST_F(Stapelimport, AFirstFillIntoAnEmptyTableTakesNoNotesAndStillIndexesEveryRow)
+{
+    ModulDatenbankSchema::TextindexAnlegen(db);
+    const auto notiztrigger = [&] {
+        return Wert("Select count(*) from sqlite_master Where type='trigger' and name like 'SendungenSuche*Notieren'");
+    };
+    const auto treffer = [&](const QString& wort) {
+        return Wert("Select s.SendungID From (SendungenSuche f Inner Join SendungenSuchePos p On p.Eintrag=f.rowid) Inner Join"
+                    " Sendungen s On s.Pos=p.Pos Where SendungenSuche='" + wort + "' Order by s.SendungID");
+    };
+    {
+        Importstapel s(db, keywords, e, 1);
+        s.Hinzufuegen(Archiv({{1, "ARD", Am(10, 20), "A1"}, {2, "ARD", Am(10, 22), "A2"}}, {}, "001"), Am(10, 0),
+                      {"ARD", "001", "Das Erste"});
+        EXPECT_EQ(notiztrigger(), "0");
+        // Another writer between the groups.
+        db.Execute("Update Sendungen Set Titel='Zwischenkrimi' Where SendungID='A1'");
+        db.Execute("Delete from Sendungen Where SendungID='A2'");
+        s.Hinzufuegen(Archiv({{1, "ZDF", Am(10, 21), "Z1"}}, {}, "002"), Am(10, 0), {"ZDF", "002", "ZDF"});
+        EXPECT_EQ(notiztrigger(), "0");
+        s.Ausfuehren();
+    }
+    EXPECT_EQ(treffer("zwischenkrimi"), "A1");
+    EXPECT_TRUE(ModulDatenbankSchema::TextindexVollstaendig(db));
+    EXPECT_EQ(Wert("Select count(*) from SendungenSuchePos"), "2");
+
+    // Stored rows under an index that lost its texts: the notes are taken.
+    db.SqliteAusfuehren("DELETE FROM SendungenSuche; DELETE FROM SendungenSuchePos;");
+    db.BeginTrans();
+    EXPECT_TRUE(ModulDatenbankSchema::TextindexSammeln(db));
+    EXPECT_EQ(notiztrigger(), "6");
+    db.Rollback();
 }
 
 TEST_F(Stapelimport, ArchivesLeftByAnEndedRunAreNotImported)
