@@ -249,7 +249,7 @@ Bildentpacker& Bilder()
     return entpacker;
 }
 
-// Fetches the next channels' archives on a thread of its own while the run tests and imports
+// Fetches and tests the next channels' archives on a thread of its own while the run imports
 // the earlier ones, so an import group never waits for the server's answers. It keeps at most
 // a few archives ahead of the one in use and never two of one file name at once; the run
 // takes the results in the channels' order. Ended early (a cancel, an error), it waits for the
@@ -262,7 +262,8 @@ public:
     };
 
     Vorauslader(std::vector<Auftrag> auftraege, int vorsprung)
-        : m_auftraege(std::move(auftraege)), m_geladen(m_auftraege.size(), false), m_fehler(m_auftraege.size()),
+        : m_auftraege(std::move(auftraege)), m_geladen(m_auftraege.size(), false), m_gruende(m_auftraege.size()),
+          m_fehler(m_auftraege.size()),
           m_vorsprung(vorsprung), m_verfahren(Zustand.DownloadVerfahren), m_kennung(Zustand.Browserkennung),
           m_hauptschleife(QCoreApplication::instance() ? QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread())
                                                        : nullptr)
@@ -276,8 +277,9 @@ public:
 
     // Waits for archive nummer (the earlier ones are done with), the status window's cancel
     // button still answering; false when cancel was pressed meanwhile. Whether it was loaded
-    // as the download says; an error of its download is raised here, at its turn.
-    bool Abholen(size_t nummer, bool& geladen)
+    // as the download says, and when its test found it unusable, why; an error of its
+    // download is raised here, at its turn.
+    bool Abholen(size_t nummer, bool& geladen, QString& unbrauchbar)
     {
         std::unique_lock<std::mutex> sperre(m_mutex);
         m_frei = nummer;
@@ -293,6 +295,7 @@ public:
         if (m_fehler[nummer])
             std::rethrow_exception(std::exchange(m_fehler[nummer], nullptr));
         geladen = m_geladen[nummer];
+        unbrauchbar = std::move(m_gruende[nummer]);
         return true;
     }
 
@@ -346,15 +349,20 @@ private:
             const Auftrag a = m_auftraege[nummer];
             sperre.unlock();
             bool geladen = false;
+            QString grund;
             std::exception_ptr fehler;
             try {
                 QString url = a.adresse;
                 geladen = ModulInternet::DateiHerunterladen(url, a.ziel, m_verfahren, a.soll, QString(), m_kennung);
+                // The test before use, here: an unusable archive gets its reason, a good one none.
+                if (geladen)
+                    DownloadDateiPruefen(a.ziel, &grund);
             } catch (...) {
                 fehler = std::current_exception();
             }
             sperre.lock();
             m_geladen[nummer] = geladen;
+            m_gruende[nummer] = std::move(grund);
             m_fehler[nummer] = fehler;
             ++m_geholt;
             Wecken();
@@ -375,6 +383,7 @@ private:
 
     const std::vector<Auftrag> m_auftraege;
     std::vector<bool> m_geladen;
+    std::vector<QString> m_gruende;
     std::vector<std::exception_ptr> m_fehler;
     const size_t m_vorsprung;
     const QString m_verfahren, m_kennung;
@@ -463,8 +472,9 @@ bool DownloadDateiPruefen(const QString& Datei, QString* grund)
     const QByteArray inhalt = f.readAll();
     f.close();
     if (inhalt.startsWith("PK")) {
-        FormZipsVerarbeiten zips;
-        if (zips.ZipTesten(Datei, Archivpasswort()))
+        // Without a window, so that the download thread may test what it fetched ahead.
+        Archiventpacker zips;
+        if (zips.Testen(Datei, Archivpasswort()))
             return false;
         if (Archivpasswort().isEmpty() && !OhnePasswortGrund().isEmpty())
             return unbrauchbar(QStringLiteral("Das Archiv kann ohne Archivkennwort nicht geprüft werden. ") +
@@ -654,6 +664,7 @@ void TVDatenHerunterladen(double Starttag, const std::vector<cSender>& Sender)
         for (size_t i = 0; i < kanaele.size(); ++i) {
             const Kanal& k = kanaele[i];
             bool geladen = false;
+            QString grund;
             if (ModulStatus::Abbrechen) {
                 lader.Beenden();
                 AbbruchPruefen();
@@ -662,16 +673,15 @@ void TVDatenHerunterladen(double Starttag, const std::vector<cSender>& Sender)
             ModulStatus::StatusAktualisieren(k.nummer, int32_t(archive.size()),
                                              QStringLiteral("TV-Daten für %1 werden geladen..").arg(k.sender->Bezeichnung),
                                              QStringLiteral("Download Status"), 0, 100);
-            if (!lader.Abholen(i, geladen)) {
+            if (!lader.Abholen(i, geladen, grund)) {
                 lader.Beenden();
                 AbbruchPruefen();
                 return;
             }
             const QString& ziel = auftraege[i].ziel;
-            QString grund;
             if (!geladen)
                 grund = QStringLiteral("Der Download ist fehlgeschlagen.") + ServerHinweis(basis, k.archiv->Datei);
-            if (!grund.isEmpty() || DownloadDateiPruefen(ziel, &grund)) {
+            if (!grund.isEmpty()) {
                 ++Zustand.FehlgeschlageneSender;
                 ModulFehler::FehlerAnzeigen(QStringLiteral("Die TV-Daten für %1 konnten nicht geladen werden.\r\n%2")
                                                 .arg(k.sender->Bezeichnung, grund));
