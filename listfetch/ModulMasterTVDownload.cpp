@@ -265,8 +265,9 @@ public:
         : m_auftraege(std::move(auftraege)), m_geladen(m_auftraege.size(), false), m_gruende(m_auftraege.size()),
           m_fehler(m_auftraege.size()),
           m_vorsprung(vorsprung), m_verfahren(Zustand.DownloadVerfahren), m_kennung(Zustand.Browserkennung),
-          m_hauptschleife(QCoreApplication::instance() ? QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread())
-                                                       : nullptr)
+          m_hauptschleife(QCoreApplication::instance()
+                              ? QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread())
+                              : nullptr)
     {
         if (!m_auftraege.empty())
             m_arbeiter = std::thread([this] { Arbeiten(); });
@@ -656,8 +657,11 @@ void TVDatenHerunterladen(double Starttag, const std::vector<cSender>& Sender)
         if (!sender)
             continue;
         kanaele.push_back({nummer, &a, sender});
-        auftraege.push_back({basis + a.Datei, ImProgrammordner(QStringLiteral("Temp/") + QFileInfo(a.Datei).fileName()), a.Groesse});
+        auftraege.push_back(
+            {basis + a.Datei, ImProgrammordner(QStringLiteral("Temp/") + QFileInfo(a.Datei).fileName()), a.Groesse});
     }
+    if (!archive.empty() && AbbruchPruefen())
+        return;
     {
         // One import group ahead: the next group's archives arrive while this one merges.
         Vorauslader lader(auftraege, 8);

@@ -500,7 +500,8 @@ protected:
             liste += "TV;" + pfad + ";" + QByteArray::number(inhalt.size()) + ";" + nr + ";1;2\r\n";
             if (!fehlend.contains(i))
                 server.antworten["/daten/" + pfad] = {200, inhalt};
-            sender.push_back({QString::fromLatin1(nr).toLower(), QString::fromLatin1(nr), "Sender " + QString::fromLatin1(nr), ""});
+            const QString name = QString::fromLatin1(nr);
+            sender.push_back({name.toLower(), name, "Sender " + name, ""});
         }
         server.antworten["/daten/dirinfo.lst"] = {200, liste};
         ModulInfDatei::Konfiguration.tvdatenseiteqrtv = server.Adresse("/daten/");
