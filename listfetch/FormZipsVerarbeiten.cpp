@@ -113,6 +113,24 @@ void Archiventpacker::PasswortSetzen(const QString& passwort)
     m_Passwort = passwort;
 }
 
+bool Archiventpacker::Testen(const QString& strZipDateiname, const QString& strPasswort)
+{
+    PasswortSetzen(strPasswort);
+    m_cUZ.ZipFile(strZipDateiname);
+    m_cUZ.Directory();
+    if (m_cUZ.FileCount() < 1)
+        return false;
+    // As ZipTesten: the first file is decrypted and checked, so a wrong password fails.
+    for (int32_t i = 2; i <= m_cUZ.FileCount(); ++i)
+        m_cUZ.FileSelected(i, false);
+    m_cUZ.TestZip(true);
+    const bool ok = m_cUZ.Unzip();
+    m_cUZ.TestZip(false);
+    for (int32_t i = 2; i <= m_cUZ.FileCount(); ++i)
+        m_cUZ.FileSelected(i, true);
+    return ok;
+}
+
 bool Archiventpacker::Unzippen(const QString& strZipDateiname, const QString& strZielOrdner, const QString& strPasswort)
 {
     PasswortSetzen(strPasswort);

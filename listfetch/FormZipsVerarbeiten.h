@@ -15,6 +15,8 @@ public:
     ~Archiventpacker();
     Archiventpacker(const Archiventpacker&) = delete;
     Archiventpacker& operator=(const Archiventpacker&) = delete;
+    // As FormZipsVerarbeiten::ZipTesten.
+    bool Testen(const QString& strZipDateiname, const QString& strPasswort = {});
     // As FormZipsVerarbeiten::Unzippen.
     bool Unzippen(const QString& strZipDateiname, const QString& strZielOrdner, const QString& strPasswort = {});
     QString Fehlergrund() const { return m_Fehlergrund; }

@@ -21,6 +21,7 @@
 #include "shared/ModulInfDateiGrundbefehle.h"
 #include "shared/ModulStatus.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +30,7 @@
 #include <QRegularExpression>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -247,6 +249,155 @@ Bildentpacker& Bilder()
     return entpacker;
 }
 
+// Fetches and tests the next channels' archives on a thread of its own while the run imports
+// the earlier ones, so an import group never waits for the server's answers. It keeps at most
+// a few archives ahead of the one in use and never two of one file name at once; the run
+// takes the results in the channels' order. Ended early (a cancel, an error), it waits for the
+// download under way and removes every archive fetched but not taken.
+class Vorauslader {
+public:
+    struct Auftrag {
+        QString adresse, ziel;
+        int32_t soll = 0;
+    };
+
+    Vorauslader(std::vector<Auftrag> auftraege, int vorsprung)
+        : m_auftraege(std::move(auftraege)), m_geladen(m_auftraege.size(), false), m_gruende(m_auftraege.size()),
+          m_fehler(m_auftraege.size()),
+          m_vorsprung(vorsprung), m_verfahren(Zustand.DownloadVerfahren), m_kennung(Zustand.Browserkennung),
+          m_hauptschleife(QCoreApplication::instance()
+                              ? QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread())
+                              : nullptr)
+    {
+        if (!m_auftraege.empty())
+            m_arbeiter = std::thread([this] { Arbeiten(); });
+    }
+    ~Vorauslader() { Beenden(); }
+    Vorauslader(const Vorauslader&) = delete;
+    Vorauslader& operator=(const Vorauslader&) = delete;
+
+    // Waits for archive nummer (the earlier ones are done with), the status window's cancel
+    // button still answering; false when cancel was pressed meanwhile. Whether it was loaded
+    // as the download says, and when its test found it unusable, why; an error of its
+    // download is raised here, at its turn.
+    bool Abholen(size_t nummer, bool& geladen, QString& unbrauchbar)
+    {
+        std::unique_lock<std::mutex> sperre(m_mutex);
+        m_frei = nummer;
+        m_signal.notify_all();
+        while (m_geholt <= nummer) {
+            if (ModulStatus::Abbrechen)
+                return false;
+            Warten(sperre);
+        }
+        if (ModulStatus::Abbrechen)
+            return false;
+        m_genommen = nummer + 1;
+        if (m_fehler[nummer])
+            std::rethrow_exception(std::exchange(m_fehler[nummer], nullptr));
+        geladen = m_geladen[nummer];
+        unbrauchbar = std::move(m_gruende[nummer]);
+        return true;
+    }
+
+    void Beenden()
+    {
+        if (!m_arbeiter.joinable())
+            return;
+        std::unique_lock<std::mutex> sperre(m_mutex);
+        m_ende = true;
+        m_signal.notify_all();
+        while (!m_fertig)
+            Warten(sperre);
+        sperre.unlock();
+        m_arbeiter.join();
+        for (size_t i = m_genommen; i < m_geholt; ++i)
+            QFile::remove(m_auftraege[i].ziel);
+    }
+
+private:
+    // The main thread's events go on meanwhile (the cancel button); the download thread
+    // wakes it when a result is there.
+    void Warten(std::unique_lock<std::mutex>& sperre)
+    {
+        if (!m_hauptschleife) {
+            m_signal.wait_for(sperre, std::chrono::milliseconds(50));
+            return;
+        }
+        sperre.unlock();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        sperre.lock();
+    }
+
+    bool Belegt(size_t nummer) const
+    {
+        for (size_t i = m_frei; i < nummer; ++i)
+            if (m_auftraege[i].ziel == m_auftraege[nummer].ziel)
+                return true;
+        return false;
+    }
+
+    void Arbeiten()
+    {
+        std::unique_lock<std::mutex> sperre(m_mutex);
+        while (m_geholt < m_auftraege.size()) {
+            m_signal.wait(sperre, [this] {
+                return m_ende || (m_geholt <= m_frei + m_vorsprung && !Belegt(m_geholt));
+            });
+            if (m_ende)
+                break;
+            const size_t nummer = m_geholt;
+            const Auftrag a = m_auftraege[nummer];
+            sperre.unlock();
+            bool geladen = false;
+            QString grund;
+            std::exception_ptr fehler;
+            try {
+                QString url = a.adresse;
+                geladen = ModulInternet::DateiHerunterladen(url, a.ziel, m_verfahren, a.soll, QString(), m_kennung);
+                // The test before use, here: an unusable archive gets its reason, a good one none.
+                if (geladen)
+                    DownloadDateiPruefen(a.ziel, &grund);
+            } catch (...) {
+                fehler = std::current_exception();
+            }
+            sperre.lock();
+            m_geladen[nummer] = geladen;
+            m_gruende[nummer] = std::move(grund);
+            m_fehler[nummer] = fehler;
+            ++m_geholt;
+            Wecken();
+            // After an error nothing more is fetched, as the run ends at its turn.
+            if (fehler)
+                break;
+        }
+        m_fertig = true;
+        Wecken();
+    }
+
+    void Wecken()
+    {
+        m_signal.notify_all();
+        if (m_hauptschleife)
+            m_hauptschleife->wakeUp();
+    }
+
+    const std::vector<Auftrag> m_auftraege;
+    std::vector<bool> m_geladen;
+    std::vector<QString> m_gruende;
+    std::vector<std::exception_ptr> m_fehler;
+    const size_t m_vorsprung;
+    const QString m_verfahren, m_kennung;
+    QAbstractEventDispatcher* const m_hauptschleife;
+    std::mutex m_mutex;
+    std::condition_variable m_signal;
+    size_t m_geholt = 0;    // results there, in order
+    size_t m_frei = 0;      // the archives before this one are done with
+    size_t m_genommen = 0;  // the results taken
+    bool m_ende = false, m_fertig = false;
+    std::thread m_arbeiter;
+};
+
 // The picture archives go whole into the picture folder; a failed one costs only its pictures.
 void BilderHerunterladen(const QString& basis, const std::vector<Archiveintrag>& archive)
 {
@@ -322,8 +473,9 @@ bool DownloadDateiPruefen(const QString& Datei, QString* grund)
     const QByteArray inhalt = f.readAll();
     f.close();
     if (inhalt.startsWith("PK")) {
-        FormZipsVerarbeiten zips;
-        if (zips.ZipTesten(Datei, Archivpasswort()))
+        // Without a window, so that the download thread may test what it fetched ahead.
+        Archiventpacker zips;
+        if (zips.Testen(Datei, Archivpasswort()))
             return false;
         if (Archivpasswort().isEmpty() && !OhnePasswortGrund().isEmpty())
             return unbrauchbar(QStringLiteral("Das Archiv kann ohne Archivkennwort nicht geprüft werden. ") +
@@ -488,10 +640,15 @@ void TVDatenHerunterladen(double Starttag, const std::vector<cSender>& Sender)
     }
     const std::vector<Archiveintrag> archive = VerzeichnisLesen(verzeichnis);
     QDir().mkpath(ImProgrammordner(QStringLiteral("Temp")));
+    struct Kanal {
+        int nummer;
+        const Archiveintrag* archiv;
+        const cSender* sender;
+    };
+    std::vector<Kanal> kanaele;
+    std::vector<Vorauslader::Auftrag> auftraege;
     int nummer = 0;
     for (const Archiveintrag& a : archive) {
-        if (AbbruchPruefen())
-            return;
         ++nummer;
         const cSender* sender = nullptr;
         for (const cSender& s : Sender)
@@ -499,25 +656,48 @@ void TVDatenHerunterladen(double Starttag, const std::vector<cSender>& Sender)
                 sender = &s;
         if (!sender)
             continue;
-        ModulStatus::StatusAktualisieren(nummer, int32_t(archive.size()),
-                                         QStringLiteral("TV-Daten für %1 werden geladen..").arg(sender->Bezeichnung),
-                                         QStringLiteral("Download Status"), 0, 100);
-        const QString ziel = ImProgrammordner(QStringLiteral("Temp/") + QFileInfo(a.Datei).fileName());
-        QString grund;
-        if (!Laden(basis + a.Datei, ziel, a.Groesse))
-            grund = QStringLiteral("Der Download ist fehlgeschlagen.") + ServerHinweis(basis, a.Datei);
-        if (!grund.isEmpty() || DownloadDateiPruefen(ziel, &grund)) {
-            ++Zustand.FehlgeschlageneSender;
-            ModulFehler::FehlerAnzeigen(QStringLiteral("Die TV-Daten für %1 konnten nicht geladen werden.\r\n%2")
-                                            .arg(sender->Bezeichnung, grund));
-            QFile::remove(ziel);
-            continue;
+        kanaele.push_back({nummer, &a, sender});
+        auftraege.push_back(
+            {basis + a.Datei, ImProgrammordner(QStringLiteral("Temp/") + QFileInfo(a.Datei).fileName()), a.Groesse});
+    }
+    if (!archive.empty() && AbbruchPruefen())
+        return;
+    {
+        // One import group ahead: the next group's archives arrive while this one merges.
+        Vorauslader lader(auftraege, 8);
+        for (size_t i = 0; i < kanaele.size(); ++i) {
+            const Kanal& k = kanaele[i];
+            bool geladen = false;
+            QString grund;
+            if (ModulStatus::Abbrechen) {
+                lader.Beenden();
+                AbbruchPruefen();
+                return;
+            }
+            ModulStatus::StatusAktualisieren(k.nummer, int32_t(archive.size()),
+                                             QStringLiteral("TV-Daten für %1 werden geladen..").arg(k.sender->Bezeichnung),
+                                             QStringLiteral("Download Status"), 0, 100);
+            if (!lader.Abholen(i, geladen, grund)) {
+                lader.Beenden();
+                AbbruchPruefen();
+                return;
+            }
+            const QString& ziel = auftraege[i].ziel;
+            if (!geladen)
+                grund = QStringLiteral("Der Download ist fehlgeschlagen.") + ServerHinweis(basis, k.archiv->Datei);
+            if (!grund.isEmpty()) {
+                ++Zustand.FehlgeschlageneSender;
+                ModulFehler::FehlerAnzeigen(QStringLiteral("Die TV-Daten für %1 konnten nicht geladen werden.\r\n%2")
+                                                .arg(k.sender->Bezeichnung, grund));
+                QFile::remove(ziel);
+                continue;
+            }
+            if (Import())
+                Import()(ziel, Starttag, *k.sender);
+            else
+                ServiceLog(QStringLiteral("MasterTVDownload: kein Import für ") + ziel);
+            ArchivEntfernen(ziel);
         }
-        if (Import())
-            Import()(ziel, Starttag, *sender);
-        else
-            ServiceLog(QStringLiteral("MasterTVDownload: kein Import für ") + ziel);
-        ArchivEntfernen(ziel);
     }
     if (Zustand.FilmvorschauDownload)
         BilderHerunterladen(basis, VerzeichnisLesen(verzeichnis, QStringLiteral("BILD")));

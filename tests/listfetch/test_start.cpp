@@ -7,6 +7,7 @@
 #include "listfetch/ModulDFUEConnect.h"
 #include "listfetch/ModulFehler.h"
 #include "listfetch/ModulInfDateiInternet.h"
+#include "listfetch/ModulInternet.h"
 #include "listfetch/ModulMain.h"
 #include "listfetch/DatenfeldDatei.h"
 #include "listfetch/ModulMasterTVDownload.h"
@@ -14,6 +15,7 @@
 #include "listfetch/ModulZustand.h"
 #include "platform/core/Builddatum.h"
 #include "platform/core/Datum.h"
+#include "platform/core/Laufzeitfehler.h"
 #include "platform/core/OhneBenutzer.h"
 #include "platform/core/Programmordner.h"
 #include "platform/core/Prompter.h"
@@ -33,9 +35,11 @@
 #include <QLockFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 using ModulZustand::Zustand;
@@ -465,6 +469,167 @@ TEST_F(Start, CancelTakesEffectBetweenChannelImports)
     for (const auto& a : server.anfragen)
         EXPECT_FALSE(a.zeile.contains("boese")) << "a path that leaves its folder is never fetched";
     ModulStatus::Abbrechen = false;
+}
+
+// The next channels' archives are fetched while a channel is imported. The test server answers
+// on this thread, so an import below lets it answer until the archives ahead are there.
+class Vorausladen : public Start {
+protected:
+    void SetUp() override
+    {
+        Start::SetUp();
+        Zustand.ProgrammOrdner = tmp.path() + "/";
+        ModulFehler::FehlerfensterVerstecken = true;
+        ModulFehler::FehlerLoeschen();
+        ModulStatus::ProgrammendeSetzen([this] { ++beendet; });
+    }
+    void TearDown() override
+    {
+        ModulStatus::Abbrechen = false;
+        Start::TearDown();
+    }
+    // Channels K01..Kn with archives tv/Knn.zip holding "inhalt Knn"; a path of its own
+    // where given, none on the server for a missing one.
+    void Anbieten(int n, const QHash<int, QByteArray>& pfade = {}, const QSet<int>& fehlend = {})
+    {
+        QByteArray liste = "Art;Datei;Groesse;DatenNr;Von;Bis\r\n";
+        for (int i = 1; i <= n; ++i) {
+            const QByteArray nr = "K" + QByteArray::number(i).rightJustified(2, '0');
+            const QByteArray pfad = pfade.value(i, "tv/" + nr + ".zip");
+            const QByteArray inhalt = "inhalt " + nr;
+            liste += "TV;" + pfad + ";" + QByteArray::number(inhalt.size()) + ";" + nr + ";1;2\r\n";
+            if (!fehlend.contains(i))
+                server.antworten["/daten/" + pfad] = {200, inhalt};
+            const QString name = QString::fromLatin1(nr);
+            sender.push_back({name.toLower(), name, "Sender " + name, ""});
+        }
+        server.antworten["/daten/dirinfo.lst"] = {200, liste};
+        ModulInfDatei::Konfiguration.tvdatenseiteqrtv = server.Adresse("/daten/");
+    }
+    bool Geholt(const QString& name) const { return QFile::exists(tmp.filePath("Temp/" + name)); }
+    // Lets the server answer until the condition holds (at most 60 s, for a loaded machine).
+    static bool WartenBis(const std::function<bool()>& bedingung)
+    {
+        QDeadlineTimer frist(60000);
+        while (!bedingung()) {
+            if (frist.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return true;
+    }
+    int Anfragen(const QByteArray& teil) const
+    {
+        int n = 0;
+        for (const auto& a : server.anfragen)
+            n += a.zeile.contains(teil);
+        return n;
+    }
+    // Nothing of the run is left: no archive in Temp, no download's temporary file.
+    void NichtsUebrig() const
+    {
+        EXPECT_TRUE(QDir(tmp.filePath("Temp")).entryList(QDir::Files).isEmpty())
+            << qPrintable(QDir(tmp.filePath("Temp")).entryList(QDir::Files).join(' '));
+        EXPECT_TRUE(QDir(tmp.path()).entryList({"*.$$$"}, QDir::Files).isEmpty());
+    }
+
+    Testserver server;
+    std::vector<ModulMasterTVDownload::cSender> sender;
+    QStringList importiert;
+    int beendet = 0;
+};
+
+// Cancel while the archives of the next group are fetched: the running import finishes, no
+// later one starts, and every archive fetched ahead is gone; never more than a group ahead.
+TEST_F(Vorausladen, ACancelDiscardsTheArchivesFetchedAhead)
+{
+    Anbieten(12);
+    ModulMasterTVDownload::ImportSetzen([&](const QString& archiv, double, const ModulMasterTVDownload::cSender& s) {
+        EXPECT_EQ(Lesen(archiv), "inhalt " + s.DatenNr.toLatin1());
+        importiert << s.DatenNr;
+        if (importiert.size() == 2) {
+            EXPECT_TRUE(WartenBis([&] { return Geholt("K10.zip"); }));
+            ModulStatus::Abbrechen = true;
+        }
+    });
+    ModulMasterTVDownload::TVDatenHerunterladen(1.0, sender);
+    EXPECT_EQ(importiert, QStringList({"K01", "K02"}));
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(Anfragen("K11"), 0) << "eight archives ahead of the one in use at most";
+    EXPECT_FALSE(Zustand.LaufFehlgeschlagen);
+    NichtsUebrig();
+}
+
+// A download that fails ahead of its turn is reported at its turn, as before: after the
+// import before it, with its own message, and the run goes on with the next channel.
+TEST_F(Vorausladen, AFailedDownloadAheadIsReportedAtItsTurn)
+{
+    Anbieten(5, {}, {2});
+    server.antworten["/daten/tv/K04.zip"] = {200, "Error 404!"};  // an error page of the archive's size
+    QStringList texte;
+    ModulMasterTVDownload::ImportSetzen([&](const QString& archiv, double, const ModulMasterTVDownload::cSender& s) {
+        EXPECT_EQ(Lesen(archiv), "inhalt " + s.DatenNr.toLatin1());
+        if (importiert.isEmpty()) {
+            EXPECT_TRUE(WartenBis([&] { return Geholt("K05.zip"); }));
+            EXPECT_EQ(Anfragen("K02"), 1);
+        }
+        importiert << s.DatenNr;
+        texte << ModulFehler::FehlerText();
+    });
+    ModulMasterTVDownload::TVDatenHerunterladen(1.0, sender);
+    EXPECT_EQ(importiert, QStringList({"K01", "K03", "K05"}));
+    EXPECT_EQ(texte, QStringList({"",
+                                  "Die TV-Daten für Sender K02 konnten nicht geladen werden.\r\nDer Download ist "
+                                  "fehlgeschlagen.\r\nAdresse: " + server.Adresse("/daten/") + "tv/K02.zip",
+                                  "Die TV-Daten für Sender K04 konnten nicht geladen werden.\r\nDer Server lieferte "
+                                  "eine Fehlerseite statt der Datei."}));
+    EXPECT_EQ(Zustand.FehlgeschlageneSender, 2);
+    NichtsUebrig();
+}
+
+// A download that raises (its temporary file cannot be cleared) ends the run at its turn: the
+// channels before it are imported, nothing after it is fetched.
+TEST_F(Vorausladen, ADownloadErrorAheadEndsTheRunAtItsTurn)
+{
+    Anbieten(6);
+    ModulInternet::DownloadZaehler = 0;
+    // The fourth download's (after the directory list): channel K03's.
+    ASSERT_TRUE(QDir().mkpath(ModulInternet::TemporaereDatei(4)));
+    ModulMasterTVDownload::ImportSetzen([&](const QString&, double, const ModulMasterTVDownload::cSender& s) {
+        if (importiert.isEmpty()) {
+            EXPECT_TRUE(WartenBis([&] { return Geholt("K02.zip"); }));
+        }
+        importiert << s.DatenNr;
+    });
+    EXPECT_THROW(ModulMasterTVDownload::TVDatenHerunterladen(1.0, sender), Laufzeitfehler);
+    EXPECT_EQ(importiert, QStringList({"K01", "K02"}));
+    for (const char* spaeter : {"K03", "K04", "K05", "K06"})
+        EXPECT_EQ(Anfragen(spaeter), 0) << spaeter;
+    QDir().rmdir(ModulInternet::TemporaereDatei(4));
+    NichtsUebrig();
+}
+
+// Every channel in its order, the last group smaller than the others, each archive fetched
+// once; two archives of one file name in different folders never share their file.
+TEST_F(Vorausladen, TheLastGroupAndArchivesOfOneNameComeInTheirOrder)
+{
+    Anbieten(11, {{5, "andere/K01.zip"}});
+    ModulMasterTVDownload::ImportSetzen([&](const QString& archiv, double, const ModulMasterTVDownload::cSender& s) {
+        if (importiert.isEmpty()) {
+            EXPECT_TRUE(WartenBis([&] { return Geholt("K04.zip"); }));
+        }
+        EXPECT_EQ(Lesen(archiv), "inhalt " + s.DatenNr.toLatin1());
+        importiert << s.DatenNr;
+    });
+    ModulMasterTVDownload::TVDatenHerunterladen(1.0, sender);
+    QStringList alle;
+    for (const auto& s : sender)
+        alle << s.DatenNr;
+    EXPECT_EQ(importiert, alle);
+    for (int i = 1; i <= 11; ++i)
+        EXPECT_EQ(Anfragen("/K" + QByteArray::number(i).rightJustified(2, '0') + ".zip"), i == 1 ? 2 : i == 5 ? 0 : 1) << i;
+    EXPECT_EQ(Zustand.FehlgeschlageneSender, 0);
+    NichtsUebrig();
 }
 
 // A damaged settings file stops the run with its message, in the log without a user, and
