@@ -1,7 +1,9 @@
 #include "platform/core/Vorlesen.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
+#include <sys/stat.h>
 #include <future>
 #include <list>
 #include <map>
@@ -11,7 +13,32 @@
 namespace Plattform {
 
 namespace {
-using Bilder = std::map<QString, QImage>;
+// What a file was when it was read: a picture of a file changed since is not handed out.
+struct Stand {
+    bool da = false;
+    ino_t inode = 0;
+    off_t groesse = 0;
+    timespec zeit {};
+    bool operator==(const Stand& b) const
+    {
+        return da && b.da && inode == b.inode && groesse == b.groesse && zeit.tv_sec == b.zeit.tv_sec
+               && zeit.tv_nsec == b.zeit.tv_nsec;
+    }
+};
+
+Stand StandVon(const QString& name)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(name).constData(), &st) != 0)
+        return {};
+    return {true, st.st_ino, st.st_size, st.st_mtim};
+}
+
+struct Gelesen {
+    QImage bild;
+    Stand stand;
+};
+using Bilder = std::map<QString, Gelesen>;
 
 std::mutex g_sperre;
 std::list<std::future<Bilder>> g_offen;   // lists still being read
@@ -46,9 +73,11 @@ void BilderVorlesen(const QStringList& dateien)
         g_offen.push_front(std::async(std::launch::async, [namen] {
             Bilder gelesen;
             for (const QString& name : namen) {
+                // A file written meanwhile may have been read half: it is read again where needed.
+                const Stand vorher = StandVon(name);
                 QImage bild = QImageReader(name).read();
-                if (!bild.isNull())
-                    gelesen.insert_or_assign(name, std::move(bild));
+                if (!bild.isNull() && vorher == StandVon(name))
+                    gelesen.insert_or_assign(name, Gelesen{std::move(bild), vorher});
             }
             return gelesen;
         }));
@@ -67,9 +96,9 @@ QImage VorgelesenesBild(const QString& datei)
     const auto it = g_gelesen.find(name);
     if (it == g_gelesen.end())
         return QImage();
-    QImage bild = std::move(it->second);
+    Gelesen g = std::move(it->second);
     g_gelesen.erase(it);
-    return bild;
+    return g.stand == StandVon(name) ? std::move(g.bild) : QImage();
 }
 
 }  // namespace Plattform
