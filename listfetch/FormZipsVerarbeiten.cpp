@@ -27,20 +27,8 @@ void FormZipsVerarbeiten::PasswortSetzen(const QString& passwort)
 bool FormZipsVerarbeiten::ZipTesten(const QString& strZipDateiname, const QString& strPasswort)
 {
     PasswortSetzen(strPasswort);
-    m_cUZ->ZipFile(strZipDateiname);
-    m_cUZ->Directory();
-    if (m_cUZ->FileCount() < 1)
-        return false;
-    // The listing alone decrypts nothing; the first file is decrypted and checked so
-    // that a wrong password fails the test.
-    for (int32_t i = 2; i <= m_cUZ->FileCount(); ++i)
-        m_cUZ->FileSelected(i, false);
-    m_cUZ->TestZip(true);
-    const bool ok = m_cUZ->Unzip();
-    m_cUZ->TestZip(false);
-    for (int32_t i = 2; i <= m_cUZ->FileCount(); ++i)
-        m_cUZ->FileSelected(i, true);
-    return ok;
+    Archiventpacker entpacker;
+    return entpacker.Testen(strZipDateiname, strPasswort);
 }
 
 bool FormZipsVerarbeiten::Unzippen(const QString& strZipDateiname, const QString& strZielOrdner,
@@ -120,7 +108,8 @@ bool Archiventpacker::Testen(const QString& strZipDateiname, const QString& strP
     m_cUZ.Directory();
     if (m_cUZ.FileCount() < 1)
         return false;
-    // As ZipTesten: the first file is decrypted and checked, so a wrong password fails.
+    // The listing alone decrypts nothing; the first file is decrypted and checked so that a
+    // wrong password fails the test.
     for (int32_t i = 2; i <= m_cUZ.FileCount(); ++i)
         m_cUZ.FileSelected(i, false);
     m_cUZ.TestZip(true);

@@ -15,7 +15,7 @@
 
 namespace ModulInternet {
 
-int32_t DownloadZaehler = 0;
+std::atomic<int32_t> DownloadZaehler = 0;
 
 namespace {
 
@@ -93,8 +93,7 @@ bool GroesseAkzeptiert(int32_t Sollgroesse, qint64 Ist)
 bool DateiHerunterladen(QString& URL, const QString& Zieldatei, const QString& Verfahren, int32_t Sollgroesse,
                         QString Referrer, const QString& Browserkennung)
 {
-    ++DownloadZaehler;
-    const QString temp = TemporaereDatei(DownloadZaehler);
+    const QString temp = TemporaereDatei(++DownloadZaehler);
     if (QFile::exists(temp) && !QFile::remove(temp))
         throw Laufzeitfehler(Fehlernummer::ZugriffVerweigert, Laufzeitfehler::StandardBeschreibung(Fehlernummer::ZugriffVerweigert),
                              QStringLiteral("DateiHerunterladen"));

@@ -4,12 +4,14 @@
 // mode a line in download.log and a copy of each page. Also the page-complete test and the
 // server date query.
 #include <QString>
+#include <atomic>
 #include <cstdint>
 
 namespace ModulInternet {
 
-// Numbers the temporary files; grows for the life of the process.
-extern int32_t DownloadZaehler;
+// Numbers the temporary files; grows for the life of the process. The channels' archives
+// are fetched on a thread of their own while other downloads may run on the main thread.
+extern std::atomic<int32_t> DownloadZaehler;
 
 // "<program folder>/download<nnnnn>.$$$".
 QString TemporaereDatei(int32_t nummer);
