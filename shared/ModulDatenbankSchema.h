@@ -48,9 +48,9 @@ void TextindexAnlegen(Dao::Database& db);
 // TextindexNachfuehren, called before the commit, brings the index up to date in bulk,
 // reindexing only texts that changed, and puts the row-by-row triggers back. Notes left by
 // an earlier transaction are kept and taken in too; into an empty index over a table that
-// held no row nothing is noted, as the upkeep then takes every row. True when the index holds no text yet:
-// a first fill may then leave the notes through several transactions and go in at once
-// after the last (meanwhile the search does without the index).
+// held no row nothing is noted, as the upkeep then takes every row. True when the index
+// holds no text yet: a first fill may then leave the notes through several transactions
+// and go in at once after the last (meanwhile the search does without the index).
 bool TextindexSammeln(Dao::Database& db);
 void TextindexNachfuehren(Dao::Database& db);
 
