@@ -711,6 +711,27 @@ void ErledigtFuehren(const QString& Datei, double Datum)
     Protokoll().datum = Datum;
 }
 
+void AltesErledigtEntfernen(const QString& Datei)
+{
+    // Only a record of this program's kind whose newest file the stored date covers: one of a
+    // newer file not yet through stays for the run that finishes it.
+    QFile f(Datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QList<QByteArray> satz = f.read(4096).split('\n');
+    f.close();
+    if (satz.value(0).trimmed() != kProtokollKopf)
+        return;
+    for (const QByteArray& zeile : satz)
+        if (zeile.startsWith("datum ")) {
+            bool ok = false;
+            const double neuestes = zeile.mid(6).trimmed().toDouble(&ok);
+            if (ok && std::isfinite(neuestes) && neuestes <= Zustand.LetztesEinstellungsUpdate)
+                QFile::remove(Datei);
+            return;
+        }
+}
+
 void ErledigtEntfernen()
 {
     // The database's rows of this record are dropped by the next step that notes rows.

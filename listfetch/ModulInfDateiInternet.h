@@ -68,6 +68,9 @@ const QStringList& Veraltet();
 void ErledigtFuehren(const QString& Datei, double Datum);
 // The whole file went through and its date is stored: its record goes.
 void ErledigtEntfernen();
+// A record left by a run that ended after it stored its file's date: it goes once the stored
+// date covers its newest file.
+void AltesErledigtEntfernen(const QString& Datei);
 
 // The lines of an update.inf, as both its date and its commands are read: cut at CR LF and
 // at a line feed alone, a line that begins with a double quote running to the next one,

@@ -577,11 +577,13 @@ void EinstellungsUpdateDurchfuehren()
         }
     }
     // Only a file newer than the last one processed runs: an older one replayed is ignored.
-    if (datum <= Plattform::DateSerial(2010, 4, 14) || datum <= Zustand.LetztesEinstellungsUpdate)
+    const QString erledigt = inf + QStringLiteral(".erledigt");
+    if (datum <= Plattform::DateSerial(2010, 4, 14) || datum <= Zustand.LetztesEinstellungsUpdate) {
+        ModulInfDateiInternet::AltesErledigtEntfernen(erledigt);
         return;
+    }
     QString ordner = basis + ModulZustand::Versionsnummer + u'/';
     // A run after a failed or stopped one applies only the lines that did not go through.
-    const QString erledigt = inf + QStringLiteral(".erledigt");
     ModulInfDateiInternet::ErledigtFuehren(erledigt, datum);
     struct Ende {
         ~Ende() { ModulInfDateiInternet::ErledigtFuehren({}, 0); }

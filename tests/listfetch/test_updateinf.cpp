@@ -631,6 +631,40 @@ TEST_F(UpdateInf, OnlyANewerFileRunsAndItsDateIsKept)
     EXPECT_EQ(Zustand.LetztesEinstellungsUpdate, Plattform::DateSerial(2024, 5, 3));
 }
 
+// A run ended after it stored its file's date but before it removed the record of what went
+// through: the next run finds the file done and takes the record away; a record of a newer
+// file, not yet through, stays for the run that finishes it, and nothing runs again.
+TEST_F(UpdateInf, ARecordOfAFileThatWentThroughGoesWithTheNextRun)
+{
+    ModulInfDatei::Konfiguration.wwwupdateeinstellungen = server.Adresse("/");
+    const double gespeichert = Plattform::DateSerial(2024, 5, 3);
+    struct Fall {
+        const char* name;
+        double neuestes;
+        bool bleibt;
+    } const faelle[] = {
+        {"the file went through", gespeichert, false},
+        {"an older record", Plattform::DateSerial(2024, 4, 1), false},
+        {"a newer file not yet through", Plattform::DateSerial(2024, 5, 4), true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Zustand.LetztesEinstellungsUpdate = gespeichert;
+        Schreiben("update.inf.erledigt", "Einstellungsupdate-Protokoll 2\ndatum " + QByteArray::number(f.neuestes, 'g', 17)
+                                             + "\nlauf 0123456789abcdef0123456789abcdef\n");
+        InfAnbieten("datum=03.05.2024\r\nsql=\"Update Sender Set Webseite='x'\"\r\n");
+        ModulMasterTVDownload::EinstellungsUpdateAusfuehren();
+        EXPECT_EQ(Spalte("Select Webseite From Sender"), QStringList{""});
+        EXPECT_EQ(QFile::exists(P("update.inf.erledigt")), f.bleibt);
+        EXPECT_EQ(Zustand.LetztesEinstellungsUpdate, gespeichert);
+    }
+    // A file of the user's beside it, not a record of this program's, is left alone.
+    Schreiben("update.inf.erledigt", "meine Notizen\ndatum 1\n");
+    InfAnbieten("datum=03.05.2024\r\n");
+    ModulMasterTVDownload::EinstellungsUpdateAusfuehren();
+    EXPECT_EQ(Lesen("update.inf.erledigt"), QByteArray("meine Notizen\ndatum 1\n"));
+}
+
 // The date and the commands are read from the same lines: a signed file with line feeds
 // alone runs and its date is taken; a "datum" inside a quoted value is no date line.
 TEST_F(UpdateInf, TheDateAndTheCommandsAreReadFromTheSameLines)
