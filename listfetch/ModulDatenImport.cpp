@@ -73,9 +73,9 @@ void Ausfuehren(Dao::Database& db, const QString& sql, bool fehlerIgnorieren = f
     }
 }
 
-void ArbeitstabellenLoeschen(Dao::Database& db, const QStringList& tabellen = Arbeitstabellen)
+void ArbeitstabellenLoeschen(Dao::Database& db)
 {
-    for (const QString& t : tabellen)
+    for (const QString& t : Arbeitstabellen)
         Ausfuehren(db, QStringLiteral("Drop table ") + t, true);
 }
 
@@ -486,24 +486,22 @@ public:
         Ausfuehren(m_db, QStringLiteral(" Insert into SendungenDetails(Pos,") + M + QStringLiteral(") Select Pos+") + B +
                              QStringLiteral(",") + M + QStringLiteral(" from SendungenDetailsNeu "));
         m_nachgeben();
-        if (!favoriten) {
-            ArbeitstabellenLoeschen(m_db, Arbeitstabellen.mid(0, 3));
-            return zeilen;
+        if (favoriten) {
+            // One partner per remembered row: the newest row with its SendungID.
+            Ausfuehren(m_db, QStringLiteral(" Select SendungenFavorit.PosAlt+0 as PosAlt,SendungenFavorit.SendungID,"
+                                            "Max(Sendungen.Pos)+0 as PosNeu Into SendungenPosAltPosNeu from SendungenFavorit"
+                                            " inner join Sendungen on SendungenFavorit.SendungID=Sendungen.SendungID"
+                                            " Group by SendungenFavorit.PosAlt,SendungenFavorit.SendungID"));
+            m_nachgeben();
+            Ausfuehren(m_db, QStringLiteral(" Update Markierungen inner join SendungenPosAltPosNeu on "
+                                            "Markierungen.Pos=SendungenPosAltPosNeu.PosAlt Set "
+                                            "Markierungen.Pos=SendungenPosAltPosNeu.PosNeu"));
+            m_nachgeben();
+            Ausfuehren(m_db, QStringLiteral(" Update Sendungen inner join SendungenFavorit on "
+                                            "Sendungen.SendungID=SendungenFavorit.SendungID Set "
+                                            "Sendungen.KzInFavoritenliste=true"));
+            m_nachgeben();
         }
-        // One partner per remembered row: the newest row with its SendungID.
-        Ausfuehren(m_db, QStringLiteral(" Select SendungenFavorit.PosAlt+0 as PosAlt,SendungenFavorit.SendungID,"
-                                        "Max(Sendungen.Pos)+0 as PosNeu Into SendungenPosAltPosNeu from SendungenFavorit"
-                                        " inner join Sendungen on SendungenFavorit.SendungID=Sendungen.SendungID"
-                                        " Group by SendungenFavorit.PosAlt,SendungenFavorit.SendungID"));
-        m_nachgeben();
-        Ausfuehren(m_db, QStringLiteral(" Update Markierungen inner join SendungenPosAltPosNeu on "
-                                        "Markierungen.Pos=SendungenPosAltPosNeu.PosAlt Set "
-                                        "Markierungen.Pos=SendungenPosAltPosNeu.PosNeu"));
-        m_nachgeben();
-        Ausfuehren(m_db, QStringLiteral(" Update Sendungen inner join SendungenFavorit on "
-                                        "Sendungen.SendungID=SendungenFavorit.SendungID Set "
-                                        "Sendungen.KzInFavoritenliste=true"));
-        m_nachgeben();
         ArbeitstabellenLoeschen(m_db);
         return zeilen;
     }
