@@ -320,6 +320,31 @@ bool IstEintrag(const QByteArray& text)
     return text.size() > 65 && text[64] == ' ' && IstHex(text.left(64), 64) && text.mid(65).toInt(&ok) > 0 && ok;
 }
 
+// The lines of the record file, trimmed; none when there is no such file.
+QList<QByteArray> ProtokollZeilen(const QString& datei)
+{
+    QList<QByteArray> satz;
+    QFile f(datei);
+    if (f.open(QIODevice::ReadOnly))
+        satz = f.readAll().split('\n');
+    for (QByteArray& z : satz)
+        z = z.trimmed();
+    return satz;
+}
+
+// The newest date of a record of this program's kind (0 where it names none); false for
+// anything else.
+bool ProtokollDatum(const QList<QByteArray>& satz, double& neuestes)
+{
+    neuestes = 0;
+    if (satz.value(0) != kProtokollKopf)
+        return false;
+    for (qsizetype i = 1; i < satz.size(); ++i)
+        if (satz[i].startsWith("datum "))
+            neuestes = satz[i].mid(6).toDouble();
+    return true;
+}
+
 // The record of what went through, taken at the start of the first phase. It holds while
 // its newest file's date is later than the settings' last update: a record the stored date
 // covers is one of files that went through, and a new one is begun. False when no record
@@ -332,20 +357,13 @@ bool ProtokollLaden(const QString& infDatei, const QList<QByteArray>& vermerke)
     e.neuestes = e.datum;
     if (e.datei.isEmpty())
         return true;
-    QList<QByteArray> satz;
-    QFile f(e.datei);
-    if (f.open(QIODevice::ReadOnly))
-        satz = f.readAll().split('\n');
-    for (QByteArray& z : satz)
-        z = z.trimmed();
-    if (satz.value(0) == kProtokollKopf) {
-        double neuestes = 0;
+    const QList<QByteArray> satz = ProtokollZeilen(e.datei);
+    double neuestes = 0;
+    if (ProtokollDatum(satz, neuestes)) {
         QByteArray lauf;
         QSet<QByteArray> eintraege;
         for (qsizetype i = 1; i < satz.size(); ++i) {
-            if (satz[i].startsWith("datum "))
-                neuestes = satz[i].mid(6).toDouble();
-            else if (satz[i].startsWith("lauf ") && IstHex(satz[i].mid(5), 32))
+            if (satz[i].startsWith("lauf ") && IstHex(satz[i].mid(5), 32))
                 lauf = satz[i].mid(5);
             else if (IstEintrag(satz[i]))
                 eintraege.insert(satz[i]);
@@ -715,21 +733,10 @@ void AltesErledigtEntfernen(const QString& Datei)
 {
     // Only a record of this program's kind whose newest file the stored date covers: one of a
     // newer file not yet through stays for the run that finishes it.
-    QFile f(Datei);
-    if (!f.open(QIODevice::ReadOnly))
-        return;
-    const QList<QByteArray> satz = f.read(4096).split('\n');
-    f.close();
-    if (satz.value(0).trimmed() != kProtokollKopf)
-        return;
-    for (const QByteArray& zeile : satz)
-        if (zeile.startsWith("datum ")) {
-            bool ok = false;
-            const double neuestes = zeile.mid(6).trimmed().toDouble(&ok);
-            if (ok && std::isfinite(neuestes) && neuestes <= Zustand.LetztesEinstellungsUpdate)
-                QFile::remove(Datei);
-            return;
-        }
+    double neuestes = 0;
+    if (ProtokollDatum(ProtokollZeilen(Datei), neuestes) && neuestes > 0 && std::isfinite(neuestes)
+        && neuestes <= Zustand.LetztesEinstellungsUpdate)
+        QFile::remove(Datei);
 }
 
 void ErledigtEntfernen()

@@ -530,8 +530,12 @@ void EinstellungsUpdateDurchfuehren()
 {
     const QString inf = ImProgrammordner(QStringLiteral("update.inf"));
     const QString sig = inf + QStringLiteral(".sig");
+    const QString erledigt = inf + QStringLiteral(".erledigt");
     QFile::remove(inf);
     QFile::remove(sig);
+    // A record left by a run that ended after it stored its file's date goes, whatever the
+    // server offers now.
+    ModulInfDateiInternet::AltesErledigtEntfernen(erledigt);
     const QString basis = MitSchraegstrich(ModulInfDatei::Konfiguration.wwwupdateeinstellungen);
     if (basis.isEmpty())
         return;
@@ -577,11 +581,8 @@ void EinstellungsUpdateDurchfuehren()
         }
     }
     // Only a file newer than the last one processed runs: an older one replayed is ignored.
-    const QString erledigt = inf + QStringLiteral(".erledigt");
-    if (datum <= Plattform::DateSerial(2010, 4, 14) || datum <= Zustand.LetztesEinstellungsUpdate) {
-        ModulInfDateiInternet::AltesErledigtEntfernen(erledigt);
+    if (datum <= Plattform::DateSerial(2010, 4, 14) || datum <= Zustand.LetztesEinstellungsUpdate)
         return;
-    }
     QString ordner = basis + ModulZustand::Versionsnummer + u'/';
     // A run after a failed or stopped one applies only the lines that did not go through.
     ModulInfDateiInternet::ErledigtFuehren(erledigt, datum);

@@ -658,6 +658,12 @@ TEST_F(UpdateInf, ARecordOfAFileThatWentThroughGoesWithTheNextRun)
         EXPECT_EQ(QFile::exists(P("update.inf.erledigt")), f.bleibt);
         EXPECT_EQ(Zustand.LetztesEinstellungsUpdate, gespeichert);
     }
+    // Nor does it wait for the server to offer a file again.
+    Schreiben("update.inf.erledigt", "Einstellungsupdate-Protokoll 2\ndatum " + QByteArray::number(gespeichert, 'g', 17)
+                                         + "\nlauf 0123456789abcdef0123456789abcdef\n");
+    server.antworten["/530/update.inf"] = {404, "nicht da"};
+    ModulMasterTVDownload::EinstellungsUpdateAusfuehren();
+    EXPECT_FALSE(QFile::exists(P("update.inf.erledigt"))) << "without a file on the server";
     // A file of the user's beside it, not a record of this program's, is left alone.
     Schreiben("update.inf.erledigt", "meine Notizen\ndatum 1\n");
     InfAnbieten("datum=03.05.2024\r\n");
