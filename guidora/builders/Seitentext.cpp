@@ -47,10 +47,13 @@ constexpr long VieleKandidaten = 1000;
 // otherwise the number of broadcasts the index query finds, counted no further than one
 // past VieleKandidaten. nummern: those broadcasts, where they were read. ohneSendernamen:
 // no channel's name holds a word of the index query, seen in the snapshot the query reads.
+// vorauswahl: the numbers are the index's first choice (TextindexVorauswahl), which the
+// words' conditions then narrow down.
 struct Kandidaten {
     long n = -1;
     std::optional<QList<int32_t>> nummern;
     bool ohneSendernamen = false;
+    bool vorauswahl = false;
 };
 
 QString Obergrenze() { return QString::number(VieleKandidaten + 1); }
@@ -93,7 +96,8 @@ QString MitTextindex(const ModulSuchausdruck::Suchausdruck& ausdruck, Frage kand
         return bedingung;
     if (k.n > VieleKandidaten)
         return ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, true, nullptr, k.ohneSendernamen);
-    return k.nummern ? ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, false, &*k.nummern, k.ohneSendernamen) : mitIndex;
+    return k.nummern ? ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, false, &*k.nummern, k.ohneSendernamen, k.vorauswahl)
+                     : mitIndex;
 }
 
 // Traced in service mode, as the access layer traces its own statements.
@@ -137,18 +141,6 @@ Suchbedingung::Suchbedingung(const ModulSuchausdruck::Suchausdruck& ausdruck, Da
                 Freigeben();
                 return k;
             }
-            // The index's rows first: where there are many, their count is all that is needed.
-            QList<long> eintraege;
-            eintraege.reserve(VieleKandidaten + 1);
-            Dao::Zeilenleser z = Lesen(db, QStringLiteral("Select Top ") + Obergrenze()
-                                               + QStringLiteral(" rowid From SendungenSuche Where SendungenSuche='") + indexausdruck
-                                               + u'\'');
-            for (; !z.Eof(); z.MoveNext()) {
-                double zahl = 0;
-                eintraege << (z.Zahl(0, Dao::dbLong, zahl) ? long(zahl) : long(z.Wert(0).ToLong()));
-            }
-            z.Close();
-            k.n = eintraege.size();
             // Where no channel's name holds a word, the condition leaves the names out; the
             // snapshot then stays until the query is open.
             const QString namen = ModulSuchausdruck::SendernamenAbfrage(ausdruck);
@@ -157,6 +149,31 @@ Suchbedingung::Suchbedingung(const ModulSuchausdruck::Suchausdruck& ausdruck, Da
                 k.ohneSendernamen = n.Eof();
                 n.Close();
             }
+            // The index's rows: where there are many, their count is all that is needed.
+            auto eintraegeLesen = [&](const QString& abfrage) {
+                QList<long> eintraege;
+                eintraege.reserve(VieleKandidaten + 1);
+                Dao::Zeilenleser z = Lesen(db, QStringLiteral("Select Top ") + Obergrenze()
+                                                   + QStringLiteral(" rowid From SendungenSuche Where SendungenSuche='") + abfrage + u'\'');
+                for (; !z.Eof(); z.MoveNext()) {
+                    double zahl = 0;
+                    eintraege << (z.Zahl(0, Dao::dbLong, zahl) ? long(zahl) : long(z.Wert(0).ToLong()));
+                }
+                z.Close();
+                return eintraege;
+            };
+            // Several words: first the rows that may hold them all, where that is few.
+            QList<long> eintraege;
+            if (namen.isEmpty() || k.ohneSendernamen) {
+                const QString vorauswahl = ModulSuchausdruck::TextindexVorauswahl(ausdruck);
+                if (!vorauswahl.isEmpty()) {
+                    eintraege = eintraegeLesen(vorauswahl);
+                    k.vorauswahl = eintraege.size() <= VieleKandidaten;
+                }
+            }
+            if (!k.vorauswahl)
+                eintraege = eintraegeLesen(indexausdruck);
+            k.n = eintraege.size();
             if (k.n > VieleKandidaten) {
                 if (!k.ohneSendernamen)
                     Freigeben();

@@ -3,6 +3,7 @@
 #include "shared/ModulTextZeile2CollectionArray.h"
 
 #include <QStringList>
+#include <iterator>
 
 using ModulTextZeile2CollectionArray::AnfuehrungszeichenEntfernen;
 using ModulTextZeile2CollectionArray::TextZeile2Collection;
@@ -85,6 +86,9 @@ struct Indexfelder {
     QStringList spalten;
     QString sendername;
     bool passend = false;
+    // Every column of the index listed: its queries then need no column filter, which costs
+    // FTS5 a pass over each position list it reads.
+    bool alleSpalten = false;
 };
 
 Indexfelder IndexfelderVon(const QStringList& namen)
@@ -116,6 +120,7 @@ Indexfelder IndexfelderVon(const QStringList& namen)
             return {};
     }
     r.passend = !namen.isEmpty();
+    r.alleSpalten = r.spalten.size() == int(std::size(spalten));
     return r;
 }
 
@@ -139,8 +144,27 @@ QString Indexabfrage(const QStringList& woerter, const Indexfelder& i)
 {
     QStringList teile;
     for (const QString& wort : woerter)
-        teile << QStringLiteral("{%1}: \"%2\"").arg(i.spalten.join(u' '), wort);
+        teile << (i.alleSpalten ? QStringLiteral("\"%1\"").arg(wort) : QStringLiteral("{%1}: \"%2\"").arg(i.spalten.join(u' '), wort));
     return teile.join(QLatin1String(" AND "));
+}
+
+// Enough of a word's trigrams that a text holding them all may hold the word: every third
+// from its start and its last, in any order. Reading them costs the index a fraction of
+// what the whole word's trigrams in order cost, most of all where some are frequent.
+QStringList Dreiergruppen(const QString& wort)
+{
+    const QList<uint> zeichen = wort.toUcs4();
+    QStringList gruppen;
+    auto dazu = [&](qsizetype ab) {
+        const QString g = QString::fromUcs4(reinterpret_cast<const char32_t*>(zeichen.constData() + ab), 3);
+        if (!gruppen.contains(g))
+            gruppen << g;
+    };
+    for (qsizetype ab = 0; ab + 3 <= zeichen.size(); ab += 3)
+        dazu(ab);
+    if (zeichen.size() % 3 != 0)
+        dazu(zeichen.size() - 3);
+    return gruppen;
 }
 
 QString IndexPos(const QString& pos, const QStringList& woerter, const Indexfelder& i)
@@ -276,20 +300,47 @@ QString TextindexAusdruck(const Suchausdruck& ausdruck)
     return Indexabfrage(indexwoerter, i);
 }
 
-QString SuchausdruckMitTextindex(const QString& suchausdruck, const QString& felder, bool nachBeginn,
-                                 const QList<int32_t>* kandidaten, bool ohneSendernamen)
+QString TextindexVorauswahl(const Suchausdruck& ausdruck)
 {
-    return SuchausdruckMitTextindex(Suchausdruck(suchausdruck, felder), nachBeginn, kandidaten, ohneSendernamen);
+    const Indexfelder i = IndexfelderVon(ausdruck.namen);
+    if (!i.passend || i.spalten.isEmpty())
+        return {};
+    int woerter = 0;
+    QStringList gruppen;
+    for (const QString& wort : ausdruck.woerter) {
+        const Indexteil t = IndexteilVon(wort, ausdruck.namen);
+        if (t.negiert || t.kern.isEmpty())
+            continue;
+        ++woerter;
+        for (const QString& g : Dreiergruppen(t.kern))
+            if (!gruppen.contains(g))
+                gruppen << u'"' + g + u'"';
+    }
+    if (woerter < 2)
+        return {};
+    const QString alle = gruppen.join(QLatin1String(" AND "));
+    return i.alleSpalten ? alle : QStringLiteral("{%1}: (%2)").arg(i.spalten.join(u' '), alle);
+}
+
+QString SuchausdruckMitTextindex(const QString& suchausdruck, const QString& felder, bool nachBeginn,
+                                 const QList<int32_t>* kandidaten, bool ohneSendernamen, bool vorauswahl)
+{
+    return SuchausdruckMitTextindex(Suchausdruck(suchausdruck, felder), nachBeginn, kandidaten, ohneSendernamen, vorauswahl);
 }
 
 QString SuchausdruckMitTextindex(const Suchausdruck& ausdruck, bool nachBeginn, const QList<int32_t>* kandidaten,
-                                 bool ohneSendernamen)
+                                 bool ohneSendernamen, bool vorauswahl)
 {
     const QStringList& namen = ausdruck.namen;
     const Indexfelder i = IndexfelderVon(namen);
     if (!i.passend)
         return {};
     const QString f = Feldausdruck(namen);
+    // A first choice stands for the index's rows only where no channel's name can match;
+    // each word's own condition then tells its rows.
+    const bool pruefen = vorauswahl && kandidaten && !i.spalten.isEmpty() && (i.sendername.isEmpty() || ohneSendernamen);
+    if (vorauswahl && !pruefen)
+        kandidaten = nullptr;
     QStringList teile, indexwoerter;
     bool mitIndex = false;
     for (const QString& wort : ausdruck.woerter) {
@@ -305,7 +356,7 @@ QString SuchausdruckMitTextindex(const Suchausdruck& ausdruck, bool nachBeginn, 
         else {
             // A phrase's index rows hold its text; its condition tells whole words.
             indexwoerter << t.kern;
-            if (t.phrase)
+            if (t.phrase || pruefen)
                 teile << WortBedingung(wort, f);
         }
     }
