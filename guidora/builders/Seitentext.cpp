@@ -42,6 +42,9 @@ namespace {
 // With more candidates than this the query reads by start and stops after its rows; with
 // fewer it reads the candidates and sorts them.
 constexpr long VieleKandidaten = 1000;
+// A first choice of several words' rows is taken up to this many: each row's test of the
+// words then costs about 10 µs, what reading the words' trigrams in order would save.
+constexpr long VorauswahlGrenze = 200;
 
 // n: -1 when the text index cannot be used (missing, or an import's notes left behind);
 // otherwise the number of broadcasts the index query finds, counted no further than one
@@ -150,10 +153,10 @@ Suchbedingung::Suchbedingung(const ModulSuchausdruck::Suchausdruck& ausdruck, Da
                 n.Close();
             }
             // The index's rows: where there are many, their count is all that is needed.
-            auto eintraegeLesen = [&](const QString& abfrage) {
+            auto eintraegeLesen = [&](const QString& abfrage, long grenze) {
                 QList<long> eintraege;
-                eintraege.reserve(VieleKandidaten + 1);
-                Dao::Zeilenleser z = Lesen(db, QStringLiteral("Select Top ") + Obergrenze()
+                eintraege.reserve(grenze + 1);
+                Dao::Zeilenleser z = Lesen(db, QStringLiteral("Select Top ") + QString::number(grenze + 1)
                                                    + QStringLiteral(" rowid From SendungenSuche Where SendungenSuche='") + abfrage + u'\'');
                 for (; !z.Eof(); z.MoveNext()) {
                     double zahl = 0;
@@ -162,17 +165,17 @@ Suchbedingung::Suchbedingung(const ModulSuchausdruck::Suchausdruck& ausdruck, Da
                 z.Close();
                 return eintraege;
             };
-            // Several words: first the rows that may hold them all, where that is few.
+            // Several words: first the rows that may hold them all, where they are few.
             QList<long> eintraege;
             if (namen.isEmpty() || k.ohneSendernamen) {
                 const QString vorauswahl = ModulSuchausdruck::TextindexVorauswahl(ausdruck);
                 if (!vorauswahl.isEmpty()) {
-                    eintraege = eintraegeLesen(vorauswahl);
-                    k.vorauswahl = eintraege.size() <= VieleKandidaten;
+                    eintraege = eintraegeLesen(vorauswahl, VorauswahlGrenze);
+                    k.vorauswahl = eintraege.size() <= VorauswahlGrenze;
                 }
             }
             if (!k.vorauswahl)
-                eintraege = eintraegeLesen(indexausdruck);
+                eintraege = eintraegeLesen(indexausdruck, VieleKandidaten);
             k.n = eintraege.size();
             if (k.n > VieleKandidaten) {
                 if (!k.ohneSendernamen)
