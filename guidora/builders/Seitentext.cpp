@@ -48,13 +48,13 @@ constexpr long VorauswahlGrenze = 200;
 
 // n: -1 when the text index cannot be used (missing, or an import's notes left behind);
 // otherwise the number of broadcasts the index query finds, counted no further than one
-// past VieleKandidaten. nummern: those broadcasts, where they were read. ohneSendernamen:
-// no channel's name holds a word of the index query, seen in the snapshot the query reads.
-// vorauswahl: the numbers are the index's first choice (TextindexVorauswahl), which the
-// words' conditions then narrow down.
+// past VieleKandidaten. nummern: their index rows, where they were read (the page's query
+// looks up their broadcasts). ohneSendernamen: no channel's name holds a word of the index
+// query, seen in the snapshot the query reads. vorauswahl: the rows are the index's first
+// choice (TextindexVorauswahl), which the words' conditions then narrow down.
 struct Kandidaten {
     long n = -1;
-    std::optional<QList<int32_t>> nummern;
+    std::optional<QList<qint64>> nummern;
     bool ohneSendernamen = false;
     bool vorauswahl = false;
 };
@@ -154,19 +154,19 @@ Suchbedingung::Suchbedingung(const ModulSuchausdruck::Suchausdruck& ausdruck, Da
             }
             // The index's rows: where there are many, their count is all that is needed.
             auto eintraegeLesen = [&](const QString& abfrage, long grenze) {
-                QList<long> eintraege;
+                QList<qint64> eintraege;
                 eintraege.reserve(grenze + 1);
                 Dao::Zeilenleser z = Lesen(db, QStringLiteral("Select Top ") + QString::number(grenze + 1)
                                                    + QStringLiteral(" rowid From SendungenSuche Where SendungenSuche='") + abfrage + u'\'');
                 for (; !z.Eof(); z.MoveNext()) {
                     double zahl = 0;
-                    eintraege << (z.Zahl(0, Dao::dbLong, zahl) ? long(zahl) : long(z.Wert(0).ToLong()));
+                    eintraege << (z.Zahl(0, Dao::dbLong, zahl) ? qint64(zahl) : qint64(z.Wert(0).ToDouble()));
                 }
                 z.Close();
                 return eintraege;
             };
             // Several words: first the rows that may hold them all, where they are few.
-            QList<long> eintraege;
+            QList<qint64> eintraege;
             if (namen.isEmpty() || k.ohneSendernamen) {
                 const QString vorauswahl = ModulSuchausdruck::TextindexVorauswahl(ausdruck);
                 if (!vorauswahl.isEmpty()) {
@@ -182,20 +182,7 @@ Suchbedingung::Suchbedingung(const ModulSuchausdruck::Suchausdruck& ausdruck, Da
                     Freigeben();
                 return k;
             }
-            QList<int32_t> nummern;
-            if (!eintraege.isEmpty()) {
-                QString liste;
-                for (const long e : eintraege) {
-                    if (!liste.isEmpty())
-                        liste += u',';
-                    liste += QString::number(e);
-                }
-                Dao::Zeilenleser p = Lesen(db, QStringLiteral("Select Pos From SendungenSuchePos Where Eintrag In (") + liste + u')');
-                for (; !p.Eof(); p.MoveNext())
-                    nummern << int32_t(p.Wert(0).ToLong());
-                p.Close();
-            }
-            k.nummern = std::move(nummern);
+            k.nummern = std::move(eintraege);
         } catch (const Laufzeitfehler&) {
             Freigeben();
             k = {};

@@ -185,16 +185,20 @@ QString KanalPos(const QString& pos, const QStringList& woerter)
         .arg(pos, namen.join(QLatin1String(" or ")));
 }
 
-// The broadcast numbers the index query found, as a list of numbers.
-QString PosListe(const QString& pos, const QList<int32_t>& nummern)
+// The broadcasts of the index rows the index query found, given as a list of numbers: the
+// query looks up their broadcast numbers itself, so the list is read once.
+QString PosListe(const QString& pos, const QList<qint64>& eintraege)
 {
-    if (nummern.isEmpty())
+    if (eintraege.isEmpty())
         return QStringLiteral("1=2");
-    QStringList liste;
-    liste.reserve(nummern.size());
-    for (const int32_t n : nummern)
-        liste << QString::number(n);
-    return pos + QStringLiteral(" In (") + liste.join(u',') + u')';
+    QString liste;
+    liste.reserve(eintraege.size() * 7);
+    for (const qint64 e : eintraege) {
+        if (!liste.isEmpty())
+            liste += u',';
+        liste += QString::number(e);
+    }
+    return pos + QStringLiteral(" In (Select Pos From SendungenSuchePos Where Eintrag In (") + liste + QStringLiteral("))");
 }
 
 QString NamensTreffer(const Indexfelder& i, const QString& wort) { return QStringLiteral("%1 like '*%2*'").arg(i.sendername, wort); }
@@ -210,7 +214,7 @@ QString NamensTreffer(const Indexfelder& i, const QString& wort) { return QStrin
 // tells such a channel.
 // ohneSendernamen: no channel's name holds a word, so only the index's rows match.
 QString IndexTreffer(const QStringList& woerter, const Indexfelder& i, bool nachBeginn,
-                     const QList<int32_t>* kandidaten = nullptr, bool ohneSendernamen = false)
+                     const QList<qint64>* kandidaten = nullptr, bool ohneSendernamen = false)
 {
     const QString pos = nachBeginn ? QStringLiteral("Sendungen.Pos+0") : QStringLiteral("Sendungen.Pos");
     if (i.spalten.isEmpty()) {
@@ -323,12 +327,12 @@ QString TextindexVorauswahl(const Suchausdruck& ausdruck)
 }
 
 QString SuchausdruckMitTextindex(const QString& suchausdruck, const QString& felder, bool nachBeginn,
-                                 const QList<int32_t>* kandidaten, bool ohneSendernamen, bool vorauswahl)
+                                 const QList<qint64>* kandidaten, bool ohneSendernamen, bool vorauswahl)
 {
     return SuchausdruckMitTextindex(Suchausdruck(suchausdruck, felder), nachBeginn, kandidaten, ohneSendernamen, vorauswahl);
 }
 
-QString SuchausdruckMitTextindex(const Suchausdruck& ausdruck, bool nachBeginn, const QList<int32_t>* kandidaten,
+QString SuchausdruckMitTextindex(const Suchausdruck& ausdruck, bool nachBeginn, const QList<qint64>* kandidaten,
                                  bool ohneSendernamen, bool vorauswahl)
 {
     const QStringList& namen = ausdruck.namen;

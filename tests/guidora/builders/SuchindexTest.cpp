@@ -88,11 +88,10 @@ protected:
                 const ModulSuchausdruck::Suchausdruck geteilt(ausdruck, feldliste);
                 const QString vorauswahl = ModulSuchausdruck::TextindexVorauswahl(geteilt);
                 if (!vorauswahl.isEmpty()) {
-                    QList<int32_t> kandidaten;
-                    for (const QString& p : daten.Spalte(QStringLiteral("Select Pos From SendungenSuchePos Where Eintrag In (Select "
-                                                                        "rowid From SendungenSuche Where SendungenSuche='%1')")
-                                                             .arg(vorauswahl)))
-                        kandidaten << p.toInt();
+                    QList<qint64> kandidaten;
+                    for (const QString& e :
+                         daten.Spalte(QStringLiteral("Select rowid From SendungenSuche Where SendungenSuche='%1'").arg(vorauswahl)))
+                        kandidaten << e.toLongLong();
                     for (const bool ohne : {false, true}) {
                         if (ohne && !ohneNamen && !namen.isEmpty())
                             continue;
@@ -118,11 +117,12 @@ TEST_F(Suchindex, FindetGenauWasDieBedingungFindet)
 {
     EXPECT_TRUE(Seitentext::SuchausdruckZuSQL(QStringLiteral("Krimi"), QStringLiteral("Titel")).contains(QLatin1String("SendungenSuche")));
     EXPECT_FALSE(Seitentext::SuchausdruckZuSQL(QStringLiteral("Kr"), QStringLiteral("Titel")).contains(QLatin1String("SendungenSuche")));
-    // Asked on the page's connection, the few candidates stand in the condition as numbers:
-    // the index is read once.
+    // Asked on the page's connection, the few candidates stand in the condition as numbers
+    // of the index's rows: the index is read once.
     const Seitentext::Suchbedingung krimi(QStringLiteral("Krimi"), QStringLiteral("Titel"), daten.Db());
-    EXPECT_TRUE(krimi.Sql().contains(QLatin1String("Sendungen.Pos In ("))) << krimi.Sql().toStdString();
-    EXPECT_FALSE(krimi.Sql().contains(QLatin1String("SendungenSuche"))) << krimi.Sql().toStdString();
+    EXPECT_TRUE(krimi.Sql().contains(QLatin1String("Sendungen.Pos In (Select Pos From SendungenSuchePos Where Eintrag In (")))
+        << krimi.Sql().toStdString();
+    EXPECT_FALSE(krimi.Sql().contains(QLatin1String("From SendungenSuche "))) << krimi.Sql().toStdString();
     EXPECT_EQ(Treffer(Seitentext::SuchausdruckZuSQL(QStringLiteral("GROSS"), QStringLiteral("Regie"))).size(), 0);
     EXPECT_EQ(Treffer(Seitentext::SuchausdruckZuSQL(QStringLiteral("groß"), QStringLiteral("Regie"))).size(), 2);
     Vergleichen();
@@ -167,7 +167,7 @@ TEST_F(Suchindex, MehrereWoerterWerdenUnterDenKandidatenGeprueft)
                                                     .arg(ModulSuchausdruck::TextindexVorauswahl(ausdruck)));
     EXPECT_EQ(kandidaten, (QStringList{QString::number(fast), QString::number(beide)}));
     const Seitentext::Suchbedingung such(ausdruck, daten.Db());
-    EXPECT_FALSE(such.Sql().contains(QLatin1String("SendungenSuche"))) << such.Sql().toStdString();
+    EXPECT_FALSE(such.Sql().contains(QLatin1String("From SendungenSuche "))) << such.Sql().toStdString();
     EXPECT_EQ(Treffer(such.Sql()), erwartet) << such.Sql().toStdString();
     // A single word: its index rows are its rows.
     EXPECT_TRUE(ModulSuchausdruck::TextindexVorauswahl(ModulSuchausdruck::Suchausdruck(QStringLiteral("kommissar -x"), felder)).isEmpty());
