@@ -139,19 +139,16 @@ Suchbedingung::Suchbedingung(const ModulSuchausdruck::Suchausdruck& ausdruck, Da
         Kandidaten k;
         try {
             // At its one row this reader keeps db's read snapshot for the numbers and the query.
-            m_stand = Lesen(db, QStringLiteral("Select Count(*) From SendungenSucheOffen"));
+            // Where no channel's name holds a word, the condition leaves the names out; the
+            // snapshot then stays until the query is open.
+            const QString namen = ModulSuchausdruck::SendernamenAbfrage(ausdruck);
+            m_stand = Lesen(db, QStringLiteral("Select (Select Count(*) From SendungenSucheOffen)")
+                                    + (namen.isEmpty() ? QString() : QStringLiteral(", Exists (") + namen + u')'));
             if (m_stand.Wert(0).ToLong() != 0) {
                 Freigeben();
                 return k;
             }
-            // Where no channel's name holds a word, the condition leaves the names out; the
-            // snapshot then stays until the query is open.
-            const QString namen = ModulSuchausdruck::SendernamenAbfrage(ausdruck);
-            if (!namen.isEmpty()) {
-                Dao::Zeilenleser n = Lesen(db, namen);
-                k.ohneSendernamen = n.Eof();
-                n.Close();
-            }
+            k.ohneSendernamen = !namen.isEmpty() && m_stand.Wert(1).ToLong() == 0;
             // The index's rows: where there are many, their count is all that is needed.
             auto eintraegeLesen = [&](const QString& abfrage, long grenze) {
                 QList<qint64> eintraege;
