@@ -124,6 +124,19 @@ Indexfelder IndexfelderVon(const QStringList& namen)
     return r;
 }
 
+// A word the index answers, in one of the listed columns other than the channel's name,
+// column by column, as the index finds it: it holds no blank, so the joined text of the
+// columns holds it where one of them does, and a Null column holds nothing.
+QString SpaltenBedingung(const QString& kern, const QStringList& namen, const Indexfelder& i)
+{
+    const QString muster = QStringLiteral(" like '*") + SQLQuotiert(kern) + QStringLiteral("*'");
+    QStringList teile;
+    for (const QString& name : namen)
+        if (name != i.sendername)
+            teile << name + muster;
+    return u'(' + teile.join(QLatin1String(" or ")) + u')';
+}
+
 // A word the index answers exactly: three characters or more of the Latin letters' range
 // (where its case folding and Like's agree character by character), no blank, no pattern
 // and nothing that would need quoting.
@@ -360,8 +373,10 @@ QString SuchausdruckMitTextindex(const Suchausdruck& ausdruck, bool nachBeginn, 
         else {
             // A phrase's index rows hold its text; its condition tells whole words.
             indexwoerter << t.kern;
-            if (t.phrase || pruefen)
+            if (t.phrase)
                 teile << WortBedingung(wort, f);
+            else if (pruefen)
+                teile << SpaltenBedingung(t.kern, namen, i);
         }
     }
     if (!indexwoerter.isEmpty())
