@@ -61,6 +61,8 @@ protected:
             "-groß",    "krimi -ärzte", "\"krimi\" abend", "-\"tatort\"", "erstes",  "ÄRZTE -öffentlich", "Ärz[t]e",
             // Words found in the channel's name beside words of the texts.
             "krimi erstes", "ard krimi", "öffentlich straße groß", "\"erstes\" tatort", "erstes -krimi",
+            // Several words with a negated one, a pattern and a short one beside them.
+            "groß krimi -oper", "krim* groß", "über krimis kr",
         };
         static const char* const felder[] = {
             "Sendung,Originaltitel,Kategorietext,Kurzbeschreibung,Beschreibung,Regie,Darsteller",
