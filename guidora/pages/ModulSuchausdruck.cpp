@@ -333,10 +333,9 @@ QString TextindexVorauswahl(const Suchausdruck& ausdruck)
             if (!gruppen.contains(g))
                 gruppen << u'"' + g + u'"';
     }
-    if (woerter < 2)
-        return {};
-    const QString alle = gruppen.join(QLatin1String(" AND "));
-    return i.alleSpalten ? alle : QStringLiteral("{%1}: (%2)").arg(i.spalten.join(u' '), alle);
+    // In any column: a column filter would cost FTS5 a pass over every position list, where
+    // the words' conditions test the listed columns anyway.
+    return woerter < 2 ? QString() : gruppen.join(QLatin1String(" AND "));
 }
 
 QString SuchausdruckMitTextindex(const QString& suchausdruck, const QString& felder, bool nachBeginn,

@@ -61,9 +61,9 @@ QString TextindexAusdruck(const QString& suchausdruck, const QString& felder);
 QString TextindexAusdruck(const Suchausdruck& ausdruck);
 
 // Where two words or more go through the index: an index query for every row that may hold
-// them all, a few trigrams of each word in any order (more rows than TextindexAusdruck finds,
-// at a fraction of its cost: the words' own conditions then tell their rows among them, which
-// where several words must meet are few). Empty otherwise.
+// them all, a few trigrams of each word in any order and column (more rows than
+// TextindexAusdruck finds, at a fraction of its cost: the words' own conditions then tell
+// their rows among them, which where several words must meet are few). Empty otherwise.
 QString TextindexVorauswahl(const Suchausdruck& ausdruck);
 
 }

@@ -159,6 +159,9 @@ TEST_F(Suchindex, MehrereWoerterWerdenUnterDenKandidatenGeprueft)
     // Both words, in two columns.
     const int32_t beide = daten.SendungAnlegen(QStringLiteral("zdf"), b + 0.02, b + 0.03, QStringLiteral("Der KOMMISSAR"));
     daten.DetailsAnlegen(beide, QStringLiteral("Ein Fall in Flensburg"));
+    // One of them in a column the search does not list.
+    const int32_t ungelistet = daten.SendungAnlegen(QStringLiteral("zdf"), b + 0.035, b + 0.038, QStringLiteral("Flensburg"));
+    daten.DetailsAnlegen(ungelistet, QStringLiteral("Hafen"), QStringLiteral("Kommissar Rex"));
     ModulDatenbankSchema::TextindexAnlegen(daten.Db());
     const QString felder = QStringLiteral("Sendung,Regie,Beschreibung");
     const ModulSuchausdruck::Suchausdruck ausdruck(QStringLiteral("kommissar flensburg"), felder);
@@ -167,7 +170,7 @@ TEST_F(Suchindex, MehrereWoerterWerdenUnterDenKandidatenGeprueft)
     const QStringList kandidaten = daten.Spalte(QStringLiteral("Select Pos From SendungenSuchePos Where Eintrag In (Select rowid "
                                                                "From SendungenSuche Where SendungenSuche='%1') Order by Pos")
                                                     .arg(ModulSuchausdruck::TextindexVorauswahl(ausdruck)));
-    EXPECT_EQ(kandidaten, (QStringList{QString::number(fast), QString::number(beide)}));
+    EXPECT_EQ(kandidaten, (QStringList{QString::number(fast), QString::number(beide), QString::number(ungelistet)}));
     const Seitentext::Suchbedingung such(ausdruck, daten.Db());
     EXPECT_FALSE(such.Sql().contains(QLatin1String("From SendungenSuche "))) << such.Sql().toStdString();
     EXPECT_EQ(Treffer(such.Sql()), erwartet) << such.Sql().toStdString();
