@@ -42,15 +42,21 @@ namespace {
 // With more candidates than this the query reads by start and stops after its rows; with
 // fewer it reads the candidates and sorts them.
 constexpr long VieleKandidaten = 1000;
+// A first choice of several words' rows is taken up to this many: each row's test of the
+// words then costs about 10 µs, what reading the words' trigrams in order would save.
+constexpr long VorauswahlGrenze = 200;
 
 // n: -1 when the text index cannot be used (missing, or an import's notes left behind);
 // otherwise the number of broadcasts the index query finds, counted no further than one
-// past VieleKandidaten. nummern: those broadcasts, where they were read. ohneSendernamen:
-// no channel's name holds a word of the index query, seen in the snapshot the query reads.
+// past VieleKandidaten. nummern: their index rows, where they were read (the page's query
+// looks up their broadcasts). ohneSendernamen: no channel's name holds a word of the index
+// query, seen in the snapshot the query reads. vorauswahl: the rows are the index's first
+// choice (TextindexVorauswahl), which the words' conditions then narrow down.
 struct Kandidaten {
     long n = -1;
-    std::optional<QList<int32_t>> nummern;
+    std::optional<QList<qint64>> nummern;
     bool ohneSendernamen = false;
+    bool vorauswahl = false;
 };
 
 QString Obergrenze() { return QString::number(VieleKandidaten + 1); }
@@ -93,7 +99,8 @@ QString MitTextindex(const ModulSuchausdruck::Suchausdruck& ausdruck, Frage kand
         return bedingung;
     if (k.n > VieleKandidaten)
         return ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, true, nullptr, k.ohneSendernamen);
-    return k.nummern ? ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, false, &*k.nummern, k.ohneSendernamen) : mitIndex;
+    return k.nummern ? ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, false, &*k.nummern, k.ohneSendernamen, k.vorauswahl)
+                     : mitIndex;
 }
 
 // Traced in service mode, as the access layer traces its own statements.
@@ -132,50 +139,47 @@ Suchbedingung::Suchbedingung(const ModulSuchausdruck::Suchausdruck& ausdruck, Da
         Kandidaten k;
         try {
             // At its one row this reader keeps db's read snapshot for the numbers and the query.
-            m_stand = Lesen(db, QStringLiteral("Select Count(*) From SendungenSucheOffen"));
+            // Where no channel's name holds a word, the condition leaves the names out; the
+            // snapshot then stays until the query is open.
+            const QString namen = ModulSuchausdruck::SendernamenAbfrage(ausdruck);
+            m_stand = Lesen(db, QStringLiteral("Select (Select Count(*) From SendungenSucheOffen)")
+                                    + (namen.isEmpty() ? QString() : QStringLiteral(", Exists (") + namen + u')'));
             if (m_stand.Wert(0).ToLong() != 0) {
                 Freigeben();
                 return k;
             }
-            // The index's rows first: where there are many, their count is all that is needed.
-            QList<long> eintraege;
-            eintraege.reserve(VieleKandidaten + 1);
-            Dao::Zeilenleser z = Lesen(db, QStringLiteral("Select Top ") + Obergrenze()
-                                               + QStringLiteral(" rowid From SendungenSuche Where SendungenSuche='") + indexausdruck
-                                               + u'\'');
-            for (; !z.Eof(); z.MoveNext()) {
-                double zahl = 0;
-                eintraege << (z.Zahl(0, Dao::dbLong, zahl) ? long(zahl) : long(z.Wert(0).ToLong()));
+            k.ohneSendernamen = !namen.isEmpty() && m_stand.Wert(1).ToLong() == 0;
+            // The index's rows: where there are many, their count is all that is needed.
+            auto eintraegeLesen = [&](const QString& abfrage, long grenze) {
+                QList<qint64> eintraege;
+                eintraege.reserve(grenze + 1);
+                Dao::Zeilenleser z = Lesen(db, QStringLiteral("Select Top ") + QString::number(grenze + 1)
+                                                   + QStringLiteral(" rowid From SendungenSuche Where SendungenSuche='") + abfrage + u'\'');
+                for (; !z.Eof(); z.MoveNext()) {
+                    double zahl = 0;
+                    eintraege << (z.Zahl(0, Dao::dbLong, zahl) ? qint64(zahl) : qint64(z.Wert(0).ToDouble()));
+                }
+                z.Close();
+                return eintraege;
+            };
+            // Several words: first the rows that may hold them all, where they are few.
+            QList<qint64> eintraege;
+            if (namen.isEmpty() || k.ohneSendernamen) {
+                const QString vorauswahl = ModulSuchausdruck::TextindexVorauswahl(ausdruck);
+                if (!vorauswahl.isEmpty()) {
+                    eintraege = eintraegeLesen(vorauswahl, VorauswahlGrenze);
+                    k.vorauswahl = eintraege.size() <= VorauswahlGrenze;
+                }
             }
-            z.Close();
+            if (!k.vorauswahl)
+                eintraege = eintraegeLesen(indexausdruck, VieleKandidaten);
             k.n = eintraege.size();
-            // Where no channel's name holds a word, the condition leaves the names out; the
-            // snapshot then stays until the query is open.
-            const QString namen = ModulSuchausdruck::SendernamenAbfrage(ausdruck);
-            if (!namen.isEmpty()) {
-                Dao::Zeilenleser n = Lesen(db, namen);
-                k.ohneSendernamen = n.Eof();
-                n.Close();
-            }
             if (k.n > VieleKandidaten) {
                 if (!k.ohneSendernamen)
                     Freigeben();
                 return k;
             }
-            QList<int32_t> nummern;
-            if (!eintraege.isEmpty()) {
-                QString liste;
-                for (const long e : eintraege) {
-                    if (!liste.isEmpty())
-                        liste += u',';
-                    liste += QString::number(e);
-                }
-                Dao::Zeilenleser p = Lesen(db, QStringLiteral("Select Pos From SendungenSuchePos Where Eintrag In (") + liste + u')');
-                for (; !p.Eof(); p.MoveNext())
-                    nummern << int32_t(p.Wert(0).ToLong());
-                p.Close();
-            }
-            k.nummern = std::move(nummern);
+            k.nummern = std::move(eintraege);
         } catch (const Laufzeitfehler&) {
             Freigeben();
             k = {};

@@ -23,8 +23,8 @@ QString GetEmpfehlungsMailto(const QString& titel, const QString& sendungID);
 QString SuchausdruckZuSQL(const QString& ausdruck, const QString& felder);
 
 // The same condition, asked on db, the connection the caller's query then runs on: where
-// the index finds few broadcasts, their numbers stand in the condition, so the index is
-// read once. Until Freigeben db keeps the read snapshot those numbers were read in; the
+// the index finds few broadcasts, the numbers of their index rows stand in the condition, so
+// the index is read once; several words are first looked up by a few trigrams of each. Until Freigeben db keeps the read snapshot those numbers were read in; the
 // caller opens its query before and then lets go, so that both see the same rows.
 class Suchbedingung {
 public:

@@ -3,6 +3,7 @@
 #include "shared/ModulTextZeile2CollectionArray.h"
 
 #include <QStringList>
+#include <iterator>
 
 using ModulTextZeile2CollectionArray::AnfuehrungszeichenEntfernen;
 using ModulTextZeile2CollectionArray::TextZeile2Collection;
@@ -85,6 +86,9 @@ struct Indexfelder {
     QStringList spalten;
     QString sendername;
     bool passend = false;
+    // Every column of the index listed: its queries then need no column filter, which costs
+    // FTS5 a pass over each position list it reads.
+    bool alleSpalten = false;
 };
 
 Indexfelder IndexfelderVon(const QStringList& namen)
@@ -116,7 +120,21 @@ Indexfelder IndexfelderVon(const QStringList& namen)
             return {};
     }
     r.passend = !namen.isEmpty();
+    r.alleSpalten = r.spalten.size() == int(std::size(spalten));
     return r;
+}
+
+// A word the index answers, in one of the listed columns other than the channel's name,
+// column by column, as the index finds it: it holds no blank, so the joined text of the
+// columns holds it where one of them does, and a Null column holds nothing.
+QString SpaltenBedingung(const QString& kern, const QStringList& namen, const Indexfelder& i)
+{
+    const QString muster = QStringLiteral(" like '*") + SQLQuotiert(kern) + QStringLiteral("*'");
+    QStringList teile;
+    for (const QString& name : namen)
+        if (name != i.sendername)
+            teile << name + muster;
+    return u'(' + teile.join(QLatin1String(" or ")) + u')';
 }
 
 // A word the index answers exactly: three characters or more of the Latin letters' range
@@ -139,8 +157,27 @@ QString Indexabfrage(const QStringList& woerter, const Indexfelder& i)
 {
     QStringList teile;
     for (const QString& wort : woerter)
-        teile << QStringLiteral("{%1}: \"%2\"").arg(i.spalten.join(u' '), wort);
+        teile << (i.alleSpalten ? QStringLiteral("\"%1\"").arg(wort) : QStringLiteral("{%1}: \"%2\"").arg(i.spalten.join(u' '), wort));
     return teile.join(QLatin1String(" AND "));
+}
+
+// Enough of a word's trigrams that a text holding them all may hold the word: every third
+// from its start and its last, in any order. Reading them costs the index a fraction of
+// what the whole word's trigrams in order cost, most of all where some are frequent.
+QStringList Dreiergruppen(const QString& wort)
+{
+    const QList<uint> zeichen = wort.toUcs4();
+    QStringList gruppen;
+    auto dazu = [&](qsizetype ab) {
+        const QString g = QString::fromUcs4(reinterpret_cast<const char32_t*>(zeichen.constData() + ab), 3);
+        if (!gruppen.contains(g))
+            gruppen << g;
+    };
+    for (qsizetype ab = 0; ab + 3 <= zeichen.size(); ab += 3)
+        dazu(ab);
+    if (zeichen.size() % 3 != 0)
+        dazu(zeichen.size() - 3);
+    return gruppen;
 }
 
 QString IndexPos(const QString& pos, const QStringList& woerter, const Indexfelder& i)
@@ -161,16 +198,20 @@ QString KanalPos(const QString& pos, const QStringList& woerter)
         .arg(pos, namen.join(QLatin1String(" or ")));
 }
 
-// The broadcast numbers the index query found, as a list of numbers.
-QString PosListe(const QString& pos, const QList<int32_t>& nummern)
+// The broadcasts of the index rows the index query found, given as a list of numbers: the
+// query looks up their broadcast numbers itself, so the list is read once.
+QString PosListe(const QString& pos, const QList<qint64>& eintraege)
 {
-    if (nummern.isEmpty())
+    if (eintraege.isEmpty())
         return QStringLiteral("1=2");
-    QStringList liste;
-    liste.reserve(nummern.size());
-    for (const int32_t n : nummern)
-        liste << QString::number(n);
-    return pos + QStringLiteral(" In (") + liste.join(u',') + u')';
+    QString liste;
+    liste.reserve(eintraege.size() * 7);
+    for (const qint64 e : eintraege) {
+        if (!liste.isEmpty())
+            liste += u',';
+        liste += QString::number(e);
+    }
+    return pos + QStringLiteral(" In (Select Pos From SendungenSuchePos Where Eintrag In (") + liste + QStringLiteral("))");
 }
 
 QString NamensTreffer(const Indexfelder& i, const QString& wort) { return QStringLiteral("%1 like '*%2*'").arg(i.sendername, wort); }
@@ -186,7 +227,7 @@ QString NamensTreffer(const Indexfelder& i, const QString& wort) { return QStrin
 // tells such a channel.
 // ohneSendernamen: no channel's name holds a word, so only the index's rows match.
 QString IndexTreffer(const QStringList& woerter, const Indexfelder& i, bool nachBeginn,
-                     const QList<int32_t>* kandidaten = nullptr, bool ohneSendernamen = false)
+                     const QList<qint64>* kandidaten = nullptr, bool ohneSendernamen = false)
 {
     const QString pos = nachBeginn ? QStringLiteral("Sendungen.Pos+0") : QStringLiteral("Sendungen.Pos");
     if (i.spalten.isEmpty()) {
@@ -276,20 +317,46 @@ QString TextindexAusdruck(const Suchausdruck& ausdruck)
     return Indexabfrage(indexwoerter, i);
 }
 
-QString SuchausdruckMitTextindex(const QString& suchausdruck, const QString& felder, bool nachBeginn,
-                                 const QList<int32_t>* kandidaten, bool ohneSendernamen)
+QString TextindexVorauswahl(const Suchausdruck& ausdruck)
 {
-    return SuchausdruckMitTextindex(Suchausdruck(suchausdruck, felder), nachBeginn, kandidaten, ohneSendernamen);
+    const Indexfelder i = IndexfelderVon(ausdruck.namen);
+    if (!i.passend || i.spalten.isEmpty())
+        return {};
+    int woerter = 0;
+    QStringList gruppen;
+    for (const QString& wort : ausdruck.woerter) {
+        const Indexteil t = IndexteilVon(wort, ausdruck.namen);
+        if (t.negiert || t.kern.isEmpty())
+            continue;
+        ++woerter;
+        for (const QString& g : Dreiergruppen(t.kern))
+            if (!gruppen.contains(g))
+                gruppen << u'"' + g + u'"';
+    }
+    // In any column: a column filter would cost FTS5 a pass over every position list, where
+    // the words' conditions test the listed columns anyway.
+    return woerter < 2 ? QString() : gruppen.join(QLatin1String(" AND "));
 }
 
-QString SuchausdruckMitTextindex(const Suchausdruck& ausdruck, bool nachBeginn, const QList<int32_t>* kandidaten,
-                                 bool ohneSendernamen)
+QString SuchausdruckMitTextindex(const QString& suchausdruck, const QString& felder, bool nachBeginn,
+                                 const QList<qint64>* kandidaten, bool ohneSendernamen, bool vorauswahl)
+{
+    return SuchausdruckMitTextindex(Suchausdruck(suchausdruck, felder), nachBeginn, kandidaten, ohneSendernamen, vorauswahl);
+}
+
+QString SuchausdruckMitTextindex(const Suchausdruck& ausdruck, bool nachBeginn, const QList<qint64>* kandidaten,
+                                 bool ohneSendernamen, bool vorauswahl)
 {
     const QStringList& namen = ausdruck.namen;
     const Indexfelder i = IndexfelderVon(namen);
     if (!i.passend)
         return {};
     const QString f = Feldausdruck(namen);
+    // A first choice stands for the index's rows only where no channel's name can match;
+    // each word's own condition then tells its rows.
+    const bool pruefen = vorauswahl && kandidaten && !i.spalten.isEmpty() && (i.sendername.isEmpty() || ohneSendernamen);
+    if (vorauswahl && !pruefen)
+        kandidaten = nullptr;
     QStringList teile, indexwoerter;
     bool mitIndex = false;
     for (const QString& wort : ausdruck.woerter) {
@@ -307,6 +374,8 @@ QString SuchausdruckMitTextindex(const Suchausdruck& ausdruck, bool nachBeginn, 
             indexwoerter << t.kern;
             if (t.phrase)
                 teile << WortBedingung(wort, f);
+            else if (pruefen)
+                teile << SpaltenBedingung(t.kern, namen, i);
         }
     }
     if (!indexwoerter.isEmpty())

@@ -36,15 +36,19 @@ QString SuchausdruckZuSQL(const Suchausdruck& ausdruck);
 // nachBeginn the index is only looked up per row, so that a query ordered by start can read
 // in that order and stop early; without it, the index's rows drive the query. The empty
 // text when no word goes through the index or a listed column is not in it. kandidaten:
-// the broadcast numbers the index query (TextindexAusdruck) finds, read just before in the
-// same read snapshot; they then stand in the condition in place of that query.
+// the index rows (rowid of SendungenSuche) the index query (TextindexAusdruck) finds, read
+// just before in the same read snapshot; they then stand in the condition in place of that
+// query.
 // ohneSendernamen: no channel's name holds a word the index answers (SendernamenAbfrage
 // found no row, in the same read snapshot); the channel's half of each index query is then
-// left out, since it matches no row.
+// left out, since it matches no row. vorauswahl: kandidaten are what TextindexVorauswahl
+// found, more than the words' rows; each word the index answers then keeps its own
+// condition beside them. Where a channel's name may hold a word they are not used.
 QString SuchausdruckMitTextindex(const QString& suchausdruck, const QString& felder, bool nachBeginn,
-                                 const QList<int32_t>* kandidaten = nullptr, bool ohneSendernamen = false);
-QString SuchausdruckMitTextindex(const Suchausdruck& ausdruck, bool nachBeginn, const QList<int32_t>* kandidaten = nullptr,
-                                 bool ohneSendernamen = false);
+                                 const QList<qint64>* kandidaten = nullptr, bool ohneSendernamen = false,
+                                 bool vorauswahl = false);
+QString SuchausdruckMitTextindex(const Suchausdruck& ausdruck, bool nachBeginn, const QList<qint64>* kandidaten = nullptr,
+                                 bool ohneSendernamen = false, bool vorauswahl = false);
 
 // A query for one channel whose name holds one of the words the index answers, where the
 // channel's name is a listed field and the condition through the index tests it; empty
@@ -55,5 +59,11 @@ QString SendernamenAbfrage(const Suchausdruck& ausdruck);
 // candidates; empty when there are none.
 QString TextindexAusdruck(const QString& suchausdruck, const QString& felder);
 QString TextindexAusdruck(const Suchausdruck& ausdruck);
+
+// Where two words or more go through the index: an index query for every row that may hold
+// them all, a few trigrams of each word in any order and column (more rows than
+// TextindexAusdruck finds, at a fraction of its cost: the words' own conditions then tell
+// their rows among them, which where several words must meet are few). Empty otherwise.
+QString TextindexVorauswahl(const Suchausdruck& ausdruck);
 
 }

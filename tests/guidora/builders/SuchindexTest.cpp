@@ -61,6 +61,8 @@ protected:
             "-groß",    "krimi -ärzte", "\"krimi\" abend", "-\"tatort\"", "erstes",  "ÄRZTE -öffentlich", "Ärz[t]e",
             // Words found in the channel's name beside words of the texts.
             "krimi erstes", "ard krimi", "öffentlich straße groß", "\"erstes\" tatort", "erstes -krimi",
+            // Several words with a negated one, a pattern and a short one beside them.
+            "groß krimi -oper", "krim* groß", "über krimis kr",
         };
         static const char* const felder[] = {
             "Sendung,Originaltitel,Kategorietext,Kurzbeschreibung,Beschreibung,Regie,Darsteller",
@@ -84,6 +86,21 @@ protected:
                 // the channel's names where none holds a word.
                 const QString namen = ModulSuchausdruck::SendernamenAbfrage(ModulSuchausdruck::Suchausdruck(ausdruck, feldliste));
                 const bool ohneNamen = !namen.isEmpty() && daten.Spalte(namen).isEmpty();
+                // The first choice of several words' rows, their conditions telling the rows.
+                const ModulSuchausdruck::Suchausdruck geteilt(ausdruck, feldliste);
+                const QString vorauswahl = ModulSuchausdruck::TextindexVorauswahl(geteilt);
+                if (!vorauswahl.isEmpty()) {
+                    QList<qint64> kandidaten;
+                    for (const QString& e :
+                         daten.Spalte(QStringLiteral("Select rowid From SendungenSuche Where SendungenSuche='%1'").arg(vorauswahl)))
+                        kandidaten << e.toLongLong();
+                    for (const bool ohne : {false, true}) {
+                        if (ohne && !ohneNamen && !namen.isEmpty())
+                            continue;
+                        const QString gewaehlt = ModulSuchausdruck::SuchausdruckMitTextindex(geteilt, false, &kandidaten, ohne, true);
+                        EXPECT_EQ(Treffer(gewaehlt), erwartet) << a << " in " << f << ": " << gewaehlt.toStdString();
+                    }
+                }
                 for (const bool nachBeginn : {false, true}) {
                     const QString direkt = ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, feldliste, nachBeginn);
                     if (!direkt.isEmpty()) {
@@ -102,11 +119,12 @@ TEST_F(Suchindex, FindetGenauWasDieBedingungFindet)
 {
     EXPECT_TRUE(Seitentext::SuchausdruckZuSQL(QStringLiteral("Krimi"), QStringLiteral("Titel")).contains(QLatin1String("SendungenSuche")));
     EXPECT_FALSE(Seitentext::SuchausdruckZuSQL(QStringLiteral("Kr"), QStringLiteral("Titel")).contains(QLatin1String("SendungenSuche")));
-    // Asked on the page's connection, the few candidates stand in the condition as numbers:
-    // the index is read once.
+    // Asked on the page's connection, the few candidates stand in the condition as numbers
+    // of the index's rows: the index is read once.
     const Seitentext::Suchbedingung krimi(QStringLiteral("Krimi"), QStringLiteral("Titel"), daten.Db());
-    EXPECT_TRUE(krimi.Sql().contains(QLatin1String("Sendungen.Pos In ("))) << krimi.Sql().toStdString();
-    EXPECT_FALSE(krimi.Sql().contains(QLatin1String("SendungenSuche"))) << krimi.Sql().toStdString();
+    EXPECT_TRUE(krimi.Sql().contains(QLatin1String("Sendungen.Pos In (Select Pos From SendungenSuchePos Where Eintrag In (")))
+        << krimi.Sql().toStdString();
+    EXPECT_FALSE(krimi.Sql().contains(QLatin1String("From SendungenSuche "))) << krimi.Sql().toStdString();
     EXPECT_EQ(Treffer(Seitentext::SuchausdruckZuSQL(QStringLiteral("GROSS"), QStringLiteral("Regie"))).size(), 0);
     EXPECT_EQ(Treffer(Seitentext::SuchausdruckZuSQL(QStringLiteral("groß"), QStringLiteral("Regie"))).size(), 2);
     Vergleichen();
@@ -127,6 +145,45 @@ TEST_F(Suchindex, NenntDieSendernamenNurWennEinerDasWortTraegt)
         EXPECT_EQ(such.Sql().contains(QLatin1String("Bezeichnung")), fall.mitNamen) << fall.ausdruck << ": " << such.Sql().toStdString();
         EXPECT_EQ(Treffer(such.Sql()), Treffer(ModulSuchausdruck::SuchausdruckZuSQL(ausdruck, felder))) << fall.ausdruck;
     }
+}
+
+// Several words are looked for among the rows holding a few trigrams of each, in any
+// order and column; the words' conditions then tell the rows. With many such rows the
+// index answers the words in order.
+TEST_F(Suchindex, MehrereWoerterWerdenUnterDenKandidatenGeprueft)
+{
+    const double b = daten.Um(21, 0);
+    // "Kom", "mis", "sar" and "Fle", "nsb", "urg", but neither word.
+    const int32_t fast = daten.SendungAnlegen(QStringLiteral("zdf"), b, b + 0.01, QStringLiteral("Kommode, Mission, Basar"),
+                                              {{"Regie", QStringLiteral("Fleck Hansburg")}});
+    // Both words, in two columns.
+    const int32_t beide = daten.SendungAnlegen(QStringLiteral("zdf"), b + 0.02, b + 0.03, QStringLiteral("Der KOMMISSAR"));
+    daten.DetailsAnlegen(beide, QStringLiteral("Ein Fall in Flensburg"));
+    // One of them in a column the search does not list.
+    const int32_t ungelistet = daten.SendungAnlegen(QStringLiteral("zdf"), b + 0.035, b + 0.038, QStringLiteral("Flensburg"));
+    daten.DetailsAnlegen(ungelistet, QStringLiteral("Hafen"), QStringLiteral("Kommissar Rex"));
+    ModulDatenbankSchema::TextindexAnlegen(daten.Db());
+    const QString felder = QStringLiteral("Sendung,Regie,Beschreibung");
+    const ModulSuchausdruck::Suchausdruck ausdruck(QStringLiteral("kommissar flensburg"), felder);
+    const QStringList erwartet = Treffer(ModulSuchausdruck::SuchausdruckZuSQL(ausdruck));
+    ASSERT_EQ(erwartet, QStringList{QString::number(beide)});
+    const QStringList kandidaten = daten.Spalte(QStringLiteral("Select Pos From SendungenSuchePos Where Eintrag In (Select rowid "
+                                                               "From SendungenSuche Where SendungenSuche='%1') Order by Pos")
+                                                    .arg(ModulSuchausdruck::TextindexVorauswahl(ausdruck)));
+    EXPECT_EQ(kandidaten, (QStringList{QString::number(fast), QString::number(beide), QString::number(ungelistet)}));
+    const Seitentext::Suchbedingung such(ausdruck, daten.Db());
+    EXPECT_FALSE(such.Sql().contains(QLatin1String("From SendungenSuche "))) << such.Sql().toStdString();
+    EXPECT_EQ(Treffer(such.Sql()), erwartet) << such.Sql().toStdString();
+    // A single word: its index rows are its rows.
+    EXPECT_TRUE(ModulSuchausdruck::TextindexVorauswahl(ModulSuchausdruck::Suchausdruck(QStringLiteral("kommissar -x"), felder)).isEmpty());
+
+    // More rows that may hold both than are worth testing one by one.
+    for (int i = 0; i < 240; ++i)
+        daten.SendungAnlegen(QStringLiteral("ard"), b + 0.04 + i / 1440.0, b + 0.045 + i / 1440.0,
+                             QStringLiteral("Basar der Kommode in Flensburg %1").arg(i), {{"Regie", QStringLiteral("Missar")}});
+    const Seitentext::Suchbedingung viele(ausdruck, daten.Db());
+    EXPECT_FALSE(viele.Sql().contains(QLatin1String("like"))) << viele.Sql().toStdString();
+    EXPECT_EQ(Treffer(viele.Sql()), erwartet) << viele.Sql().toStdString();
 }
 
 TEST_F(Suchindex, BleibtMitDenZeilenImSchritt)
