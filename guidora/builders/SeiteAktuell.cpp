@@ -15,6 +15,10 @@
 #include "shared/ModulGrundbefehle.h"
 #include "shared/cSendung.h"
 
+#include <array>
+#include <iterator>
+#include <memory>
+
 
 using namespace ModulSeitenrahmen;
 
@@ -51,12 +55,34 @@ const Tagestexte& Texte(const QString& key, double datum, const Anzeigefenster& 
     return t;
 }
 
-// The columns of the rows: the numbers into the record, the texts by position.
+// The record's columns the rows read as numbers: times, marks, symbols.
+const QStringList& Zahlspalten()
+{
+    static const QStringList spalten = {
+        QStringLiteral("Pos"), QStringLiteral("Beginn"), QStringLiteral("Aktualisierung"), QStringLiteral("Bewertung"),
+        QStringLiteral("KzFilm"), QStringLiteral("KzWiederholung"), QStringLiteral("KzHDTV"), QStringLiteral("KzDolby"),
+        QStringLiteral("KzDolbySurround"), QStringLiteral("KzDolbyDigital"), QStringLiteral("Kz16zu9"), QStringLiteral("KzLive"),
+        QStringLiteral("KzStereo"), QStringLiteral("KzSchwarzweis"), QStringLiteral("KzTelefon"), QStringLiteral("KzUncoded"),
+        QStringLiteral("KzUntertitel"), QStringLiteral("KzZweikanalton"), QStringLiteral("KzAudiodescription")};
+    return spalten;
+}
+
+// The marks among them, after the four numbers, in the same order.
+constexpr bool cSendung::* Kennzeichen[] = {
+    &cSendung::KzFilm, &cSendung::KzWiederholung, &cSendung::KzHDTV, &cSendung::KzDolby, &cSendung::KzDolbySurround,
+    &cSendung::KzDolbyDigital, &cSendung::Kz16zu9, &cSendung::KzLive, &cSendung::KzStereo, &cSendung::KzSchwarzweis,
+    &cSendung::KzTelefon, &cSendung::KzUncoded, &cSendung::KzUntertitel, &cSendung::KzZweikanalton,
+    &cSendung::KzAudiodescription};
+constexpr std::size_t Zahlenzahl = 4 + std::size(Kennzeichen);
+
+// The columns of the rows: the texts by position, the numbers with the kind each is read
+// as (the record's reading for a row where one of them is stored otherwise).
 struct Tagesspalten {
     int titel = 0, showview = 0, showviewVPS = 0, genre = 0, kurz = 0, original = 0, kritik = 0;
+    std::array<std::pair<int, int>, Zahlenzahl> zahlen{};
 };
 
-Tagesspalten Spalten(const Dao::Zeilenleser& zeilen)
+Tagesspalten SpaltenSuchen(const Dao::Zeilenleser& zeilen)
 {
     Tagesspalten s;
     s.titel = zeilen.Feldnummer(QStringLiteral("Titel"));
@@ -66,7 +92,49 @@ Tagesspalten Spalten(const Dao::Zeilenleser& zeilen)
     s.kurz = zeilen.Feldnummer(QStringLiteral("KurzBeschreibung"));
     s.original = zeilen.Feldnummer(QStringLiteral("Originaltitel"));
     s.kritik = zeilen.Feldnummer(QStringLiteral("Kurzkritik"));
+    const QStringList& namen = Zahlspalten();
+    for (std::size_t i = 0; i < Zahlenzahl; ++i) {
+        const int nummer = zeilen.Feldnummer(namen[qsizetype(i)]);
+        int typ = i == 0 ? Dao::dbLong : i == 1 ? Dao::dbDate : Dao::dbBoolean;
+        if (i == 2 || i == 3) {
+            // The record's two small numbers take a column declared Integer or Long alike.
+            const int deklariert = zeilen.Spaltentyp(nummer);
+            typ = deklariert == Dao::dbInteger || deklariert == Dao::dbLong ? deklariert : -1;
+        }
+        s.zahlen[i] = {nummer, typ};
+    }
     return s;
+}
+
+// Found again only when the statement's columns are others than last time.
+const Tagesspalten& Spalten(const Dao::Zeilenleser& zeilen)
+{
+    thread_local std::shared_ptr<const void> kopf;
+    thread_local Tagesspalten s;
+    const std::shared_ptr<const void> jetzt = zeilen.Spaltenkopf();
+    if (!jetzt || jetzt != kopf) {
+        s = SpaltenSuchen(zeilen);
+        kopf = jetzt;
+    }
+    return s;
+}
+
+// The row's numbers into the record as cSendung::LeseVonZeile reads them, without its
+// general way where they are stored as their columns' kinds say.
+void ZahlenLesen(cSendung& s, const Dao::Zeilenleser& zeilen, const Tagesspalten& sp, const SendungsZeilen& zahlen)
+{
+    double n[Zahlenzahl];
+    const auto klein = [](double d) { return d >= -32768 && d <= 32767; };
+    if (!zeilen.Zahlen(sp.zahlen, n) || !klein(n[2]) || !klein(n[3])) {
+        s.LeseVonZeile(zahlen);
+        return;
+    }
+    s.Pos = int32_t(n[0]);
+    s.Beginn = n[1];
+    s.Aktualisierung = int16_t(n[2]);
+    s.Bewertung = int16_t(n[3]);
+    for (std::size_t i = 0; i < std::size(Kennzeichen); ++i)
+        s.*Kennzeichen[i] = n[4 + i] != 0;
 }
 
 // The pieces of a row that only the settings change, in the page's code page.
@@ -90,18 +158,6 @@ const Tagesstuecke& Stuecke(const Seitenwerte& w)
         t.textzelle = ZuCp1252(QStringLiteral("</font></td>\r\n<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral("> "));
     }
     return t;
-}
-
-// The record's columns the rows read as numbers: times, marks, symbols.
-const QStringList& Zahlspalten()
-{
-    static const QStringList spalten = {
-        QStringLiteral("Pos"), QStringLiteral("Beginn"), QStringLiteral("Aktualisierung"), QStringLiteral("Bewertung"),
-        QStringLiteral("KzFilm"), QStringLiteral("KzWiederholung"), QStringLiteral("KzHDTV"), QStringLiteral("KzDolby"),
-        QStringLiteral("KzDolbySurround"), QStringLiteral("KzDolbyDigital"), QStringLiteral("Kz16zu9"), QStringLiteral("KzLive"),
-        QStringLiteral("KzStereo"), QStringLiteral("KzSchwarzweis"), QStringLiteral("KzTelefon"), QStringLiteral("KzUncoded"),
-        QStringLiteral("KzUntertitel"), QStringLiteral("KzZweikanalton"), QStringLiteral("KzAudiodescription")};
-    return spalten;
 }
 
 }  // namespace
@@ -152,7 +208,7 @@ void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
     const SendungsZeilen zahlen(zeilen, Zahlspalten());
     cSendung s;
     for (; !zeilen.Eof(); zeilen.MoveNext()) {
-        s.LeseVonZeile(zahlen);
+        ZahlenLesen(s, zeilen, sp, zahlen);
         const bool laufend = InListe(AktuellPosListe, s.Pos);
         if (laufend)
             b.An("<tr bgcolor=#D0E0FF>\r\n");
