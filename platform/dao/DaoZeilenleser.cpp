@@ -199,31 +199,23 @@ bool Zeilenleser::Zahl(int feldnummer, int typ, double& wert) const
 
 namespace {
 // The number Zeilenleser::Zahl gives for a value of a column of Jet kind typ.
-bool ZahlDesWerts(sqlite3_value* v, int typ, double& wert)
+inline bool ZahlDesWerts(sqlite3_value* v, int typ, double& wert)
 {
     const int art = sqlite3_value_type(v);
+    if (art == SQLITE_INTEGER) {
+        const qint64 i = sqlite3_value_int64(v);
+        if (typ == dbBoolean || typ == dbDate || (typ == dbLong && i >= INT32_MIN && i <= INT32_MAX)
+            || (typ == dbInteger && i >= -32768 && i <= 32767)) {
+            wert = double(i);
+            return true;
+        }
+        return false;
+    }
     if (art == SQLITE_FLOAT && typ == dbDate) {
         wert = sqlite3_value_double(v);
         return true;
     }
-    if (art != SQLITE_INTEGER)
-        return false;
-    const qint64 i = sqlite3_value_int64(v);
-    switch (typ) {
-    case dbLong:
-        if (i < INT32_MIN || i > INT32_MAX)
-            return false;
-        break;
-    case dbInteger:
-        if (i < -32768 || i > 32767)
-            return false;
-        break;
-    case dbBoolean:
-    case dbDate: break;
-    default: return false;
-    }
-    wert = double(i);
-    return true;
+    return false;
 }
 }  // namespace
 
@@ -231,13 +223,12 @@ bool Zeilenleser::Zahlen(std::span<const std::pair<int, int>> spalten, double* w
 {
     if (!m_k || !m_k->zeile)
         return false;
-    const std::vector<int>& typen = m_k->kopf->typen;
+    const int* const typen = m_k->kopf->typen.data();
+    const unsigned anzahl = unsigned(m_k->kopf->typen.size());
     sqlite3_stmt* const s = m_k->s;
-    for (const auto& [feldnummer, typ] : spalten) {
-        if (feldnummer < 0 || feldnummer >= int(typen.size()) || typen[size_t(feldnummer)] != typ
-            || !ZahlDesWerts(sqlite3_column_value(s, feldnummer), typ, *werte++))
+    for (const auto& [feldnummer, typ] : spalten)
+        if (unsigned(feldnummer) >= anzahl || typen[feldnummer] != typ || !ZahlDesWerts(sqlite3_column_value(s, feldnummer), typ, *werte++))
             return false;
-    }
     return true;
 }
 
