@@ -18,6 +18,7 @@
 #include <array>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 
 using namespace ModulSeitenrahmen;
@@ -137,25 +138,31 @@ void ZahlenLesen(cSendung& s, const Dao::Zeilenleser& zeilen, const Tagesspalten
         s.*Kennzeichen[i] = n[4 + i] != 0;
 }
 
-// The pieces of a row that only the settings change, in the page's code page.
+// The pieces of a row that only the settings change, in the page's code page, each run of
+// fixed text between two values in one piece.
 struct Tagesstuecke {
     QString n, p, u;
-    QByteArray symbolzelle, zeitzelle, titelzelle, textzelle;
+    QByteArray zeile, zeileLaufend, zeitzelle, titelzelle, textzelle;
 };
 
 const Tagesstuecke& Stuecke(const Seitenwerte& w)
 {
     using Plattform::ZuCp1252;
     thread_local Tagesstuecke t;
-    if (t.symbolzelle.isEmpty() || t.n != w.N || t.p != w.P || t.u != w.U) {
+    if (t.zeile.isEmpty() || t.n != w.N || t.p != w.P || t.u != w.U) {
         const QString& F = w.N;
         t.n = w.N;
         t.p = w.P;
         t.u = w.U;
-        t.symbolzelle = ZuCp1252(QStringLiteral("<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral("><B>"));
+        const QString symbolzelle = QStringLiteral("<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral("><B>");
+        t.zeile = ZuCp1252(QStringLiteral("<tr>\r\n") + symbolzelle);
+        t.zeileLaufend = ZuCp1252(QStringLiteral("<tr bgcolor=#D0E0FF>\r\n") + symbolzelle
+                                  + QStringLiteral("<IMG src='gifs/velmora_symbol-jetzt.gif' Alt='Diese Sendung läuft im Moment.' align=left>"));
         t.zeitzelle = ZuCp1252(QStringLiteral("</font></td><td valign=top align=left><font face=Verdana size=") + F + QStringLiteral(">\r\n"));
-        t.titelzelle = ZuCp1252(QStringLiteral("<td valign=top align=left><font face=Verdana color=#0000FF size=") + F + QStringLiteral(">"));
-        t.textzelle = ZuCp1252(QStringLiteral("</font></td>\r\n<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral("> "));
+        t.titelzelle = ZuCp1252(QStringLiteral("</td>\r\n<td valign=top align=left><font face=Verdana color=#0000FF size=") + F
+                                + QStringLiteral(">"));
+        t.textzelle = ZuCp1252(QStringLiteral("</b></a></font></td>\r\n<td valign=top align=left><font face=Verdana size=") + F
+                               + QStringLiteral("> "));
     }
     return t;
 }
@@ -207,30 +214,22 @@ void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
     const Tagesspalten& sp = Spalten(zeilen);
     const SendungsZeilen zahlen(zeilen, Zahlspalten());
     cSendung s;
+
     for (; !zeilen.Eof(); zeilen.MoveNext()) {
         ZahlenLesen(s, zeilen, sp, zahlen);
         const bool laufend = InListe(AktuellPosListe, s.Pos);
-        if (laufend)
-            b.An("<tr bgcolor=#D0E0FF>\r\n");
-        else
-            b.An("<tr>\r\n");
-        b.An(t.symbolzelle);
-        if (laufend)
-            b.An("<IMG src='gifs/velmora_symbol-jetzt.gif' Alt='Diese Sendung l\xe4uft im Moment.' align=left>");
+        b.An(laufend ? t.zeileLaufend : t.zeile);
         if (InListe(FavoritenPosListe, s.Pos))
             b.An("<IMG src='gifs/velmora_symbol-markierung.gif' Alt='Diese Sendung befindet sich auf der Favoritenliste.' align=left>");
         if (s.Aktualisierung >= 2)
             b.An("<img src='gifs/velmora_symbol-aktualisierung.gif' Alt='Diese Sendung wurde aktualisiert.' align=left>");
         b.An(t.zeitzelle);
         UhrzeitAnhaengen(b, s.Beginn);
-        b.An("</td>\r\n");
-
         // One line of symbols: the column widens instead of wrapping a row to a second line.
-        b.An("<td valign=top align=left width=72 nowrap>");
+        b.An("</td>\r\n<td valign=top align=left width=72 nowrap>");
         s.Kurzkritik = s.Bewertung >= 1 && s.Bewertung <= 4 ? zeilen.Text(sp.kritik) : QString();
         b.An(ModulListenzeilen::Symbolleiste(s));
         ModulListenzeilen::MarkierungssymboleAnhaengen(b, s.Pos);
-        b.An("</td>\r\n");
 
         b.An(t.titelzelle);
         SendungsLinkAnhaengen(b, w, s.Pos);
@@ -238,7 +237,6 @@ void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
         QByteArrayView utf8;
         if (!zeilen.Utf8(sp.titel, utf8) || !b.Utf8GetrimmtEscaped(utf8))
             b.Text(H(zeilen.Text(sp.titel).trimmed()));
-        b.An("</b></a>");
         b.An(t.textzelle);
         if (w.ShowViewCodes) {
             const QString showview = zeilen.Text(sp.showview);

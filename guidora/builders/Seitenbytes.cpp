@@ -102,10 +102,14 @@ bool Seitenbytes::Escaped(QByteArrayView utf8, qsizetype* laenge, bool* spitz)
     const char* const ende = p + utf8.size();
     const char* lauf = p;   // plain ASCII not yet written
     qsizetype zeichen = 0;   // UTF-16 units before lauf
+    const char* einzeln = p;   // before this, bytes are looked at one by one
     while (p < ende) {
-        if (ende - p >= 8 && Schlicht8(p)) {
-            p += 8;
-            continue;
+        if (p >= einzeln && ende - p >= 8) {
+            if (Schlicht8(p)) {
+                p += 8;
+                continue;
+            }
+            einzeln = p + 8;
         }
         const auto c = static_cast<unsigned char>(*p);
         if (c < 0x80 && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'') {
