@@ -92,7 +92,7 @@ Seitenwerte Seitenwerte::Lesen()
     w.DarstellungsStartzeit = e.DarstellungsStartzeit;
     w.DarstellungsEndzeit = e.DarstellungsEndzeit;
     w.Bilderordner = t.w.Bilderordner;
-    ModulSeitenbilder::SeitenbilderBereitstellen(Plattform::Programmordner(), GemeinsamesModul::colAlleSender);
+    ModulSeitenbilder::SeitenbilderBereitstellen(ordner, GemeinsamesModul::colAlleSender);
     return w;
 }
 

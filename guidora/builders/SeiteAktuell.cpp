@@ -15,6 +15,11 @@
 #include "shared/ModulGrundbefehle.h"
 #include "shared/cSendung.h"
 
+#include <array>
+#include <iterator>
+#include <memory>
+#include <utility>
+
 
 using namespace ModulSeitenrahmen;
 
@@ -51,47 +56,6 @@ const Tagestexte& Texte(const QString& key, double datum, const Anzeigefenster& 
     return t;
 }
 
-// The columns of the rows: the numbers into the record, the texts by position.
-struct Tagesspalten {
-    int titel = 0, showview = 0, showviewVPS = 0, genre = 0, kurz = 0, original = 0, kritik = 0;
-};
-
-Tagesspalten Spalten(const Dao::Zeilenleser& zeilen)
-{
-    Tagesspalten s;
-    s.titel = zeilen.Feldnummer(QStringLiteral("Titel"));
-    s.showview = zeilen.Feldnummer(QStringLiteral("Showview"));
-    s.showviewVPS = zeilen.Feldnummer(QStringLiteral("ShowviewVPS"));
-    s.genre = zeilen.Feldnummer(QStringLiteral("Genre"));
-    s.kurz = zeilen.Feldnummer(QStringLiteral("KurzBeschreibung"));
-    s.original = zeilen.Feldnummer(QStringLiteral("Originaltitel"));
-    s.kritik = zeilen.Feldnummer(QStringLiteral("Kurzkritik"));
-    return s;
-}
-
-// The pieces of a row that only the settings change, in the page's code page.
-struct Tagesstuecke {
-    QString n, p, u;
-    QByteArray symbolzelle, zeitzelle, titelzelle, textzelle;
-};
-
-const Tagesstuecke& Stuecke(const Seitenwerte& w)
-{
-    using Plattform::ZuCp1252;
-    thread_local Tagesstuecke t;
-    if (t.symbolzelle.isEmpty() || t.n != w.N || t.p != w.P || t.u != w.U) {
-        const QString& F = w.N;
-        t.n = w.N;
-        t.p = w.P;
-        t.u = w.U;
-        t.symbolzelle = ZuCp1252(QStringLiteral("<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral("><B>"));
-        t.zeitzelle = ZuCp1252(QStringLiteral("</font></td><td valign=top align=left><font face=Verdana size=") + F + QStringLiteral(">\r\n"));
-        t.titelzelle = ZuCp1252(QStringLiteral("<td valign=top align=left><font face=Verdana color=#0000FF size=") + F + QStringLiteral(">"));
-        t.textzelle = ZuCp1252(QStringLiteral("</font></td>\r\n<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral("> "));
-    }
-    return t;
-}
-
 // The record's columns the rows read as numbers: times, marks, symbols.
 const QStringList& Zahlspalten()
 {
@@ -102,6 +66,105 @@ const QStringList& Zahlspalten()
         QStringLiteral("KzStereo"), QStringLiteral("KzSchwarzweis"), QStringLiteral("KzTelefon"), QStringLiteral("KzUncoded"),
         QStringLiteral("KzUntertitel"), QStringLiteral("KzZweikanalton"), QStringLiteral("KzAudiodescription")};
     return spalten;
+}
+
+// The marks among them, after the four numbers, in the same order.
+constexpr bool cSendung::* Kennzeichen[] = {
+    &cSendung::KzFilm, &cSendung::KzWiederholung, &cSendung::KzHDTV, &cSendung::KzDolby, &cSendung::KzDolbySurround,
+    &cSendung::KzDolbyDigital, &cSendung::Kz16zu9, &cSendung::KzLive, &cSendung::KzStereo, &cSendung::KzSchwarzweis,
+    &cSendung::KzTelefon, &cSendung::KzUncoded, &cSendung::KzUntertitel, &cSendung::KzZweikanalton,
+    &cSendung::KzAudiodescription};
+constexpr std::size_t Zahlenzahl = 4 + std::size(Kennzeichen);
+
+// The columns of the rows: the texts by position, the numbers with the kind each is read
+// as (the record's reading for a row where one of them is stored otherwise).
+struct Tagesspalten {
+    int titel = 0, showview = 0, showviewVPS = 0, genre = 0, kurz = 0, original = 0, kritik = 0;
+    std::array<std::pair<int, int>, Zahlenzahl> zahlen{};
+};
+
+Tagesspalten SpaltenSuchen(const Dao::Zeilenleser& zeilen)
+{
+    Tagesspalten s;
+    s.titel = zeilen.Feldnummer(QStringLiteral("Titel"));
+    s.showview = zeilen.Feldnummer(QStringLiteral("Showview"));
+    s.showviewVPS = zeilen.Feldnummer(QStringLiteral("ShowviewVPS"));
+    s.genre = zeilen.Feldnummer(QStringLiteral("Genre"));
+    s.kurz = zeilen.Feldnummer(QStringLiteral("KurzBeschreibung"));
+    s.original = zeilen.Feldnummer(QStringLiteral("Originaltitel"));
+    s.kritik = zeilen.Feldnummer(QStringLiteral("Kurzkritik"));
+    const QStringList& namen = Zahlspalten();
+    for (std::size_t i = 0; i < Zahlenzahl; ++i) {
+        const int nummer = zeilen.Feldnummer(namen[qsizetype(i)]);
+        int typ = i == 0 ? Dao::dbLong : i == 1 ? Dao::dbDate : Dao::dbBoolean;
+        if (i == 2 || i == 3) {
+            // The record's two small numbers take a column declared Integer or Long alike.
+            const int deklariert = zeilen.Spaltentyp(nummer);
+            typ = deklariert == Dao::dbInteger || deklariert == Dao::dbLong ? deklariert : -1;
+        }
+        s.zahlen[i] = {nummer, typ};
+    }
+    return s;
+}
+
+// Found again only when the statement's columns are others than last time.
+const Tagesspalten& Spalten(const Dao::Zeilenleser& zeilen)
+{
+    thread_local std::shared_ptr<const void> kopf;
+    thread_local Tagesspalten s;
+    const std::shared_ptr<const void> jetzt = zeilen.Spaltenkopf();
+    if (!jetzt || jetzt != kopf) {
+        s = SpaltenSuchen(zeilen);
+        kopf = jetzt;
+    }
+    return s;
+}
+
+// The row's numbers into the record as cSendung::LeseVonZeile reads them, without its
+// general way where they are stored as their columns' kinds say.
+void ZahlenLesen(cSendung& s, const Dao::Zeilenleser& zeilen, const Tagesspalten& sp, const SendungsZeilen& zahlen)
+{
+    double n[Zahlenzahl];
+    const auto klein = [](double d) { return d >= -32768 && d <= 32767; };
+    if (!zeilen.Zahlen(sp.zahlen, n) || !klein(n[2]) || !klein(n[3])) {
+        s.LeseVonZeile(zahlen);
+        return;
+    }
+    s.Pos = int32_t(n[0]);
+    s.Beginn = n[1];
+    s.Aktualisierung = int16_t(n[2]);
+    s.Bewertung = int16_t(n[3]);
+    for (std::size_t i = 0; i < std::size(Kennzeichen); ++i)
+        s.*Kennzeichen[i] = n[4 + i] != 0;
+}
+
+// The pieces of a row that only the settings change, in the page's code page, each run of
+// fixed text between two values in one piece.
+struct Tagesstuecke {
+    QString n, p, u;
+    QByteArray zeile, zeileLaufend, zeitzelle, titelzelle, textzelle;
+};
+
+const Tagesstuecke& Stuecke(const Seitenwerte& w)
+{
+    using Plattform::ZuCp1252;
+    thread_local Tagesstuecke t;
+    if (t.zeile.isEmpty() || t.n != w.N || t.p != w.P || t.u != w.U) {
+        const QString& F = w.N;
+        t.n = w.N;
+        t.p = w.P;
+        t.u = w.U;
+        const QString symbolzelle = QStringLiteral("<td valign=top align=left><font face=Verdana size=") + F + QStringLiteral("><B>");
+        t.zeile = ZuCp1252(QStringLiteral("<tr>\r\n") + symbolzelle);
+        t.zeileLaufend = ZuCp1252(QStringLiteral("<tr bgcolor=#D0E0FF>\r\n") + symbolzelle
+                                  + QStringLiteral("<IMG src='gifs/velmora_symbol-jetzt.gif' Alt='Diese Sendung läuft im Moment.' align=left>"));
+        t.zeitzelle = ZuCp1252(QStringLiteral("</font></td><td valign=top align=left><font face=Verdana size=") + F + QStringLiteral(">\r\n"));
+        t.titelzelle = ZuCp1252(QStringLiteral("</td>\r\n<td valign=top align=left><font face=Verdana color=#0000FF size=") + F
+                                + QStringLiteral(">"));
+        t.textzelle = ZuCp1252(QStringLiteral("</b></a></font></td>\r\n<td valign=top align=left><font face=Verdana size=") + F
+                               + QStringLiteral("> "));
+    }
+    return t;
 }
 
 }  // namespace
@@ -151,30 +214,22 @@ void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
     const Tagesspalten& sp = Spalten(zeilen);
     const SendungsZeilen zahlen(zeilen, Zahlspalten());
     cSendung s;
+
     for (; !zeilen.Eof(); zeilen.MoveNext()) {
-        s.LeseVonZeile(zahlen);
+        ZahlenLesen(s, zeilen, sp, zahlen);
         const bool laufend = InListe(AktuellPosListe, s.Pos);
-        if (laufend)
-            b.An("<tr bgcolor=#D0E0FF>\r\n");
-        else
-            b.An("<tr>\r\n");
-        b.An(t.symbolzelle);
-        if (laufend)
-            b.An("<IMG src='gifs/velmora_symbol-jetzt.gif' Alt='Diese Sendung l\xe4uft im Moment.' align=left>");
+        b.An(laufend ? t.zeileLaufend : t.zeile);
         if (InListe(FavoritenPosListe, s.Pos))
             b.An("<IMG src='gifs/velmora_symbol-markierung.gif' Alt='Diese Sendung befindet sich auf der Favoritenliste.' align=left>");
         if (s.Aktualisierung >= 2)
             b.An("<img src='gifs/velmora_symbol-aktualisierung.gif' Alt='Diese Sendung wurde aktualisiert.' align=left>");
         b.An(t.zeitzelle);
         UhrzeitAnhaengen(b, s.Beginn);
-        b.An("</td>\r\n");
-
         // One line of symbols: the column widens instead of wrapping a row to a second line.
-        b.An("<td valign=top align=left width=72 nowrap>");
+        b.An("</td>\r\n<td valign=top align=left width=72 nowrap>");
         s.Kurzkritik = s.Bewertung >= 1 && s.Bewertung <= 4 ? zeilen.Text(sp.kritik) : QString();
         b.An(ModulListenzeilen::Symbolleiste(s));
         ModulListenzeilen::MarkierungssymboleAnhaengen(b, s.Pos);
-        b.An("</td>\r\n");
 
         b.An(t.titelzelle);
         SendungsLinkAnhaengen(b, w, s.Pos);
@@ -182,7 +237,6 @@ void cSeitenbauer5::ShowAktuell(int16_t SenderNr, double Datum)
         QByteArrayView utf8;
         if (!zeilen.Utf8(sp.titel, utf8) || !b.Utf8GetrimmtEscaped(utf8))
             b.Text(H(zeilen.Text(sp.titel).trimmed()));
-        b.An("</b></a>");
         b.An(t.textzelle);
         if (w.ShowViewCodes) {
             const QString showview = zeilen.Text(sp.showview);

@@ -5,6 +5,8 @@
 #include <QChar>
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -32,6 +34,18 @@ char16_t Zeichen(const char* p, const char* ende, int& n)
     }
     n = 0;
     return 0;
+}
+
+// Eight bytes at p that go out as they are: ASCII without a character to escape. One look
+// at the eight as a word, for the long plain runs of the listings' texts.
+bool Schlicht8(const char* p)
+{
+    constexpr std::uint64_t eins = 0x0101010101010101u, hoch = 0x8080808080808080u;
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    const auto null = [](std::uint64_t v) { return (v - eins) & ~v & hoch; };
+    return !((w & hoch) | null(w ^ (eins * '&')) | null(w ^ (eins * '<')) | null(w ^ (eins * '>')) | null(w ^ (eins * '"'))
+             | null(w ^ (eins * '\'')));
 }
 
 }  // namespace
@@ -88,7 +102,15 @@ bool Seitenbytes::Escaped(QByteArrayView utf8, qsizetype* laenge, bool* spitz)
     const char* const ende = p + utf8.size();
     const char* lauf = p;   // plain ASCII not yet written
     qsizetype zeichen = 0;   // UTF-16 units before lauf
+    const char* einzeln = p;   // before this, bytes are looked at one by one
     while (p < ende) {
+        if (p >= einzeln && ende - p >= 8) {
+            if (Schlicht8(p)) {
+                p += 8;
+                continue;
+            }
+            einzeln = p + 8;
+        }
         const auto c = static_cast<unsigned char>(*p);
         if (c < 0x80 && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'') {
             ++p;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 #include <sys/stat.h>
@@ -23,7 +24,20 @@ QString Seitendatei::PfadImProgrammordner(const QString& dateiname)
 {
     if (QDir::isAbsolutePath(dateiname))
         return dateiname;
-    return QDir(Plattform::Programmordner()).filePath(dateiname);
+    // The pages take a few names in one folder, build after build.
+    struct Pfad {
+        QString ordner, name, pfad;
+    };
+    thread_local std::array<Pfad, 8> bekannt;
+    thread_local std::size_t naechster = 0;
+    const QString ordner = Plattform::Programmordner();
+    for (const Pfad& p : bekannt)
+        if (!p.pfad.isEmpty() && p.name == dateiname && p.ordner == ordner)
+            return p.pfad;
+    Pfad& p = bekannt[naechster];
+    naechster = (naechster + 1) % bekannt.size();
+    p = {ordner, dateiname, QDir(ordner).filePath(dateiname)};
+    return p.pfad;
 }
 
 namespace {

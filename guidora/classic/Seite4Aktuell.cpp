@@ -26,7 +26,17 @@ struct Spalten4 {
     int pos = 0, beginn = 0, aktualisierung = 0, kzFilm = 0, bewertung = 0, titel = 0, showview = 0, showviewVPS = 0;
     int genre = 0, kurz = 0, original = 0, kzWiederholung = 0;
     std::vector<int> merkmale;
+    // The row's numbers, each with the kind it is read as in one call: position, start,
+    // update mark, rating, film and repeat marks, then the features.
+    std::vector<std::pair<int, int>> zahlen;
 };
+
+// The kind the helpers below read a whole number of the column as first.
+int Ganzzahltyp(const Dao::Zeilenleser& zeilen, int spalte)
+{
+    const int typ = zeilen.Spaltentyp(spalte);
+    return typ == Dao::dbLong || typ == Dao::dbInteger ? typ : -1;
+}
 
 Spalten4 SpaltenSuchen(const Dao::Zeilenleser& zeilen)
 {
@@ -46,6 +56,14 @@ Spalten4 SpaltenSuchen(const Dao::Zeilenleser& zeilen)
     s.kzWiederholung = nummer("KzWiederholung");
     for (const char* spalte : Merkmalspalten())
         s.merkmale.push_back(nummer(spalte));
+    s.zahlen = {{s.pos, Ganzzahltyp(zeilen, s.pos)},
+                {s.beginn, Dao::dbDate},
+                {s.aktualisierung, Ganzzahltyp(zeilen, s.aktualisierung)},
+                {s.bewertung, Ganzzahltyp(zeilen, s.bewertung)},
+                {s.kzFilm, Dao::dbBoolean},
+                {s.kzWiederholung, Dao::dbBoolean}};
+    for (const int m : s.merkmale)
+        s.zahlen.push_back({m, Dao::dbBoolean});
     return s;
 }
 
@@ -86,6 +104,40 @@ double Zeitpunkt(const Dao::Zeilenleser& z, int spalte)
     if (z.Zahl(spalte, Dao::dbDate, d))
         return d;
     return FeldDatum(z.Wert(spalte));
+}
+
+// A row's numbers, read in one call where each is stored as its column's kind says, else
+// one by one as the helpers above read them.
+struct Zahlen4 {
+    int32_t pos = 0, aktualisierung = 0, bewertung = 0;
+    double beginn = 0;
+    bool kzFilm = false, kzWiederholung = false;
+};
+
+Zahlen4 ZahlenLesen(const Dao::Zeilenleser& z, const Spalten4& sp, std::span<bool> merkmale)
+{
+    Zahlen4 n;
+    std::array<double, 6 + 32> werte;
+    if (sp.zahlen.size() == 6 + merkmale.size() && sp.zahlen.size() <= werte.size() && z.Zahlen(sp.zahlen, werte.data())) {
+        n.pos = int32_t(werte[0]);
+        n.beginn = werte[1];
+        n.aktualisierung = int32_t(werte[2]);
+        n.bewertung = int32_t(werte[3]);
+        n.kzFilm = werte[4] != 0;
+        n.kzWiederholung = werte[5] != 0;
+        for (std::size_t i = 0; i < merkmale.size(); ++i)
+            merkmale[i] = werte[6 + i] != 0;
+        return n;
+    }
+    n.pos = Zahl(z, sp.pos);
+    n.beginn = Zeitpunkt(z, sp.beginn);
+    n.aktualisierung = Zahl(z, sp.aktualisierung);
+    n.bewertung = Zahl(z, sp.bewertung, 0);
+    n.kzFilm = Wahr(z, sp.kzFilm);
+    n.kzWiederholung = Wahr(z, sp.kzWiederholung);
+    for (std::size_t i = 0; i < merkmale.size(); ++i)
+        merkmale[i] = Wahr(z, sp.merkmale[i]);
+    return n;
 }
 
 // The day's statement: the same channel and window come back page after page.
@@ -212,8 +264,9 @@ void cSeitenbauer4::ShowAktuell(int16_t SenderNr, double Datum)
     const std::size_t merkmalzahl = std::min(sp.merkmale.size(), merkmale.size());
     Seitenbytes b(f.Puffer());
     for (; !zeilen.Eof(); zeilen.MoveNext()) {
-        const int32_t pos = Zahl(zeilen, sp.pos);
-        const double beginn = Zeitpunkt(zeilen, sp.beginn);
+        const Zahlen4 n = ZahlenLesen(zeilen, sp, std::span<bool>(merkmale.data(), merkmalzahl));
+        const int32_t pos = n.pos;
+        const double beginn = n.beginn;
         const bool laufend = pos != 0 && mitLaufender && laufendePos == pos;
         const QTime zeit = Plattform::ZuQTime(beginn);
         const int stunde = zeit.hour();
@@ -231,7 +284,7 @@ void cSeitenbauer4::ShowAktuell(int16_t SenderNr, double Datum)
             b.An(Marke1252(Marke::Favoritenliste));
         if (laufend)
             b.An(Marke1252(Marke::LaeuftJetzt));
-        if (Zahl(zeilen, sp.aktualisierung) >= 2)
+        if (n.aktualisierung >= 2)
             b.An(Marke1252(Marke::Aktualisiert));
         b.An("</td>\r\n");
 
@@ -241,10 +294,8 @@ void cSeitenbauer4::ShowAktuell(int16_t SenderNr, double Datum)
 
         // One line of symbols: the column widens instead of wrapping a row to a second line.
         b.An("<TD valign='center' nowrap>");
-        const bool kzFilm = Wahr(zeilen, sp.kzFilm);
-        for (std::size_t i = 0; i < merkmalzahl; ++i)
-            merkmale[i] = Wahr(zeilen, sp.merkmale[i]);
-        SendungSymboleAnhaengen(b, kzFilm, Zahl(zeilen, sp.bewertung, 0), std::span<const bool>(merkmale.data(), merkmalzahl));
+        const bool kzFilm = n.kzFilm;
+        SendungSymboleAnhaengen(b, kzFilm, n.bewertung, std::span<const bool>(merkmale.data(), merkmalzahl));
         if (MitAufzeichnung(pos))
             b.An(Marke1252(Marke::AufzeichnungTagesseite));
         if (MitErinnerung(pos))
@@ -265,7 +316,7 @@ void cSeitenbauer4::ShowAktuell(int16_t SenderNr, double Datum)
         else
             b.An(t.showviewLeer);
         b.An(t.kurzVorn);
-        const bool kzWiederholung = Wahr(zeilen, sp.kzWiederholung);
+        const bool kzWiederholung = n.kzWiederholung;
         QByteArrayView genre, kurz, original;
         if (!zeilen.Utf8(sp.genre, genre) || !zeilen.Utf8(sp.kurz, kurz) || !zeilen.Utf8(sp.original, original)
             || !ModulSeitenrahmen::KurztextAnhaengen(b, genre, kurz, kzFilm, original, kzWiederholung))

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <span>
+#include <utility>
 
 namespace Dao {
 
@@ -329,6 +331,12 @@ public:
     // date also a fraction): that number, without the Variant. False for anything else,
     // which Wert then converts.
     bool Zahl(int feldnummer, int typ, double& wert) const;
+    // Zahl for several columns of the row at once, a {feldnummer, typ} pair each: true with
+    // every werte[i] set, false where any of them is not such a number (each then goes
+    // through Zahl or Wert). For rows whose numbers a page reads by the dozen.
+    bool Zahlen(std::span<const std::pair<int, int>> spalten, double* werte) const;
+    // The column's Jet kind as its declaration gives it (dbLong, dbText, …; 0 for none).
+    int Spaltentyp(int feldnummer) const;
     // The same object for every reader of one statement while it stays prepared as it is:
     // what a caller found by name in one reader's columns holds for the others.
     std::shared_ptr<const void> Spaltenkopf() const;

@@ -197,6 +197,49 @@ bool Zeilenleser::Zahl(int feldnummer, int typ, double& wert) const
     return true;
 }
 
+namespace {
+// The number Zeilenleser::Zahl gives for a value of a column of Jet kind typ.
+inline bool ZahlDesWerts(sqlite3_value* v, int typ, double& wert)
+{
+    const int art = sqlite3_value_type(v);
+    if (art == SQLITE_INTEGER) {
+        const qint64 i = sqlite3_value_int64(v);
+        if (typ == dbBoolean || typ == dbDate || (typ == dbLong && i >= INT32_MIN && i <= INT32_MAX)
+            || (typ == dbInteger && i >= -32768 && i <= 32767)) {
+            wert = double(i);
+            return true;
+        }
+        return false;
+    }
+    if (art == SQLITE_FLOAT && typ == dbDate) {
+        wert = sqlite3_value_double(v);
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool Zeilenleser::Zahlen(std::span<const std::pair<int, int>> spalten, double* werte) const
+{
+    if (!m_k || !m_k->zeile)
+        return false;
+    const int* const typen = m_k->kopf->typen.data();
+    const unsigned anzahl = unsigned(m_k->kopf->typen.size());
+    sqlite3_stmt* const s = m_k->s;
+    for (const auto& [feldnummer, typ] : spalten)
+        if (unsigned(feldnummer) >= anzahl || typen[feldnummer] != typ || !ZahlDesWerts(sqlite3_column_value(s, feldnummer), typ, *werte++))
+            return false;
+    return true;
+}
+
+int Zeilenleser::Spaltentyp(int feldnummer) const
+{
+    if (!m_k)
+        throw Laufzeitfehler(Fehlernummer::ObjektNichtFestgelegt);
+    m_k->NummerPruefen(feldnummer);
+    return m_k->kopf->typen[size_t(feldnummer)];
+}
+
 std::shared_ptr<const void> Zeilenleser::Spaltenkopf() const { return m_k ? m_k->kopf : nullptr; }
 
 void Zeilenleser::Close()

@@ -70,6 +70,31 @@ TEST(Seitenbytes, TexteWieUeberQString)
         EXPECT_TRUE(b.Utf8Escaped(utf8) && b.Utf8GetrimmtEscaped(utf8)) << utf8.constData();
 }
 
+// Long texts go through eight bytes at a time: a character to escape or beyond ASCII at any
+// place of such a run is still found.
+TEST(Seitenbytes, JedesBesondereZeichenInLangenTexten)
+{
+    for (const QByteArray& besonders : {QByteArray("&"), QByteArray("<"), QByteArray(">"), QByteArray("\""), QByteArray("'"),
+                                        QByteArray("\xc3\xa4"), QByteArray("\xe2\x82\xac"), QByteArray("\x7f"), QByteArray("\xff")})
+        for (int stelle = 0; stelle <= 20; ++stelle) {
+            const QByteArray utf8 = QByteArray(stelle, 'a') + besonders + QByteArray(20 - stelle, 'z');
+            QByteArray ziel;
+            Seitenbytes b(ziel);
+            qsizetype laenge = 0;
+            bool spitz = false;
+            if (b.Utf8Escaped(utf8, laenge, spitz)) {
+                b.Fertig();
+                const QString text = QString::fromUtf8(utf8);
+                EXPECT_EQ(ziel, ZuCp1252(ModulSeitenrahmen::H(text))) << utf8.toHex().constData();
+                EXPECT_EQ(laenge, text.size()) << utf8.toHex().constData();
+                EXPECT_EQ(spitz, besonders == "<") << utf8.toHex().constData();
+            } else {
+                EXPECT_EQ(besonders, "\xff") << utf8.toHex().constData();
+                EXPECT_TRUE(b.Fertig().isEmpty());
+            }
+        }
+}
+
 TEST(Seitenbytes, ZurueckLaesstNurDasDavor)
 {
     QByteArray ziel("a");

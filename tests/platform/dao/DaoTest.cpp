@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <span>
 #include <sqlite3.h>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -312,19 +314,38 @@ TEST_F(DaoTest, RowReaderGivesWhatASnapshotGives)
     int zeilen = 0, zahlen = 0;
     for (; !rs.Eof(); rs.MoveNext(), z.MoveNext(), ++zeilen) {
         ASSERT_FALSE(z.Eof());
+        // Zahlen reads together what Zahl reads one by one, and fails where one of them does.
+        std::vector<std::pair<int, int>> lesbar;
+        std::vector<double> einzeln;
         for (int i = 0; i < n; ++i) {
             const Variant erwartet = rs.Wert(i);
             EXPECT_EQ(z.Wert(i).Typ(), erwartet.Typ()) << zeilen << ' ' << i;
             EXPECT_TRUE(z.Wert(i) == erwartet) << zeilen << ' ' << i;
             EXPECT_EQ(z.Text(i), erwartet.IstNull() ? QString() : erwartet.ToString()) << zeilen << ' ' << i;
+            if (i < n - 2) {   // the table's own columns, as declared
+                EXPECT_EQ(z.Spaltentyp(i), rs.Fields(i).Type()) << zeilen << ' ' << i;
+            }
             for (const int typ : {dbLong, dbInteger, dbBoolean, dbDate}) {
-                double zahl = 0;
-                if (z.Zahl(i, typ, zahl)) {
+                double zahl = 0, zusammen = -1;
+                const std::pair<int, int> spalte{i, typ};
+                const bool gelesen = z.Zahl(i, typ, zahl);
+                EXPECT_EQ(z.Zahlen(std::span(&spalte, 1), &zusammen), gelesen) << zeilen << ' ' << i << ' ' << typ;
+                if (gelesen) {
                     EXPECT_EQ(zahl, erwartet.ToDouble()) << zeilen << ' ' << i;
+                    EXPECT_EQ(zusammen, zahl) << zeilen << ' ' << i;
+                    lesbar.push_back(spalte);
+                    einzeln.push_back(zahl);
                     ++zahlen;
                 }
             }
         }
+        std::vector<double> werte(lesbar.size() + 1, -1);
+        EXPECT_TRUE(z.Zahlen(lesbar, werte.data())) << zeilen;
+        EXPECT_EQ(std::vector<double>(werte.begin(), werte.end() - 1), einzeln) << zeilen;
+        lesbar.push_back({z.Feldnummer(QStringLiteral("Name")), dbLong});
+        EXPECT_FALSE(z.Zahlen(lesbar, werte.data())) << zeilen;
+        lesbar.back() = {n, dbLong};
+        EXPECT_FALSE(z.Zahlen(lesbar, werte.data())) << zeilen;
         // The same query read alongside, and names found as a recordset finds them.
         Zeilenleser daneben(db, sql);
         EXPECT_EQ(daneben.Text(daneben.Feldnummer(QStringLiteral("NAME"))), QStringLiteral("Grün"));
