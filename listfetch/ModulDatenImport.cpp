@@ -453,35 +453,42 @@ public:
         const QString B = QString::number(m_basis);
         const QString alt = QStringLiteral("Sendungen.Pos+0<=") + B;
 
-        Ausfuehren(m_db, QStringLiteral(" Update Sendungen Set KzImArchiv=true Where Pos>") + B +
-                             QStringLiteral(" and SendungID In (Select Alt.SendungID from Sendungen as Alt Where Alt.Pos+0<=") + B +
-                             und + QStringLiteral("Alt.Beginn>=") + D + und + QStringLiteral("Alt.KzImArchiv=true") + und +
-                             QStringLiteral("Alt.SendungID<>''") + und + QStringLiteral("Alt.Senderkennung") + K + u')' +
-                             (mehrere ? und + QStringLiteral("Exists (Select Alt.Pos from Sendungen as Alt Where "
-                                                             "Alt.SendungID=Sendungen.SendungID and "
-                                                             "Alt.Senderkennung=Sendungen.Senderkennung and Alt.Pos+0<=") +
-                                            B + und + QStringLiteral("Alt.Beginn>=") + D + und +
-                                            QStringLiteral("Alt.KzImArchiv=true)")
-                                      : QString()));
-        m_nachgeben();
-        // A marked row counts whatever its flag says: the flag is only the upkeep's copy of
-        // the marks, and a mark left on an old number would lose its broadcast for good.
-        Ausfuehren(m_db, QStringLiteral(" Select Pos as PosAlt,SendungID,SenderKennung Into SendungenFavorit from Sendungen"
-                                        " Where Sendungen.Beginn>=") + D + und + alt + und +
-                             QStringLiteral("(Sendungen.KzInFavoritenliste=true or Sendungen.Pos in "
-                                            "(Select Pos from Markierungen))") + und +
-                             QStringLiteral("Sendungen.SendungID<>''") + und + QStringLiteral("Sendungen.Senderkennung") + K);
-        // Without a remembered row the statements that move marks and flags change nothing.
-        const bool favoriten = m_db.RecordsAffected() > 0;
-        if (mehrere && favoriten && FavoritAuchAnderswo(D, K, B))
-            return std::nullopt;
-        m_nachgeben();
-        Ausfuehren(m_db, QStringLiteral(" Delete SendungenDetails.* from SendungenDetails inner join Sendungen on "
-                                        "SendungenDetails.Pos=Sendungen.Pos Where Sendungen.Beginn>=") + D + und + alt + und +
-                             QStringLiteral("Sendungen.Senderkennung") + K);
-        Ausfuehren(m_db, QStringLiteral(" Delete from Sendungen Where Beginn>=") + D + und + alt + und +
-                             QStringLiteral("Sendungen.Senderkennung") + K);
-        m_nachgeben();
+        // Without an old row of the group's keys from the start day there is nothing to carry
+        // over or delete (every first update).
+        const bool alteZeilen = Gefunden(QStringLiteral("Select Top 1 Sendungen.Pos from Sendungen Where Sendungen.Beginn>=") + D +
+                                         und + alt + und + QStringLiteral("Sendungen.Senderkennung") + K);
+        bool favoriten = false;
+        if (alteZeilen) {
+            Ausfuehren(m_db, QStringLiteral(" Update Sendungen Set KzImArchiv=true Where Pos>") + B +
+                                 QStringLiteral(" and SendungID In (Select Alt.SendungID from Sendungen as Alt Where Alt.Pos+0<=") + B +
+                                 und + QStringLiteral("Alt.Beginn>=") + D + und + QStringLiteral("Alt.KzImArchiv=true") + und +
+                                 QStringLiteral("Alt.SendungID<>''") + und + QStringLiteral("Alt.Senderkennung") + K + u')' +
+                                 (mehrere ? und + QStringLiteral("Exists (Select Alt.Pos from Sendungen as Alt Where "
+                                                                 "Alt.SendungID=Sendungen.SendungID and "
+                                                                 "Alt.Senderkennung=Sendungen.Senderkennung and Alt.Pos+0<=") +
+                                                B + und + QStringLiteral("Alt.Beginn>=") + D + und +
+                                                QStringLiteral("Alt.KzImArchiv=true)")
+                                          : QString()));
+            m_nachgeben();
+            // A marked row counts whatever its flag says: the flag is only the upkeep's copy of
+            // the marks, and a mark left on an old number would lose its broadcast for good.
+            Ausfuehren(m_db, QStringLiteral(" Select Pos as PosAlt,SendungID,SenderKennung Into SendungenFavorit from Sendungen"
+                                            " Where Sendungen.Beginn>=") + D + und + alt + und +
+                                 QStringLiteral("(Sendungen.KzInFavoritenliste=true or Sendungen.Pos in "
+                                                "(Select Pos from Markierungen))") + und +
+                                 QStringLiteral("Sendungen.SendungID<>''") + und + QStringLiteral("Sendungen.Senderkennung") + K);
+            // Without a remembered row the statements that move marks and flags change nothing.
+            favoriten = m_db.RecordsAffected() > 0;
+            if (mehrere && favoriten && FavoritAuchAnderswo(D, K, B))
+                return std::nullopt;
+            m_nachgeben();
+            Ausfuehren(m_db, QStringLiteral(" Delete SendungenDetails.* from SendungenDetails inner join Sendungen on "
+                                            "SendungenDetails.Pos=Sendungen.Pos Where Sendungen.Beginn>=") + D + und + alt + und +
+                                 QStringLiteral("Sendungen.Senderkennung") + K);
+            Ausfuehren(m_db, QStringLiteral(" Delete from Sendungen Where Beginn>=") + D + und + alt + und +
+                                 QStringLiteral("Sendungen.Senderkennung") + K);
+            m_nachgeben();
+        }
 
         // The counter ends where the last channel alone would have left it: past its
         // own number when it stored no row.
@@ -506,7 +513,8 @@ public:
                                             "Sendungen.KzInFavoritenliste=true"));
             m_nachgeben();
         }
-        ArbeitstabellenLoeschen(m_db);
+        if (alteZeilen)
+            ArbeitstabellenLoeschen(m_db);
         return zeilen;
     }
 
@@ -525,14 +533,16 @@ private:
         const QString neu = QStringLiteral("Select Top 1 SendungenFavorit.PosAlt from SendungenFavorit inner join Sendungen on "
                                            "SendungenFavorit.SendungID=Sendungen.SendungID Where Sendungen.Pos+0>") + B +
                             QStringLiteral(" and Sendungen.Senderkennung<>SendungenFavorit.Senderkennung");
-        for (const QString& sql : {alt, neu}) {
-            Dao::Recordset rs = m_db.OpenRecordset(sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
-            const bool gefunden = !rs.Eof();
-            rs.Close();
-            if (gefunden)
-                return true;
-        }
-        return false;
+        return Gefunden(alt) || Gefunden(neu);
+    }
+
+    // Whether the query gives a row.
+    bool Gefunden(const QString& sql)
+    {
+        Dao::Recordset rs = m_db.OpenRecordset(sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
+        const bool gefunden = !rs.Eof();
+        rs.Close();
+        return gefunden;
     }
 
     Dao::Database& m_db;
