@@ -831,6 +831,8 @@ void Importstapel::Einspielen()
                     } catch (const Laufzeitfehler& f) {
                         Melden(w.Sender, f.Beschreibung);
                     }
+                    // Its some thousand values are freed on a worker, not between two loads.
+                    v.Arbeiter.start([weg = std::move(*naechster)] {});
                     naechster.reset();
                 }
                 messen(&ImportZeiten::Laden);
