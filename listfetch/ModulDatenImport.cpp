@@ -27,6 +27,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -34,8 +35,9 @@ namespace {
 
 const QString Quelle = QStringLiteral("VelmoraQRTVDatenseiteInDatenbank");
 
-const QStringList Arbeitstabellen = {QStringLiteral("SendungenNeu"), QStringLiteral("SendungenDetailsNeu"),
-                                     QStringLiteral("SendungenFavorit"), QStringLiteral("SendungenPosAltPosNeu")};
+// The merge's work tables: the remembered favourites and their partners. The new rows go
+// straight into the listings, above every number the table gave before.
+const QStringList Arbeitstabellen = {QStringLiteral("SendungenFavorit"), QStringLiteral("SendungenPosAltPosNeu")};
 
 const QStringList DetailSpalten = {QStringLiteral("Pos"), QStringLiteral("Beschreibung"),
                                    QStringLiteral("Darsteller"), QStringLiteral("HTMLSeite")};
@@ -188,7 +190,7 @@ using ModulGrundbefehle::SQLText;
 
 const int iPos = 0, iKennung = 1, iBeginn = 2, iEnde = 3, iKurz = 12, iKeywords = 24, iBild = 38, iHDTV = 42;
 
-// One channel's archive unpacked, read and checked, its rows in the form the work tables
+// One channel's archive unpacked, read and checked, its rows in the form the listings
 // take. Made without the database, on any thread.
 struct Kanal {
     std::vector<Variant> Zeilen;    // SpaltenSendungen() per row, Pos the row's number in its file
@@ -219,18 +221,24 @@ void TexteAlsUtf8(std::vector<Variant>& werte, std::vector<QByteArray>& utf8)
         }
 }
 
-// A value loaded into the work tables: a text from its UTF-8 made on the worker.
-void Setzen(Dao::Einfuegung& e, int spalte, const std::vector<Variant>& werte, const std::vector<QByteArray>& utf8,
+// A row's number: beyond a Long's range the column refuses it rather than take another.
+Variant Nummer(qint64 n)
+{
+    return n <= std::numeric_limits<int32_t>::max() ? Variant(int32_t(n)) : Variant(double(n));
+}
+
+// A value stored by the load: a text from its UTF-8 made on the worker.
+void Setzen(Dao::Stapeleinfuegung::Wert& w, const std::vector<Variant>& werte, const std::vector<QByteArray>& utf8,
             size_t stelle)
 {
     if (werte[stelle].Typ() == VarTyp::String)
-        e.SetzenUtf8(spalte, utf8[stelle]);
+        w.SetzenUtf8(utf8[stelle]);
     else
-        e.Setzen(spalte, werte[stelle]);
+        w.Setzen(werte[stelle]);
 }
 
 // Unpacks into ordner (emptied first) and reads both files; they are removed again
-// whatever way it ends. Rows of the channel's own key before the start day are left out
+// whatever way it ends. Rows of the channel's key before the start day are left out
 // here, with their details, as the merge would delete them.
 Kanal KanalLesen(const QString& zipDatei, double datumAb, const ImportSender& sender, const ImportEinstellungen& e,
                  const QString& ordner)
@@ -305,7 +313,9 @@ Kanal KanalLesen(const QString& zipDatei, double datumAb, const ImportSender& se
         const Variant& kennung = k.Zeilen[anfang + iKennung];
         const bool eigen = kennung.Typ() == VarTyp::String && kennung.RohText() == sender.Key;
         k.NurEigeneKennung = k.NurEigeneKennung && eigen;
-        if (eigen && k.Zeilen[anfang + iBeginn].ToDatum() < ab) {
+        // A key that reads the same to the collation is the channel's as well.
+        const bool desSenders = eigen || (kennung.Typ() == VarTyp::String && Jet::Vergleichen(kennung.RohText(), sender.Key) == 0);
+        if (desSenders && k.Zeilen[anfang + iBeginn].ToDatum() < ab) {
             weg[size_t(r)] = 1;
             k.Zeilen.resize(anfang);
         } else {
@@ -340,8 +350,9 @@ Kanal KanalVorbereiten(const QString& zipDatei, double datumAb, const ImportSend
     }
 }
 
-// Channels loaded into the work tables one after another, then merged into the listings
-// by one run of the merge statements: each statement covers the channels' keys at once.
+// Channels stored one after another under new numbers beside their old rows, each by one
+// statement reading its rows from memory, then merged into the listings by one run of the
+// merge statements: each statement covers the channels' keys at once.
 // Channels join only where that gives what the statements give channel by channel.
 class Gruppe {
 public:
@@ -361,19 +372,18 @@ public:
         return true;
     }
 
-    // Opens the work tables inside the caller's transaction.
+    // Makes the statements that store the channels' rows, inside the caller's transaction.
     void Anlegen()
     {
         m_db.TemporaereTabellen(Arbeitstabellen);
         ArbeitstabellenLoeschen(m_db);
-        Ausfuehren(m_db, QStringLiteral("Select * into SendungenNeu from Sendungen Where 1=2"));
-        Ausfuehren(m_db, QStringLiteral("Select * into SendungenDetailsNeu from SendungenDetails Where 1=2"));
-        m_zeilen = std::make_unique<Dao::Einfuegung>(m_db, QStringLiteral("SendungenNeu"), SpaltenSendungen());
-        m_details = std::make_unique<Dao::Einfuegung>(m_db, QStringLiteral("SendungenDetailsNeu"), DetailSpalten);
+        m_zeilen = std::make_unique<Dao::Stapeleinfuegung>(m_db, QStringLiteral("Sendungen"), SpaltenSendungen());
+        m_details = std::make_unique<Dao::Stapeleinfuegung>(m_db, QStringLiteral("SendungenDetails"), DetailSpalten);
     }
 
-    // The channel's rows at the group's next numbers, in a savepoint of its own: a channel
-    // that fails leaves the others loaded. Raises what failed, or Abbruch.
+    // The channel's rows stored at the group's next numbers above the counter (the old rows
+    // stay until the merge), in a savepoint of its own: a channel that fails leaves the
+    // others loaded. Raises what failed, or Abbruch.
     void Laden(const Kanal& k, const ImportSender& s, double datumAb)
     {
         if (k.Fehler)
@@ -381,23 +391,32 @@ public:
         const int nSpalten = int(SpaltenSendungen().size());
         m_db.BeginTrans();
         try {
-            const size_t zeilen = k.Zeilen.size() / size_t(nSpalten);
-            for (size_t z = 0; z < zeilen; ++z) {
-                const size_t anfang = z * size_t(nSpalten);
-                m_zeilen->Setzen(iPos, Variant(int32_t(m_versatz + k.Zeilen[anfang + iPos].ToLong())));
-                for (int i = 1; i < nSpalten; ++i)
-                    Setzen(*m_zeilen, i, k.Zeilen, k.ZeilenUtf8, anfang + size_t(i));
-                m_zeilen->Einfuegen();
-                m_nachgeben();
+            if (m_kennungen.empty()) {
+                // New rows take numbers above every number the table ever gave; the
+                // first channel's savepoint takes the number, so a failing one gives it back.
+                m_basis = ZaehlerReservieren(m_db);
+                // Details under a number no row ever had would stand in a new row's way.
+                Ausfuehren(m_db, QStringLiteral("Delete from SendungenDetails Where Pos>") + QString::number(m_basis));
             }
-            for (size_t d = 0; d + 4 <= k.Details.size(); d += 4) {
-                m_details->Setzen(0, Variant(int32_t(m_versatz + k.Details[d].ToLong())));
-                for (int i = 1; i < 4; ++i)
-                    Setzen(*m_details, i, k.Details, k.DetailsUtf8, d + size_t(i));
-                m_details->Einfuegen();
-                m_nachgeben();
-            }
+            const long zeilen = long(k.Zeilen.size() / size_t(nSpalten));
+            m_zeilen->Einfuegen(zeilen, [&](long z, int i, Dao::Stapeleinfuegung::Wert& w) {
+                const size_t stelle = size_t(z) * size_t(nSpalten) + size_t(i);
+                if (i == iPos)
+                    w.Setzen(Nummer(m_basis + m_versatz + k.Zeilen[stelle].ToLong()));
+                else
+                    Setzen(w, k.Zeilen, k.ZeilenUtf8, stelle);
+            });
+            m_nachgeben();
+            m_details->Einfuegen(long(k.Details.size() / 4), [&](long d, int i, Dao::Stapeleinfuegung::Wert& w) {
+                const size_t stelle = size_t(d) * 4 + size_t(i);
+                if (i == 0)
+                    w.Setzen(Nummer(m_basis + m_versatz + k.Details[stelle].ToLong()));
+                else
+                    Setzen(w, k.Details, k.DetailsUtf8, stelle);
+            });
+            m_nachgeben();
             m_db.CommitTrans();
+            m_zeilenGeladen += long(zeilen);
         } catch (...) {
             m_db.Rollback();
             throw;
@@ -427,64 +446,56 @@ public:
             k << SQLText(kennung);
         const QString D = ModulGrundbefehle::SQLDatum(m_ab);
         const QString K = QStringLiteral(" In (") + k.join(u',') + u')';
-        const QString L = SpaltenSendungen().mid(1).join(u',');
-        const QString M = QStringLiteral("Beschreibung,Darsteller,HTMLSeite");
         const QString und = QStringLiteral("  and  ");
         const bool mehrere = m_kennungen.size() > 1;
+        // The group's new rows lie above its base, the old ones below; "+0" keeps the plans
+        // on the channels' index rather than on a range of numbers.
+        const QString B = QString::number(m_basis);
+        const QString alt = QStringLiteral("Sendungen.Pos+0<=") + B;
 
-        // Rows before the start day of a key that reads the same only to the collation; where
-        // every row carries its channel's own key, the reading left those out already.
-        if (!m_eigeneKennungen) {
-            Ausfuehren(m_db, QStringLiteral(" Delete SendungenDetailsNeu.* from SendungenDetailsNeu left join "
-                                            "SendungenNeu on SendungenDetailsNeu.Pos=SendungenNeu.Pos Where "
-                                            "SendungenNeu.Beginn<") + D + und + QStringLiteral("SendungenNeu.Senderkennung") + K);
-            Ausfuehren(m_db, QStringLiteral(" Delete from SendungenNeu Where Beginn<") + D + und +
-                                 QStringLiteral("SendungenNeu.Senderkennung") + K);
+        // Without an old row of the group's keys from the start day there is nothing to carry
+        // over or delete (every first update).
+        const bool alteZeilen = Gefunden(QStringLiteral("Select Top 1 Sendungen.Pos from Sendungen Where Sendungen.Beginn>=") + D +
+                                         und + alt + und + QStringLiteral("Sendungen.Senderkennung") + K);
+        bool favoriten = false;
+        if (alteZeilen) {
+            Ausfuehren(m_db, QStringLiteral(" Update Sendungen Set KzImArchiv=true Where Pos>") + B +
+                                 QStringLiteral(" and SendungID In (Select Alt.SendungID from Sendungen as Alt Where Alt.Pos+0<=") + B +
+                                 und + QStringLiteral("Alt.Beginn>=") + D + und + QStringLiteral("Alt.KzImArchiv=true") + und +
+                                 QStringLiteral("Alt.SendungID<>''") + und + QStringLiteral("Alt.Senderkennung") + K + u')' +
+                                 (mehrere ? und + QStringLiteral("Exists (Select Alt.Pos from Sendungen as Alt Where "
+                                                                 "Alt.SendungID=Sendungen.SendungID and "
+                                                                 "Alt.Senderkennung=Sendungen.Senderkennung and Alt.Pos+0<=") +
+                                                B + und + QStringLiteral("Alt.Beginn>=") + D + und +
+                                                QStringLiteral("Alt.KzImArchiv=true)")
+                                          : QString()));
+            m_nachgeben();
+            // A marked row counts whatever its flag says: the flag is only the upkeep's copy of
+            // the marks, and a mark left on an old number would lose its broadcast for good.
+            Ausfuehren(m_db, QStringLiteral(" Select Pos as PosAlt,SendungID,SenderKennung Into SendungenFavorit from Sendungen"
+                                            " Where Sendungen.Beginn>=") + D + und + alt + und +
+                                 QStringLiteral("(Sendungen.KzInFavoritenliste=true or Sendungen.Pos in "
+                                                "(Select Pos from Markierungen))") + und +
+                                 QStringLiteral("Sendungen.SendungID<>''") + und + QStringLiteral("Sendungen.Senderkennung") + K);
+            // Without a remembered row the statements that move marks and flags change nothing.
+            favoriten = m_db.RecordsAffected() > 0;
+            if (mehrere && favoriten && FavoritAuchAnderswo(D, K, B))
+                return std::nullopt;
+            m_nachgeben();
+            Ausfuehren(m_db, QStringLiteral(" Delete SendungenDetails.* from SendungenDetails inner join Sendungen on "
+                                            "SendungenDetails.Pos=Sendungen.Pos Where Sendungen.Beginn>=") + D + und + alt + und +
+                                 QStringLiteral("Sendungen.Senderkennung") + K);
+            Ausfuehren(m_db, QStringLiteral(" Delete from Sendungen Where Beginn>=") + D + und + alt + und +
+                                 QStringLiteral("Sendungen.Senderkennung") + K);
             m_nachgeben();
         }
-        Ausfuehren(m_db, QStringLiteral(" Update SendungenNeu inner join Sendungen on "
-                                        "Sendungen.SendungID=SendungenNeu.SendungID Set SendungenNeu.KzImArchiv=true"
-                                        " Where Sendungen.Beginn>=") + D + und +
-                             QStringLiteral("Sendungen.KzImArchiv=true") + und + QStringLiteral("Sendungen.SendungID<>''") +
-                             und + QStringLiteral("Sendungen.Senderkennung") + K +
-                             (mehrere ? und + QStringLiteral("Sendungen.Senderkennung=SendungenNeu.Senderkennung") : QString()));
-        m_nachgeben();
-        // A marked row counts whatever its flag says: the flag is only the upkeep's copy of
-        // the marks, and a mark left on an old number would lose its broadcast for good.
-        Ausfuehren(m_db, QStringLiteral(" Select Pos as PosAlt,SendungID,SenderKennung Into SendungenFavorit from Sendungen"
-                                        " Where Sendungen.Beginn>=") + D + und +
-                             QStringLiteral("(Sendungen.KzInFavoritenliste=true or Sendungen.Pos in "
-                                            "(Select Pos from Markierungen))") + und +
-                             QStringLiteral("Sendungen.SendungID<>''") + und + QStringLiteral("Sendungen.Senderkennung") + K);
-        // Without a remembered row the statements that move marks and flags change nothing.
-        const bool favoriten = m_db.RecordsAffected() > 0;
-        if (mehrere && favoriten && FavoritAuchAnderswo(D, K))
-            return std::nullopt;
-        m_nachgeben();
-        Ausfuehren(m_db, QStringLiteral(" Delete SendungenDetails.* from SendungenDetails inner join Sendungen on "
-                                        "SendungenDetails.Pos=Sendungen.Pos Where Sendungen.Beginn>=") + D + und +
-                             QStringLiteral("Sendungen.Senderkennung") + K);
-        Ausfuehren(m_db, QStringLiteral(" Delete from Sendungen Where Beginn>=") + D + und +
-                             QStringLiteral("Sendungen.Senderkennung") + K);
-        m_nachgeben();
 
-        // New rows take numbers above every number the table ever gave.
-        const qint64 basis = ZaehlerReservieren(m_db);
-        const QString B = QString::number(basis);
-        Ausfuehren(m_db, QStringLiteral(" Insert into Sendungen(Pos,") + L + QStringLiteral(") Select Pos+") + B +
-                             QStringLiteral(",") + L + QStringLiteral(" from SendungenNeu "));
-        const long zeilen = m_db.RecordsAffected();
         // The counter ends where the last channel alone would have left it: past its
         // own number when it stored no row.
         if (mehrere)
-            for (qint64 n = basis + m_hoechsterEingefuegt; n < basis + m_versatz - 1;)
+            for (qint64 n = m_basis + m_hoechsterEingefuegt; n < m_basis + m_versatz - 1;)
                 n = ZaehlerReservieren(m_db);
-        m_nachgeben();
-        Ausfuehren(m_db, QStringLiteral(" Delete from SendungenDetails Where Pos in (Select Pos+") + B +
-                             QStringLiteral(" from SendungenDetailsNeu)"));
-        m_nachgeben();
-        Ausfuehren(m_db, QStringLiteral(" Insert into SendungenDetails(Pos,") + M + QStringLiteral(") Select Pos+") + B +
-                             QStringLiteral(",") + M + QStringLiteral(" from SendungenDetailsNeu "));
+        const long zeilen = m_zeilenGeladen;
         m_nachgeben();
         if (favoriten) {
             // One partner per remembered row: the newest row with its SendungID.
@@ -502,42 +513,48 @@ public:
                                             "Sendungen.KzInFavoritenliste=true"));
             m_nachgeben();
         }
-        ArbeitstabellenLoeschen(m_db);
+        if (alteZeilen)
+            ArbeitstabellenLoeschen(m_db);
         return zeilen;
     }
 
 private:
     // Whether a favourite's SendungID lies in an old row from the start day or a new row of
     // another channel of the group.
-    bool FavoritAuchAnderswo(const QString& D, const QString& K)
+    bool FavoritAuchAnderswo(const QString& D, const QString& K, const QString& B)
     {
-        // The old rows are asked for each favourite by its SendungID: the group's rows from
-        // the start day are many more than its favourites.
+        // Both are asked for each favourite by its SendungID: the group's rows from the start
+        // day are many more than its favourites.
         const QString alt = QStringLiteral("Select Top 1 SendungenFavorit.PosAlt from SendungenFavorit Where Exists (Select "
                                            "Sendungen.Pos from Sendungen Where SendungenFavorit.SendungID=Sendungen.SendungID and "
                                            "Sendungen.Senderkennung<>SendungenFavorit.Senderkennung and Sendungen.Beginn>=") +
-                            D + QStringLiteral(" and Sendungen.Senderkennung") + K + QStringLiteral(")");
-        const QString neu = QStringLiteral("Select Top 1 SendungenFavorit.PosAlt from SendungenFavorit inner join SendungenNeu on "
-                                           "SendungenFavorit.SendungID=SendungenNeu.SendungID Where "
-                                           "SendungenNeu.Senderkennung<>SendungenFavorit.Senderkennung");
-        for (const QString& sql : {alt, neu}) {
-            Dao::Recordset rs = m_db.OpenRecordset(sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
-            const bool gefunden = !rs.Eof();
-            rs.Close();
-            if (gefunden)
-                return true;
-        }
-        return false;
+                            D + QStringLiteral(" and Sendungen.Pos+0<=") + B + QStringLiteral(" and Sendungen.Senderkennung") +
+                            K + QStringLiteral(")");
+        const QString neu = QStringLiteral("Select Top 1 SendungenFavorit.PosAlt from SendungenFavorit inner join Sendungen on "
+                                           "SendungenFavorit.SendungID=Sendungen.SendungID Where Sendungen.Pos+0>") + B +
+                            QStringLiteral(" and Sendungen.Senderkennung<>SendungenFavorit.Senderkennung");
+        return Gefunden(alt) || Gefunden(neu);
+    }
+
+    // Whether the query gives a row.
+    bool Gefunden(const QString& sql)
+    {
+        Dao::Recordset rs = m_db.OpenRecordset(sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
+        const bool gefunden = !rs.Eof();
+        rs.Close();
+        return gefunden;
     }
 
     Dao::Database& m_db;
     Nachgeben& m_nachgeben;
-    std::unique_ptr<Dao::Einfuegung> m_zeilen, m_details;
+    std::unique_ptr<Dao::Stapeleinfuegung> m_zeilen, m_details;
     QStringList m_kennungen;
     double m_ab = 0;
     bool m_eigeneKennungen = true;
+    qint64 m_basis = 0;              // the number reserved before the group's rows
     int m_versatz = 0;
     int m_hoechsterEingefuegt = 0;   // of the rows loaded, from the group's base
+    long m_zeilenGeladen = 0;
 };
 
 // Adds the keywords of a channel that reached the file.
@@ -814,6 +831,8 @@ void Importstapel::Einspielen()
                     } catch (const Laufzeitfehler& f) {
                         Melden(w.Sender, f.Beschreibung);
                     }
+                    // Its some thousand values are freed on a worker, not between two loads.
+                    v.Arbeiter.start([weg = std::move(*naechster)] {});
                     naechster.reset();
                 }
                 messen(&ImportZeiten::Laden);

@@ -1,8 +1,8 @@
 #pragma once
 // Import of one channel's listings archive into the listings database: unpack into
-// the work folder, load the broadcast and detail files into work tables, then replace
-// the channel's rows from the start day on, keeping archive and favourites flags and
-// moving the favourites marks to the new rows.
+// the work folder, read the broadcast and detail files, store their rows under new numbers,
+// then remove the channel's old rows from the start day on, keeping archive and favourites
+// flags and moving the favourites marks to the new rows.
 #include "platform/core/Variant.h"
 #include "shared/Collection.h"
 #include <QString>
@@ -71,7 +71,7 @@ bool VelmoraQRTVDatenseiteInDatenbank(Dao::Database& Datenbank, const QString& Z
 
 namespace ModulDatenImport {
 
-// The 43 columns of the work table in the order they are filled (Pos first).
+// The 43 columns of a broadcast in the order they are filled (Pos first).
 const QStringList& SpaltenSendungen();
 
 // A listings time shifted by the time zone (calendar hours), in whole seconds.
@@ -89,8 +89,8 @@ void KeywordsSammeln(const QString& text, Collection<QString>& liste, const Coll
 // channel writes those pages again for every channel; per group they are written once.
 // The archives wait on disk, so no download runs while the group holds the write lock.
 // Workers unpack and read the archives a few channels ahead of the merge (memory stays
-// bounded by those few); each channel is loaded into the work tables in a savepoint of its
-// own, so a failing channel leaves only itself as it was, and the merge statements run
+// bounded by those few); each channel's rows are stored in a savepoint of its own, so a
+// failing channel leaves only itself as it was, and the merge statements run
 // once for the channels that fit together. Should that merge fail, or give other marks than
 // channel by channel, the channels are merged one by one, each in its own savepoint.
 // Each group's transaction brings the text index up to date; a first fill into an empty

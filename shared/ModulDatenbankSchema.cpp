@@ -575,6 +575,24 @@ void TextindexNachfuehren(Database& db)
         db.SqliteAusfuehren(QStringLiteral("DELETE FROM SendungenSucheOffen;") + zeilenweise);
         return;
     }
+    if (hoechste == 0) {
+        Recordset rs = db.OpenRecordset(QStringLiteral("Select Top 1 Eintrag From SendungenSuchePos"), dbOpenSnapshot, dbForwardOnly);
+        const bool leer = rs.Eof();
+        rs.Close();
+        // Notes begun over an empty table, and no text indexed: every row is new, none has an
+        // index row to keep, so the rows go in as below without the matching.
+        if (leer) {
+            db.SqliteAusfuehren(
+                QStringLiteral("INSERT INTO SendungenSuchePos(Eintrag,Pos) SELECT coalesce((SELECT rowid FROM SendungenSuche ORDER BY"
+                               " rowid DESC LIMIT 1),0)+row_number() OVER (ORDER BY Pos),Pos FROM Sendungen;"
+                               "%3INSERT INTO SendungenSuche(rowid,%1) SELECT p.Eintrag,%2 FROM SendungenSuchePos p JOIN Sendungen s"
+                               " ON s.Pos=p.Pos LEFT JOIN SendungenDetails d ON d.Pos=p.Pos;%4"
+                               "DELETE FROM SendungenSucheOffen;")
+                    .arg(Spaltenliste(), Textwerte("s", "d"), Zusammenlegen(16), Zusammenlegen(4))
+                + zeilenweise);
+            return;
+        }
+    }
     // The new rows and the touched numbers' rows now, their index rows before. A row whose
     // text is unchanged takes the index row of its former number (or of the same broadcast
     // under its old number); only new texts are indexed, and texts no row keeps are removed.

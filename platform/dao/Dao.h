@@ -7,6 +7,7 @@
 #include "platform/core/Variant.h"
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <span>
 #include <utility>
@@ -398,6 +399,7 @@ private:
     friend class DBEngine;
     friend class Recordset;
     friend class Einfuegung;
+    friend class Stapeleinfuegung;
     friend class Zeilenleser;
     explicit Database(std::shared_ptr<DatenbankKern> k) : m_k(std::move(k)) {}
     std::shared_ptr<DatenbankKern> m_k;
@@ -422,6 +424,40 @@ public:
 
 private:
     struct Kern;
+    std::unique_ptr<Kern> m_k;
+};
+
+// Many rows appended to one table by one statement, which reads them from the caller's
+// memory (a virtual table of this connection): no copy of the rows in between, and each page
+// the rows change is journaled once for the statement. Each value is brought to its column's
+// kind as Einfuegung does.
+class Stapeleinfuegung {
+public:
+    struct Kern;
+    // A value handed over for one row's column.
+    class Wert {
+    public:
+        void Setzen(const Variant& wert);
+        // A text as its UTF-8 bytes, valid until Einfuegen returns.
+        void SetzenUtf8(QByteArrayView utf8);
+
+    private:
+        friend struct Kern;
+        Wert(void* kontext, int typ) : m_kontext(kontext), m_typ(typ) {}
+        void* m_kontext;
+        int m_typ;
+    };
+    using Werte = std::function<void(long zeile, int spalte, Wert& wert)>;
+
+    Stapeleinfuegung(const Database& db, const QString& tabelle, const QStringList& spalten);
+    ~Stapeleinfuegung();
+    Stapeleinfuegung(const Stapeleinfuegung&) = delete;
+    Stapeleinfuegung& operator=(const Stapeleinfuegung&) = delete;
+    // Stores rows 0 … n-1, each column's value given by werte; raises what failed (none of
+    // the rows is then stored). Returns the rows stored.
+    long Einfuegen(long n, const Werte& werte);
+
+private:
     std::unique_ptr<Kern> m_k;
 };
 

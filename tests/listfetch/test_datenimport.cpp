@@ -571,6 +571,12 @@ TEST_F(Stapelimport, AGroupStoresWhatChannelByChannelStores)
              db.Execute("Delete from Markierungen");
              db.Execute("Update Sendungen Set KzInFavoritenliste=false");
          }},
+        {"nothing stored before", [](std::vector<Kanal>&) {}, false,
+         [this] {
+             db.Execute("Delete from Markierungen");
+             db.Execute("Delete from SendungenDetails");
+             db.Execute("Delete from Sendungen");
+         }},
     };
     for (const Fall& f : faelle) {
         std::vector<Kanal> kanaele = basis();

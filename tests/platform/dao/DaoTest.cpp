@@ -299,6 +299,93 @@ TEST_F(DaoTest, BulkLoadTakesTextsAsUtf8AsItTakesTexts)
     EXPECT_TRUE(rs.Eof());
 }
 
+// Rows stored at once from memory are stored as the row-by-row load stores them, texts as UTF-8
+// or as texts; a value its column refuses, or one that cannot be converted, or a failing source,
+// leaves none of the rows of that call, and the next call stores its own.
+TEST_F(DaoTest, BatchLoadStoresWhatTheRowByRowLoadStoresOrNothing)
+{
+    const QStringList spalten = {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Notiz"), QStringLiteral("Tag"),
+                                 QStringLiteral("Flag"), QStringLiteral("Zahl"), QStringLiteral("Klein"), QStringLiteral("Wert")};
+    const std::vector<std::vector<Variant>> zeilen = {
+        {Variant("Grün"), Variant(QStringLiteral("ä€😀 und mehr")), Variant::Datum(45361.75), Variant(true), Variant(int32_t(7)),
+         Variant(int16_t(-3)), Variant(0.5)},
+        {Variant("leer"), Variant::Null(), Variant::Null(), Variant(false), Variant("42"), Variant::Null(), Variant(int32_t(2))},
+        {Variant(""), Variant(QString(3000, QChar(0x00fc))), Variant("1.3.2024"), Variant::Null(), Variant(2.0), Variant(int16_t(1)),
+         Variant::Null()},
+    };
+    const auto alsText = [](int i) { return i == 2; };   // Notiz goes as UTF-8
+    {
+        Einfuegung e(db, QStringLiteral("Liste"), spalten);
+        for (size_t z = 0; z < zeilen.size(); ++z) {
+            e.Setzen(0, Variant(int32_t(z + 1)));
+            for (int i = 1; i < spalten.size(); ++i)
+                e.Setzen(i, zeilen[z][size_t(i - 1)]);
+            e.Einfuegen();
+        }
+    }
+    Stapeleinfuegung s(db, QStringLiteral("Liste"), spalten);
+    std::vector<QByteArray> utf8;
+    for (const auto& z : zeilen)
+        utf8.push_back(z[1].IstNull() ? QByteArray() : z[1].ToString().toUtf8());
+    const auto werte = [&](int basis) {
+        return [&, basis](long z, int i, Stapeleinfuegung::Wert& w) {
+            if (i == 0)
+                w.Setzen(Variant(int32_t(basis + z + 1)));
+            else if (alsText(i) && !zeilen[size_t(z)][1].IstNull())
+                w.SetzenUtf8(utf8[size_t(z)]);
+            else
+                w.Setzen(zeilen[size_t(z)][size_t(i - 1)]);
+        };
+    };
+    EXPECT_EQ(s.Einfuegen(long(zeilen.size()), werte(100)), long(zeilen.size()));
+    EXPECT_EQ(s.Einfuegen(0, werte(200)), 0);
+
+    const QString spaltenText = spalten.mid(1).join(u',');
+    const auto gelesen = [&](const QString& wo) {
+        QStringList alle;
+        Recordset rs = db.OpenRecordset(QStringLiteral("Select %1 from Liste where %2 order by ID").arg(spaltenText, wo),
+                                        dbOpenSnapshot, dbForwardOnly);
+        for (; !rs.Eof(); rs.MoveNext())
+            for (int i = 0; i < rs.Fields().Count(); ++i) {
+                const Variant v = rs.Fields(i).Value();
+                alle << QString::number(int(v.Typ())) + u':' + (v.IstNull() ? QStringLiteral("-") : v.ToString());
+            }
+        return alle.join(u'|').toStdString();
+    };
+    EXPECT_EQ(gelesen(QStringLiteral("ID>100")), gelesen(QStringLiteral("ID<100")));
+
+    // Refused: a name too long for its column, a number that is none, a source that raises.
+    const long vorher = Anzahl(QStringLiteral("Select count(*) from Liste"));
+    struct Fall {
+        const char* name;
+        int spalte;
+        Variant wert;
+        long fehler;
+    } faelle[] = {{"too long", 1, Variant("elf Zeichen"), 3163}, {"no number", 5, Variant("zweiundvierzig"), Fehler::Datentypkonvertierung}};
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(FehlernummerVon([&] {
+                      s.Einfuegen(long(zeilen.size()), [&](long z, int i, Stapeleinfuegung::Wert& w) {
+                          werte(300)(z, i, w);
+                          if (z == 2 && i == f.spalte)
+                              w.Setzen(f.wert);
+                      });
+                  }),
+                  f.fehler)
+            << f.name;
+        EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from Liste")), vorher) << f.name;
+    }
+    EXPECT_THROW(s.Einfuegen(long(zeilen.size()),
+                             [&](long z, int i, Stapeleinfuegung::Wert& w) {
+                                 if (z == 1)
+                                     throw std::runtime_error("Quelle");
+                                 werte(400)(z, i, w);
+                             }),
+                 std::runtime_error);
+    EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from Liste")), vorher);
+    EXPECT_EQ(s.Einfuegen(long(zeilen.size()), werte(500)), long(zeilen.size()));
+    EXPECT_EQ(gelesen(QStringLiteral("ID>500")), gelesen(QStringLiteral("ID<100")));
+}
+
 // The row reader gives every value as a snapshot of the same query does, and lets go of
 // its statement so that the same query runs again, alongside or afterwards.
 TEST_F(DaoTest, RowReaderGivesWhatASnapshotGives)
