@@ -53,10 +53,8 @@ void cSeitenbauer5::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
     f.Schreiben(ModulListenzeilen::Spaltenbreitenzellen(w));
     f.Zeile(QStringLiteral("</tr>"));
 
-    // A channel without a hit keeps an old working broadcast otherwise.
-    for (const auto& kanal : colFavoritenSender)
-        kanal->SendungTemp.Set(nullptr);
-    AktuelleSendungenSetzen(Plattform::NurZeit(DatumUhrzeit), Plattform::NurTag(DatumUhrzeit), Modus);
+    // A channel without a hit keeps no old working broadcast.
+    SendungenFuerSeiteSetzen(Plattform::NurZeit(DatumUhrzeit), Plattform::NurTag(DatumUhrzeit), Modus);
     // Each row goes into the page's bytes as it is made, a channel's cell kept from page to page.
     Seitenbytes b(f.Puffer());
     for (const auto& kanal : colFavoritenSender) {

@@ -55,9 +55,7 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
     f.Zeile(QStringLiteral("</tr>"));
 
     // A channel without a hit must not show what an earlier computation left there.
-    for (const auto& kanal : colFavoritenSender)
-        kanal->SendungTemp.Set(nullptr);
-    AktuelleSendungenSetzen(Plattform::NurZeit(DatumUhrzeit), tag, Modus);
+    SendungenFuerSeiteSetzen(Plattform::NurZeit(DatumUhrzeit), tag, Modus);
 
     const QString g2 = Groesse(w, 2);
     // Each row goes into the page's bytes as it is made, the fixed parts made once.
