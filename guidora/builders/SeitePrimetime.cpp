@@ -57,7 +57,11 @@ void cSeitenbauer5::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
     SendungenFuerSeiteSetzen(Plattform::NurZeit(DatumUhrzeit), Plattform::NurTag(DatumUhrzeit), Modus);
     // Each row goes into the page's bytes as it is made, a channel's cell kept from page to page.
     Seitenbytes b(f.Puffer());
+    // The titles and short texts kept per row place: the same broadcasts come again.
+    thread_local ModulListenzeilen::Stueckablage<QString> titeltexte;
+    std::size_t platz = 0;
     for (const auto& kanal : colFavoritenSender) {
+        ++platz;
         if (kanal->SendungTemp.IstNichts())
             continue;
         const cSendung& s = *kanal->SendungTemp();
@@ -93,7 +97,7 @@ void cSeitenbauer5::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
         b.Zeichen('>');
         SendungsLinkAnhaengen(b, w, s.Pos);
         b.An("<b>");
-        b.Text(H(s.Titel.trimmed()));
+        titeltexte.Anhaengen(b, platz, s.Titel, [&] { b.Text(H(s.Titel.trimmed())); });
         b.An("</B></a></font></td>\r\n<td valign=top align=left><font face=Verdana size=");
         b.An(w.N1252);
         b.An("> ");
@@ -106,7 +110,7 @@ void cSeitenbauer5::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
             b.Text(H(s.ShowviewVPS));
             b.An(") ");
         }
-        b.Text(Kurztext(s));
+        ModulListenzeilen::GemerkterKurztext(b, platz, s);
         b.An("</font></td>\r\n<td valign=top align=right></td></tr>\r\n");
     }
     b.Fertig();

@@ -1,5 +1,6 @@
 // The now-and-next page "primetime.html" of the classic look: one row per favourite
 // channel, from the channel records that the now-running computation fills.
+#include "guidora/builders/ModulListenzeilen.h"
 #include "guidora/builders/ModulSeitenrahmen.h"
 #include "guidora/builders/Seitenbytes.h"
 #include "guidora/classic/ModulSeitenrahmen4.h"
@@ -68,9 +69,14 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
     const QByteArray favorit = ZuCp1252(Markensymbol(Marke::Favoritenliste));
     const QByteArray jetztMarke = ZuCp1252(Markensymbol(Marke::LaeuftJetzt));
     const QByteArray aktualisiert = ZuCp1252(Markensymbol(Marke::Aktualisiert));
+    const QByteArray kurzschrift = ZuCp1252(QStringLiteral("<FONT FACE=Verdana Size = ") + g2 + QStringLiteral("> "));
+    // The titles and short texts kept per row place: the same broadcasts come again.
+    thread_local ModulListenzeilen::Stueckablage<QString> titeltexte;
+    std::size_t platz = 0;
     Schattierung schatten;
     Seitenbytes b(f.Puffer());
     for (const auto& kanal : colFavoritenSender) {
+        ++platz;
         const cSendung& s = *kanal->SendungTemp();
         const QString schattiert = schatten.Naechste();
         // A channel with neither a hit nor a running broadcast counts as running too.
@@ -139,7 +145,7 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
         b.An("<TD valign=top>\r\n");
         b.An(titelschrift);
         b.Text(SendungsoptionenLink(w, s.Pos));
-        b.Text(H(s.Titel));
+        titeltexte.Anhaengen(b, platz, s.Titel, [&] { b.Text(H(s.Titel)); });
         b.An(codeschrift);
         if (w.ShowViewCodes)
             b.Text(H(s.Showview));
@@ -149,7 +155,8 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
             b.An(") ");
         }
         b.An("</FONT>");
-        b.Text(KurztextBlock(w, s.Genre, s.Kurzbeschreibung, s.KzFilm, s.Originaltitel, s.KzWiederholung));
+        b.An(kurzschrift);
+        ModulListenzeilen::GemerkterKurztext(b, platz, s);
         b.An("</TD>\r\n</TR>\r\n");
     }
     b.Fertig();
