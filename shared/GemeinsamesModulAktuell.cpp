@@ -10,7 +10,10 @@
 #include "shared/ModulGrundbefehle.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <charconv>
 #include <memory>
+#include <vector>
 
 namespace GemeinsamesModul {
 
@@ -24,6 +27,63 @@ using ModulGrundbefehle::SQLDatumUhrzeit;
 
 QString AktuelleMinute() { return ModulGrundbefehle::DatumZuZeitstempel(Plattform::Jetzt()).left(12); }
 
+// What the walks need of the favourites, made again only when their keys change: the
+// list of keys for a statement, and for each key a row held, its position among them.
+class Favoritenstand {
+public:
+    static Favoritenstand& Aktuell()
+    {
+        thread_local Favoritenstand stand;
+        stand.Pruefen();
+        return stand;
+    }
+    const QString& Schluesselliste() const { return m_liste; }
+    // colFavoritenSender.IndexVon of the row's key.
+    int Position(const Dao::Zeilenleser& zeilen, int kennung)
+    {
+        QByteArrayView utf8;
+        if (!zeilen.Utf8(kennung, utf8) || utf8.isNull())
+            return colFavoritenSender.IndexVon(zeilen.Text(kennung));
+        const auto kleiner = [](const std::pair<QByteArray, int>& e, QByteArrayView b) { return QByteArrayView(e.first) < b; };
+        auto it = std::lower_bound(m_positionen.begin(), m_positionen.end(), utf8, kleiner);
+        if (it != m_positionen.end() && QByteArrayView(it->first) == utf8)
+            return it->second;
+        const int position = colFavoritenSender.IndexVon(QString::fromUtf8(utf8));
+        if (m_positionen.size() >= 4096) {
+            m_positionen.clear();
+            it = m_positionen.end();
+        }
+        m_positionen.emplace(it, utf8.toByteArray(), position);
+        return position;
+    }
+
+private:
+    void Pruefen()
+    {
+        const int n = colFavoritenSender.Count();
+        bool gleich = m_keys.size() == n;
+        for (int i = 1; gleich && i <= n; ++i)
+            gleich = m_keys[i - 1] == colFavoritenSender.Item(i)->Key && m_schluessel[i - 1] == colFavoritenSender.Schluessel(i);
+        if (gleich)
+            return;
+        m_keys.clear();
+        m_schluessel.clear();
+        m_positionen.clear();
+        QStringList sql;
+        for (int i = 1; i <= n; ++i) {
+            const QString& key = colFavoritenSender.Item(i)->Key;
+            m_keys << key;
+            m_schluessel << colFavoritenSender.Schluessel(i);
+            sql << ModulGrundbefehle::SQLText(key);
+        }
+        m_liste = sql.join(u',');
+    }
+    QStringList m_keys;         // each channel's Key
+    QStringList m_schluessel;   // the collection's own keys, which IndexVon looks up
+    QString m_liste;
+    std::vector<std::pair<QByteArray, int>> m_positionen;   // by the key's bytes
+};
+
 // Walks the rows straight from the statement and hands each row whose channel is a
 // favourite to the mode's work, with its channel's position among the favourites and the
 // means to read the row into a record: a new one, or one given that no one else holds.
@@ -36,6 +96,7 @@ void Abfragen(Dao::Database& db, const QString& sql, Arbeit arbeit)
     Dao::Zeilenleser zeilen = ModulDatenbankzugriff::ZeilenleserOeffnen(db, sql);
     const SendungsZeilen spalten(zeilen);
     const int kennung = zeilen.Feldnummer(QStringLiteral("SenderKennung"));
+    Favoritenstand& stand = Favoritenstand::Aktuell();
     const auto lesen = [&](std::shared_ptr<cSendung> bisher = nullptr) {
         if (bisher && bisher.use_count() == 1) {
             bisher->NeuLesenVonZeile(spalten);
@@ -48,7 +109,7 @@ void Abfragen(Dao::Database& db, const QString& sql, Arbeit arbeit)
     while (!zeilen.Eof()) {
         try {
             // One lookup of the channel's key per row.
-            if (const int kanal = colFavoritenSender.IndexVon(zeilen.Text(kennung)))
+            if (const int kanal = stand.Position(zeilen, kennung))
                 arbeit(*colFavoritenSender.Item(kanal), kanal, lesen);
         } catch (const Laufzeitfehler& f) {
             if (f.Nummer == Dao::Fehler::DatensatzGeloescht)
@@ -83,29 +144,10 @@ std::shared_ptr<cSendung> Kopie(const cSendung& von, std::shared_ptr<cSendung> b
     return von.GenerateCopy();
 }
 
-// The favourites' keys as the statement's list, made again only when they change.
-const QString& Schluesselliste()
-{
-    thread_local QStringList keys;
-    thread_local QString liste;
-    bool gleich = keys.size() == colFavoritenSender.Count();
-    for (int i = 1; gleich && i <= colFavoritenSender.Count(); ++i)
-        gleich = keys[i - 1] == colFavoritenSender.Item(i)->Key;
-    if (!gleich) {
-        keys.clear();
-        QStringList schluessel;
-        for (const auto& s : colFavoritenSender) {
-            keys << s->Key;
-            schluessel << ModulGrundbefehle::SQLText(s->Key);
-        }
-        liste = schluessel.join(',');
-    }
-    return liste;
-}
-
 void Laufend(Dao::Database& db, double t)
 {
     AktuellPosListe = QStringLiteral(";");
+    AktuellPosListe.reserve(12 * colFavoritenSender.Count() + 1);
     // The last run's records, read again where no one else holds them: a broadcast still
     // running a minute later costs neither a new record nor new texts.
     struct Bisher {
@@ -116,7 +158,7 @@ void Laufend(Dao::Database& db, double t)
         cSender& s = *colFavoritenSender.Item(i);
         bisher[std::size_t(i)] = {Nehmen(s.SendungAktuell), Nehmen(s.SendungTemp)};
     }
-    const QString sql = QStringLiteral(" Select * from Sendungen Where Senderkennung in(") + Schluesselliste()
+    const QString sql = QStringLiteral(" Select * from Sendungen Where Senderkennung in(") + Favoritenstand::Aktuell().Schluesselliste()
                         + QStringLiteral(")  and  Beginn<=") + SQLDatumUhrzeit(t) + QStringLiteral("  and  Ende>")
                         + SQLDatumUhrzeit(t) + QStringLiteral(" Order by Senderkennung,Beginn");
     AktuellZeitstempel = AktuelleMinute();
@@ -125,7 +167,10 @@ void Laufend(Dao::Database& db, double t)
         const std::shared_ptr<cSendung> w = lesen(std::move(b.aktuell));
         s.SendungTemp.Set(Kopie(*w, std::move(b.temp)));
         s.SendungAktuell.Set(w);
-        AktuellPosListe += QString::number(w->Pos) + QLatin1Char(';');
+        char zahl[16];
+        char* const ende = std::to_chars(zahl, zahl + sizeof zahl, w->Pos).ptr;
+        *ende = ';';
+        AktuellPosListe += QLatin1StringView(zahl, ende + 1 - zahl);
     });
 }
 

@@ -305,11 +305,13 @@ namespace {
 
 // True when b is well-formed UTF-8 whose characters are exactly t's, so that
 // QString::fromUtf8(b) gives t. False for anything else, also for what this does not
-// judge: no text, a zero byte, a byte order mark, the noncharacters U+FFFE and U+FFFF.
+// judge outside ASCII: a byte order mark, the noncharacters U+FFFE and U+FFFF.
 bool GleicherText(QByteArrayView b, QStringView t)
 {
-    if (b.isEmpty())
-        return false;
+    // ASCII, nearly every text of the listings, is its own UTF-16.
+    const QLatin1StringView latin1(b.data(), b.size());
+    if (QtPrivate::isAscii(latin1))
+        return b.size() == t.size() && QtPrivate::equalStrings(t, latin1);
     const auto* p = reinterpret_cast<const unsigned char*>(b.data());
     const unsigned char* const ende = p + b.size();
     const char16_t* q = t.utf16();
@@ -317,7 +319,7 @@ bool GleicherText(QByteArrayView b, QStringView t)
     while (p < ende) {
         const unsigned char c = *p;
         if (c < 0x80) {
-            if (c == 0 || q == qEnde || *q != c)
+            if (q == qEnde || *q != c)
                 return false;
             ++p;
             ++q;
@@ -381,12 +383,16 @@ static_assert(sizeof(void*) != 8 || sizeof(cSendung) == 1376, "cSendung changed:
 
 void cSendung::NebenwerteWieNeu()
 {
-    for (const Spalte& sp : Spalten())
-        if (!(this->*sp.feld).IstNichts())
-            this->*sp.feld = Dao::Field();
-    for (Dao::Field* f : {&rsfield_Beschreibung, &rsfield_Darsteller, &rsfield_HTMLSeite})
-        if (!f->IstNichts())
-            *f = Dao::Field();
+    static const std::vector<Dao::Field cSendung::*> felder = [] {
+        std::vector<Dao::Field cSendung::*> f;
+        for (const Spalte& sp : Spalten())
+            f.push_back(sp.feld);
+        f.insert(f.end(), {&cSendung::rsfield_Beschreibung, &cSendung::rsfield_Darsteller, &cSendung::rsfield_HTMLSeite});
+        return f;
+    }();
+    for (Dao::Field cSendung::*f : felder)
+        if (!(this->*f).IstNichts())
+            this->*f = Dao::Field();
     Leeren(TempInfo);
     AufnahmeBeginn = 0;
     AufnahmeEnde = 0;
@@ -415,10 +421,15 @@ void cSendung::NeuLesenVonZeile(const SendungsZeilen& spalten)
     for (const auto& [i, nummer] : spalten.m_spalten) {
         const Spalte& sp = liste[i];
         if (sp.art == Art::Text) {
+            // As Zeilenleser::Text gives it, where the text held is not already that.
             QString& text = this->*sp.text;
             QByteArrayView utf8;
-            if (!spalten.m_z.Utf8(nummer, utf8) || !GleicherText(utf8, text))
+            if (!spalten.m_z.Utf8(nummer, utf8))
                 text = spalten.m_z.Text(nummer);
+            else if (utf8.isNull())
+                Leeren(text);
+            else if (utf8.isEmpty() ? text.isNull() || !text.isEmpty() : !GleicherText(utf8, text))
+                text = QString::fromUtf8(utf8);
             continue;
         }
         double zahl = 0;
