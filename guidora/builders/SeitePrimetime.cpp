@@ -13,6 +13,7 @@
 #include "shared/cSendung.h"
 
 #include <QHash>
+#include <tuple>
 
 using namespace ModulSeitenrahmen;
 
@@ -59,6 +60,7 @@ void cSeitenbauer5::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
     Seitenbytes b(f.Puffer());
     // The titles and short texts kept per row place: the same broadcasts come again.
     thread_local ModulListenzeilen::Stueckablage<QString> titeltexte;
+    thread_local ModulListenzeilen::Stueckablage<std::tuple<QString, QString, QString>> kanalverweise;
     std::size_t platz = 0;
     for (const auto& kanal : colFavoritenSender) {
         ++platz;
@@ -88,7 +90,8 @@ void cSeitenbauer5::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
         b.An("<td valign=top align=left><font face=Verdana color=#000000 size=");
         b.An(w.N1252);
         b.Zeichen('>');
-        b.An(ModulListenzeilen::Kanalverweis(w, kanal->Key, kanal->Bezeichnung));
+        kanalverweise.Anhaengen(b, platz, {kanal->Key, kanal->Bezeichnung, w.U},
+                                [&] { b.An(ModulListenzeilen::Kanalverweis(w, kanal->Key, kanal->Bezeichnung)); });
         b.An("</td>\r\n<td valign=top align=left width=72>");
         b.An(ModulListenzeilen::Sendungssymbolleiste(s));
         ModulListenzeilen::MarkierungssymboleAnhaengen(b, s.Pos);

@@ -13,9 +13,25 @@
 #include "shared/GemeinsamesModulSender.h"
 #include "shared/cSendung.h"
 
+#include <QTime>
 #include <cstring>
 
 using namespace ModulSeitenrahmen4;
+
+namespace {
+// Fmt(datum, "h:nn") in the page's bytes.
+void UhrzeitSchreiben(Seitenbytes& b, double datum)
+{
+    const QTime t = Plattform::ZuQTime(datum);
+    if (!t.isValid()) {
+        b.Text(Fmt(datum, QStringLiteral("h:nn")));
+        return;
+    }
+    b.Zahl(t.hour());
+    b.Zeichen(':');
+    b.Zwei(t.minute());
+}
+}  // namespace
 
 void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
 {
@@ -72,6 +88,12 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
     const QByteArray kurzschrift = ZuCp1252(QStringLiteral("<FONT FACE=Verdana Size = ") + g2 + QStringLiteral("> "));
     // The titles and short texts kept per row place: the same broadcasts come again.
     thread_local ModulListenzeilen::Stueckablage<QString> titeltexte;
+    thread_local ModulListenzeilen::Stueckablage<QString> kanalnamen;
+    // SendungsoptionenLink(w, pos) around the number.
+    const QString link = SendungsoptionenLink(w, 0);
+    const qsizetype null = link.lastIndexOf(QLatin1String("Sendungsoptionen:0'")) + 17;
+    const QByteArray linkVorn = ZuCp1252(link.left(null));
+    const QByteArray linkHinten = ZuCp1252(link.mid(null + 1));
     std::size_t platz = 0;
     Schattierung schatten;
     Seitenbytes b(f.Puffer());
@@ -96,7 +118,7 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
             b.An("</TD>\r\n<TD></TD>\r\n<TD></TD>\r\n<TD></TD>\r\n<TD valign=top align=left>");
             b.An(schrift);
             b.An("<B><nobr>");
-            b.Text(H(kanal->Bezeichnung));
+            kanalnamen.Anhaengen(b, platz, kanal->Bezeichnung, [&] { b.Text(H(kanal->Bezeichnung)); });
             b.An("</nobr></B></TD>\r\n<TD></TD>\r\n<TD></TD>\r\n<TD valign=top><FONT FACE=Verdana Size=");
             b.Text(g2);
             // the page's own text, written as it stands
@@ -116,11 +138,11 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
         b.An("</TD>\r\n<TD></TD>\r\n");
 
         b.An(zeitzelle);
-        b.Text(Fmt(s.Uhrzeit(), QStringLiteral("h:nn")));
+        UhrzeitSchreiben(b, s.Uhrzeit());
         b.An("\r\n");
         if (w.EndeZeitAnzeigen) {
             b.An(" - ");
-            b.Text(Fmt(s.Uhrzeit() + ModulSeitenrahmen::Val(s.Dauer) / (24 * 60), QStringLiteral("h:nn")));
+            UhrzeitSchreiben(b, s.Uhrzeit() + ModulSeitenrahmen::Val(s.Dauer) / (24 * 60));
             b.An("\r\n");
         }
         b.An("</B></TD>\r\n<TD></TD>\r\n");
@@ -128,7 +150,7 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
         b.An("<TD valign=top align=left>");
         b.An(schrift);
         b.An("<B><nobr>");
-        b.Text(H(kanal->Bezeichnung));
+        kanalnamen.Anhaengen(b, platz, kanal->Bezeichnung, [&] { b.Text(H(kanal->Bezeichnung)); });
         b.An("</nobr></B></TD>\r\n");
 
         b.An("<TD valign=top>");
@@ -144,7 +166,9 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
 
         b.An("<TD valign=top>\r\n");
         b.An(titelschrift);
-        b.Text(SendungsoptionenLink(w, s.Pos));
+        b.An(linkVorn);
+        b.Zahl(s.Pos);
+        b.An(linkHinten);
         titeltexte.Anhaengen(b, platz, s.Titel, [&] { b.Text(H(s.Titel)); });
         b.An(codeschrift);
         if (w.ShowViewCodes)
