@@ -91,12 +91,11 @@ private:
 // skips the row, and one while moving on ends the walk, since the set cannot get past
 // that row.
 template <typename Arbeit>
-void Abfragen(Dao::Database& db, const QString& sql, Arbeit arbeit)
+void Abfragen(Dao::Database& db, const QString& sql, Arbeit arbeit, Favoritenstand& stand = Favoritenstand::Aktuell())
 {
     Dao::Zeilenleser zeilen = ModulDatenbankzugriff::ZeilenleserOeffnen(db, sql);
     const SendungsZeilen spalten(zeilen);
     const int kennung = zeilen.Feldnummer(QStringLiteral("SenderKennung"));
-    Favoritenstand& stand = Favoritenstand::Aktuell();
     const auto lesen = [&](std::shared_ptr<cSendung> bisher = nullptr) {
         if (bisher && bisher.use_count() == 1) {
             bisher->NeuLesenVonZeile(spalten);
@@ -158,7 +157,8 @@ void Laufend(Dao::Database& db, double t)
         cSender& s = *colFavoritenSender.Item(i);
         bisher[std::size_t(i)] = {Nehmen(s.SendungAktuell), Nehmen(s.SendungTemp)};
     }
-    const QString sql = QStringLiteral(" Select * from Sendungen Where Senderkennung in(") + Favoritenstand::Aktuell().Schluesselliste()
+    Favoritenstand& stand = Favoritenstand::Aktuell();
+    const QString sql = QStringLiteral(" Select * from Sendungen Where Senderkennung in(") + stand.Schluesselliste()
                         + QStringLiteral(")  and  Beginn<=") + SQLDatumUhrzeit(t) + QStringLiteral("  and  Ende>")
                         + SQLDatumUhrzeit(t) + QStringLiteral(" Order by Senderkennung,Beginn");
     AktuellZeitstempel = AktuelleMinute();
@@ -171,7 +171,7 @@ void Laufend(Dao::Database& db, double t)
         char* const ende = std::to_chars(zahl, zahl + sizeof zahl, w->Pos).ptr;
         *ende = ';';
         AktuellPosListe += QLatin1StringView(zahl, ende + 1 - zahl);
-    });
+    }, stand);
 }
 
 void Naechste(Dao::Database& db, double t, double datum, bool abMoment)
