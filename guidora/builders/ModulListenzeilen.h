@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -121,7 +122,11 @@ public:
         p.gueltig = false;
         const qsizetype anfang = b.Stelle();
         schreiben();
-        p.bytes = b.Seit(anfang).toByteArray();
+        // Into the room the place's last bytes had.
+        const QByteArrayView neu = b.Seit(anfang);
+        p.bytes.resize(neu.size());
+        if (!neu.isEmpty())
+            std::memcpy(p.bytes.data(), neu.data(), std::size_t(neu.size()));
         p.schluessel = std::move(schluessel);
         p.gueltig = true;
     }
