@@ -377,47 +377,25 @@ void Leeren(QString& t)
 
 }  // namespace
 
-// NeuLesenVonZeile and KopieWerdenVon set every member; one added to the record must be
-// added there too.
-static_assert(sizeof(void*) != 8 || sizeof(cSendung) == 1376, "cSendung changed: see NebenwerteWieNeu");
-
-void cSendung::NebenwerteWieNeu()
+void cSendung::NeuBisAufSpaltentexte()
 {
-    static const std::vector<Dao::Field cSendung::*> felder = [] {
-        std::vector<Dao::Field cSendung::*> f;
-        for (const Spalte& sp : Spalten())
-            f.push_back(sp.feld);
-        f.insert(f.end(), {&cSendung::rsfield_Beschreibung, &cSendung::rsfield_Darsteller, &cSendung::rsfield_HTMLSeite});
-        return f;
-    }();
-    for (Dao::Field cSendung::*f : felder)
-        if (!(this->*f).IstNichts())
-            this->*f = Dao::Field();
-    Leeren(TempInfo);
-    AufnahmeBeginn = 0;
-    AufnahmeEnde = 0;
+    // A new record takes the texts over; the rest, whatever members it has, is a new
+    // record's, and what this held goes with the record moved out.
+    cSendung neu;
+    for (const Spalte& sp : Spalten())
+        if (sp.art == Art::Text)
+            neu.*sp.text = std::move(this->*sp.text);
+    *this = std::move(neu);
 }
 
 void cSendung::NeuLesenVonZeile(const SendungsZeilen& spalten)
 {
-    NebenwerteWieNeu();
-    Temp_DetailsGeladen = false;
-    Leeren(Temp_Beschreibung);
-    Leeren(Temp_Darsteller);
-    Leeren(Temp_HTMLSeite);
+    NeuBisAufSpaltentexte();
     const auto& liste = Spalten();
-    if (spalten.m_spalten.size() != liste.size()) {
-        // The columns not named as a new record's.
-        for (const Spalte& sp : liste) {
-            switch (sp.art) {
-            case Art::Lang: this->*sp.lang = 0; break;
-            case Art::Text: Leeren(this->*sp.text); break;
-            case Art::Datum: this->*sp.datum = 0; break;
-            case Art::Ganz16: this->*sp.ganz = 0; break;
-            case Art::Kennzeichen: this->*sp.kz = false; break;
-            }
-        }
-    }
+    if (spalten.m_spalten.size() != liste.size())
+        for (const Spalte& sp : liste)
+            if (sp.art == Art::Text)
+                Leeren(this->*sp.text);
     for (const auto& [i, nummer] : spalten.m_spalten) {
         const Spalte& sp = liste[i];
         if (sp.art == Art::Text) {
@@ -468,9 +446,11 @@ void cSendung::NeuLesenVonZeile(const SendungsZeilen& spalten)
 
 void cSendung::KopieWerdenVon(const cSendung& von)
 {
-    NebenwerteWieNeu();
-    if (&von == this)
+    if (&von == this) {
+        *this = std::move(*GenerateCopy());
         return;
+    }
+    NeuBisAufSpaltentexte();
     for (const Spalte& sp : Spalten()) {
         switch (sp.art) {
         case Art::Lang: this->*sp.lang = von.*sp.lang; break;

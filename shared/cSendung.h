@@ -198,6 +198,6 @@ public:
 
 private:
     void DetailsBeiBedarf();
-    // The bound fields, TempInfo and the recording times as a new record's.
-    void NebenwerteWieNeu();
+    // Every member as a new record's but the columns' texts, which stay.
+    void NeuBisAufSpaltentexte();
 };
