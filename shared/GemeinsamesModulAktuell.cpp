@@ -10,7 +10,10 @@
 #include "shared/ModulGrundbefehle.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <charconv>
 #include <memory>
+#include <vector>
 
 namespace GemeinsamesModul {
 
@@ -24,18 +27,80 @@ using ModulGrundbefehle::SQLDatumUhrzeit;
 
 QString AktuelleMinute() { return ModulGrundbefehle::DatumZuZeitstempel(Plattform::Jetzt()).left(12); }
 
+// What the walks need of the favourites, made again only when their keys change: the
+// list of keys for a statement, and for each key a row held, its position among them.
+class Favoritenstand {
+public:
+    static Favoritenstand& Aktuell()
+    {
+        thread_local Favoritenstand stand;
+        stand.Pruefen();
+        return stand;
+    }
+    const QString& Schluesselliste() const { return m_liste; }
+    // colFavoritenSender.IndexVon of the row's key.
+    int Position(const Dao::Zeilenleser& zeilen, int kennung)
+    {
+        QByteArrayView utf8;
+        if (!zeilen.Utf8(kennung, utf8) || utf8.isNull())
+            return colFavoritenSender.IndexVon(zeilen.Text(kennung));
+        const auto kleiner = [](const std::pair<QByteArray, int>& e, QByteArrayView b) { return QByteArrayView(e.first) < b; };
+        auto it = std::lower_bound(m_positionen.begin(), m_positionen.end(), utf8, kleiner);
+        if (it != m_positionen.end() && QByteArrayView(it->first) == utf8)
+            return it->second;
+        const int position = colFavoritenSender.IndexVon(QString::fromUtf8(utf8));
+        if (m_positionen.size() >= 4096) {
+            m_positionen.clear();
+            it = m_positionen.end();
+        }
+        m_positionen.emplace(it, utf8.toByteArray(), position);
+        return position;
+    }
+
+private:
+    void Pruefen()
+    {
+        const int n = colFavoritenSender.Count();
+        bool gleich = m_keys.size() == n;
+        for (int i = 1; gleich && i <= n; ++i)
+            gleich = m_keys[i - 1] == colFavoritenSender.Item(i)->Key && m_schluessel[i - 1] == colFavoritenSender.Schluessel(i);
+        if (gleich)
+            return;
+        m_keys.clear();
+        m_schluessel.clear();
+        m_positionen.clear();
+        QStringList sql;
+        for (int i = 1; i <= n; ++i) {
+            const QString& key = colFavoritenSender.Item(i)->Key;
+            m_keys << key;
+            m_schluessel << colFavoritenSender.Schluessel(i);
+            sql << ModulGrundbefehle::SQLText(key);
+        }
+        m_liste = sql.join(u',');
+    }
+    QStringList m_keys;         // each channel's Key
+    QStringList m_schluessel;   // the collection's own keys, which IndexVon looks up
+    QString m_liste;
+    std::vector<std::pair<QByteArray, int>> m_positionen;   // by the key's bytes
+};
+
 // Walks the rows straight from the statement and hands each row whose channel is a
-// favourite to the mode's work, with the means to read the row into a record of its own.
+// favourite to the mode's work, with its channel's position among the favourites and the
+// means to read the row into a record: a new one, or one given that no one else holds.
 // A row deleted meanwhile (3167) ends the walk quietly; another failure while reading
 // skips the row, and one while moving on ends the walk, since the set cannot get past
 // that row.
 template <typename Arbeit>
-void Abfragen(Dao::Database& db, const QString& sql, Arbeit arbeit)
+void Abfragen(Dao::Database& db, const QString& sql, Arbeit arbeit, Favoritenstand& stand = Favoritenstand::Aktuell())
 {
     Dao::Zeilenleser zeilen = ModulDatenbankzugriff::ZeilenleserOeffnen(db, sql);
     const SendungsZeilen spalten(zeilen);
     const int kennung = zeilen.Feldnummer(QStringLiteral("SenderKennung"));
-    const auto lesen = [&] {
+    const auto lesen = [&](std::shared_ptr<cSendung> bisher = nullptr) {
+        if (bisher && bisher.use_count() == 1) {
+            bisher->NeuLesenVonZeile(spalten);
+            return bisher;
+        }
         auto sendung = std::make_shared<cSendung>();
         sendung->LeseVonZeile(spalten);
         return sendung;
@@ -43,8 +108,8 @@ void Abfragen(Dao::Database& db, const QString& sql, Arbeit arbeit)
     while (!zeilen.Eof()) {
         try {
             // One lookup of the channel's key per row.
-            if (const int kanal = colFavoritenSender.IndexVon(zeilen.Text(kennung)))
-                arbeit(*colFavoritenSender.Item(kanal), lesen);
+            if (const int kanal = stand.Position(zeilen, kennung))
+                arbeit(*colFavoritenSender.Item(kanal), kanal, lesen);
         } catch (const Laufzeitfehler& f) {
             if (f.Nummer == Dao::Fehler::DatensatzGeloescht)
                 return;
@@ -58,25 +123,55 @@ void Abfragen(Dao::Database& db, const QString& sql, Arbeit arbeit)
     zeilen.Close();
 }
 
+// The slot's record, the slot left empty.
+std::shared_ptr<cSendung> Nehmen(Objektslot<cSendung>& slot)
+{
+    if (slot.IstNichts())
+        return nullptr;
+    std::shared_ptr<cSendung> s = slot();
+    slot.Set(nullptr);
+    return s;
+}
+
+// What GenerateCopy gives, in the record given where no one else holds it.
+std::shared_ptr<cSendung> Kopie(const cSendung& von, std::shared_ptr<cSendung> bisher)
+{
+    if (bisher && bisher.use_count() == 1) {
+        bisher->KopieWerdenVon(von);
+        return bisher;
+    }
+    return von.GenerateCopy();
+}
+
 void Laufend(Dao::Database& db, double t)
 {
     AktuellPosListe = QStringLiteral(";");
-    QStringList schluessel;
-    for (const auto& s : colFavoritenSender) {
-        s->SendungTemp.Set(nullptr);
-        s->SendungAktuell.Set(nullptr);
-        schluessel << ModulGrundbefehle::SQLText(s->Key);
+    AktuellPosListe.reserve(12 * colFavoritenSender.Count() + 1);
+    // The last run's records, read again where no one else holds them: a broadcast still
+    // running a minute later costs neither a new record nor new texts.
+    struct Bisher {
+        std::shared_ptr<cSendung> aktuell, temp;
+    };
+    std::vector<Bisher> bisher(std::size_t(colFavoritenSender.Count()) + 1);
+    for (int i = 1; i <= colFavoritenSender.Count(); ++i) {
+        cSender& s = *colFavoritenSender.Item(i);
+        bisher[std::size_t(i)] = {Nehmen(s.SendungAktuell), Nehmen(s.SendungTemp)};
     }
-    const QString sql = QStringLiteral(" Select * from Sendungen Where Senderkennung in(") + schluessel.join(',')
+    Favoritenstand& stand = Favoritenstand::Aktuell();
+    const QString sql = QStringLiteral(" Select * from Sendungen Where Senderkennung in(") + stand.Schluesselliste()
                         + QStringLiteral(")  and  Beginn<=") + SQLDatumUhrzeit(t) + QStringLiteral("  and  Ende>")
                         + SQLDatumUhrzeit(t) + QStringLiteral(" Order by Senderkennung,Beginn");
     AktuellZeitstempel = AktuelleMinute();
-    Abfragen(db, sql, [](cSender& s, const auto& lesen) {
-        const std::shared_ptr<cSendung> w = lesen();
-        s.SendungTemp.Set(w->GenerateCopy());
+    Abfragen(db, sql, [&bisher](cSender& s, int kanal, const auto& lesen) {
+        Bisher& b = bisher[std::size_t(kanal)];
+        const std::shared_ptr<cSendung> w = lesen(std::move(b.aktuell));
+        s.SendungTemp.Set(Kopie(*w, std::move(b.temp)));
         s.SendungAktuell.Set(w);
-        AktuellPosListe += QString::number(s.SendungAktuell()->Pos) + QLatin1Char(';');
-    });
+        char zahl[16];
+        char* const ende = std::to_chars(zahl, zahl + sizeof zahl, w->Pos).ptr;
+        *ende = ';';
+        AktuellPosListe += QLatin1StringView(zahl, ende + 1 - zahl);
+    }, stand);
 }
 
 void Naechste(Dao::Database& db, double t, double datum, bool abMoment)
@@ -93,7 +188,7 @@ void Naechste(Dao::Database& db, double t, double datum, bool abMoment)
                          " t1.MinDatumUhrzeit Where Sendungen.Beginn>=")
         + SQLDatumUhrzeit(datum - 2) + QStringLiteral(" and Sendungen.Beginn<=") + bis
         + QStringLiteral(" Order by SenderKennung,Sendungen.Beginn;");
-    Abfragen(db, sql, [](cSender& s, const auto& lesen) {
+    Abfragen(db, sql, [](cSender& s, int, const auto& lesen) {
         const std::shared_ptr<cSendung> w = lesen();
         s.SendungTemp.Set(nullptr);
         s.SendungTemp.Set(w);
@@ -114,7 +209,7 @@ void Abendauswahl(Dao::Database& db, double datum)
         + QStringLiteral(" and Sender.Favorit=true Order by Sendungen.SenderKennung,Sendungen.KzFilm asc,"
                          "Val(Sendungen.Dauer);");
     QString bedient;
-    Abfragen(db, sql, [&bedient](cSender& s, const auto& lesen) {
+    Abfragen(db, sql, [&bedient](cSender& s, int, const auto& lesen) {
         const QString marke = QLatin1Char('[') + s.Key + QLatin1Char(']');
         if (bedient.contains(marke))
             return;
@@ -179,8 +274,10 @@ void AktuelleSendungenSetzen(double Zeit, double Datum, int16_t Modus)
     if (colFavoritenSender.IstLeer() || Modus < 1 || Modus > 4)
         return;
     if (Modus == 1 && AktuelleMinute() == AktuellZeitstempel) {
-        for (const auto& s : colFavoritenSender)
-            s->SendungTemp.Set(s->SendungAktuell()->GenerateCopy());
+        for (const auto& s : colFavoritenSender) {
+            const std::shared_ptr<cSendung>& aktuell = s->SendungAktuell();
+            s->SendungTemp.Set(Kopie(*aktuell, Nehmen(s->SendungTemp)));
+        }
         return;
     }
     const double t = DatumMitZeit(Datum, Zeit);
@@ -192,6 +289,25 @@ void AktuelleSendungenSetzen(double Zeit, double Datum, int16_t Modus)
     case 4: Abendauswahl(db, Datum); break;
     }
     ModulDatenbankzugriff::DBObjektSchliessen(db);
+}
+
+void SendungenFuerSeiteSetzen(double Zeit, double Datum, int16_t Modus)
+{
+    const auto leeren = [] {
+        for (const auto& kanal : colFavoritenSender)
+            kanal->SendungTemp.Set(nullptr);
+    };
+    if (Modus != 1) {
+        leeren();
+        AktuelleSendungenSetzen(Zeit, Datum, Modus);
+        return;
+    }
+    try {
+        AktuelleSendungenSetzen(Zeit, Datum, Modus);
+    } catch (...) {
+        leeren();
+        throw;
+    }
 }
 
 }  // namespace GemeinsamesModul

@@ -29,6 +29,11 @@ extern QString AktuellZeitstempel;
 // Other modes, or no favourite channel, change nothing.
 void AktuelleSendungenSetzen(double Zeit, double Datum, int16_t Modus);
 
+// What the now-and-next pages take: every channel's SendungTemp emptied first, then
+// AktuelleSendungenSetzen. Mode 1 fills every slot itself and may then use the emptied
+// records again; should it fail, the slots are left empty all the same.
+void SendungenFuerSeiteSetzen(double Zeit, double Datum, int16_t Modus);
+
 // Mode 3 for several moments (Zeit, Datum) with one statement: for each moment, what
 // AktuelleSendungenSetzen(Zeit, Datum, 3) puts into the channels' SendungTemp, in the
 // order it puts it there. Changes no slot.

@@ -301,6 +301,174 @@ void cSendung::LeseVonZeile(const SendungsZeilen& spalten)
     Temp_DetailsGeladen = false;
 }
 
+namespace {
+
+// True when b is well-formed UTF-8 whose characters are exactly t's, so that
+// QString::fromUtf8(b) gives t. False for anything else, also for what this does not
+// judge outside ASCII: a byte order mark, the noncharacters U+FFFE and U+FFFF.
+bool GleicherText(QByteArrayView b, QStringView t)
+{
+    // ASCII, nearly every text of the listings, is its own UTF-16.
+    const QLatin1StringView latin1(b.data(), b.size());
+    if (QtPrivate::isAscii(latin1))
+        return b.size() == t.size() && QtPrivate::equalStrings(t, latin1);
+    const auto* p = reinterpret_cast<const unsigned char*>(b.data());
+    const unsigned char* const ende = p + b.size();
+    const char16_t* q = t.utf16();
+    const char16_t* const qEnde = q + t.size();
+    while (p < ende) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            if (q == qEnde || *q != c)
+                return false;
+            ++p;
+            ++q;
+            continue;
+        }
+        int folge = 0;
+        char32_t u = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            folge = 1;
+            u = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            folge = 2;
+            u = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            folge = 3;
+            u = c & 0x07;
+        } else {
+            return false;
+        }
+        if (ende - p <= folge)
+            return false;
+        for (int i = 1; i <= folge; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            u = (u << 6) | (p[i] & 0x3F);
+        }
+        if ((folge == 2 && u < 0x800) || (folge == 3 && (u < 0x10000 || u > 0x10FFFF)) || (u >= 0xD800 && u <= 0xDFFF)
+            || u == 0xFEFF || u == 0xFFFE || u == 0xFFFF)
+            return false;
+        p += folge + 1;
+        if (u < 0x10000) {
+            if (q == qEnde || *q != u)
+                return false;
+            ++q;
+        } else {
+            if (qEnde - q < 2 || q[0] != QChar::highSurrogate(u) || q[1] != QChar::lowSurrogate(u))
+                return false;
+            q += 2;
+        }
+    }
+    return q == qEnde;
+}
+
+// The same text in the same place: an assignment would change nothing.
+bool Dasselbe(const QString& a, const QString& b)
+{
+    return a.constData() == b.constData() && a.size() == b.size() && a.isSharedWith(b);
+}
+
+void Leeren(QString& t)
+{
+    if (!t.isNull())
+        t = QString();
+}
+
+}  // namespace
+
+void cSendung::NeuBisAufSpaltentexte()
+{
+    // A new record takes the texts over; the rest, whatever members it has, is a new
+    // record's, and what this held goes with the record moved out.
+    cSendung neu;
+    for (const Spalte& sp : Spalten())
+        if (sp.art == Art::Text)
+            neu.*sp.text = std::move(this->*sp.text);
+    *this = std::move(neu);
+}
+
+void cSendung::NeuLesenVonZeile(const SendungsZeilen& spalten)
+{
+    NeuBisAufSpaltentexte();
+    const auto& liste = Spalten();
+    if (spalten.m_spalten.size() != liste.size())
+        for (const Spalte& sp : liste)
+            if (sp.art == Art::Text)
+                Leeren(this->*sp.text);
+    for (const auto& [i, nummer] : spalten.m_spalten) {
+        const Spalte& sp = liste[i];
+        if (sp.art == Art::Text) {
+            // As Zeilenleser::Text gives it, where the text held is not already that.
+            QString& text = this->*sp.text;
+            QByteArrayView utf8;
+            if (!spalten.m_z.Utf8(nummer, utf8))
+                text = spalten.m_z.Text(nummer);
+            else if (utf8.isNull())
+                Leeren(text);
+            else if (utf8.isEmpty() ? text.isNull() || !text.isEmpty() : !GleicherText(utf8, text))
+                text = QString::fromUtf8(utf8);
+            continue;
+        }
+        double zahl = 0;
+        switch (sp.art) {
+        case Art::Text: break;
+        case Art::Lang:
+            if (spalten.m_z.Zahl(nummer, Dao::dbLong, zahl)) {
+                this->*sp.lang = int32_t(zahl);
+                continue;
+            }
+            break;
+        case Art::Ganz16:
+            // A rating stored as Long.
+            if (spalten.m_z.Zahl(nummer, Dao::dbInteger, zahl)
+                || (spalten.m_z.Zahl(nummer, Dao::dbLong, zahl) && zahl >= -32768 && zahl <= 32767)) {
+                this->*sp.ganz = int16_t(zahl);
+                continue;
+            }
+            break;
+        case Art::Kennzeichen:
+            if (spalten.m_z.Zahl(nummer, Dao::dbBoolean, zahl)) {
+                this->*sp.kz = zahl != 0;
+                continue;
+            }
+            break;
+        case Art::Datum:
+            if (spalten.m_z.Zahl(nummer, Dao::dbDate, zahl)) {
+                this->*sp.datum = zahl;
+                continue;
+            }
+            break;
+        }
+        Zuweisen(*this, sp, spalten.m_z.Wert(nummer));
+    }
+}
+
+void cSendung::KopieWerdenVon(const cSendung& von)
+{
+    if (&von == this) {
+        *this = std::move(*GenerateCopy());
+        return;
+    }
+    NeuBisAufSpaltentexte();
+    for (const Spalte& sp : Spalten()) {
+        switch (sp.art) {
+        case Art::Lang: this->*sp.lang = von.*sp.lang; break;
+        case Art::Text:
+            if (!Dasselbe(this->*sp.text, von.*sp.text))
+                this->*sp.text = von.*sp.text;
+            break;
+        case Art::Datum: this->*sp.datum = von.*sp.datum; break;
+        case Art::Ganz16: this->*sp.ganz = von.*sp.ganz; break;
+        case Art::Kennzeichen: this->*sp.kz = von.*sp.kz; break;
+        }
+    }
+    Temp_DetailsGeladen = von.Temp_DetailsGeladen;
+    Temp_Beschreibung = von.Temp_Beschreibung;
+    Temp_Darsteller = von.Temp_Darsteller;
+    Temp_HTMLSeite = von.Temp_HTMLSeite;
+}
+
 void cSendung::LeseVonDatensatz2(const Dao::Recordset& rsSendungenDetails)
 {
     Temp_DetailsGeladen = true;

@@ -152,6 +152,12 @@ public:
     // The same from a reader's current row: the columns it names; the others keep their
     // values.
     void LeseVonZeile(const SendungsZeilen& spalten);
+    // This record becomes what a new record given LeseVonZeile(spalten) is: the named
+    // columns from the row, every other member a new record's. A text that already holds
+    // the row's text is kept, so a record read again from the same row makes no text anew.
+    void NeuLesenVonZeile(const SendungsZeilen& spalten);
+    // This record becomes what von.GenerateCopy() gives; texts it shares with von stay.
+    void KopieWerdenVon(const cSendung& von);
     // The detail texts of the current SendungenDetails row; the details count as loaded.
     void LeseVonDatensatz2(const Dao::Recordset& rsSendungenDetails);
     // Adds the broadcast as a new row pair; Pos becomes the new row's key. Texts are cut
@@ -192,4 +198,6 @@ public:
 
 private:
     void DetailsBeiBedarf();
+    // Every member as a new record's but the columns' texts, which stay.
+    void NeuBisAufSpaltentexte();
 };

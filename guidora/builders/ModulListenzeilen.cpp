@@ -16,6 +16,7 @@
 
 #include <QHash>
 #include <cstring>
+#include <tuple>
 #include <unordered_map>
 
 namespace ModulListenzeilen {
@@ -234,6 +235,14 @@ const QByteArray& Kanalverweis(const Seitenwerte& w, const QString& key, const Q
                                      + QStringLiteral("</b></font></a>"));
     }
     return e.text;
+}
+
+void GemerkterKurztext(Seitenbytes& b, std::size_t platz, const cSendung& s)
+{
+    thread_local Stueckablage<std::tuple<QString, QString, bool, QString, bool>> kurztexte;
+    kurztexte.Anhaengen(b, platz, {s.Genre, s.Kurzbeschreibung, s.KzFilm, s.Originaltitel, s.KzWiederholung}, [&] {
+        b.Text(Seitentext::SendungKurztextHTML(s.Genre, s.Kurzbeschreibung, s.KzFilm, s.Originaltitel, s.KzWiederholung));
+    });
 }
 
 const QStringList& Zeilenspalten()

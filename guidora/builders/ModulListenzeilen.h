@@ -4,10 +4,12 @@
 // per broadcast in the page's row form, the no-match row, the page-wide option links
 // and the page end.
 #include "guidora/builders/ModulSeitenrahmen.h"
+#include "guidora/builders/Seitenbytes.h"
 #include "shared/Collection.h"
 
 #include <QString>
 #include <QStringList>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -99,6 +101,49 @@ const QByteArray& Symbolleiste(const cSendung& s);
 // ModulSendungssymbole::IncludeSendungssymboleSendung(s) in the code page, kept per set of
 // marks and rating.
 const QByteArray& Sendungssymbolleiste(const cSendung& s);
+// Pieces of rows kept from build to build, one per row place under the key they were
+// written for (what the piece is made of, compared by value): the pages of what runs now
+// write the same broadcasts' texts minute after minute.
+template <typename Schluessel>
+class Stueckablage {
+public:
+    // What schreiben writes into b, or the bytes kept at platz where they were written for
+    // an equal key.
+    template <typename Schreiben>
+    void Anhaengen(Seitenbytes& b, std::size_t platz, Schluessel schluessel, Schreiben schreiben)
+    {
+        if (platz >= m_plaetze.size())
+            m_plaetze.resize(platz + 1);
+        Platz& p = m_plaetze[platz];
+        if (p.gueltig && p.schluessel == schluessel) {
+            b.Bytes(p.bytes);
+            return;
+        }
+        p.gueltig = false;
+        const qsizetype anfang = b.Stelle();
+        schreiben();
+        // Into the room the place's last bytes had.
+        const QByteArrayView neu = b.Seit(anfang);
+        p.bytes.resize(neu.size());
+        if (!neu.isEmpty())
+            std::memcpy(p.bytes.data(), neu.data(), std::size_t(neu.size()));
+        p.schluessel = std::move(schluessel);
+        p.gueltig = true;
+    }
+
+private:
+    struct Platz {
+        bool gueltig = false;
+        Schluessel schluessel{};
+        QByteArray bytes;
+    };
+    std::vector<Platz> m_plaetze;
+};
+
+// Plattform::ZuCp1252(Seitentext::SendungKurztextHTML(…)) of the record's texts, the
+// piece kept at platz.
+void GemerkterKurztext(Seitenbytes& b, std::size_t platz, const cSendung& s);
+
 // The channel's display name (the all-channels list by key; a missing key raises).
 QString SenderBezeichnung(const QString& key);
 // The channel's link with its name in the code page:

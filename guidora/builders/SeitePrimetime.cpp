@@ -13,6 +13,7 @@
 #include "shared/cSendung.h"
 
 #include <QHash>
+#include <tuple>
 
 using namespace ModulSeitenrahmen;
 
@@ -53,13 +54,16 @@ void cSeitenbauer5::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
     f.Schreiben(ModulListenzeilen::Spaltenbreitenzellen(w));
     f.Zeile(QStringLiteral("</tr>"));
 
-    // A channel without a hit keeps an old working broadcast otherwise.
-    for (const auto& kanal : colFavoritenSender)
-        kanal->SendungTemp.Set(nullptr);
-    AktuelleSendungenSetzen(Plattform::NurZeit(DatumUhrzeit), Plattform::NurTag(DatumUhrzeit), Modus);
+    // A channel without a hit keeps no old working broadcast.
+    SendungenFuerSeiteSetzen(Plattform::NurZeit(DatumUhrzeit), Plattform::NurTag(DatumUhrzeit), Modus);
     // Each row goes into the page's bytes as it is made, a channel's cell kept from page to page.
     Seitenbytes b(f.Puffer());
+    // The titles and short texts kept per row place: the same broadcasts come again.
+    thread_local ModulListenzeilen::Stueckablage<QString> titeltexte;
+    thread_local ModulListenzeilen::Stueckablage<std::tuple<QString, QString, QString>> kanalverweise;
+    std::size_t platz = 0;
     for (const auto& kanal : colFavoritenSender) {
+        ++platz;
         if (kanal->SendungTemp.IstNichts())
             continue;
         const cSendung& s = *kanal->SendungTemp();
@@ -86,7 +90,8 @@ void cSeitenbauer5::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
         b.An("<td valign=top align=left><font face=Verdana color=#000000 size=");
         b.An(w.N1252);
         b.Zeichen('>');
-        b.An(ModulListenzeilen::Kanalverweis(w, kanal->Key, kanal->Bezeichnung));
+        kanalverweise.Anhaengen(b, platz, {kanal->Key, kanal->Bezeichnung, w.U},
+                                [&] { b.An(ModulListenzeilen::Kanalverweis(w, kanal->Key, kanal->Bezeichnung)); });
         b.An("</td>\r\n<td valign=top align=left width=72>");
         b.An(ModulListenzeilen::Sendungssymbolleiste(s));
         ModulListenzeilen::MarkierungssymboleAnhaengen(b, s.Pos);
@@ -95,7 +100,7 @@ void cSeitenbauer5::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
         b.Zeichen('>');
         SendungsLinkAnhaengen(b, w, s.Pos);
         b.An("<b>");
-        b.Text(H(s.Titel.trimmed()));
+        titeltexte.Anhaengen(b, platz, s.Titel, [&] { b.Text(H(s.Titel.trimmed())); });
         b.An("</B></a></font></td>\r\n<td valign=top align=left><font face=Verdana size=");
         b.An(w.N1252);
         b.An("> ");
@@ -108,7 +113,7 @@ void cSeitenbauer5::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
             b.Text(H(s.ShowviewVPS));
             b.An(") ");
         }
-        b.Text(Kurztext(s));
+        ModulListenzeilen::GemerkterKurztext(b, platz, s);
         b.An("</font></td>\r\n<td valign=top align=right></td></tr>\r\n");
     }
     b.Fertig();

@@ -1,5 +1,6 @@
 // The now-and-next page "primetime.html" of the classic look: one row per favourite
 // channel, from the channel records that the now-running computation fills.
+#include "guidora/builders/ModulListenzeilen.h"
 #include "guidora/builders/ModulSeitenrahmen.h"
 #include "guidora/builders/Seitenbytes.h"
 #include "guidora/classic/ModulSeitenrahmen4.h"
@@ -12,9 +13,25 @@
 #include "shared/GemeinsamesModulSender.h"
 #include "shared/cSendung.h"
 
+#include <QTime>
 #include <cstring>
 
 using namespace ModulSeitenrahmen4;
+
+namespace {
+// Fmt(datum, "h:nn") in the page's bytes.
+void UhrzeitSchreiben(Seitenbytes& b, double datum)
+{
+    const QTime t = Plattform::ZuQTime(datum);
+    if (!t.isValid()) {
+        b.Text(Fmt(datum, QStringLiteral("h:nn")));
+        return;
+    }
+    b.Zahl(t.hour());
+    b.Zeichen(':');
+    b.Zwei(t.minute());
+}
+}  // namespace
 
 void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
 {
@@ -55,9 +72,7 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
     f.Zeile(QStringLiteral("</tr>"));
 
     // A channel without a hit must not show what an earlier computation left there.
-    for (const auto& kanal : colFavoritenSender)
-        kanal->SendungTemp.Set(nullptr);
-    AktuelleSendungenSetzen(Plattform::NurZeit(DatumUhrzeit), tag, Modus);
+    SendungenFuerSeiteSetzen(Plattform::NurZeit(DatumUhrzeit), tag, Modus);
 
     const QString g2 = Groesse(w, 2);
     // Each row goes into the page's bytes as it is made, the fixed parts made once.
@@ -70,9 +85,20 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
     const QByteArray favorit = ZuCp1252(Markensymbol(Marke::Favoritenliste));
     const QByteArray jetztMarke = ZuCp1252(Markensymbol(Marke::LaeuftJetzt));
     const QByteArray aktualisiert = ZuCp1252(Markensymbol(Marke::Aktualisiert));
+    const QByteArray kurzschrift = ZuCp1252(QStringLiteral("<FONT FACE=Verdana Size = ") + g2 + QStringLiteral("> "));
+    // The titles and short texts kept per row place: the same broadcasts come again.
+    thread_local ModulListenzeilen::Stueckablage<QString> titeltexte;
+    thread_local ModulListenzeilen::Stueckablage<QString> kanalnamen;
+    // SendungsoptionenLink(w, pos) around the number.
+    const QString link = SendungsoptionenLink(w, 0);
+    const qsizetype null = link.lastIndexOf(QLatin1String("Sendungsoptionen:0'")) + 17;
+    const QByteArray linkVorn = ZuCp1252(link.left(null));
+    const QByteArray linkHinten = ZuCp1252(link.mid(null + 1));
+    std::size_t platz = 0;
     Schattierung schatten;
     Seitenbytes b(f.Puffer());
     for (const auto& kanal : colFavoritenSender) {
+        ++platz;
         const cSendung& s = *kanal->SendungTemp();
         const QString schattiert = schatten.Naechste();
         // A channel with neither a hit nor a running broadcast counts as running too.
@@ -92,7 +118,7 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
             b.An("</TD>\r\n<TD></TD>\r\n<TD></TD>\r\n<TD></TD>\r\n<TD valign=top align=left>");
             b.An(schrift);
             b.An("<B><nobr>");
-            b.Text(H(kanal->Bezeichnung));
+            kanalnamen.Anhaengen(b, platz, kanal->Bezeichnung, [&] { b.Text(H(kanal->Bezeichnung)); });
             b.An("</nobr></B></TD>\r\n<TD></TD>\r\n<TD></TD>\r\n<TD valign=top><FONT FACE=Verdana Size=");
             b.Text(g2);
             // the page's own text, written as it stands
@@ -112,11 +138,11 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
         b.An("</TD>\r\n<TD></TD>\r\n");
 
         b.An(zeitzelle);
-        b.Text(Fmt(s.Uhrzeit(), QStringLiteral("h:nn")));
+        UhrzeitSchreiben(b, s.Uhrzeit());
         b.An("\r\n");
         if (w.EndeZeitAnzeigen) {
             b.An(" - ");
-            b.Text(Fmt(s.Uhrzeit() + ModulSeitenrahmen::Val(s.Dauer) / (24 * 60), QStringLiteral("h:nn")));
+            UhrzeitSchreiben(b, s.Uhrzeit() + ModulSeitenrahmen::Val(s.Dauer) / (24 * 60));
             b.An("\r\n");
         }
         b.An("</B></TD>\r\n<TD></TD>\r\n");
@@ -124,7 +150,7 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
         b.An("<TD valign=top align=left>");
         b.An(schrift);
         b.An("<B><nobr>");
-        b.Text(H(kanal->Bezeichnung));
+        kanalnamen.Anhaengen(b, platz, kanal->Bezeichnung, [&] { b.Text(H(kanal->Bezeichnung)); });
         b.An("</nobr></B></TD>\r\n");
 
         b.An("<TD valign=top>");
@@ -140,8 +166,10 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
 
         b.An("<TD valign=top>\r\n");
         b.An(titelschrift);
-        b.Text(SendungsoptionenLink(w, s.Pos));
-        b.Text(H(s.Titel));
+        b.An(linkVorn);
+        b.Zahl(s.Pos);
+        b.An(linkHinten);
+        titeltexte.Anhaengen(b, platz, s.Titel, [&] { b.Text(H(s.Titel)); });
         b.An(codeschrift);
         if (w.ShowViewCodes)
             b.Text(H(s.Showview));
@@ -151,7 +179,8 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
             b.An(") ");
         }
         b.An("</FONT>");
-        b.Text(KurztextBlock(w, s.Genre, s.Kurzbeschreibung, s.KzFilm, s.Originaltitel, s.KzWiederholung));
+        b.An(kurzschrift);
+        ModulListenzeilen::GemerkterKurztext(b, platz, s);
         b.An("</TD>\r\n</TR>\r\n");
     }
     b.Fertig();

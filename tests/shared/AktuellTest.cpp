@@ -175,4 +175,75 @@ TEST_F(AktuellTest, AnUnknownModeChangesNothing)
     EXPECT_TRUE(AktuellPosListe.isEmpty());
 }
 
+// The next minute's run gives each channel the records a new read gives, whatever was
+// done meanwhile to the last run's: changed in place, held elsewhere (which keeps its
+// values), its row changed under the same number, its broadcast ended.
+TEST_F(AktuellTest, EachMinuteGivesTheRecordsOfANewRead)
+{
+    const int32_t ard = Sendung("ARD", daten.Um(20, 0), daten.Um(21, 0), "läuft", {{"Genre", Variant("Krimi")}});
+    const int32_t zdf = Sendung("ZDF", daten.Um(20, 15), daten.Um(20, 45), "zdf");
+    const int32_t sat = Sendung("3SAT", daten.Um(20, 0), daten.Um(20, 32), "endet gleich");
+    FillAlleSenderUndFavoritenSender();
+    Jetzt(1);
+    cSendung& ardAktuell = *Kanal("ARD").SendungAktuell();
+    ardAktuell.Titel = QStringLiteral("verändert");
+    ardAktuell.TempInfo = QStringLiteral("frei");
+    ardAktuell.AufnahmeBeginn = 1;
+    ardAktuell.SetBeschreibung(QStringLiteral("B"));
+    Kanal("ARD").SendungTemp()->Genre = QStringLiteral("anders");
+    Kanal("ARD").SendungTemp()->AufnahmeEnde = 2;
+    const std::shared_ptr<cSendung> zdfGehalten = Kanal("ZDF").SendungAktuell();
+    const std::shared_ptr<cSendung> satGehalten = Kanal("3SAT").SendungTemp();
+    daten.Ausfuehren(QStringLiteral("Update Sendungen Set Titel='zdf neu', KzLive=true Where Pos=%1").arg(zdf));
+
+    daten.UhrStellen(daten.Um(20, 31));
+    Jetzt(1);
+    for (const auto& [key, pos] : {std::pair{"ARD", ard}, std::pair{"ZDF", zdf}, std::pair{"3SAT", sat}}) {
+        cSendung neu;
+        neu.FillAusDatenbank1(pos);
+        EXPECT_EQ(Alles(*Kanal(key).SendungAktuell()), Alles(neu)) << key;
+        EXPECT_EQ(Alles(*Kanal(key).SendungTemp()), Alles(*neu.GenerateCopy())) << key;
+        EXPECT_NE(Kanal(key).SendungAktuell().get(), Kanal(key).SendungTemp().get()) << key;
+    }
+    EXPECT_EQ(Kanal("ZDF").SendungAktuell()->Titel, u"zdf neu");
+    EXPECT_EQ(zdfGehalten->Titel, u"zdf");
+    EXPECT_FALSE(zdfGehalten->KzLive);
+    EXPECT_EQ(satGehalten->Titel, u"endet gleich");
+    EXPECT_NE(Kanal("3SAT").SendungTemp().get(), satGehalten.get());
+    EXPECT_EQ(AktuellPosListe, QStringLiteral(";%1;%2;%3;").arg(sat).arg(ard).arg(zdf));   // by key
+
+    daten.UhrStellen(daten.Um(20, 33));
+    Jetzt(1);
+    EXPECT_TRUE(Kanal("3SAT").SendungAktuell.IstNichts());
+    EXPECT_TRUE(Kanal("3SAT").SendungTemp.IstNichts());
+    EXPECT_EQ(satGehalten->Titel, u"endet gleich");
+    EXPECT_EQ(AktuellPosListe, QStringLiteral(";%1;%2;").arg(ard).arg(zdf));
+}
+
+// What the now-and-next pages call empties every working slot first, also where what
+// runs now fills them itself and the database then cannot be opened.
+TEST_F(AktuellTest, ForThePagesNoOldWorkingSlotStaysEvenWhenTheDatabaseFails)
+{
+    Sendung("ARD", daten.Um(20, 0), daten.Um(21, 0), "läuft");
+    const int32_t danach = Sendung("ARD", daten.Um(21, 0), daten.Um(22, 0), "danach");
+    FillAlleSenderUndFavoritenSender();
+    Kanal("ZDF").SendungTemp->Titel = QStringLiteral("alt");
+    SendungenFuerSeiteSetzen(Plattform::NurZeit(daten.Jetzt()), daten.Heute(), 2);
+    EXPECT_EQ(Kanal("ARD").SendungTemp()->Pos, danach);
+    EXPECT_TRUE(Kanal("ZDF").SendungTemp.IstNichts());
+    SendungenFuerSeiteSetzen(Plattform::NurZeit(daten.Jetzt()), daten.Heute(), 1);
+    EXPECT_EQ(Temp("ARD"), u"läuft");
+    EXPECT_EQ(Temp("ZDF"), u"");
+
+    Einstellungen.DBDatei = daten.Ordner() + QStringLiteral("/fehlt.mdb");
+    AktuellZeitstempel.clear();
+    for (const int modus : {1, 2}) {
+        for (const char* k : {"ARD", "ZDF", "3SAT"})
+            Kanal(k).SendungTemp->Titel = QStringLiteral("alt");
+        EXPECT_NE(FehlernummerVon([&] { SendungenFuerSeiteSetzen(Plattform::NurZeit(daten.Jetzt()), daten.Heute(), int16_t(modus)); }), 0);
+        for (const char* k : {"ARD", "ZDF", "3SAT"})
+            EXPECT_TRUE(Kanal(k).SendungTemp.IstNichts()) << k << " " << modus;
+    }
+}
+
 }  // namespace

@@ -7,6 +7,10 @@
 #include "shared/cSendung.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <vector>
 
 using Testdaten::Fernsehdaten;
 
@@ -406,6 +410,111 @@ TEST_F(SendungTest, FieldNamesAreTheColumnsOfTheTablesWithoutPos)
     // The text the import builds its inserts with runs as it stands.
     daten.Ausfuehren(QStringLiteral("Insert Into SendungenDetails (Pos,") + cSendung::GetFelderNamenSendungenDetails()
                      + QStringLiteral(") Values (1,'b','d','h')"));
+}
+
+// A record read again from another row, or from the same one, is what a new record reads
+// from it, whatever its texts were before and whatever memory-only values it carried:
+// texts as stored bytes of every kind (empty, null, ASCII, other scripts, broken UTF-8
+// beside the character it would give if read leniently, a byte order mark, a
+// noncharacter, zero bytes), all columns or a few. A copy taken before keeps its values.
+TEST_F(SendungTest, ARecordReadAgainIsWhatANewRecordReads)
+{
+    const char* const texte[] = {"", nullptr, "Titel", "Titem", "C3A4" /* ä */, "61", "4BC3", "C328", "C080", "EDA080",
+                                 "F4908080", "EFBBBF424F4D", "EFBFBF", "610062", "F09F93BA", "E282AC", "FF", "4BC3A47365", "C3A8" /* è */, "00"};
+    const int n = int(std::size(texte));
+    const auto wert = [&](int i) {
+        const char* t = texte[i % n];
+        if (!t)
+            return QStringLiteral("NULL");
+        const QByteArray roh(t);
+        // Upper-case hex digits give the bytes, anything else stands as it is.
+        const bool hex = !roh.isEmpty() && roh.size() % 2 == 0
+                         && std::all_of(roh.begin(), roh.end(), [](char c) { return std::isdigit(uchar(c)) || (c >= 'A' && c <= 'F'); });
+        return hex ? QStringLiteral("CAST(X'%1' AS TEXT)").arg(QString::fromLatin1(roh)) : QStringLiteral("'%1'").arg(QString::fromLatin1(roh));
+    };
+    for (int i = 0; i < n; ++i) {
+        const int32_t pos = daten.SendungAnlegen(QStringLiteral("ARD"), daten.Um(20, i), daten.Um(21, i), QStringLiteral("x"),
+                                                 {{"Bewertung", Variant(int32_t(i))}, {"KzFilm", Variant(i % 2 == 0)}});
+        daten.Db().SqliteAusfuehren(QStringLiteral("Update Sendungen Set Titel=%1, Genre=%2, Keywords=%3, SenderKennung=%4,"
+                                                   " FSK=%5 Where Pos=%6")
+                                        .arg(wert(i), wert(i + 1), wert(i + 5), i % 3 ? QStringLiteral("'ARD'") : QStringLiteral("'ZDF'"),
+                                             i % 4 ? QString::number(i) : QStringLiteral("NULL"))
+                                        .arg(pos));
+    }
+    const QString sql = QStringLiteral("Select * from Sendungen Order by Pos");
+    Dao::Recordset rs = daten.Db().OpenRecordset(sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
+    for (const QStringList& nur : {QStringList{}, QStringList{QStringLiteral("Pos"), QStringLiteral("Titel"), QStringLiteral("KzFilm")}}) {
+        std::vector<QStringList> neu;
+        {
+            Dao::Zeilenleser z(daten.Db(), sql);
+            const SendungsZeilen spalten(z, nur);
+            for (; !z.Eof(); z.MoveNext()) {
+                cSendung s;
+                s.LeseVonZeile(spalten);
+                neu.push_back(Alles(s));
+            }
+            z.Close();
+        }
+        ASSERT_EQ(int(neu.size()), n);
+        Dao::Zeilenleser vorher(daten.Db(), sql);
+        const SendungsZeilen vorherSpalten(vorher, nur);
+        for (int i = 0; i < n; ++i, vorher.MoveNext()) {
+            Dao::Zeilenleser z(daten.Db(), sql);
+            const SendungsZeilen spalten(z, nur);
+            for (int j = 0; j < n; ++j, z.MoveNext()) {
+                cSendung s;
+                s.LeseVonZeile(vorherSpalten);
+                const auto kopie = s.GenerateCopy();
+                const QStringList alt = Alles(*kopie);
+                s.TempInfo = QStringLiteral("frei");
+                s.AufnahmeBeginn = 1;
+                s.AufnahmeEnde = 2;
+                s.SetBeschreibung(QStringLiteral("B"));
+                s.SetRsFields1(rs);
+                s.rsfield_HTMLSeite = rs.Fields(QStringLiteral("Titel"));
+                s.NeuLesenVonZeile(spalten);
+                EXPECT_EQ(Alles(s), neu[std::size_t(j)]) << "from row " << i << " to row " << j;
+                EXPECT_EQ(Alles(*kopie), alt);
+            }
+            z.Close();
+        }
+        vorher.Close();
+    }
+    rs.Close();
+}
+
+// What a copy into a record holds is what GenerateCopy gives, whatever the record held,
+// also for a copy of itself; texts already shared are left, others taken.
+TEST_F(SendungTest, ACopyIntoARecordIsWhatGenerateCopyGives)
+{
+    const int32_t pos = daten.SendungAnlegen(QStringLiteral("ARD"), daten.Um(20, 15), daten.Um(21, 0), QStringLiteral("Käse"),
+                                             {{"Genre", Variant("Krimi")}, {"KzFilm", Variant(true)}, {"FSK", Variant(int16_t(12))}});
+    daten.SendungAnlegen(QStringLiteral("ZDF"), daten.Um(21, 0), daten.Um(22, 0), QStringLiteral("Zweite"));
+    Dao::Recordset rs = daten.Db().OpenRecordset(QStringLiteral("Select * from Sendungen Order by Pos"), Dao::dbOpenSnapshot,
+                                                 Dao::dbForwardOnly);
+    cSendung von, ziel;
+    von.LeseVonDatensatz1(rs);
+    von.SetDarsteller(QStringLiteral("D"));
+    von.TempInfo = QStringLiteral("bleibt hier");
+    von.AufnahmeBeginn = 3;
+    rs.MoveNext();
+    ziel.LeseVonDatensatz1(rs);
+    ziel.SetRsFields1(rs);
+    ziel.TempInfo = QStringLiteral("weg");
+    ziel.AufnahmeEnde = 4;
+    ziel.KopieWerdenVon(von);
+    EXPECT_EQ(Alles(ziel), Alles(*von.GenerateCopy()));
+    EXPECT_EQ(ziel.Pos, pos);
+    EXPECT_EQ(ziel.Temp_Darsteller, u"D");
+    // Again over what it holds now, and from itself.
+    ziel.TempInfo = QStringLiteral("weg");
+    ziel.KopieWerdenVon(von);
+    EXPECT_EQ(Alles(ziel), Alles(*von.GenerateCopy()));
+    von.KopieWerdenVon(von);
+    EXPECT_EQ(Alles(von), Alles(*ziel.GenerateCopy()));
+    ziel.Titel = QStringLiteral("geändert");
+    EXPECT_EQ(von.Titel, u"Käse");
+    rs.Close();
 }
 
 }  // namespace

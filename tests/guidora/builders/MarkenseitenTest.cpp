@@ -172,6 +172,35 @@ TEST_F(Markenseite, PrimetimeModiUmZwanzigUhrFuenfzehn)
     EXPECT_EQ(Zeilen(QStringLiteral("primetime.html"))[1], QStringLiteral("Sendungen am Dienstag ab 20:15"));
 }
 
+// The rows of what runs now follow their broadcasts' texts from minute to minute, also
+// where a changed row keeps its number, and come back as they were with the texts.
+TEST_F(Markenseite, JetztFolgtDenTextenJederMinute)
+{
+    const int32_t a = Sendung("ard", 20, 0, 60, "Erster", {{"Genre", Variant("Krimi")}, {"KurzBeschreibung", Variant("Spannend")}});
+    const int32_t b = Sendung("zdf", 20, 15, 30, "Zweiter", {{"Genre", Variant("Show")}});
+    const auto bauen = [&](int minute) {
+        daten.UhrStellen(daten.Um(20, minute));
+        bauer.ShowPrimetime(daten.Jetzt(), 1);
+        return Seite(QStringLiteral("primetime.html"));
+    };
+    const QString vorher = bauen(30);
+    EXPECT_TRUE(vorher.contains(QLatin1String("<b>Erster</B>")));
+    EXPECT_TRUE(vorher.contains(QLatin1String("Krimi, Spannend")));
+    daten.Ausfuehren(QStringLiteral("Update Sendungen Set Titel='Neu & anders', KurzBeschreibung='Ruhig' Where Pos=%1").arg(a));
+    daten.Ausfuehren(QStringLiteral("Update Sendungen Set Genre='Quiz', Originaltitel='Quizz' Where Pos=%1").arg(b));
+    const QString geaendert = bauen(31);
+    EXPECT_TRUE(geaendert.contains(QLatin1String("<b>Neu &amp; anders</B>")));
+    EXPECT_TRUE(geaendert.contains(QLatin1String("Krimi, Ruhig")));
+    EXPECT_TRUE(geaendert.contains(QLatin1String("Quiz, &#39;Quizz&#39;")));
+    EXPECT_FALSE(geaendert.contains(QLatin1String("Erster")));
+    EXPECT_FALSE(geaendert.contains(QLatin1String("Spannend")));
+    EXPECT_FALSE(geaendert.contains(QLatin1String("Show<")));
+    daten.Ausfuehren(QStringLiteral("Update Sendungen Set Titel='Erster', KurzBeschreibung='Spannend' Where Pos=%1").arg(a));
+    daten.Ausfuehren(QStringLiteral("Update Sendungen Set Genre='Show', Originaltitel=Null Where Pos=%1").arg(b));
+    QString zurueck = bauen(32);
+    EXPECT_EQ(zurueck.replace(QLatin1String("20:32"), QLatin1String("20:30")).replace(QLatin1String("203200"), QLatin1String("203000")), vorher);
+}
+
 // Each row shows its own broadcast's symbols, also where an earlier row or page had others.
 TEST_F(Markenseite, PrimetimeSymboleJeSendung)
 {

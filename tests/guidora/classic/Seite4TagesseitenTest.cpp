@@ -273,6 +273,34 @@ TEST_F(Primetime4, OhneFavoritenNurAbstandszeileUndAnsichtslinks)
     EXPECT_TRUE(seite.contains(QLatin1String("[ZurFavoritenliste]")));
 }
 
+// The rows of what runs now follow their broadcasts' texts from minute to minute, also
+// where a changed row keeps its number, and come back as they were with the texts.
+TEST_F(Primetime4, JetztFolgtDenTextenJederMinute)
+{
+    Sender({{"ard", true, 1}, {"zdf", true, 2}});
+    const int32_t a = Sendung("ard", 20, 0, 60, QStringLiteral("Erster"),
+                              {{"Genre", Variant(QStringLiteral("Krimi"))}, {"KurzBeschreibung", Variant(QStringLiteral("Spannend"))}});
+    const int32_t b = Sendung("zdf", 20, 15, 30, QStringLiteral("Zweiter"), {{"Genre", Variant(QStringLiteral("Show"))}});
+    const auto bauen = [&](int minute) {
+        daten.UhrStellen(daten.Um(20, minute));
+        bauer.ShowPrimetime(daten.Jetzt(), 1);
+        return Primetime();
+    };
+    const QString vorher = bauen(30);
+    EXPECT_TRUE(ZeileMit(vorher, QStringLiteral("Erster")).contains(QLatin1String("Krimi, Spannend")));
+    daten.Ausfuehren(QStringLiteral("Update Sendungen Set Titel='Neu & anders', KurzBeschreibung='Ruhig' Where Pos=%1").arg(a));
+    daten.Ausfuehren(QStringLiteral("Update Sendungen Set Genre='Quiz', Originaltitel='Quizz' Where Pos=%1").arg(b));
+    const QString geaendert = bauen(31);
+    EXPECT_TRUE(ZeileMit(geaendert, QStringLiteral("Neu &amp; anders")).contains(QLatin1String("Krimi, Ruhig")));
+    EXPECT_TRUE(ZeileMit(geaendert, QStringLiteral("Zweiter")).contains(QLatin1String("Quiz, &#39;Quizz&#39;")));
+    EXPECT_FALSE(geaendert.contains(QLatin1String("Erster")));
+    EXPECT_FALSE(geaendert.contains(QLatin1String("Spannend")));
+    daten.Ausfuehren(QStringLiteral("Update Sendungen Set Titel='Erster', KurzBeschreibung='Spannend' Where Pos=%1").arg(a));
+    daten.Ausfuehren(QStringLiteral("Update Sendungen Set Genre='Show', Originaltitel=Null Where Pos=%1").arg(b));
+    QString zurueck = bauen(32);
+    EXPECT_EQ(zurueck.replace(QLatin1String("20:32"), QLatin1String("20:30")), vorher);
+}
+
 // The whole page against its copy from before, for now and soon, with the codes and the
 // end times shown and without: marks of every kind, a rating, a channel without data,
 // texts to escape and outside ASCII.
