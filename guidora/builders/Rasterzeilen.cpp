@@ -7,15 +7,61 @@
 #include "shared/GemeinsamesModulSender.h"
 
 #include <array>
+#include <cmath>
+#include <cstring>
 
 namespace Rasterzeilen {
 
+namespace {
+
+// The bytes a text of the listings is written as they stand: ASCII that needs no escape.
+constexpr std::array<bool, 256> Schlicht = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 0x80; ++c)
+        t[std::size_t(c)] = c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
+    return t;
+}();
+
+}  // namespace
+
 void TextAnhaengen(Seitenbytes& b, const Dao::Zeilenleser& zeilen, int nummer)
 {
-    // Taken from its stored UTF-8 without a QString where the writer covers it.
+    // Taken from its stored UTF-8 without a QString where the writer covers it; most
+    // titles need no escape and go in as one piece.
     QByteArrayView utf8;
-    if (!zeilen.Utf8(nummer, utf8) || !b.Utf8Escaped(utf8))
+    if (!zeilen.Utf8(nummer, utf8)) {
         Plattform::ZuCp1252Anhaengen(b.Fertig(), ModulSeitenrahmen::H(zeilen.Text(nummer)));
+        return;
+    }
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const qsizetype n = utf8.size();
+    qsizetype i = 0;
+    while (i < n && Schlicht[p[i]])
+        ++i;
+    if (i == n)
+        b.Bytes(utf8);
+    else if (!b.Utf8Escaped(utf8))
+        Plattform::ZuCp1252Anhaengen(b.Fertig(), ModulSeitenrahmen::H(zeilen.Text(nummer)));
+}
+
+Zeitpunkt Zerlegen(double datum)
+{
+    // As Plattform's own splitting of a date value.
+    const double t = std::trunc(datum);
+    Zeitpunkt z{static_cast<long long>(t), std::llround(std::fabs(datum - t) * 86400)};
+    if (z.sek >= 86400) {
+        z.sek -= 86400;
+        z.tag += 1;
+    }
+    return z;
+}
+
+void StundeMinuteAnhaengen(Seitenbytes& b, long long sek)
+{
+    const int minuten = int(sek / 60);
+    b.Zwei(minuten / 60);
+    b.Zeichen(':');
+    b.Zwei(minuten % 60);
 }
 
 std::unordered_map<const cSender*, int> KanaeleNummerieren()
@@ -41,7 +87,7 @@ bool KennungGewechselt(const Dao::Zeilenleser& zeilen, int feld, QByteArray& let
         text = zeilen.Text(feld).toUtf8();
         kennung = text;
     }
-    if (kennung == letzter)
+    if (kennung.size() == letzter.size() && (kennung.isEmpty() || std::memcmp(kennung.data(), letzter.constData(), std::size_t(kennung.size())) == 0))
         return false;
     letzter = kennung.toByteArray();
     return true;
@@ -50,10 +96,13 @@ bool KennungGewechselt(const Dao::Zeilenleser& zeilen, int feld, QByteArray& let
 double Minuten(const Dao::Zeilenleser& zeilen, int nummer, double (*val)(const QString&))
 {
     QByteArrayView t;
-    int wert = 0;
-    if (zeilen.Utf8(nummer, t) && !t.isEmpty() && t.size() <= 9
-        && std::all_of(t.begin(), t.end(), [](char z) { return z >= '0' && z <= '9'; })) {
-        std::from_chars(t.data(), t.data() + t.size(), wert);
+    if (zeilen.Utf8(nummer, t) && !t.isEmpty() && t.size() <= 9) {
+        int wert = 0;
+        for (const char z : t) {
+            if (z < '0' || z > '9')
+                return val(zeilen.Text(nummer));
+            wert = wert * 10 + (z - '0');
+        }
         return wert;
     }
     return val(zeilen.Text(nummer));
@@ -88,19 +137,18 @@ double Zahlenleser::Lesen(Rasterzeile& z)
 
 void MiniSymboleAnhaengen(Seitenbytes& b, const Rasterzeile& z, const char* texte, bool laufend, bool favorit)
 {
-    static const std::array<QByteArray, 6> bewertungstexte = [] {
+    // Each rating's picture up to its words, made once.
+    static const std::array<QByteArray, 6> bewertungen = [] {
         std::array<QByteArray, 6> t;
         for (int i = 1; i <= 5; ++i)
-            t[std::size_t(i)] = Plattform::ZuCp1252(ModulSendungssymbole::Bewertungstext(i));
+            t[std::size_t(i)] = "<img src='gifs\\velmora_symbol-mini-bew" + QByteArray::number(i) + ".gif' alt='"
+                                + Plattform::ZuCp1252(ModulSendungssymbole::Bewertungstext(i));
         return t;
     }();
     if (z.KzFilm)
         b.An("<img src='gifs\\velmora_symbol-mini-film.gif' alt='Film' border=0>");
     if (z.Bewertung >= 1 && z.Bewertung <= 5) {
-        b.An("<img src='gifs\\velmora_symbol-mini-bew");
-        b.Zahl(z.Bewertung);
-        b.An(".gif' alt='");
-        b.An(bewertungstexte[std::size_t(z.Bewertung)]);
+        b.An(bewertungen[std::size_t(z.Bewertung)]);
         if (z.ende > z.kritik) {
             b.An(", ");
             b.An(texte + z.kritik, z.ende - z.kritik);
@@ -111,6 +159,39 @@ void MiniSymboleAnhaengen(Seitenbytes& b, const Rasterzeile& z, const char* text
         b.An("<img src='gifs\\velmora_symbol-mini-jetzt.gif' alt='Diese Sendung l\xe4uft im Moment.' border=0>");
     if (favorit)
         b.An("<img src='gifs\\velmora_symbol-mini-markierung.gif' alt='Diese Sendung befindet sich auf der Favoritenliste.' border=0>");
+}
+
+Zellform::Zellform(QByteArrayView hervorhebung, QByteArrayView schrift, QByteArrayView linkVorn, QByteArrayView linkHinten,
+                   QByteArrayView linkEnde)
+{
+    for (const int i : {0, 1}) {
+        const QByteArrayView attribut = i ? hervorhebung : QByteArrayView();
+        m_vorZeit[std::size_t(i)] = "<tr><td valign=top align=left width=34 " + attribut.toByteArray() + ">" + schrift.toByteArray()
+                                    + linkVorn.toByteArray();
+        m_vorTitel[std::size_t(i)] = linkEnde.toByteArray() + "</font></td><td valign=top align=left " + attribut.toByteArray() + ">"
+                                     + schrift.toByteArray() + linkVorn.toByteArray();
+        const QByteArray fett = i ? "<b>" : "", fettEnde = i ? "</b>" : "";
+        m_nachPos[std::size_t(i)] = linkHinten.toByteArray() + fett;
+        m_nachZeit[std::size_t(i)] = "&nbsp;<br>" + fettEnde;
+        m_ende[std::size_t(i)] = fettEnde + linkEnde.toByteArray() + "</font></td></tr>";
+    }
+}
+
+void Zellform::Anhaengen(Seitenbytes& b, const Rasterzeile& z, const char* texte, bool laufend, bool favorit) const
+{
+    const QByteArrayView nummer(texte + z.nummer, z.zeit - z.nummer);
+    const std::size_t film = z.KzFilm ? 1 : 0;
+    b.An(m_vorZeit[laufend ? 1 : 0]);
+    b.Bytes(nummer);
+    b.An(m_nachPos[film]);
+    b.An(texte + z.zeit, z.titel - z.zeit);
+    b.An(m_nachZeit[film]);
+    MiniSymboleAnhaengen(b, z, texte, laufend, favorit);
+    b.An(m_vorTitel[laufend ? 1 : 0]);
+    b.Bytes(nummer);
+    b.An(m_nachPos[film]);
+    b.An(texte + z.titel, z.kritik - z.titel);
+    b.An(m_ende[film]);
 }
 
 }  // namespace Rasterzeilen

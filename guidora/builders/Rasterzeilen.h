@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <unordered_map>
@@ -17,17 +18,30 @@ class cSender;
 
 namespace Rasterzeilen {
 
-// What a cell shows of a broadcast; zeit, titel, kritik and ende are the bounds of its
-// time of day, title and short review, one after the other in the grid's text store.
+// What a cell shows of a broadcast; nummer, zeit, titel, kritik and ende are the bounds
+// of its Pos in digits, its time of day, title and short review, one after the other in
+// the grid's text store.
 struct Rasterzeile {
     int32_t Pos;
     int16_t Bewertung;
     bool KzFilm;
-    qsizetype zeit, titel, kritik, ende;
+    int32_t nummer, zeit, titel, kritik, ende;
 };
 
 // Column nummer of the current row, as H(zeilen.Text(nummer)) in the pages' code page.
 void TextAnhaengen(Seitenbytes& b, const Dao::Zeilenleser& zeilen, int nummer);
+
+// A date value as whole days and the second of its day (0 to 86399), rounded as the
+// platform's date functions round it: NurTag is tag, NurZeit is sek / 86400.
+struct Zeitpunkt {
+    long long tag;
+    long long sek;
+};
+Zeitpunkt Zerlegen(double datum);
+
+// "hh:nn" of a second of the day, as ModulSeitenrahmen::StundeMinuteAnhaengen writes the
+// time of day sek / 86400.
+void StundeMinuteAnhaengen(Seitenbytes& b, long long sek);
 
 // Numbers the chosen channels 1…n as the grid's columns and empties what a build fills per
 // channel: the evening pick and the sections' lists.
@@ -61,5 +75,22 @@ private:
 // film, rating, running, favourite; the rating's words followed by the short review of
 // the text store, where the row has one.
 void MiniSymboleAnhaengen(Seitenbytes& b, const Rasterzeile& z, const char* texte, bool laufend, bool favorit);
+
+// The fixed pieces of a grid row in one look, put together once per build: its time cell
+// and its title cell, each a link to the broadcast's options.
+class Zellform {
+public:
+    // hervorhebung: the cell's attribute for a broadcast running now; schrift: the font
+    // tag each cell starts with; linkVorn and linkHinten go around the Pos; linkEnde
+    // closes the link.
+    Zellform(QByteArrayView hervorhebung, QByteArrayView schrift, QByteArrayView linkVorn, QByteArrayView linkHinten,
+             QByteArrayView linkEnde);
+    // The row "<tr>…</tr>" of z, its texts from the store texte.
+    void Anhaengen(Seitenbytes& b, const Rasterzeile& z, const char* texte, bool laufend, bool favorit) const;
+
+private:
+    std::array<QByteArray, 2> m_vorZeit, m_vorTitel;          // by running
+    std::array<QByteArray, 2> m_nachPos, m_nachZeit, m_ende;   // by film
+};
 
 }  // namespace Rasterzeilen

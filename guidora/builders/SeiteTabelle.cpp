@@ -197,22 +197,25 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     for (; !zeilen.Eof(); zeilen.MoveNext()) {
         Rasterzeile z{};
         const double beginn = zahlen.Lesen(z);
+        const Zeitpunkt zeitpunkt = Zerlegen(beginn);
         // The time of day in whole seconds, as Stunde, Minute and Sekunde give it.
-        const double uhrzeit = Plattform::NurZeit(beginn);
+        const double uhrzeit = double(zeitpunkt.sek) / 86400;
 
         if (KennungGewechselt(zeilen, fKennung, letzterKey) || !kanal) {
             kanal = colFavoritenSender(zeilen.Text(fKennung)).get();
             c = nummer.at(kanal);
         }
 
-        z.zeit = textbytes.Stelle();
-        StundeMinuteAnhaengen(textbytes, uhrzeit);
-        z.titel = textbytes.Stelle();
+        z.nummer = int32_t(textbytes.Stelle());
+        textbytes.Zahl(z.Pos);
+        z.zeit = int32_t(textbytes.Stelle());
+        StundeMinuteAnhaengen(textbytes, zeitpunkt.sek);
+        z.titel = int32_t(textbytes.Stelle());
         TextAnhaengen(textbytes, zeilen, fTitel);
-        z.kritik = textbytes.Stelle();
+        z.kritik = int32_t(textbytes.Stelle());
         if (z.Bewertung >= 1 && z.Bewertung <= 4)
             TextAnhaengen(textbytes, zeilen, fKurzkritik);
-        z.ende = textbytes.Stelle();
+        z.ende = int32_t(textbytes.Stelle());
 
         const int index = int(raster.size());
         raster.push_back(z);
@@ -231,7 +234,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         std::shared_ptr<cSendung> laufend;
         if (beginn - 1.0 / (24 * 60) <= jetzt) {
             // From 1899 on the day's number is the date's, as DateSerial gives it.
-            double datum = Plattform::NurTag(beginn);
+            double datum = double(zeitpunkt.tag);
             if (beginn < 0) {
                 int jahr = 0, monat = 0, tagImMonat = 0;
                 Plattform::ZuQDate(beginn).getDate(&jahr, &monat, &tagImMonat);
@@ -317,6 +320,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         laufendPos[std::size_t(c)] = kanalC.SendungAktuell.IstNichts() ? 0 : kanalC.SendungAktuell()->Pos;
     }
     const char* const t = texte.constData();
+    const Zellform form("bgcolor=#D0E0FF", "<font face=Verdana size=1>", linkVornBytes, linkHintenBytes, "</a>");
     for (int k = 1; k <= 7; ++k) {
         tafel.An("<tr>");
         tafel.An(zeilenende);
@@ -328,33 +332,10 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
                 b.An("<font face=Verdana size=1>&nbsp;</font></td>");
             else {
                 b.An("<table border=0 cellspacing=0 cellpadding=0 width=100%>");
+                const int32_t laufendC = laufendPos[std::size_t(c)];
                 for (const int i : liste) {
                     const Rasterzeile& s = raster[std::size_t(i)];
-                    const bool laufend = laufendPos[std::size_t(c)] != 0 && s.Pos == laufendPos[std::size_t(c)];
-                    // A cell's opening up to its link and the bold start of a film.
-                    auto zelle = [&](QByteArrayView anfang) {
-                        b.Bytes(anfang);
-                        if (laufend)
-                            b.An("bgcolor=#D0E0FF");
-                        b.An("><font face=Verdana size=1>");
-                        b.An(linkVornBytes);
-                        b.Zahl(s.Pos);
-                        b.An(linkHintenBytes);
-                        if (s.KzFilm)
-                            b.An("<b>");
-                    };
-                    zelle("<tr><td valign=top align=left width=34 ");
-                    b.An(t + s.zeit, s.titel - s.zeit);
-                    b.An("&nbsp;<br>");
-                    if (s.KzFilm)
-                        b.An("</b>");
-                    MiniSymboleAnhaengen(b, s, t, laufend, InListe(FavoritenPosListe, s.Pos));
-                    b.An("</a></font></td>");
-                    zelle("<td valign=top align=left ");
-                    b.An(t + s.titel, s.kritik - s.titel);
-                    if (s.KzFilm)
-                        b.An("</b>");
-                    b.An("</a></font></td></tr>");
+                    form.Anhaengen(b, s, t, laufendC != 0 && s.Pos == laufendC, InListe(FavoritenPosListe, s.Pos));
                 }
                 b.An("</table>");
                 if (k == 7)
