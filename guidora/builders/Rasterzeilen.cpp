@@ -29,19 +29,20 @@ void TextAnhaengen(Seitenbytes& b, const Dao::Zeilenleser& zeilen, int nummer)
     // Taken from its stored UTF-8 without a QString where the writer covers it; most
     // titles need no escape and go in as one piece.
     QByteArrayView utf8;
-    if (!zeilen.Utf8(nummer, utf8)) {
-        Plattform::ZuCp1252Anhaengen(b.Fertig(), ModulSeitenrahmen::H(zeilen.Text(nummer)));
-        return;
+    if (zeilen.Utf8(nummer, utf8)) {
+        const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+        const qsizetype n = utf8.size();
+        qsizetype i = 0;
+        while (i < n && Schlicht[p[i]])
+            ++i;
+        if (i == n) {
+            b.Bytes(utf8);
+            return;
+        }
+        if (b.Utf8Escaped(utf8))
+            return;
     }
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
-    const qsizetype n = utf8.size();
-    qsizetype i = 0;
-    while (i < n && Schlicht[p[i]])
-        ++i;
-    if (i == n)
-        b.Bytes(utf8);
-    else if (!b.Utf8Escaped(utf8))
-        Plattform::ZuCp1252Anhaengen(b.Fertig(), ModulSeitenrahmen::H(zeilen.Text(nummer)));
+    Plattform::ZuCp1252Anhaengen(b.Fertig(), ModulSeitenrahmen::H(zeilen.Text(nummer)));
 }
 
 Zeitpunkt Zerlegen(double datum)
@@ -79,20 +80,6 @@ std::unordered_map<const cSender*, int> KanaeleNummerieren()
     return nummer;
 }
 
-bool KennungGewechselt(const Dao::Zeilenleser& zeilen, int feld, QByteArray& letzter)
-{
-    QByteArrayView kennung;
-    QByteArray text;
-    if (!zeilen.Utf8(feld, kennung)) {
-        text = zeilen.Text(feld).toUtf8();
-        kennung = text;
-    }
-    if (kennung.size() == letzter.size() && (kennung.isEmpty() || std::memcmp(kennung.data(), letzter.constData(), std::size_t(kennung.size())) == 0))
-        return false;
-    letzter = kennung.toByteArray();
-    return true;
-}
-
 double Minuten(const Dao::Zeilenleser& zeilen, int nummer, double (*val)(const QString&))
 {
     QByteArrayView t;
@@ -108,14 +95,15 @@ double Minuten(const Dao::Zeilenleser& zeilen, int nummer, double (*val)(const Q
     return val(zeilen.Text(nummer));
 }
 
-Zahlenleser::Zahlenleser(const Dao::Zeilenleser& zeilen, const SendungsZeilen& spalten)
+Rasterleser::Rasterleser(const Dao::Zeilenleser& zeilen, const SendungsZeilen& spalten)
     : m_zeilen(zeilen), m_spalten(spalten), m_pos(zeilen.Feldnummer(QStringLiteral("Pos"))),
       m_beginn(zeilen.Feldnummer(QStringLiteral("Beginn"))), m_bewertung(zeilen.Feldnummer(QStringLiteral("Bewertung"))),
-      m_film(zeilen.Feldnummer(QStringLiteral("KzFilm")))
+      m_film(zeilen.Feldnummer(QStringLiteral("KzFilm"))), m_kennung(zeilen.Feldnummer(QStringLiteral("SenderKennung"))),
+      m_titel(zeilen.Feldnummer(QStringLiteral("Titel")))
 {
 }
 
-double Zahlenleser::Lesen(Rasterzeile& z)
+double Rasterleser::Lesen(Rasterzeile& z)
 {
     double pos = 0, beginn = 0, bewertung = 0, film = 0;
     // The rating is a Long in the table and a 16-bit number in the record.
@@ -134,6 +122,24 @@ double Zahlenleser::Lesen(Rasterzeile& z)
     z.KzFilm = m_arbeit.KzFilm;
     return m_arbeit.Beginn;
 }
+
+bool Rasterleser::KanalGewechselt()
+{
+    QByteArrayView kennung;
+    QByteArray text;
+    if (!m_zeilen.Utf8(m_kennung, kennung)) {
+        text = Kennung().toUtf8();
+        kennung = text;
+    }
+    if (!m_erste && kennung.size() == m_letzteKennung.size()
+        && (kennung.isEmpty() || std::memcmp(kennung.data(), m_letzteKennung.constData(), std::size_t(kennung.size())) == 0))
+        return false;
+    m_erste = false;
+    m_letzteKennung = kennung.toByteArray();
+    return true;
+}
+
+void Rasterleser::TitelAnhaengen(Seitenbytes& b) const { TextAnhaengen(b, m_zeilen, m_titel); }
 
 void MiniSymboleAnhaengen(Seitenbytes& b, const Rasterzeile& z, const char* texte, bool laufend, bool favorit)
 {

@@ -47,27 +47,32 @@ void StundeMinuteAnhaengen(Seitenbytes& b, long long sek);
 // channel: the evening pick and the sections' lists.
 std::unordered_map<const cSender*, int> KanaeleNummerieren();
 
-// Whether the current row's channel key (column feld) differs from letzter, which then
-// takes it: the rows come by channel, so a channel is looked up only where it changes.
-bool KennungGewechselt(const Dao::Zeilenleser& zeilen, int feld, QByteArray& letzter);
-
 // val(zeilen.Text(nummer)), for plain digits without the QString; val is the page's own
 // Val, which the digits do not need.
 double Minuten(const Dao::Zeilenleser& zeilen, int nummer, double (*val)(const QString&));
 
-// Pos, Beginn, Bewertung and KzFilm of the reader's rows: straight from the row where they
-// are stored as such, otherwise as the record converts the columns of spalten, which name
-// them.
-class Zahlenleser {
+// What every row of the grids' query gives, read in one look at the row: Pos, Beginn,
+// Bewertung and KzFilm (straight from the row where they are stored as such, otherwise as
+// the record converts the columns of spalten, which name them), the channel key and the
+// title.
+class Rasterleser {
 public:
-    Zahlenleser(const Dao::Zeilenleser& zeilen, const SendungsZeilen& spalten);
-    // Pos, Bewertung and KzFilm of the current row into z; gives its Beginn.
+    Rasterleser(const Dao::Zeilenleser& zeilen, const SendungsZeilen& spalten);
+    // Reads the current row: Pos, Bewertung and KzFilm into z; gives its Beginn.
     double Lesen(Rasterzeile& z);
+    // Whether the row's channel key differs from the last row's (the first row's does):
+    // the rows come by channel, so a channel is looked up only where it changes.
+    bool KanalGewechselt();
+    QString Kennung() const { return m_zeilen.Text(m_kennung); }
+    // The title, as H(zeilen.Text(Titel)) in the pages' code page.
+    void TitelAnhaengen(Seitenbytes& b) const;
 
 private:
     const Dao::Zeilenleser& m_zeilen;
     const SendungsZeilen& m_spalten;
-    int m_pos, m_beginn, m_bewertung, m_film;
+    int m_pos, m_beginn, m_bewertung, m_film, m_kennung, m_titel;
+    QByteArray m_letzteKennung;
+    bool m_erste = true;
     cSendung m_arbeit;
 };
 

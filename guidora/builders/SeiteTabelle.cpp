@@ -82,6 +82,31 @@ QString GrossesLogo(const cSender& s)
            + QStringLiteral("_gr.gif' alt='' border=0><br>");
 }
 
+// What the cells show of a channel itself, in the pages' code page: made again only when
+// its name or logo changed.
+struct Kanalstuecke {
+    QString bezeichnung, zeichen;
+    QByteArray name;     // Namenszeile
+    QByteArray logo;     // GrossesLogo
+    QByteArray zeichenH; // the logo's name, escaped
+};
+
+const Kanalstuecke& Stuecke(int c, const cSender& s)
+{
+    static std::vector<Kanalstuecke> stuecke;
+    if (stuecke.size() <= std::size_t(c))
+        stuecke.resize(std::size_t(c) + 1);
+    Kanalstuecke& k = stuecke[std::size_t(c)];
+    if (k.name.isNull() || k.bezeichnung != s.Bezeichnung || k.zeichen != s.SenderZeichen) {
+        k.bezeichnung = s.Bezeichnung;
+        k.zeichen = s.SenderZeichen;
+        k.name = Plattform::ZuCp1252(Namenszeile(s.Bezeichnung));
+        k.logo = Plattform::ZuCp1252(GrossesLogo(s));
+        k.zeichenH = Plattform::ZuCp1252(H(s.SenderZeichen));
+    }
+    return k;
+}
+
 }  // namespace
 
 void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
@@ -172,9 +197,8 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
                                                 QStringLiteral("Kurzkritik"), QStringLiteral("Dauer"), QStringLiteral("KzFilm"),
                                                 QStringLiteral("Bilddateiname"), QStringLiteral("KzBilddateiHeruntergeladen")});
     const SendungsZeilen alleSpalten(zeilen);
-    const int fKennung = zeilen.Feldnummer(QStringLiteral("SenderKennung")), fTitel = zeilen.Feldnummer(QStringLiteral("Titel")),
-              fKurzkritik = zeilen.Feldnummer(QStringLiteral("Kurzkritik")), fDauer = zeilen.Feldnummer(QStringLiteral("Dauer"));
-    Zahlenleser zahlen(zeilen, zellenSpalten);
+    const int fKurzkritik = zeilen.Feldnummer(QStringLiteral("Kurzkritik")), fDauer = zeilen.Feldnummer(QStringLiteral("Dauer"));
+    Rasterleser leser(zeilen, zellenSpalten);
     // The rows go into plain records kept from build to build; only the evening pick and
     // the broadcast running now become records of their own.
     static std::vector<Rasterzeile> raster;
@@ -191,18 +215,17 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     std::vector<int> wahlBewertung(static_cast<std::size_t>(n + 1), 0);
     // Whether a channel's pick is the record of a running one, read whole.
     std::vector<bool> wahlLaufend(static_cast<std::size_t>(n + 1), false);
-    QByteArray letzterKey;
     cSender* kanal = nullptr;
     int c = 0;
     for (; !zeilen.Eof(); zeilen.MoveNext()) {
         Rasterzeile z{};
-        const double beginn = zahlen.Lesen(z);
+        const double beginn = leser.Lesen(z);
         const Zeitpunkt zeitpunkt = Zerlegen(beginn);
         // The time of day in whole seconds, as Stunde, Minute and Sekunde give it.
         const double uhrzeit = double(zeitpunkt.sek) / 86400;
 
-        if (KennungGewechselt(zeilen, fKennung, letzterKey) || !kanal) {
-            kanal = colFavoritenSender(zeilen.Text(fKennung)).get();
+        if (leser.KanalGewechselt()) {
+            kanal = colFavoritenSender(leser.Kennung()).get();
             c = nummer.at(kanal);
         }
 
@@ -211,7 +234,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         z.zeit = int32_t(textbytes.Stelle());
         StundeMinuteAnhaengen(textbytes, zeitpunkt.sek);
         z.titel = int32_t(textbytes.Stelle());
-        TextAnhaengen(textbytes, zeilen, fTitel);
+        leser.TitelAnhaengen(textbytes);
         z.kritik = int32_t(textbytes.Stelle());
         if (z.Bewertung >= 1 && z.Bewertung <= 4)
             TextAnhaengen(textbytes, zeilen, fKurzkritik);
@@ -284,32 +307,34 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     QByteArray zellen;
     zellen.reserve(tafelZuletzt + tafelZuletzt / 8);
     Seitenbytes tafel(zellen);
-    auto linkAnhaengen = [&](QString& z, int32_t pos) {
-        z += linkVorn;
-        z += QString::number(pos);
-        z += linkHinten;
-    };
     const char zeilenende[] = "\r\n";
     tafel.An("<tr>");
     tafel.An(zeilenende);
     for (int c = 1; c <= n; ++c) {
         cSender& kanalC = *colFavoritenSender(c);
         const cSendung& wahl = *kanalC.SendungTemp();
-        QString z = QStringLiteral("<td width=120 height=50 bgcolor=#FFFFFF valign=top align=center><center>"
-                                   "<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1 color=#000000>");
+        const Kanalstuecke& k = Stuecke(c, kanalC);
+        tafel.An("<td width=120 height=50 bgcolor=#FFFFFF valign=top align=center><center>"
+                 "<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1 color=#000000>");
         if (wahl.Pos != 0) {
-            linkAnhaengen(z, wahl.Pos);
-            z += QStringLiteral("<font face=Verdana size=1 color=#000000>");
-            if (!wahl.Bilddateiname.isEmpty() && wahl.KzBilddateiHeruntergeladen)
-                z += QStringLiteral("<img src='") + H(Seitentext::BildVerkleinern(wahl.Bildpfad(w.Bilderordner), 0, 77))
-                     + QStringLiteral("' alt='' border=0><br>");
-            else
-                z += GrossesLogo(kanalC);
-            z += QStringLiteral("<b>") + H(wahl.Titel) + QStringLiteral("</b> | ") + H(wahl.Genre) + QStringLiteral("<br></font></a>");
+            tafel.An(linkVornBytes);
+            tafel.Zahl(wahl.Pos);
+            tafel.An(linkHintenBytes);
+            tafel.An("<font face=Verdana size=1 color=#000000>");
+            if (!wahl.Bilddateiname.isEmpty() && wahl.KzBilddateiHeruntergeladen) {
+                tafel.An("<img src='");
+                tafel.Text(H(Seitentext::BildVerkleinern(wahl.Bildpfad(w.Bilderordner), 0, 77)));
+                tafel.An("' alt='' border=0><br>");
+            } else
+                tafel.An(k.logo);
+            tafel.An("<b>");
+            tafel.Text(H(wahl.Titel));
+            tafel.An("</b> | ");
+            tafel.Text(H(wahl.Genre));
+            tafel.An("<br></font></a>");
         } else
-            z += GrossesLogo(kanalC);
-        z += QStringLiteral("</font></center></td>");
-        tafel.An(Plattform::ZuCp1252(z));
+            tafel.An(k.logo);
+        tafel.An("</font></center></td>");
         tafel.An(zeilenende);
     }
     tafel.An("</tr>");
@@ -393,13 +418,13 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
                     b.An("]>");
                 }
                 b.An("<IMG SRC='gifs\\");
-                b.Text(H(kanalC.SenderZeichen));
+                b.An(Stuecke(c, kanalC).zeichenH);
                 b.An("' border=0 align=middle>");
                 if (mitLink)
                     b.An("</A>");
             }
             b.An("</td><td width=2></td><td>\r\n");
-            b.Text(Namenszeile(kanalC.Bezeichnung));
+            b.An(Stuecke(c, kanalC).name);
             b.An("\r\n</td></tr>\r\n</table>\r\n</td>\r\n");
         }
     }
@@ -439,7 +464,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
             if (!kanalC.SenderZeichen.isEmpty())
                 b.An("<img src='gifs\\velmora_senderlogoplatzhalter.gif' border=0 align=middle>");
             b.An("</td><td width=2></td><td>\r\n");
-            b.Text(Namenszeile(kanalC.Bezeichnung));
+            b.An(Stuecke(c, kanalC).name);
             b.An("\r\n</td></tr>\r\n</table>\r\n</td>\r\n");
         }
     }

@@ -111,9 +111,8 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
                                           QStringLiteral("KzBilddateiHeruntergeladen"), QStringLiteral("Dauer")});
     const SendungsZeilen laufend(zeilen, {QStringLiteral("Showview"), QStringLiteral("Originaltitel"), QStringLiteral("Bewertungen"),
                                           QStringLiteral("SendungID"), QStringLiteral("KzInFavoritenliste")});
-    const int fKennung = zeilen.Feldnummer(QStringLiteral("SenderKennung")), fTitel = zeilen.Feldnummer(QStringLiteral("Titel")),
-              fDauer = zeilen.Feldnummer(QStringLiteral("Dauer"));
-    Rasterzeilen::Zahlenleser zahlen(zeilen, gezeigt);
+    const int fDauer = zeilen.Feldnummer(QStringLiteral("Dauer"));
+    Rasterzeilen::Rasterleser leser(zeilen, gezeigt);
 
     const double tag = Plattform::NurTag(anzeigeDatum);
     const long long abendVon = Sekunden(tag + Plattform::TimeSerial(20, 15, 0));
@@ -128,18 +127,17 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
     r.Anfang.assign(std::size_t(n + 1) * 8 + 1, 0);
     // Whether a channel's evening highlight has been read as running now as well.
     std::vector<bool> tippLaufend(std::size_t(n + 1), false);
-    QByteArray letzterKey;
     cSender* kanal = nullptr;
     int c = 0;
     for (; !zeilen.Eof(); zeilen.MoveNext()) {
         Rasterzeilen::Rasterzeile z{};
-        const double wert = zahlen.Lesen(z);
+        const double wert = leser.Lesen(z);
         // As the record's Datum() + Uhrzeit().
         const double uhrzeit = Plattform::NurZeit(wert);
         const long long beginn = Sekunden(Plattform::NurTag(wert) + uhrzeit);
 
-        if (Rasterzeilen::KennungGewechselt(zeilen, fKennung, letzterKey) || !kanal) {
-            kanal = colFavoritenSender(zeilen.Text(fKennung)).get();
+        if (leser.KanalGewechselt()) {
+            kanal = colFavoritenSender(leser.Kennung()).get();
             c = nummer.at(kanal);
         }
 
@@ -148,7 +146,7 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
                 z.zeit = texte.Stelle();
                 ModulSeitenrahmen::StundeMinuteAnhaengen(texte, uhrzeit);
                 z.titel = texte.Stelle();
-                Rasterzeilen::TextAnhaengen(texte, zeilen, fTitel);
+                leser.TitelAnhaengen(texte);
                 z.kritik = z.ende = texte.Stelle();
                 r.Zeilen.push_back(z);
                 const int stelle = c * 8 + k;
