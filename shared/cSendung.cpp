@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -261,44 +262,148 @@ SendungsZeilen::SendungsZeilen(const Dao::Zeilenleser& z, const QStringList& nur
     }
 }
 
+namespace {
+
+// Column nummer of the reader's current row into the member of sp, as LeseVonZeile reads it.
+void SpalteLesen(cSendung& s, const Spalte& sp, const Dao::Zeilenleser& z, int nummer)
+{
+    double zahl = 0;
+    switch (sp.art) {
+    case Art::Text: s.*sp.text = z.Text(nummer); return;
+    case Art::Lang:
+        if (z.Zahl(nummer, Dao::dbLong, zahl)) {
+            s.*sp.lang = int32_t(zahl);
+            return;
+        }
+        break;
+    case Art::Ganz16:
+        // A rating stored as Long.
+        if (z.Zahl(nummer, Dao::dbInteger, zahl) || (z.Zahl(nummer, Dao::dbLong, zahl) && zahl >= -32768 && zahl <= 32767)) {
+            s.*sp.ganz = int16_t(zahl);
+            return;
+        }
+        break;
+    case Art::Kennzeichen:
+        if (z.Zahl(nummer, Dao::dbBoolean, zahl)) {
+            s.*sp.kz = zahl != 0;
+            return;
+        }
+        break;
+    case Art::Datum:
+        if (z.Zahl(nummer, Dao::dbDate, zahl)) {
+            s.*sp.datum = zahl;
+            return;
+        }
+        break;
+    }
+    Zuweisen(s, sp, z.Wert(nummer));
+}
+
+// Whether QString::fromUtf8(utf8) would equal text; false also where this cannot tell
+// (characters beyond the common ones), so that the caller converts anew.
+bool GleichUtf8(QStringView text, QByteArrayView utf8)
+{
+    const char16_t* a = text.utf16();
+    const auto* b = reinterpret_cast<const unsigned char*>(utf8.data());
+    const qsizetype na = text.size(), nb = utf8.size();
+    qsizetype i = 0, j = 0;
+    for (;;) {
+        // Blocks of ASCII in loops the compiler widens.
+        constexpr qsizetype Block = 16;
+        while (i + Block <= nb && j + Block <= na) {
+            unsigned oder = 0, anders = 0;
+            for (qsizetype k = 0; k < Block; ++k) {
+                oder |= b[i + k];
+                anders |= unsigned(a[j + k]) ^ b[i + k];
+            }
+            if (oder >= 0x80)
+                break;
+            if (anders)
+                return false;
+            i += Block;
+            j += Block;
+        }
+        if (i == nb)
+            return j == na;
+        const unsigned c = b[i];
+        unsigned u = 0;
+        int n = 0;
+        if (c < 0x80) {
+            u = c;
+            n = 1;
+        } else if (c >= 0xC2 && c <= 0xDF && i + 1 < nb && (b[i + 1] & 0xC0) == 0x80) {
+            u = ((c & 0x1F) << 6) | (b[i + 1] & 0x3F);
+            n = 2;
+        } else if (c >= 0xE0 && c <= 0xEF && i + 2 < nb && (b[i + 1] & 0xC0) == 0x80 && (b[i + 2] & 0xC0) == 0x80) {
+            u = ((c & 0x0F) << 12) | ((b[i + 1] & 0x3F) << 6) | (b[i + 2] & 0x3F);
+            if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF) || u >= 0xFDD0)
+                return false;
+            n = 3;
+        } else
+            return false;
+        if (j == na || a[j] != u)
+            return false;
+        i += n;
+        ++j;
+    }
+}
+
+bool IstNull(double d) { return d == 0 && !std::signbit(d); }
+
+}  // namespace
+
 void cSendung::LeseVonZeile(const SendungsZeilen& spalten)
 {
     const auto& liste = Spalten();
+    for (const auto& [i, nummer] : spalten.m_spalten)
+        SpalteLesen(*this, liste[i], spalten.m_z, nummer);
+    Temp_DetailsGeladen = false;
+}
+
+bool cSendung::LeseVonZeileWieNeu(const SendungsZeilen& spalten)
+{
+    const auto& liste = Spalten();
+    if (!Temp_Beschreibung.isNull() || !Temp_Darsteller.isNull() || !Temp_HTMLSeite.isNull() || !TempInfo.isNull()
+        || !IstNull(AufnahmeBeginn) || !IstNull(AufnahmeEnde) || !rsfield_Beschreibung.IstNichts() || !rsfield_Darsteller.IstNichts()
+        || !rsfield_HTMLSeite.IstNichts())
+        return false;
+    std::vector<bool> gelesen(liste.size(), false);
+    for (const auto& [i, nummer] : spalten.m_spalten)
+        gelesen[i] = true;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const Spalte& sp = liste[i];
+        if (!(this->*sp.feld).IstNichts())
+            return false;
+        if (gelesen[i])
+            continue;
+        bool neu = false;
+        switch (sp.art) {
+        case Art::Lang: neu = this->*sp.lang == 0; break;
+        case Art::Text: neu = (this->*sp.text).isNull(); break;
+        case Art::Datum: neu = IstNull(this->*sp.datum); break;
+        case Art::Ganz16: neu = this->*sp.ganz == 0; break;
+        case Art::Kennzeichen: neu = !(this->*sp.kz); break;
+        }
+        if (!neu)
+            return false;
+    }
     for (const auto& [i, nummer] : spalten.m_spalten) {
         const Spalte& sp = liste[i];
-        double zahl = 0;
-        switch (sp.art) {
-        case Art::Text: this->*sp.text = spalten.m_z.Text(nummer); continue;
-        case Art::Lang:
-            if (spalten.m_z.Zahl(nummer, Dao::dbLong, zahl)) {
-                this->*sp.lang = int32_t(zahl);
-                continue;
-            }
-            break;
-        case Art::Ganz16:
-            // A rating stored as Long.
-            if (spalten.m_z.Zahl(nummer, Dao::dbInteger, zahl)
-                || (spalten.m_z.Zahl(nummer, Dao::dbLong, zahl) && zahl >= -32768 && zahl <= 32767)) {
-                this->*sp.ganz = int16_t(zahl);
-                continue;
-            }
-            break;
-        case Art::Kennzeichen:
-            if (spalten.m_z.Zahl(nummer, Dao::dbBoolean, zahl)) {
-                this->*sp.kz = zahl != 0;
-                continue;
-            }
-            break;
-        case Art::Datum:
-            if (spalten.m_z.Zahl(nummer, Dao::dbDate, zahl)) {
-                this->*sp.datum = zahl;
-                continue;
-            }
-            break;
+        QByteArrayView utf8;
+        if (sp.art == Art::Text && spalten.m_z.Utf8(nummer, utf8)) {
+            // As Text gives it, where the member does not hold it already.
+            QString& ziel = this->*sp.text;
+            if (utf8.isNull()) {
+                if (!ziel.isNull())
+                    ziel = QString();
+            } else if (ziel.isNull() || !GleichUtf8(ziel, utf8))
+                ziel = QString::fromUtf8(utf8);
+            continue;
         }
-        Zuweisen(*this, sp, spalten.m_z.Wert(nummer));
+        SpalteLesen(*this, sp, spalten.m_z, nummer);
     }
     Temp_DetailsGeladen = false;
+    return true;
 }
 
 void cSendung::LeseVonDatensatz2(const Dao::Recordset& rsSendungenDetails)

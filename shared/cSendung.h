@@ -152,6 +152,11 @@ public:
     // The same from a reader's current row: the columns it names; the others keep their
     // values.
     void LeseVonZeile(const SendungsZeilen& spalten);
+    // The same into this record in place, where it holds nothing a new record that read
+    // only these columns would not (no details, bound fields or memory-only values, the
+    // other columns at their defaults): then it equals such a record, its texts that held
+    // the row's value already kept as they were; otherwise false, nothing read.
+    bool LeseVonZeileWieNeu(const SendungsZeilen& spalten);
     // The detail texts of the current SendungenDetails row; the details count as loaded.
     void LeseVonDatensatz2(const Dao::Recordset& rsSendungenDetails);
     // Adds the broadcast as a new row pair; Pos becomes the new row's key. Texts are cut

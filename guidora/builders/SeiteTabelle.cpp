@@ -265,9 +265,15 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
             }
             const double start = datum + uhrzeit;
             if (start <= jetzt && start + Minuten(zeilen, fDauer, Val) / (24 * 60) > jetzt) {
-                laufend = std::make_shared<cSendung>();
-                laufend->LeseVonZeile(alleSpalten);
-                kanal->SendungAktuell.Set(laufend);
+                // The record of the last build takes the row where nothing else holds it.
+                if (!kanal->SendungAktuell.IstNichts() && kanal->SendungAktuell().use_count() == 1
+                    && kanal->SendungAktuell()->LeseVonZeileWieNeu(alleSpalten))
+                    laufend = kanal->SendungAktuell();
+                else {
+                    laufend = std::make_shared<cSendung>();
+                    laufend->LeseVonZeile(alleSpalten);
+                    kanal->SendungAktuell.Set(laufend);
+                }
             }
         }
         if (wahl) {

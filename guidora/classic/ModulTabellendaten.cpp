@@ -105,12 +105,15 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
     Dao::Zeilenleser zeilen = db.Zeilen(Abfrage(colFavoritenSender, t.Von, t.Bis));
     // The columns the grid shows; what runs now also gets the few more the other pages
     // have always found in it.
-    const SendungsZeilen gezeigt(zeilen, {QStringLiteral("Pos"), QStringLiteral("Beginn"), QStringLiteral("SenderKennung"),
-                                          QStringLiteral("Titel"), QStringLiteral("Bewertung"), QStringLiteral("KzFilm"),
-                                          QStringLiteral("Genre"), QStringLiteral("Bilddateiname"),
-                                          QStringLiteral("KzBilddateiHeruntergeladen"), QStringLiteral("Dauer")});
-    const SendungsZeilen laufend(zeilen, {QStringLiteral("Showview"), QStringLiteral("Originaltitel"), QStringLiteral("Bewertungen"),
-                                          QStringLiteral("SendungID"), QStringLiteral("KzInFavoritenliste")});
+    const QStringList gezeigtSpalten = {QStringLiteral("Pos"), QStringLiteral("Beginn"), QStringLiteral("SenderKennung"),
+                                        QStringLiteral("Titel"), QStringLiteral("Bewertung"), QStringLiteral("KzFilm"),
+                                        QStringLiteral("Genre"), QStringLiteral("Bilddateiname"),
+                                        QStringLiteral("KzBilddateiHeruntergeladen"), QStringLiteral("Dauer")};
+    const SendungsZeilen gezeigt(zeilen, gezeigtSpalten);
+    const QStringList weitere = {QStringLiteral("Showview"), QStringLiteral("Originaltitel"), QStringLiteral("Bewertungen"),
+                                 QStringLiteral("SendungID"), QStringLiteral("KzInFavoritenliste")};
+    const SendungsZeilen laufend(zeilen, weitere);
+    const SendungsZeilen beide(zeilen, gezeigtSpalten + weitere);
     const int fDauer = zeilen.Feldnummer(QStringLiteral("Dauer"));
     Rasterzeilen::Rasterleser leser(zeilen, gezeigt);
 
@@ -174,13 +177,18 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
         }
 
         if (beginn <= jetzt && beginn + std::llround(Rasterzeilen::Minuten(zeilen, fDauer, Plattform::Val) * 60.0) > jetzt) {
-            if (s)
+            if (s) {
                 tippLaufend[std::size_t(c)] = true;
+                s->LeseVonZeile(laufend);
+            } else if (!kanal->SendungAktuell.IstNichts() && kanal->SendungAktuell().use_count() == 1
+                       && kanal->SendungAktuell()->LeseVonZeileWieNeu(beide))
+                // The record of the last build takes the row where nothing else holds it.
+                s = kanal->SendungAktuell();
             else {
                 s = std::make_shared<cSendung>();
                 s->LeseVonZeile(gezeigt);
+                s->LeseVonZeile(laufend);
             }
-            s->LeseVonZeile(laufend);
             kanal->SendungAktuell.Set(s);
         }
     }

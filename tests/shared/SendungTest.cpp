@@ -7,6 +7,7 @@
 #include "shared/cSendung.h"
 
 #include <QStringList>
+#include <functional>
 
 using Testdaten::Fernsehdaten;
 
@@ -351,6 +352,91 @@ TEST_F(SendungTest, RowReaderReadsAsByNameWholeOrTheColumnsNamed)
                   .ToLong(),
               1);
     EXPECT_EQ(daten.Wert(QStringLiteral("Select Regie from Sendungen Where Pos=%1").arg(a)).ToString(), u"Ö");
+}
+
+// Every column of a record and the memory-only values, texts with whether they are null.
+QString Abbild(const cSendung& s)
+{
+    QStringList t;
+    for (const QString* x : {&s.SenderKennung, &s.Titel, &s.SendungID, &s.InhaltID, &s.Showview, &s.ShowviewVPS, &s.VPS,
+                             &s.Kategorietext, &s.Kurzbeschreibung, &s.Bilddateiname, &s.Dauer, &s.Genre, &s.Herstellungsjahr,
+                             &s.Herstellungsland, &s.Originaltitel, &s.Regie, &s.Bewertungen, &s.Kurzkritik, &s.Keywords,
+                             &s.Temp_Beschreibung, &s.Temp_Darsteller, &s.Temp_HTMLSeite, &s.TempInfo})
+        t << (x->isNull() ? QStringLiteral("<null>") : QLatin1Char('"') + *x + QLatin1Char('"'));
+    for (const double d : {double(s.Pos), s.Beginn, s.Ende, double(s.Aktualisierung), double(s.Bewertung), double(s.FSK),
+                           s.AufnahmeBeginn, s.AufnahmeEnde})
+        t << QString::number(d, 'g', 17);
+    for (const bool b : {s.KzFilm, s.Kz16zu9, s.KzDolby, s.KzDolbyDigital, s.KzDolbySurround, s.KzLive, s.KzStereo,
+                         s.KzSchwarzweis, s.KzTelefon, s.KzUncoded, s.KzUntertitel, s.KzZweikanalton, s.KzAudiodescription,
+                         s.KzBilddateiHeruntergeladen, s.KzInFavoritenliste, s.KzImArchiv, s.KzWiederholung, s.KzHDTV,
+                         s.Temp_DetailsGeladen})
+        t << QString::number(int(b));
+    return t.join(u'|');
+}
+
+// A record read in place from a row equals a new record that read the same columns, its
+// texts kept or made anew whatever they held (null, empty, the same text, another one,
+// characters of every width); a record holding anything a new one would not is left alone.
+TEST_F(SendungTest, ARecordReadInPlaceEqualsANewOneOrIsLeftAlone)
+{
+    const QString texte[] = {QStringLiteral("Grün & blau"), QStringLiteral("€uro – Preis"), QStringLiteral("Fisch \U0001F41F"),
+                             QString(40, u'a') + QStringLiteral("ü") + QString(20, u'b'), QStringLiteral(""),
+                             QStringLiteral("\uFEFFMit Marke"), QStringLiteral("Ende")};
+    for (const QString& t : texte)
+        daten.SendungAnlegen(QStringLiteral("ARD"), daten.Um(20, 15), daten.Um(21, 0), t,
+                             {{"Kurzbeschreibung", Variant(t + t)}, {"Genre", t.isEmpty() ? Variant::Null() : Variant(t.left(3))},
+                              {"Regie", Variant(QString(t).replace(u'a', u'x'))}, {"Bewertung", Variant(int16_t(t.size() % 6))},
+                              {"KzFilm", Variant(t.size() % 2 == 0)}});
+    const QString sql = QStringLiteral("Select * from Sendungen Order by Pos");
+    Dao::Zeilenleser z(daten.Db(), sql);
+    const SendungsZeilen alle(z);
+    const SendungsZeilen wenige(z, {QStringLiteral("Pos"), QStringLiteral("Titel"), QStringLiteral("Genre"), QStringLiteral("KzFilm")});
+    // Each kept from row to row, read in place every time.
+    cSendung ganz, teil, leer;
+    int zeilen = 0;
+    for (; !z.Eof(); z.MoveNext(), ++zeilen) {
+        for (const auto& [s, spalten] : {std::pair<cSendung*, const SendungsZeilen*>{&ganz, &alle}, {&teil, &wenige}}) {
+            cSendung neu;
+            neu.LeseVonZeile(*spalten);
+            ASSERT_TRUE(s->LeseVonZeileWieNeu(*spalten)) << zeilen;
+            EXPECT_EQ(Abbild(*s), Abbild(neu)) << zeilen;
+        }
+        cSendung neu, frisch;
+        neu.LeseVonZeile(alle);
+        ASSERT_TRUE(frisch.LeseVonZeileWieNeu(alle));
+        EXPECT_EQ(Abbild(frisch), Abbild(neu)) << zeilen;
+        // A record with the columns of another row, read with fewer columns: refused.
+        EXPECT_FALSE(ganz.LeseVonZeileWieNeu(wenige)) << zeilen;
+    }
+    EXPECT_EQ(zeilen, int(std::size(texte)));
+    z.Close();
+
+    // Anything beyond the columns read: refused, nothing read.
+    const std::function<void(cSendung&)> mehr[] = {
+        [](cSendung& s) { s.SetBeschreibung(QStringLiteral("b")); },
+        [](cSendung& s) { s.TempInfo = QStringLiteral("i"); },
+        [](cSendung& s) { s.TempInfo = QStringLiteral(""); },
+        [](cSendung& s) { s.AufnahmeBeginn = 1; },
+        [](cSendung& s) { s.AufnahmeEnde = -0.0; },
+        [&](cSendung& s) {
+            Dao::Recordset rs = daten.Db().OpenRecordset(QStringLiteral("Sendungen"), Dao::dbOpenDynaset);
+            s.SetRsFields1(rs);
+            rs.Close();
+        },
+        [](cSendung& s) { s.Keywords = QStringLiteral(""); },
+        [](cSendung& s) { s.FSK = 6; },
+    };
+    Dao::Zeilenleser wieder(daten.Db(), sql);
+    const SendungsZeilen wiederWenige(wieder, {QStringLiteral("Pos"), QStringLiteral("Titel"), QStringLiteral("Genre"),
+                                               QStringLiteral("KzFilm")});
+    for (std::size_t i = 0; i < std::size(mehr); ++i) {
+        cSendung s;
+        mehr[i](s);
+        const QString vorher = Abbild(s);
+        EXPECT_FALSE(s.LeseVonZeileWieNeu(wiederWenige)) << i;
+        EXPECT_EQ(Abbild(s), vorher) << i;
+    }
+    wieder.Close();
 }
 
 // The rating column holds whole numbers of any size: read from a row reader, each gives
