@@ -136,8 +136,9 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
         Rasterzeilen::Rasterzeile z{};
         const double wert = leser.Lesen(z);
         // As the record's Datum() + Uhrzeit().
-        const double uhrzeit = Plattform::NurZeit(wert);
-        const long long beginn = Sekunden(Plattform::NurTag(wert) + uhrzeit);
+        const Rasterzeilen::Zeitpunkt zeitpunkt = Rasterzeilen::Zerlegen(wert);
+        const double uhrzeit = double(zeitpunkt.sek) / 86400;
+        const long long beginn = Sekunden(double(zeitpunkt.tag) + uhrzeit);
 
         if (leser.KanalGewechselt()) {
             kanal = colFavoritenSender(leser.Kennung()).get();
@@ -146,11 +147,13 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
 
         for (int k = 1; k <= 7; ++k)
             if (abschnittVon[std::size_t(k)] <= beginn && abschnittBis[std::size_t(k)] >= beginn) {
-                z.zeit = texte.Stelle();
-                ModulSeitenrahmen::StundeMinuteAnhaengen(texte, uhrzeit);
-                z.titel = texte.Stelle();
+                z.nummer = int32_t(texte.Stelle());
+                texte.Zahl(z.Pos);
+                z.zeit = int32_t(texte.Stelle());
+                Rasterzeilen::StundeMinuteAnhaengen(texte, zeitpunkt.sek);
+                z.titel = int32_t(texte.Stelle());
                 leser.TitelAnhaengen(texte);
-                z.kritik = z.ende = texte.Stelle();
+                z.kritik = z.ende = int32_t(texte.Stelle());
                 r.Zeilen.push_back(z);
                 const int stelle = c * 8 + k;
                 platz.push_back(stelle);
