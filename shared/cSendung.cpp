@@ -8,8 +8,13 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -307,10 +312,21 @@ bool GleichUtf8(QStringView text, QByteArrayView utf8)
     const auto* b = reinterpret_cast<const unsigned char*>(utf8.data());
     const qsizetype na = text.size(), nb = utf8.size();
     qsizetype i = 0, j = 0;
+    constexpr qsizetype Block = 16;
     for (;;) {
-        // Blocks of ASCII in loops the compiler widens.
-        constexpr qsizetype Block = 16;
-        while (i + Block <= nb && j + Block <= na) {
+        // Sixteen bytes of ASCII at a time against as many characters.
+        for (; i + Block <= nb && j + Block <= na; i += Block, j += Block) {
+#if defined(__SSE2__)
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+            if (_mm_movemask_epi8(bytes) != 0)
+                break;
+            const __m128i null = _mm_setzero_si128();
+            const __m128i gleich =
+                _mm_and_si128(_mm_cmpeq_epi16(_mm_unpacklo_epi8(bytes, null), _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + j))),
+                              _mm_cmpeq_epi16(_mm_unpackhi_epi8(bytes, null), _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + j + 8))));
+            if (_mm_movemask_epi8(gleich) != 0xFFFF)
+                return false;
+#else
             unsigned oder = 0, anders = 0;
             for (qsizetype k = 0; k < Block; ++k) {
                 oder |= b[i + k];
@@ -320,31 +336,33 @@ bool GleichUtf8(QStringView text, QByteArrayView utf8)
                 break;
             if (anders)
                 return false;
-            i += Block;
-            j += Block;
+#endif
         }
         if (i == nb)
             return j == na;
-        const unsigned c = b[i];
-        unsigned u = 0;
-        int n = 0;
-        if (c < 0x80) {
-            u = c;
-            n = 1;
-        } else if (c >= 0xC2 && c <= 0xDF && i + 1 < nb && (b[i + 1] & 0xC0) == 0x80) {
-            u = ((c & 0x1F) << 6) | (b[i + 1] & 0x3F);
-            n = 2;
-        } else if (c >= 0xE0 && c <= 0xEF && i + 2 < nb && (b[i + 1] & 0xC0) == 0x80 && (b[i + 2] & 0xC0) == 0x80) {
-            u = ((c & 0x0F) << 12) | ((b[i + 1] & 0x3F) << 6) | (b[i + 2] & 0x3F);
-            if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF) || u >= 0xFDD0)
+        // The next bytes one character at a time, past what stopped the blocks.
+        for (const qsizetype bis = std::min(nb, i + Block); i < bis;) {
+            const unsigned c = b[i];
+            unsigned u = 0;
+            int n = 0;
+            if (c < 0x80) {
+                u = c;
+                n = 1;
+            } else if (c >= 0xC2 && c <= 0xDF && i + 1 < nb && (b[i + 1] & 0xC0) == 0x80) {
+                u = ((c & 0x1F) << 6) | (b[i + 1] & 0x3F);
+                n = 2;
+            } else if (c >= 0xE0 && c <= 0xEF && i + 2 < nb && (b[i + 1] & 0xC0) == 0x80 && (b[i + 2] & 0xC0) == 0x80) {
+                u = ((c & 0x0F) << 12) | ((b[i + 1] & 0x3F) << 6) | (b[i + 2] & 0x3F);
+                if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF) || u >= 0xFDD0)
+                    return false;
+                n = 3;
+            } else
                 return false;
-            n = 3;
-        } else
-            return false;
-        if (j == na || a[j] != u)
-            return false;
-        i += n;
-        ++j;
+            if (j == na || a[j] != u)
+                return false;
+            i += n;
+            ++j;
+        }
     }
 }
 
@@ -367,14 +385,17 @@ bool cSendung::LeseVonZeileWieNeu(const SendungsZeilen& spalten)
         || !IstNull(AufnahmeBeginn) || !IstNull(AufnahmeEnde) || !rsfield_Beschreibung.IstNichts() || !rsfield_Darsteller.IstNichts()
         || !rsfield_HTMLSeite.IstNichts())
         return false;
-    std::vector<bool> gelesen(liste.size(), false);
+    // A bit for each column read.
+    if (liste.size() > 64)
+        return false;
+    std::uint64_t gelesen = 0;
     for (const auto& [i, nummer] : spalten.m_spalten)
-        gelesen[i] = true;
+        gelesen |= std::uint64_t(1) << i;
     for (std::size_t i = 0; i < liste.size(); ++i) {
         const Spalte& sp = liste[i];
         if (!(this->*sp.feld).IstNichts())
             return false;
-        if (gelesen[i])
+        if (gelesen & (std::uint64_t(1) << i))
             continue;
         bool neu = false;
         switch (sp.art) {

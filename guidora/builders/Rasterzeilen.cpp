@@ -5,6 +5,7 @@
 #include "guidora/builders/Seitenbytes.h"
 #include "platform/core/Cp1252.h"
 #include "shared/GemeinsamesModulSender.h"
+#include "shared/ModulGrundbefehle.h"
 
 #include <array>
 #include <cmath>
@@ -63,6 +64,25 @@ void StundeMinuteAnhaengen(Seitenbytes& b, long long sek)
     b.Zwei(minuten / 60);
     b.Zeichen(':');
     b.Zwei(minuten % 60);
+}
+
+const QString& Kennungsliste(const Collection<std::shared_ptr<cSender>>& sender)
+{
+    static std::vector<QString> schluessel;
+    static QString liste;
+    bool gleich = schluessel.size() == std::size_t(sender.Count());
+    for (int i = 0; gleich && i < sender.Count(); ++i)
+        gleich = schluessel[std::size_t(i)] == sender.Item(i + 1)->Key;
+    if (!gleich) {
+        schluessel.clear();
+        QStringList teile;
+        for (const auto& s : sender) {
+            schluessel.push_back(s->Key);
+            teile << ModulGrundbefehle::SQLText(s->Key);
+        }
+        liste = teile.join(QLatin1Char(','));
+    }
+    return liste;
 }
 
 std::unordered_map<const cSender*, int> KanaeleNummerieren()

@@ -3,6 +3,7 @@
 // the pages' code page in one store for the whole grid, its numbers read straight from
 // the row reader, and a cell's small pictures, written as the page writer writes.
 #include "platform/dao/Dao.h"
+#include "shared/Collection.h"
 #include "shared/cSendung.h"
 
 #include <QByteArray>
@@ -42,6 +43,10 @@ Zeitpunkt Zerlegen(double datum);
 // "hh:nn" of a second of the day, as ModulSeitenrahmen::StundeMinuteAnhaengen writes the
 // time of day sek / 86400.
 void StundeMinuteAnhaengen(Seitenbytes& b, long long sek);
+
+// The channels' keys as the grids' query lists them, "'a','b'": made again only when a
+// key changed.
+const QString& Kennungsliste(const Collection<std::shared_ptr<cSender>>& sender);
 
 // Numbers the chosen channels 1…n as the grid's columns and empties what a build fills per
 // channel: the evening pick and the sections' lists.

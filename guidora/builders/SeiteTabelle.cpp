@@ -180,10 +180,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     const double bereichVon = tag + w.DarstellungsStartzeit;
     const double bereichBis = bereichVon + stunden / 24.0 - Plattform::TimeSerial(0, 0, 1);
 
-    QStringList schluessel;
-    for (const auto& sender : colFavoritenSender)
-        schluessel << ModulGrundbefehle::SQLText(sender->Key);
-    Dao::Zeilenleser zeilen = db.Zeilen(QStringLiteral(" Select * from Sendungen Where SenderKennung in(") + schluessel.join(QLatin1Char(','))
+    Dao::Zeilenleser zeilen = db.Zeilen(QStringLiteral(" Select * from Sendungen Where SenderKennung in(") + Kennungsliste(colFavoritenSender)
                                    + QStringLiteral(") and Beginn>=") + ModulGrundbefehle::SQLDatumUhrzeit(bereichVon)
                                    + QStringLiteral(" and Beginn<=") + ModulGrundbefehle::SQLDatumUhrzeit(bereichBis)
                                    + QStringLiteral(" Order by SenderKennung asc, Beginn asc;"));

@@ -78,11 +78,8 @@ Tageseinteilung Einteilen(double anzeigeDatum, double startzeit, double endzeit)
 
 QString Abfrage(const SenderListe& sender, double von, double bis)
 {
-    QStringList schluessel;
-    for (const auto& s : sender)
-        schluessel << ModulGrundbefehle::SQLText(s->Key);
     return QStringLiteral(" Select * from Sendungen") + QStringLiteral(" Where SenderKennung ") + QStringLiteral("in(")
-           + schluessel.join(QLatin1Char(',')) + QStringLiteral(")") + QStringLiteral(" and Beginn>=")
+           + Rasterzeilen::Kennungsliste(sender) + QStringLiteral(")") + QStringLiteral(" and Beginn>=")
            + ModulGrundbefehle::SQLDatumUhrzeit(von) + QStringLiteral(" and Beginn<=") + ModulGrundbefehle::SQLDatumUhrzeit(bis)
            + QStringLiteral(" Order by SenderKennung asc, Beginn asc;");
 }

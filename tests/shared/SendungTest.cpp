@@ -380,7 +380,11 @@ QString Abbild(const cSendung& s)
 TEST_F(SendungTest, ARecordReadInPlaceEqualsANewOneOrIsLeftAlone)
 {
     const QString texte[] = {QStringLiteral("Grün & blau"), QStringLiteral("€uro – Preis"), QStringLiteral("Fisch \U0001F41F"),
-                             QString(40, u'a') + QStringLiteral("ü") + QString(20, u'b'), QStringLiteral(""),
+                             QString(40, u'a') + QStringLiteral("ü") + QString(20, u'b'),
+                             // The same length, another character at the end, then at the start.
+                             QString(40, u'a') + QStringLiteral("ü") + QString(19, u'b') + QStringLiteral("c"),
+                             QStringLiteral("b") + QString(39, u'a') + QStringLiteral("ü") + QString(19, u'b') + QStringLiteral("c"),
+                             QStringLiteral(""),
                              QStringLiteral("\uFEFFMit Marke"), QStringLiteral("Ende")};
     for (const QString& t : texte)
         daten.SendungAnlegen(QStringLiteral("ARD"), daten.Um(20, 15), daten.Um(21, 0), t,

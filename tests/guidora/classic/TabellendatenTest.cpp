@@ -70,9 +70,19 @@ TEST(Tageseinteilung, EineAbfrageUeberAlleFavoriten)
         liste.Add(s, s->Key);
     }
     const double von = Plattform::DateSerial(2014, 3, 2) + Plattform::TimeSerial(5, 0, 0);
-    EXPECT_EQ(Abfrage(liste, von, von + 1 - Plattform::TimeSerial(0, 0, 1)),
-              QStringLiteral(" Select * from Sendungen Where SenderKennung in('ard','o''tv') and Beginn>=#3/2/2014 5:00:00#"
-                             " and Beginn<=#3/3/2014 4:59:59# Order by SenderKennung asc, Beginn asc;"));
+    const QString erwartet = QStringLiteral(" Select * from Sendungen Where SenderKennung in('ard','o''tv') and Beginn>=#3/2/2014 5:00:00#"
+                                            " and Beginn<=#3/3/2014 4:59:59# Order by SenderKennung asc, Beginn asc;");
+    EXPECT_EQ(Abfrage(liste, von, von + 1 - Plattform::TimeSerial(0, 0, 1)), erwartet);
+    // The keys' list follows a key changed in place, one more and one fewer, and back.
+    liste.Item(1)->Key = QStringLiteral("zdf");
+    EXPECT_TRUE(Abfrage(liste, von, von + 1).contains(QLatin1String("in('zdf','o''tv')")));
+    auto dritter = std::make_shared<cSender>();
+    dritter->Key = QStringLiteral("3sat");
+    liste.Add(dritter, dritter->Key);
+    EXPECT_TRUE(Abfrage(liste, von, von + 1).contains(QLatin1String("in('zdf','o''tv','3sat')")));
+    liste.Remove(3);
+    liste.Item(1)->Key = QStringLiteral("ard");
+    EXPECT_EQ(Abfrage(liste, von, von + 1 - Plattform::TimeSerial(0, 0, 1)), erwartet);
 }
 
 // ard, zdf and arte are favourites, rtl is not; now is Sunday 2 March 2014, 20:30.
