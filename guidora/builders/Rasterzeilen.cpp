@@ -7,6 +7,7 @@
 #include "shared/GemeinsamesModulSender.h"
 #include "shared/ModulGrundbefehle.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -85,19 +86,51 @@ const QString& Kennungsliste(const Collection<std::shared_ptr<cSender>>& sender)
     return liste;
 }
 
-std::unordered_map<const cSender*, int> KanaeleNummerieren()
+Abendwahl::Abendwahl()
 {
     using GemeinsamesModul::colFavoritenSender;
     const int n = colFavoritenSender.Count();
-    std::unordered_map<const cSender*, int> nummer;
+    m_kanaele.resize(std::size_t(n + 1));
+    m_pos.assign(std::size_t(n + 1), 0);
+    m_alt.assign(std::size_t(n + 1), 0);
     for (int c = 1; c <= n; ++c) {
-        cSender& sender = *colFavoritenSender(c);
-        nummer[&sender] = c;
-        sender.SendungTemp.Set(std::make_shared<cSendung>());
+        m_kanaele[std::size_t(c)] = colFavoritenSender(c);
+        cSender& sender = *m_kanaele[std::size_t(c)];
+        if (!sender.SendungTemp.IstNichts() && sender.SendungTemp().use_count() == 1)
+            m_alt[std::size_t(c)] = 1;
+        else
+            sender.SendungTemp.Set(std::make_shared<cSendung>());
         for (int k = 1; k <= 7; ++k)
             sender.colPrimetime(k).Clear();
     }
-    return nummer;
+}
+
+Abendwahl::~Abendwahl() { Fertig(); }
+
+bool Abendwahl::ImPlatz(int c, const SendungsZeilen& spalten)
+{
+    const std::shared_ptr<cSendung>& s = m_kanaele[std::size_t(c)]->SendungTemp();
+    if (s.use_count() != 1 || !s->LeseVonZeileWieNeu(spalten))
+        return false;
+    m_alt[std::size_t(c)] = 0;
+    m_pos[std::size_t(c)] = s->Pos;
+    return true;
+}
+
+void Abendwahl::Setzen(int c, std::shared_ptr<cSendung> s)
+{
+    m_alt[std::size_t(c)] = 0;
+    m_pos[std::size_t(c)] = s->Pos;
+    m_kanaele[std::size_t(c)]->SendungTemp.Set(std::move(s));
+}
+
+void Abendwahl::Fertig()
+{
+    for (std::size_t c = 1; c < m_alt.size(); ++c)
+        if (m_alt[c]) {
+            m_alt[c] = 0;
+            m_kanaele[c]->SendungTemp.Set(std::make_shared<cSendung>());
+        }
 }
 
 double Minuten(const Dao::Zeilenleser& zeilen, int nummer, double (*val)(const QString&))
@@ -156,7 +189,44 @@ bool Rasterleser::KanalGewechselt()
         return false;
     m_erste = false;
     m_letzteKennung = kennung.toByteArray();
+    m_kanal = 0;
     return true;
+}
+
+int Rasterleser::Kanal() const
+{
+    using GemeinsamesModul::colFavoritenSender;
+    if (m_kanal)
+        return m_kanal;
+    // The keys' own bytes, sorted, made again when a key changed; a key of other bytes (of
+    // other case, say) is found by the collection itself.
+    static std::vector<QString> schluessel;
+    static std::vector<std::pair<QByteArray, int>> sortiert;
+    const int n = colFavoritenSender.Count();
+    bool gleich = schluessel.size() == std::size_t(n);
+    for (int c = 1; gleich && c <= n; ++c)
+        gleich = schluessel[std::size_t(c - 1)] == colFavoritenSender.Schluessel(c);
+    if (!gleich) {
+        schluessel.clear();
+        sortiert.clear();
+        for (int c = 1; c <= n; ++c) {
+            schluessel.push_back(colFavoritenSender.Schluessel(c));
+            if (!schluessel.back().isEmpty())
+                sortiert.emplace_back(schluessel.back().toUtf8(), c);
+        }
+        std::sort(sortiert.begin(), sortiert.end());
+    }
+    const auto it = std::lower_bound(sortiert.begin(), sortiert.end(), m_letzteKennung,
+                                     [](const std::pair<QByteArray, int>& e, const QByteArray& k) { return e.first < k; });
+    if (it != sortiert.end() && it->first == m_letzteKennung)
+        m_kanal = it->second;
+    else {
+        const QString kennung = Kennung();
+        m_kanal = colFavoritenSender.IndexVon(kennung);
+        if (!m_kanal)
+            (void)colFavoritenSender(kennung);   // raises as the look-up by key does
+    }
+    return m_kanal;
 }
 
 void Rasterleser::TitelAnhaengen(Seitenbytes& b) const { TextAnhaengen(b, m_zeilen, m_titel); }

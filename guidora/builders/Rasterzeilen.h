@@ -12,7 +12,8 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <unordered_map>
+#include <memory>
+#include <vector>
 
 class Seitenbytes;
 class cSender;
@@ -48,9 +49,31 @@ void StundeMinuteAnhaengen(Seitenbytes& b, long long sek);
 // key changed.
 const QString& Kennungsliste(const Collection<std::shared_ptr<cSender>>& sender);
 
-// Numbers the chosen channels 1…n as the grid's columns and empties what a build fills per
-// channel: the evening pick and the sections' lists.
-std::unordered_map<const cSender*, int> KanaeleNummerieren();
+// What a build files per channel: the sections' lists, emptied at its start, and the
+// evening pick (SendungTemp), empty at its start as a new record. A pick record nothing
+// else holds is kept meanwhile for the channel's first pick of the build to be read into
+// in place; one not taken gives way to a new empty record at Fertig (or the end of this
+// object), before anything reads the picks.
+class Abendwahl {
+public:
+    Abendwahl();
+    ~Abendwahl();
+    Abendwahl(const Abendwahl&) = delete;
+    Abendwahl& operator=(const Abendwahl&) = delete;
+    // Channel c's pick of this build so far (1…n of colFavoritenSender): its Pos, 0 for none.
+    int32_t Pos(int c) const { return m_pos[std::size_t(c)]; }
+    // Reads the reader's row into c's pick record in place (LeseVonZeileWieNeu) where
+    // nothing else holds that record; false, nothing changed, where it cannot.
+    bool ImPlatz(int c, const SendungsZeilen& spalten);
+    // c's pick is s.
+    void Setzen(int c, std::shared_ptr<cSendung> s);
+    void Fertig();
+
+private:
+    std::vector<std::shared_ptr<cSender>> m_kanaele;
+    std::vector<int32_t> m_pos;
+    std::vector<char> m_alt;   // still the record kept from before
+};
 
 // val(zeilen.Text(nummer)), for plain digits without the QString; val is the page's own
 // Val, which the digits do not need.
@@ -69,6 +92,9 @@ public:
     // the rows come by channel, so a channel is looked up only where it changes.
     bool KanalGewechselt();
     QString Kennung() const { return m_zeilen.Text(m_kennung); }
+    // The row's channel, where it changed: its place in colFavoritenSender (1…n), as the
+    // collection finds it by the key.
+    int Kanal() const;
     // The title, as H(zeilen.Text(Titel)) in the pages' code page.
     void TitelAnhaengen(Seitenbytes& b) const;
 
@@ -78,6 +104,7 @@ private:
     int m_pos, m_beginn, m_bewertung, m_film, m_kennung, m_titel;
     QByteArray m_letzteKennung;
     bool m_erste = true;
+    mutable int m_kanal = 0;
     cSendung m_arbeit;
 };
 

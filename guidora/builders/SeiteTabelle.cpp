@@ -21,7 +21,6 @@
 #include <array>
 #include <charconv>
 #include <cstring>
-#include <unordered_map>
 #include <vector>
 
 using namespace ModulSeitenrahmen;
@@ -145,7 +144,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     Datenbankrahmen db;
 
     const int n = colFavoritenSender.Count();
-    const std::unordered_map<const cSender*, int> nummer = KanaeleNummerieren();
+    Abendwahl abendwahl;
 
     // Display range and the seven blocks.
     int stunden = Plattform::Stunde(w.DarstellungsEndzeit) - Plattform::Stunde(w.DarstellungsStartzeit);
@@ -222,8 +221,8 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         const double uhrzeit = double(zeitpunkt.sek) / 86400;
 
         if (leser.KanalGewechselt()) {
-            kanal = colFavoritenSender(leser.Kennung()).get();
-            c = nummer.at(kanal);
+            c = leser.Kanal();
+            kanal = colFavoritenSender(c).get();
         }
 
         z.nummer = int32_t(textbytes.Stelle());
@@ -247,7 +246,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         bool wahl = false;
         if (beginn >= abend && beginn < morgen5) {
             const int eigene = z.Bewertung == 5 ? 3 : z.Bewertung;
-            wahl = kanal->SendungTemp()->Pos == 0 || eigene > wahlBewertung[c];
+            wahl = abendwahl.Pos(c) == 0 || eigene > wahlBewertung[c];
         }
         // The start in whole seconds lies within a second of the stored one: the calendar
         // is asked only near now.
@@ -275,13 +274,12 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         }
         if (wahl) {
             // A better row of the evening is read into the channel's pick where nothing else
-            // holds that record (the empty one of this build, or its earlier pick) and it was
-            // not read whole: the same columns, so the same record as a new one.
-            const std::shared_ptr<cSendung>& bisher = kanal->SendungTemp();
-            if (!laufend && bisher.use_count() == 1 && !wahlLaufend[std::size_t(c)]) {
-                bisher->LeseVonZeile(zellenSpalten);
-                wahlBewertung[c] = bisher->Bewertung;
-            } else {
+            // holds that record (the empty one of this build, its earlier pick, or the pick
+            // of the build before) and it was not read whole: the same columns, so the same
+            // record as a new one.
+            if (!laufend && !wahlLaufend[std::size_t(c)] && abendwahl.ImPlatz(c, zellenSpalten))
+                wahlBewertung[c] = kanal->SendungTemp()->Bewertung;
+            else {
                 std::shared_ptr<cSendung> s = laufend;
                 if (!s) {
                     s = std::make_shared<cSendung>();
@@ -289,10 +287,11 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
                 }
                 wahlBewertung[c] = s->Bewertung;
                 wahlLaufend[std::size_t(c)] = laufend != nullptr;
-                kanal->SendungTemp.Set(std::move(s));
+                abendwahl.Setzen(c, std::move(s));
             }
         }
     }
+    abendwahl.Fertig();
     textbytes.Fertig();
     texteZuletzt = texte.size();
     zeilen.Close();

@@ -14,7 +14,6 @@
 
 #include <QStringList>
 #include <cmath>
-#include <unordered_map>
 
 namespace ModulTabellendaten {
 
@@ -88,7 +87,7 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
 {
     using GemeinsamesModul::colFavoritenSender;
     const int n = colFavoritenSender.Count();
-    const std::unordered_map<const cSender*, int> nummer = Rasterzeilen::KanaeleNummerieren();
+    Rasterzeilen::Abendwahl abendwahl;
 
     Tagesraster r;
     r.Einteilung = Einteilen(anzeigeDatum, Einstellungen.DarstellungsStartzeit, Einstellungen.DarstellungsEndzeit);
@@ -127,6 +126,8 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
     r.Anfang.assign(std::size_t(n + 1) * 8 + 1, 0);
     // Whether a channel's evening highlight has been read as running now as well.
     std::vector<bool> tippLaufend(std::size_t(n + 1), false);
+    // The rating of each channel's highlight so far.
+    std::vector<int16_t> tippBewertung(std::size_t(n + 1), 0);
     cSender* kanal = nullptr;
     int c = 0;
     for (; !zeilen.Eof(); zeilen.MoveNext()) {
@@ -138,8 +139,8 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
         const long long beginn = Sekunden(double(zeitpunkt.tag) + uhrzeit);
 
         if (leser.KanalGewechselt()) {
-            kanal = colFavoritenSender(leser.Kennung()).get();
-            c = nummer.at(kanal);
+            c = leser.Kanal();
+            kanal = colFavoritenSender(c).get();
         }
 
         for (int k = 1; k <= 7; ++k)
@@ -160,18 +161,19 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
 
         std::shared_ptr<cSendung> s;
         if (beginn >= abendVon && beginn < abendBis) {
-            const std::shared_ptr<cSendung>& tipp = kanal->SendungTemp();
             // A later broadcast wins only with a strictly higher rating; a 5 counts as 3.
             const int bewertung = z.Bewertung == 5 ? 3 : z.Bewertung;
-            if (tipp->Pos == 0 || bewertung > tipp->Bewertung) {
+            if (abendwahl.Pos(c) == 0 || bewertung > tippBewertung[std::size_t(c)]) {
                 // The same columns read into a record nobody else holds, which never got
                 // those of a running one, give the same record as a new one.
-                if (tipp.use_count() == 1 && !tippLaufend[std::size_t(c)])
-                    s = tipp;
-                else
+                if (!tippLaufend[std::size_t(c)] && abendwahl.ImPlatz(c, gezeigt))
+                    s = kanal->SendungTemp();
+                else {
                     s = std::make_shared<cSendung>();
-                s->LeseVonZeile(gezeigt);
-                kanal->SendungTemp.Set(s);
+                    s->LeseVonZeile(gezeigt);
+                    abendwahl.Setzen(c, s);
+                }
+                tippBewertung[std::size_t(c)] = s->Bewertung;
                 tippLaufend[std::size_t(c)] = false;
             }
         }
@@ -192,6 +194,7 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
             kanal->SendungAktuell.Set(s);
         }
     }
+    abendwahl.Fertig();
     texte.Fertig();
     texteZuletzt = r.Texte.size();
     zeilen.Close();
