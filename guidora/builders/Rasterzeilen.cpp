@@ -193,13 +193,13 @@ bool Rasterleser::KanalGewechselt()
     return true;
 }
 
-int Rasterleser::Kanal() const
+namespace {
+
+// The favourite channels' keys by their own bytes, sorted, with their places: made again
+// when a key changed.
+const std::vector<std::pair<QByteArray, int>>& Kanaltafel()
 {
     using GemeinsamesModul::colFavoritenSender;
-    if (m_kanal)
-        return m_kanal;
-    // The keys' own bytes, sorted, made again when a key changed; a key of other bytes (of
-    // other case, say) is found by the collection itself.
     static std::vector<QString> schluessel;
     static std::vector<std::pair<QByteArray, int>> sortiert;
     const int n = colFavoritenSender.Count();
@@ -216,9 +216,23 @@ int Rasterleser::Kanal() const
         }
         std::sort(sortiert.begin(), sortiert.end());
     }
-    const auto it = std::lower_bound(sortiert.begin(), sortiert.end(), m_letzteKennung,
+    return sortiert;
+}
+
+}  // namespace
+
+int Rasterleser::Kanal() const
+{
+    using GemeinsamesModul::colFavoritenSender;
+    if (m_kanal)
+        return m_kanal;
+    // The key's own bytes first; a key of other bytes (of other case, say) is found by the
+    // collection itself.
+    if (!m_tafel)
+        m_tafel = &Kanaltafel();
+    const auto it = std::lower_bound(m_tafel->begin(), m_tafel->end(), m_letzteKennung,
                                      [](const std::pair<QByteArray, int>& e, const QByteArray& k) { return e.first < k; });
-    if (it != sortiert.end() && it->first == m_letzteKennung)
+    if (it != m_tafel->end() && it->first == m_letzteKennung)
         m_kanal = it->second;
     else {
         const QString kennung = Kennung();

@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class Seitenbytes;
@@ -92,8 +93,8 @@ public:
     // the rows come by channel, so a channel is looked up only where it changes.
     bool KanalGewechselt();
     QString Kennung() const { return m_zeilen.Text(m_kennung); }
-    // The row's channel, where it changed: its place in colFavoritenSender (1…n), as the
-    // collection finds it by the key.
+    // The row's channel: its place in colFavoritenSender (1…n), as the collection finds it
+    // by the key. The channels stay as they are while this reader reads.
     int Kanal() const;
     // The title, as H(zeilen.Text(Titel)) in the pages' code page.
     void TitelAnhaengen(Seitenbytes& b) const;
@@ -105,6 +106,7 @@ private:
     QByteArray m_letzteKennung;
     bool m_erste = true;
     mutable int m_kanal = 0;
+    mutable const std::vector<std::pair<QByteArray, int>>* m_tafel = nullptr;   // the channels by key, for this build
     cSendung m_arbeit;
 };
 
