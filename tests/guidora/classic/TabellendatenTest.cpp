@@ -296,3 +296,15 @@ TEST_F(Einordnung, DerNaechsteLaufNimmtNurFreieSaetzeWieNeu)
     EXPECT_EQ(Kanal("ard")->SendungAktuell()->Showview, QStringLiteral("111"));
     EXPECT_EQ(Kanal("ard")->SendungAktuell()->Titel, QStringLiteral("Jetzt"));
 }
+
+// A row whose key differs from its channel's only in case is the channel's, as the
+// channel list finds it.
+TEST_F(Einordnung, EinSchluesselAndererSchreibungGehoertZuSeinemSender)
+{
+    Sendung("zdf", 10, 0, 30, QStringLiteral("Klein"));
+    Sendung("ZDF", 10, 30, 30, QStringLiteral("Gross"));
+    Sendung("arte", 10, 0, 30, QStringLiteral("Daneben"));
+    const Tagesraster r = SendungenEinordnen(daten.Heute());
+    EXPECT_EQ(Titel(r, "zdf", 2), QStringList({QStringLiteral("Klein"), QStringLiteral("Gross")}));
+    EXPECT_EQ(Titel(r, "arte", 2), QStringList({QStringLiteral("Daneben")}));
+}
