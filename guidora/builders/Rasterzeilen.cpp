@@ -96,10 +96,11 @@ Abendwahl::Abendwahl()
     for (int c = 1; c <= n; ++c) {
         m_kanaele[std::size_t(c)] = colFavoritenSender(c);
         cSender& sender = *m_kanaele[std::size_t(c)];
+        // An empty slot gives a new empty record to whoever reads it first.
         if (!sender.SendungTemp.IstNichts() && sender.SendungTemp().use_count() == 1)
             m_alt[std::size_t(c)] = 1;
         else
-            sender.SendungTemp.Set(std::make_shared<cSendung>());
+            sender.SendungTemp.Set(nullptr);
         for (int k = 1; k <= 7; ++k)
             sender.colPrimetime(k).Clear();
     }
@@ -129,7 +130,7 @@ void Abendwahl::Fertig()
     for (std::size_t c = 1; c < m_alt.size(); ++c)
         if (m_alt[c]) {
             m_alt[c] = 0;
-            m_kanaele[c]->SendungTemp.Set(std::make_shared<cSendung>());
+            m_kanaele[c]->SendungTemp.Set(nullptr);
         }
 }
 

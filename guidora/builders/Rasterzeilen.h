@@ -51,10 +51,10 @@ void StundeMinuteAnhaengen(Seitenbytes& b, long long sek);
 const QString& Kennungsliste(const Collection<std::shared_ptr<cSender>>& sender);
 
 // What a build files per channel: the sections' lists, emptied at its start, and the
-// evening pick (SendungTemp), empty at its start as a new record. A pick record nothing
-// else holds is kept meanwhile for the channel's first pick of the build to be read into
-// in place; one not taken gives way to a new empty record at Fertig (or the end of this
-// object), before anything reads the picks.
+// evening pick (SendungTemp), empty at its start as a new record (an empty slot, which
+// gives one to whoever reads it). A pick record nothing else holds is kept meanwhile for
+// the channel's first pick of the build to be read into in place; one not taken gives way
+// to an empty slot at Fertig (or the end of this object), before anything reads the picks.
 class Abendwahl {
 public:
     Abendwahl();
