@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -261,43 +262,50 @@ SendungsZeilen::SendungsZeilen(const Dao::Zeilenleser& z, const QStringList& nur
     }
 }
 
+namespace {
+
+// Column nummer of the reader's current row into the member of sp, as LeseVonZeile reads it.
+void SpalteLesen(cSendung& s, const Spalte& sp, const Dao::Zeilenleser& z, int nummer)
+{
+    double zahl = 0;
+    switch (sp.art) {
+    case Art::Text: s.*sp.text = z.Text(nummer); return;
+    case Art::Lang:
+        if (z.Zahl(nummer, Dao::dbLong, zahl)) {
+            s.*sp.lang = int32_t(zahl);
+            return;
+        }
+        break;
+    case Art::Ganz16:
+        // A rating stored as Long.
+        if (z.Zahl(nummer, Dao::dbInteger, zahl) || (z.Zahl(nummer, Dao::dbLong, zahl) && zahl >= -32768 && zahl <= 32767)) {
+            s.*sp.ganz = int16_t(zahl);
+            return;
+        }
+        break;
+    case Art::Kennzeichen:
+        if (z.Zahl(nummer, Dao::dbBoolean, zahl)) {
+            s.*sp.kz = zahl != 0;
+            return;
+        }
+        break;
+    case Art::Datum:
+        if (z.Zahl(nummer, Dao::dbDate, zahl)) {
+            s.*sp.datum = zahl;
+            return;
+        }
+        break;
+    }
+    Zuweisen(s, sp, z.Wert(nummer));
+}
+
+}  // namespace
+
 void cSendung::LeseVonZeile(const SendungsZeilen& spalten)
 {
     const auto& liste = Spalten();
-    for (const auto& [i, nummer] : spalten.m_spalten) {
-        const Spalte& sp = liste[i];
-        double zahl = 0;
-        switch (sp.art) {
-        case Art::Text: this->*sp.text = spalten.m_z.Text(nummer); continue;
-        case Art::Lang:
-            if (spalten.m_z.Zahl(nummer, Dao::dbLong, zahl)) {
-                this->*sp.lang = int32_t(zahl);
-                continue;
-            }
-            break;
-        case Art::Ganz16:
-            // A rating stored as Long.
-            if (spalten.m_z.Zahl(nummer, Dao::dbInteger, zahl)
-                || (spalten.m_z.Zahl(nummer, Dao::dbLong, zahl) && zahl >= -32768 && zahl <= 32767)) {
-                this->*sp.ganz = int16_t(zahl);
-                continue;
-            }
-            break;
-        case Art::Kennzeichen:
-            if (spalten.m_z.Zahl(nummer, Dao::dbBoolean, zahl)) {
-                this->*sp.kz = zahl != 0;
-                continue;
-            }
-            break;
-        case Art::Datum:
-            if (spalten.m_z.Zahl(nummer, Dao::dbDate, zahl)) {
-                this->*sp.datum = zahl;
-                continue;
-            }
-            break;
-        }
-        Zuweisen(*this, sp, spalten.m_z.Wert(nummer));
-    }
+    for (const auto& [i, nummer] : spalten.m_spalten)
+        SpalteLesen(*this, liste[i], spalten.m_z, nummer);
     Temp_DetailsGeladen = false;
 }
 
@@ -392,10 +400,16 @@ void cSendung::NeuLesenVonZeile(const SendungsZeilen& spalten)
 {
     NeuBisAufSpaltentexte();
     const auto& liste = Spalten();
-    if (spalten.m_spalten.size() != liste.size())
-        for (const Spalte& sp : liste)
-            if (sp.art == Art::Text)
-                Leeren(this->*sp.text);
+    // The texts of columns not read are a new record's; those read are kept where they
+    // already hold the row's text.
+    if (spalten.m_spalten.size() != liste.size()) {
+        std::uint64_t gelesen = 0;
+        for (const auto& [i, nummer] : spalten.m_spalten)
+            gelesen |= i < 64 ? std::uint64_t(1) << i : 0;
+        for (std::size_t i = 0; i < liste.size(); ++i)
+            if (liste[i].art == Art::Text && (i >= 64 || !(gelesen & (std::uint64_t(1) << i))))
+                Leeren(this->*liste[i].text);
+    }
     for (const auto& [i, nummer] : spalten.m_spalten) {
         const Spalte& sp = liste[i];
         if (sp.art == Art::Text) {
@@ -410,37 +424,7 @@ void cSendung::NeuLesenVonZeile(const SendungsZeilen& spalten)
                 text = QString::fromUtf8(utf8);
             continue;
         }
-        double zahl = 0;
-        switch (sp.art) {
-        case Art::Text: break;
-        case Art::Lang:
-            if (spalten.m_z.Zahl(nummer, Dao::dbLong, zahl)) {
-                this->*sp.lang = int32_t(zahl);
-                continue;
-            }
-            break;
-        case Art::Ganz16:
-            // A rating stored as Long.
-            if (spalten.m_z.Zahl(nummer, Dao::dbInteger, zahl)
-                || (spalten.m_z.Zahl(nummer, Dao::dbLong, zahl) && zahl >= -32768 && zahl <= 32767)) {
-                this->*sp.ganz = int16_t(zahl);
-                continue;
-            }
-            break;
-        case Art::Kennzeichen:
-            if (spalten.m_z.Zahl(nummer, Dao::dbBoolean, zahl)) {
-                this->*sp.kz = zahl != 0;
-                continue;
-            }
-            break;
-        case Art::Datum:
-            if (spalten.m_z.Zahl(nummer, Dao::dbDate, zahl)) {
-                this->*sp.datum = zahl;
-                continue;
-            }
-            break;
-        }
-        Zuweisen(*this, sp, spalten.m_z.Wert(nummer));
+        SpalteLesen(*this, sp, spalten.m_z, nummer);
     }
 }
 

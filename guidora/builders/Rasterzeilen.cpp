@@ -5,68 +5,160 @@
 #include "guidora/builders/Seitenbytes.h"
 #include "platform/core/Cp1252.h"
 #include "shared/GemeinsamesModulSender.h"
+#include "shared/ModulGrundbefehle.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstring>
 
 namespace Rasterzeilen {
 
+namespace {
+
+// The bytes a text of the listings is written as they stand: ASCII that needs no escape.
+constexpr std::array<bool, 256> Schlicht = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 0x80; ++c)
+        t[std::size_t(c)] = c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
+    return t;
+}();
+
+}  // namespace
+
 void TextAnhaengen(Seitenbytes& b, const Dao::Zeilenleser& zeilen, int nummer)
 {
-    // Taken from its stored UTF-8 without a QString where the writer covers it.
+    // Taken from its stored UTF-8 without a QString where the writer covers it; most
+    // titles need no escape and go in as one piece.
     QByteArrayView utf8;
-    if (!zeilen.Utf8(nummer, utf8) || !b.Utf8Escaped(utf8))
-        Plattform::ZuCp1252Anhaengen(b.Fertig(), ModulSeitenrahmen::H(zeilen.Text(nummer)));
+    if (zeilen.Utf8(nummer, utf8)) {
+        const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+        const qsizetype n = utf8.size();
+        qsizetype i = 0;
+        while (i < n && Schlicht[p[i]])
+            ++i;
+        if (i == n) {
+            b.Bytes(utf8);
+            return;
+        }
+        if (b.Utf8Escaped(utf8))
+            return;
+    }
+    Plattform::ZuCp1252Anhaengen(b.Fertig(), ModulSeitenrahmen::H(zeilen.Text(nummer)));
 }
 
-std::unordered_map<const cSender*, int> KanaeleNummerieren()
+Zeitpunkt Zerlegen(double datum)
+{
+    // As Plattform's own splitting of a date value.
+    const double t = std::trunc(datum);
+    Zeitpunkt z{static_cast<long long>(t), std::llround(std::fabs(datum - t) * 86400)};
+    if (z.sek >= 86400) {
+        z.sek -= 86400;
+        z.tag += 1;
+    }
+    return z;
+}
+
+void StundeMinuteAnhaengen(Seitenbytes& b, long long sek)
+{
+    const int minuten = int(sek / 60);
+    b.Zwei(minuten / 60);
+    b.Zeichen(':');
+    b.Zwei(minuten % 60);
+}
+
+const QString& Kennungsliste(const Collection<std::shared_ptr<cSender>>& sender)
+{
+    static std::vector<QString> schluessel;
+    static QString liste;
+    bool gleich = schluessel.size() == std::size_t(sender.Count());
+    for (int i = 0; gleich && i < sender.Count(); ++i)
+        gleich = schluessel[std::size_t(i)] == sender.Item(i + 1)->Key;
+    if (!gleich) {
+        schluessel.clear();
+        QStringList teile;
+        for (const auto& s : sender) {
+            schluessel.push_back(s->Key);
+            teile << ModulGrundbefehle::SQLText(s->Key);
+        }
+        liste = teile.join(QLatin1Char(','));
+    }
+    return liste;
+}
+
+Abendwahl::Abendwahl()
 {
     using GemeinsamesModul::colFavoritenSender;
     const int n = colFavoritenSender.Count();
-    std::unordered_map<const cSender*, int> nummer;
+    m_kanaele.resize(std::size_t(n + 1));
+    m_pos.assign(std::size_t(n + 1), 0);
+    m_alt.assign(std::size_t(n + 1), 0);
     for (int c = 1; c <= n; ++c) {
-        cSender& sender = *colFavoritenSender(c);
-        nummer[&sender] = c;
-        sender.SendungTemp.Set(std::make_shared<cSendung>());
+        m_kanaele[std::size_t(c)] = colFavoritenSender(c);
+        cSender& sender = *m_kanaele[std::size_t(c)];
+        // An empty slot gives a new empty record to whoever reads it first.
+        if (!sender.SendungTemp.IstNichts() && sender.SendungTemp().use_count() == 1)
+            m_alt[std::size_t(c)] = 1;
+        else
+            sender.SendungTemp.Set(nullptr);
         for (int k = 1; k <= 7; ++k)
             sender.colPrimetime(k).Clear();
     }
-    return nummer;
 }
 
-bool KennungGewechselt(const Dao::Zeilenleser& zeilen, int feld, QByteArray& letzter)
+Abendwahl::~Abendwahl() { Fertig(); }
+
+bool Abendwahl::ImPlatz(int c, const SendungsZeilen& spalten)
 {
-    QByteArrayView kennung;
-    QByteArray text;
-    if (!zeilen.Utf8(feld, kennung)) {
-        text = zeilen.Text(feld).toUtf8();
-        kennung = text;
-    }
-    if (kennung == letzter)
+    const std::shared_ptr<cSendung>& s = m_kanaele[std::size_t(c)]->SendungTemp();
+    if (s.use_count() != 1)
         return false;
-    letzter = kennung.toByteArray();
+    s->NeuLesenVonZeile(spalten);
+    m_alt[std::size_t(c)] = 0;
+    m_pos[std::size_t(c)] = s->Pos;
     return true;
+}
+
+void Abendwahl::Setzen(int c, std::shared_ptr<cSendung> s)
+{
+    m_alt[std::size_t(c)] = 0;
+    m_pos[std::size_t(c)] = s->Pos;
+    m_kanaele[std::size_t(c)]->SendungTemp.Set(std::move(s));
+}
+
+void Abendwahl::Fertig()
+{
+    for (std::size_t c = 1; c < m_alt.size(); ++c)
+        if (m_alt[c]) {
+            m_alt[c] = 0;
+            m_kanaele[c]->SendungTemp.Set(nullptr);
+        }
 }
 
 double Minuten(const Dao::Zeilenleser& zeilen, int nummer, double (*val)(const QString&))
 {
     QByteArrayView t;
-    int wert = 0;
-    if (zeilen.Utf8(nummer, t) && !t.isEmpty() && t.size() <= 9
-        && std::all_of(t.begin(), t.end(), [](char z) { return z >= '0' && z <= '9'; })) {
-        std::from_chars(t.data(), t.data() + t.size(), wert);
+    if (zeilen.Utf8(nummer, t) && !t.isEmpty() && t.size() <= 9) {
+        int wert = 0;
+        for (const char z : t) {
+            if (z < '0' || z > '9')
+                return val(zeilen.Text(nummer));
+            wert = wert * 10 + (z - '0');
+        }
         return wert;
     }
     return val(zeilen.Text(nummer));
 }
 
-Zahlenleser::Zahlenleser(const Dao::Zeilenleser& zeilen, const SendungsZeilen& spalten)
+Rasterleser::Rasterleser(const Dao::Zeilenleser& zeilen, const SendungsZeilen& spalten)
     : m_zeilen(zeilen), m_spalten(spalten), m_pos(zeilen.Feldnummer(QStringLiteral("Pos"))),
       m_beginn(zeilen.Feldnummer(QStringLiteral("Beginn"))), m_bewertung(zeilen.Feldnummer(QStringLiteral("Bewertung"))),
-      m_film(zeilen.Feldnummer(QStringLiteral("KzFilm")))
+      m_film(zeilen.Feldnummer(QStringLiteral("KzFilm"))), m_kennung(zeilen.Feldnummer(QStringLiteral("SenderKennung"))),
+      m_titel(zeilen.Feldnummer(QStringLiteral("Titel")))
 {
 }
 
-double Zahlenleser::Lesen(Rasterzeile& z)
+double Rasterleser::Lesen(Rasterzeile& z)
 {
     double pos = 0, beginn = 0, bewertung = 0, film = 0;
     // The rating is a Long in the table and a 16-bit number in the record.
@@ -86,21 +178,89 @@ double Zahlenleser::Lesen(Rasterzeile& z)
     return m_arbeit.Beginn;
 }
 
+bool Rasterleser::KanalGewechselt()
+{
+    QByteArrayView kennung;
+    QByteArray text;
+    if (!m_zeilen.Utf8(m_kennung, kennung)) {
+        text = Kennung().toUtf8();
+        kennung = text;
+    }
+    if (!m_erste && kennung.size() == m_letzteKennung.size()
+        && (kennung.isEmpty() || std::memcmp(kennung.data(), m_letzteKennung.constData(), std::size_t(kennung.size())) == 0))
+        return false;
+    m_erste = false;
+    m_letzteKennung = kennung.toByteArray();
+    m_kanal = 0;
+    return true;
+}
+
+namespace {
+
+// The favourite channels' keys by their own bytes, sorted, with their places: made again
+// when a key changed.
+const std::vector<std::pair<QByteArray, int>>& Kanaltafel()
+{
+    using GemeinsamesModul::colFavoritenSender;
+    static std::vector<QString> schluessel;
+    static std::vector<std::pair<QByteArray, int>> sortiert;
+    const int n = colFavoritenSender.Count();
+    bool gleich = schluessel.size() == std::size_t(n);
+    for (int c = 1; gleich && c <= n; ++c)
+        gleich = schluessel[std::size_t(c - 1)] == colFavoritenSender.Schluessel(c);
+    if (!gleich) {
+        schluessel.clear();
+        sortiert.clear();
+        for (int c = 1; c <= n; ++c) {
+            schluessel.push_back(colFavoritenSender.Schluessel(c));
+            if (!schluessel.back().isEmpty())
+                sortiert.emplace_back(schluessel.back().toUtf8(), c);
+        }
+        std::sort(sortiert.begin(), sortiert.end());
+    }
+    return sortiert;
+}
+
+}  // namespace
+
+int Rasterleser::Kanal() const
+{
+    using GemeinsamesModul::colFavoritenSender;
+    if (m_kanal)
+        return m_kanal;
+    // The key's own bytes first; a key of other bytes (of other case, say) is found by the
+    // collection itself.
+    if (!m_tafel)
+        m_tafel = &Kanaltafel();
+    const auto it = std::lower_bound(m_tafel->begin(), m_tafel->end(), m_letzteKennung,
+                                     [](const std::pair<QByteArray, int>& e, const QByteArray& k) { return e.first < k; });
+    if (it != m_tafel->end() && it->first == m_letzteKennung)
+        m_kanal = it->second;
+    else {
+        const QString kennung = Kennung();
+        m_kanal = colFavoritenSender.IndexVon(kennung);
+        if (!m_kanal)
+            (void)colFavoritenSender(kennung);   // raises as the look-up by key does
+    }
+    return m_kanal;
+}
+
+void Rasterleser::TitelAnhaengen(Seitenbytes& b) const { TextAnhaengen(b, m_zeilen, m_titel); }
+
 void MiniSymboleAnhaengen(Seitenbytes& b, const Rasterzeile& z, const char* texte, bool laufend, bool favorit)
 {
-    static const std::array<QByteArray, 6> bewertungstexte = [] {
+    // Each rating's picture up to its words, made once.
+    static const std::array<QByteArray, 6> bewertungen = [] {
         std::array<QByteArray, 6> t;
         for (int i = 1; i <= 5; ++i)
-            t[std::size_t(i)] = Plattform::ZuCp1252(ModulSendungssymbole::Bewertungstext(i));
+            t[std::size_t(i)] = "<img src='gifs\\velmora_symbol-mini-bew" + QByteArray::number(i) + ".gif' alt='"
+                                + Plattform::ZuCp1252(ModulSendungssymbole::Bewertungstext(i));
         return t;
     }();
     if (z.KzFilm)
         b.An("<img src='gifs\\velmora_symbol-mini-film.gif' alt='Film' border=0>");
     if (z.Bewertung >= 1 && z.Bewertung <= 5) {
-        b.An("<img src='gifs\\velmora_symbol-mini-bew");
-        b.Zahl(z.Bewertung);
-        b.An(".gif' alt='");
-        b.An(bewertungstexte[std::size_t(z.Bewertung)]);
+        b.An(bewertungen[std::size_t(z.Bewertung)]);
         if (z.ende > z.kritik) {
             b.An(", ");
             b.An(texte + z.kritik, z.ende - z.kritik);
@@ -111,6 +271,39 @@ void MiniSymboleAnhaengen(Seitenbytes& b, const Rasterzeile& z, const char* text
         b.An("<img src='gifs\\velmora_symbol-mini-jetzt.gif' alt='Diese Sendung l\xe4uft im Moment.' border=0>");
     if (favorit)
         b.An("<img src='gifs\\velmora_symbol-mini-markierung.gif' alt='Diese Sendung befindet sich auf der Favoritenliste.' border=0>");
+}
+
+Zellform::Zellform(QByteArrayView hervorhebung, QByteArrayView schrift, QByteArrayView linkVorn, QByteArrayView linkHinten,
+                   QByteArrayView linkEnde)
+{
+    for (const int i : {0, 1}) {
+        const QByteArrayView attribut = i ? hervorhebung : QByteArrayView();
+        m_vorZeit[std::size_t(i)] = "<tr><td valign=top align=left width=34 " + attribut.toByteArray() + ">" + schrift.toByteArray()
+                                    + linkVorn.toByteArray();
+        m_vorTitel[std::size_t(i)] = linkEnde.toByteArray() + "</font></td><td valign=top align=left " + attribut.toByteArray() + ">"
+                                     + schrift.toByteArray() + linkVorn.toByteArray();
+        const QByteArray fett = i ? "<b>" : "", fettEnde = i ? "</b>" : "";
+        m_nachPos[std::size_t(i)] = linkHinten.toByteArray() + fett;
+        m_nachZeit[std::size_t(i)] = "&nbsp;<br>" + fettEnde;
+        m_ende[std::size_t(i)] = fettEnde + linkEnde.toByteArray() + "</font></td></tr>";
+    }
+}
+
+void Zellform::Anhaengen(Seitenbytes& b, const Rasterzeile& z, const char* texte, bool laufend, bool favorit) const
+{
+    const QByteArrayView nummer(texte + z.nummer, z.zeit - z.nummer);
+    const std::size_t film = z.KzFilm ? 1 : 0;
+    b.An(m_vorZeit[laufend ? 1 : 0]);
+    b.Bytes(nummer);
+    b.An(m_nachPos[film]);
+    b.An(texte + z.zeit, z.titel - z.zeit);
+    b.An(m_nachZeit[film]);
+    MiniSymboleAnhaengen(b, z, texte, laufend, favorit);
+    b.An(m_vorTitel[laufend ? 1 : 0]);
+    b.Bytes(nummer);
+    b.An(m_nachPos[film]);
+    b.An(texte + z.titel, z.kritik - z.titel);
+    b.An(m_ende[film]);
 }
 
 }  // namespace Rasterzeilen

@@ -21,7 +21,6 @@
 #include <array>
 #include <charconv>
 #include <cstring>
-#include <unordered_map>
 #include <vector>
 
 using namespace ModulSeitenrahmen;
@@ -82,6 +81,31 @@ QString GrossesLogo(const cSender& s)
            + QStringLiteral("_gr.gif' alt='' border=0><br>");
 }
 
+// What the cells show of a channel itself, in the pages' code page: made again only when
+// its name or logo changed.
+struct Kanalstuecke {
+    QString bezeichnung, zeichen;
+    QByteArray name;     // Namenszeile
+    QByteArray logo;     // GrossesLogo
+    QByteArray zeichenH; // the logo's name, escaped
+};
+
+const Kanalstuecke& Stuecke(int c, const cSender& s)
+{
+    static std::vector<Kanalstuecke> stuecke;
+    if (stuecke.size() <= std::size_t(c))
+        stuecke.resize(std::size_t(c) + 1);
+    Kanalstuecke& k = stuecke[std::size_t(c)];
+    if (k.name.isNull() || k.bezeichnung != s.Bezeichnung || k.zeichen != s.SenderZeichen) {
+        k.bezeichnung = s.Bezeichnung;
+        k.zeichen = s.SenderZeichen;
+        k.name = Plattform::ZuCp1252(Namenszeile(s.Bezeichnung));
+        k.logo = Plattform::ZuCp1252(GrossesLogo(s));
+        k.zeichenH = Plattform::ZuCp1252(H(s.SenderZeichen));
+    }
+    return k;
+}
+
 }  // namespace
 
 void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
@@ -120,7 +144,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     Datenbankrahmen db;
 
     const int n = colFavoritenSender.Count();
-    const std::unordered_map<const cSender*, int> nummer = KanaeleNummerieren();
+    Abendwahl abendwahl;
 
     // Display range and the seven blocks.
     int stunden = Plattform::Stunde(w.DarstellungsEndzeit) - Plattform::Stunde(w.DarstellungsStartzeit);
@@ -155,10 +179,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     const double bereichVon = tag + w.DarstellungsStartzeit;
     const double bereichBis = bereichVon + stunden / 24.0 - Plattform::TimeSerial(0, 0, 1);
 
-    QStringList schluessel;
-    for (const auto& sender : colFavoritenSender)
-        schluessel << ModulGrundbefehle::SQLText(sender->Key);
-    Dao::Zeilenleser zeilen = db.Zeilen(QStringLiteral(" Select * from Sendungen Where SenderKennung in(") + schluessel.join(QLatin1Char(','))
+    Dao::Zeilenleser zeilen = db.Zeilen(QStringLiteral(" Select * from Sendungen Where SenderKennung in(") + Kennungsliste(colFavoritenSender)
                                    + QStringLiteral(") and Beginn>=") + ModulGrundbefehle::SQLDatumUhrzeit(bereichVon)
                                    + QStringLiteral(" and Beginn<=") + ModulGrundbefehle::SQLDatumUhrzeit(bereichBis)
                                    + QStringLiteral(" Order by SenderKennung asc, Beginn asc;"));
@@ -172,9 +193,8 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
                                                 QStringLiteral("Kurzkritik"), QStringLiteral("Dauer"), QStringLiteral("KzFilm"),
                                                 QStringLiteral("Bilddateiname"), QStringLiteral("KzBilddateiHeruntergeladen")});
     const SendungsZeilen alleSpalten(zeilen);
-    const int fKennung = zeilen.Feldnummer(QStringLiteral("SenderKennung")), fTitel = zeilen.Feldnummer(QStringLiteral("Titel")),
-              fKurzkritik = zeilen.Feldnummer(QStringLiteral("Kurzkritik")), fDauer = zeilen.Feldnummer(QStringLiteral("Dauer"));
-    Zahlenleser zahlen(zeilen, zellenSpalten);
+    const int fKurzkritik = zeilen.Feldnummer(QStringLiteral("Kurzkritik")), fDauer = zeilen.Feldnummer(QStringLiteral("Dauer"));
+    Rasterleser leser(zeilen, zellenSpalten);
     // The rows go into plain records kept from build to build; only the evening pick and
     // the broadcast running now become records of their own.
     static std::vector<Rasterzeile> raster;
@@ -191,28 +211,30 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     std::vector<int> wahlBewertung(static_cast<std::size_t>(n + 1), 0);
     // Whether a channel's pick is the record of a running one, read whole.
     std::vector<bool> wahlLaufend(static_cast<std::size_t>(n + 1), false);
-    QByteArray letzterKey;
     cSender* kanal = nullptr;
     int c = 0;
     for (; !zeilen.Eof(); zeilen.MoveNext()) {
         Rasterzeile z{};
-        const double beginn = zahlen.Lesen(z);
+        const double beginn = leser.Lesen(z);
+        const Zeitpunkt zeitpunkt = Zerlegen(beginn);
         // The time of day in whole seconds, as Stunde, Minute and Sekunde give it.
-        const double uhrzeit = Plattform::NurZeit(beginn);
+        const double uhrzeit = double(zeitpunkt.sek) / 86400;
 
-        if (KennungGewechselt(zeilen, fKennung, letzterKey) || !kanal) {
-            kanal = colFavoritenSender(zeilen.Text(fKennung)).get();
-            c = nummer.at(kanal);
+        if (leser.KanalGewechselt()) {
+            c = leser.Kanal();
+            kanal = colFavoritenSender(c).get();
         }
 
-        z.zeit = textbytes.Stelle();
-        StundeMinuteAnhaengen(textbytes, uhrzeit);
-        z.titel = textbytes.Stelle();
-        TextAnhaengen(textbytes, zeilen, fTitel);
-        z.kritik = textbytes.Stelle();
+        z.nummer = int32_t(textbytes.Stelle());
+        textbytes.Zahl(z.Pos);
+        z.zeit = int32_t(textbytes.Stelle());
+        StundeMinuteAnhaengen(textbytes, zeitpunkt.sek);
+        z.titel = int32_t(textbytes.Stelle());
+        leser.TitelAnhaengen(textbytes);
+        z.kritik = int32_t(textbytes.Stelle());
         if (z.Bewertung >= 1 && z.Bewertung <= 4)
             TextAnhaengen(textbytes, zeilen, fKurzkritik);
-        z.ende = textbytes.Stelle();
+        z.ende = int32_t(textbytes.Stelle());
 
         const int index = int(raster.size());
         raster.push_back(z);
@@ -224,14 +246,14 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         bool wahl = false;
         if (beginn >= abend && beginn < morgen5) {
             const int eigene = z.Bewertung == 5 ? 3 : z.Bewertung;
-            wahl = kanal->SendungTemp()->Pos == 0 || eigene > wahlBewertung[c];
+            wahl = abendwahl.Pos(c) == 0 || eigene > wahlBewertung[c];
         }
         // The start in whole seconds lies within a second of the stored one: the calendar
         // is asked only near now.
         std::shared_ptr<cSendung> laufend;
         if (beginn - 1.0 / (24 * 60) <= jetzt) {
             // From 1899 on the day's number is the date's, as DateSerial gives it.
-            double datum = Plattform::NurTag(beginn);
+            double datum = double(zeitpunkt.tag);
             if (beginn < 0) {
                 int jahr = 0, monat = 0, tagImMonat = 0;
                 Plattform::ZuQDate(beginn).getDate(&jahr, &monat, &tagImMonat);
@@ -239,20 +261,25 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
             }
             const double start = datum + uhrzeit;
             if (start <= jetzt && start + Minuten(zeilen, fDauer, Val) / (24 * 60) > jetzt) {
-                laufend = std::make_shared<cSendung>();
-                laufend->LeseVonZeile(alleSpalten);
-                kanal->SendungAktuell.Set(laufend);
+                // The record of the last build takes the row where nothing else holds it.
+                if (!kanal->SendungAktuell.IstNichts() && kanal->SendungAktuell().use_count() == 1) {
+                    laufend = kanal->SendungAktuell();
+                    laufend->NeuLesenVonZeile(alleSpalten);
+                } else {
+                    laufend = std::make_shared<cSendung>();
+                    laufend->LeseVonZeile(alleSpalten);
+                    kanal->SendungAktuell.Set(laufend);
+                }
             }
         }
         if (wahl) {
             // A better row of the evening is read into the channel's pick where nothing else
-            // holds that record (the empty one of this build, or its earlier pick) and it was
-            // not read whole: the same columns, so the same record as a new one.
-            const std::shared_ptr<cSendung>& bisher = kanal->SendungTemp();
-            if (!laufend && bisher.use_count() == 1 && !wahlLaufend[std::size_t(c)]) {
-                bisher->LeseVonZeile(zellenSpalten);
-                wahlBewertung[c] = bisher->Bewertung;
-            } else {
+            // holds that record (the empty one of this build, its earlier pick, or the pick
+            // of the build before) and it was not read whole: the same columns, so the same
+            // record as a new one.
+            if (!laufend && !wahlLaufend[std::size_t(c)] && abendwahl.ImPlatz(c, zellenSpalten))
+                wahlBewertung[c] = kanal->SendungTemp()->Bewertung;
+            else {
                 std::shared_ptr<cSendung> s = laufend;
                 if (!s) {
                     s = std::make_shared<cSendung>();
@@ -260,10 +287,11 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
                 }
                 wahlBewertung[c] = s->Bewertung;
                 wahlLaufend[std::size_t(c)] = laufend != nullptr;
-                kanal->SendungTemp.Set(std::move(s));
+                abendwahl.Setzen(c, std::move(s));
             }
         }
     }
+    abendwahl.Fertig();
     textbytes.Fertig();
     texteZuletzt = texte.size();
     zeilen.Close();
@@ -281,32 +309,34 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     QByteArray zellen;
     zellen.reserve(tafelZuletzt + tafelZuletzt / 8);
     Seitenbytes tafel(zellen);
-    auto linkAnhaengen = [&](QString& z, int32_t pos) {
-        z += linkVorn;
-        z += QString::number(pos);
-        z += linkHinten;
-    };
     const char zeilenende[] = "\r\n";
     tafel.An("<tr>");
     tafel.An(zeilenende);
     for (int c = 1; c <= n; ++c) {
         cSender& kanalC = *colFavoritenSender(c);
         const cSendung& wahl = *kanalC.SendungTemp();
-        QString z = QStringLiteral("<td width=120 height=50 bgcolor=#FFFFFF valign=top align=center><center>"
-                                   "<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1 color=#000000>");
+        const Kanalstuecke& k = Stuecke(c, kanalC);
+        tafel.An("<td width=120 height=50 bgcolor=#FFFFFF valign=top align=center><center>"
+                 "<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1 color=#000000>");
         if (wahl.Pos != 0) {
-            linkAnhaengen(z, wahl.Pos);
-            z += QStringLiteral("<font face=Verdana size=1 color=#000000>");
-            if (!wahl.Bilddateiname.isEmpty() && wahl.KzBilddateiHeruntergeladen)
-                z += QStringLiteral("<img src='") + H(Seitentext::BildVerkleinern(wahl.Bildpfad(w.Bilderordner), 0, 77))
-                     + QStringLiteral("' alt='' border=0><br>");
-            else
-                z += GrossesLogo(kanalC);
-            z += QStringLiteral("<b>") + H(wahl.Titel) + QStringLiteral("</b> | ") + H(wahl.Genre) + QStringLiteral("<br></font></a>");
+            tafel.An(linkVornBytes);
+            tafel.Zahl(wahl.Pos);
+            tafel.An(linkHintenBytes);
+            tafel.An("<font face=Verdana size=1 color=#000000>");
+            if (!wahl.Bilddateiname.isEmpty() && wahl.KzBilddateiHeruntergeladen) {
+                tafel.An("<img src='");
+                tafel.Text(H(Seitentext::BildVerkleinern(wahl.Bildpfad(w.Bilderordner), 0, 77)));
+                tafel.An("' alt='' border=0><br>");
+            } else
+                tafel.An(k.logo);
+            tafel.An("<b>");
+            tafel.Text(H(wahl.Titel));
+            tafel.An("</b> | ");
+            tafel.Text(H(wahl.Genre));
+            tafel.An("<br></font></a>");
         } else
-            z += GrossesLogo(kanalC);
-        z += QStringLiteral("</font></center></td>");
-        tafel.An(Plattform::ZuCp1252(z));
+            tafel.An(k.logo);
+        tafel.An("</font></center></td>");
         tafel.An(zeilenende);
     }
     tafel.An("</tr>");
@@ -317,6 +347,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
         laufendPos[std::size_t(c)] = kanalC.SendungAktuell.IstNichts() ? 0 : kanalC.SendungAktuell()->Pos;
     }
     const char* const t = texte.constData();
+    const Zellform form("bgcolor=#D0E0FF", "<font face=Verdana size=1>", linkVornBytes, linkHintenBytes, "</a>");
     for (int k = 1; k <= 7; ++k) {
         tafel.An("<tr>");
         tafel.An(zeilenende);
@@ -328,33 +359,10 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
                 b.An("<font face=Verdana size=1>&nbsp;</font></td>");
             else {
                 b.An("<table border=0 cellspacing=0 cellpadding=0 width=100%>");
+                const int32_t laufendC = laufendPos[std::size_t(c)];
                 for (const int i : liste) {
                     const Rasterzeile& s = raster[std::size_t(i)];
-                    const bool laufend = laufendPos[std::size_t(c)] != 0 && s.Pos == laufendPos[std::size_t(c)];
-                    // A cell's opening up to its link and the bold start of a film.
-                    auto zelle = [&](QByteArrayView anfang) {
-                        b.Bytes(anfang);
-                        if (laufend)
-                            b.An("bgcolor=#D0E0FF");
-                        b.An("><font face=Verdana size=1>");
-                        b.An(linkVornBytes);
-                        b.Zahl(s.Pos);
-                        b.An(linkHintenBytes);
-                        if (s.KzFilm)
-                            b.An("<b>");
-                    };
-                    zelle("<tr><td valign=top align=left width=34 ");
-                    b.An(t + s.zeit, s.titel - s.zeit);
-                    b.An("&nbsp;<br>");
-                    if (s.KzFilm)
-                        b.An("</b>");
-                    MiniSymboleAnhaengen(b, s, t, laufend, InListe(FavoritenPosListe, s.Pos));
-                    b.An("</a></font></td>");
-                    zelle("<td valign=top align=left ");
-                    b.An(t + s.titel, s.kritik - s.titel);
-                    if (s.KzFilm)
-                        b.An("</b>");
-                    b.An("</a></font></td></tr>");
+                    form.Anhaengen(b, s, t, laufendC != 0 && s.Pos == laufendC, InListe(FavoritenPosListe, s.Pos));
                 }
                 b.An("</table>");
                 if (k == 7)
@@ -412,13 +420,13 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
                     b.An("]>");
                 }
                 b.An("<IMG SRC='gifs\\");
-                b.Text(H(kanalC.SenderZeichen));
+                b.An(Stuecke(c, kanalC).zeichenH);
                 b.An("' border=0 align=middle>");
                 if (mitLink)
                     b.An("</A>");
             }
             b.An("</td><td width=2></td><td>\r\n");
-            b.Text(Namenszeile(kanalC.Bezeichnung));
+            b.An(Stuecke(c, kanalC).name);
             b.An("\r\n</td></tr>\r\n</table>\r\n</td>\r\n");
         }
     }
@@ -458,7 +466,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
             if (!kanalC.SenderZeichen.isEmpty())
                 b.An("<img src='gifs\\velmora_senderlogoplatzhalter.gif' border=0 align=middle>");
             b.An("</td><td width=2></td><td>\r\n");
-            b.Text(Namenszeile(kanalC.Bezeichnung));
+            b.An(Stuecke(c, kanalC).name);
             b.An("\r\n</td></tr>\r\n</table>\r\n</td>\r\n");
         }
     }

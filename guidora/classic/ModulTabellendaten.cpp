@@ -14,7 +14,6 @@
 
 #include <QStringList>
 #include <cmath>
-#include <unordered_map>
 
 namespace ModulTabellendaten {
 
@@ -78,11 +77,8 @@ Tageseinteilung Einteilen(double anzeigeDatum, double startzeit, double endzeit)
 
 QString Abfrage(const SenderListe& sender, double von, double bis)
 {
-    QStringList schluessel;
-    for (const auto& s : sender)
-        schluessel << ModulGrundbefehle::SQLText(s->Key);
     return QStringLiteral(" Select * from Sendungen") + QStringLiteral(" Where SenderKennung ") + QStringLiteral("in(")
-           + schluessel.join(QLatin1Char(',')) + QStringLiteral(")") + QStringLiteral(" and Beginn>=")
+           + Rasterzeilen::Kennungsliste(sender) + QStringLiteral(")") + QStringLiteral(" and Beginn>=")
            + ModulGrundbefehle::SQLDatumUhrzeit(von) + QStringLiteral(" and Beginn<=") + ModulGrundbefehle::SQLDatumUhrzeit(bis)
            + QStringLiteral(" Order by SenderKennung asc, Beginn asc;");
 }
@@ -91,7 +87,7 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
 {
     using GemeinsamesModul::colFavoritenSender;
     const int n = colFavoritenSender.Count();
-    const std::unordered_map<const cSender*, int> nummer = Rasterzeilen::KanaeleNummerieren();
+    Rasterzeilen::Abendwahl abendwahl;
 
     Tagesraster r;
     r.Einteilung = Einteilen(anzeigeDatum, Einstellungen.DarstellungsStartzeit, Einstellungen.DarstellungsEndzeit);
@@ -105,15 +101,17 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
     Dao::Zeilenleser zeilen = db.Zeilen(Abfrage(colFavoritenSender, t.Von, t.Bis));
     // The columns the grid shows; what runs now also gets the few more the other pages
     // have always found in it.
-    const SendungsZeilen gezeigt(zeilen, {QStringLiteral("Pos"), QStringLiteral("Beginn"), QStringLiteral("SenderKennung"),
-                                          QStringLiteral("Titel"), QStringLiteral("Bewertung"), QStringLiteral("KzFilm"),
-                                          QStringLiteral("Genre"), QStringLiteral("Bilddateiname"),
-                                          QStringLiteral("KzBilddateiHeruntergeladen"), QStringLiteral("Dauer")});
-    const SendungsZeilen laufend(zeilen, {QStringLiteral("Showview"), QStringLiteral("Originaltitel"), QStringLiteral("Bewertungen"),
-                                          QStringLiteral("SendungID"), QStringLiteral("KzInFavoritenliste")});
-    const int fKennung = zeilen.Feldnummer(QStringLiteral("SenderKennung")), fTitel = zeilen.Feldnummer(QStringLiteral("Titel")),
-              fDauer = zeilen.Feldnummer(QStringLiteral("Dauer"));
-    Rasterzeilen::Zahlenleser zahlen(zeilen, gezeigt);
+    const QStringList gezeigtSpalten = {QStringLiteral("Pos"), QStringLiteral("Beginn"), QStringLiteral("SenderKennung"),
+                                        QStringLiteral("Titel"), QStringLiteral("Bewertung"), QStringLiteral("KzFilm"),
+                                        QStringLiteral("Genre"), QStringLiteral("Bilddateiname"),
+                                        QStringLiteral("KzBilddateiHeruntergeladen"), QStringLiteral("Dauer")};
+    const SendungsZeilen gezeigt(zeilen, gezeigtSpalten);
+    const QStringList weitere = {QStringLiteral("Showview"), QStringLiteral("Originaltitel"), QStringLiteral("Bewertungen"),
+                                 QStringLiteral("SendungID"), QStringLiteral("KzInFavoritenliste")};
+    const SendungsZeilen laufend(zeilen, weitere);
+    const SendungsZeilen beide(zeilen, gezeigtSpalten + weitere);
+    const int fDauer = zeilen.Feldnummer(QStringLiteral("Dauer"));
+    Rasterzeilen::Rasterleser leser(zeilen, gezeigt);
 
     const double tag = Plattform::NurTag(anzeigeDatum);
     const long long abendVon = Sekunden(tag + Plattform::TimeSerial(20, 15, 0));
@@ -128,28 +126,32 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
     r.Anfang.assign(std::size_t(n + 1) * 8 + 1, 0);
     // Whether a channel's evening highlight has been read as running now as well.
     std::vector<bool> tippLaufend(std::size_t(n + 1), false);
-    QByteArray letzterKey;
+    // The rating of each channel's highlight so far.
+    std::vector<int16_t> tippBewertung(std::size_t(n + 1), 0);
     cSender* kanal = nullptr;
     int c = 0;
     for (; !zeilen.Eof(); zeilen.MoveNext()) {
         Rasterzeilen::Rasterzeile z{};
-        const double wert = zahlen.Lesen(z);
+        const double wert = leser.Lesen(z);
         // As the record's Datum() + Uhrzeit().
-        const double uhrzeit = Plattform::NurZeit(wert);
-        const long long beginn = Sekunden(Plattform::NurTag(wert) + uhrzeit);
+        const Rasterzeilen::Zeitpunkt zeitpunkt = Rasterzeilen::Zerlegen(wert);
+        const double uhrzeit = double(zeitpunkt.sek) / 86400;
+        const long long beginn = Sekunden(double(zeitpunkt.tag) + uhrzeit);
 
-        if (Rasterzeilen::KennungGewechselt(zeilen, fKennung, letzterKey) || !kanal) {
-            kanal = colFavoritenSender(zeilen.Text(fKennung)).get();
-            c = nummer.at(kanal);
+        if (leser.KanalGewechselt()) {
+            c = leser.Kanal();
+            kanal = colFavoritenSender(c).get();
         }
 
         for (int k = 1; k <= 7; ++k)
             if (abschnittVon[std::size_t(k)] <= beginn && abschnittBis[std::size_t(k)] >= beginn) {
-                z.zeit = texte.Stelle();
-                ModulSeitenrahmen::StundeMinuteAnhaengen(texte, uhrzeit);
-                z.titel = texte.Stelle();
-                Rasterzeilen::TextAnhaengen(texte, zeilen, fTitel);
-                z.kritik = z.ende = texte.Stelle();
+                z.nummer = int32_t(texte.Stelle());
+                texte.Zahl(z.Pos);
+                z.zeit = int32_t(texte.Stelle());
+                Rasterzeilen::StundeMinuteAnhaengen(texte, zeitpunkt.sek);
+                z.titel = int32_t(texte.Stelle());
+                leser.TitelAnhaengen(texte);
+                z.kritik = z.ende = int32_t(texte.Stelle());
                 r.Zeilen.push_back(z);
                 const int stelle = c * 8 + k;
                 platz.push_back(stelle);
@@ -159,33 +161,40 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
 
         std::shared_ptr<cSendung> s;
         if (beginn >= abendVon && beginn < abendBis) {
-            const std::shared_ptr<cSendung>& tipp = kanal->SendungTemp();
             // A later broadcast wins only with a strictly higher rating; a 5 counts as 3.
             const int bewertung = z.Bewertung == 5 ? 3 : z.Bewertung;
-            if (tipp->Pos == 0 || bewertung > tipp->Bewertung) {
+            if (abendwahl.Pos(c) == 0 || bewertung > tippBewertung[std::size_t(c)]) {
                 // The same columns read into a record nobody else holds, which never got
                 // those of a running one, give the same record as a new one.
-                if (tipp.use_count() == 1 && !tippLaufend[std::size_t(c)])
-                    s = tipp;
-                else
+                if (!tippLaufend[std::size_t(c)] && abendwahl.ImPlatz(c, gezeigt))
+                    s = kanal->SendungTemp();
+                else {
                     s = std::make_shared<cSendung>();
-                s->LeseVonZeile(gezeigt);
-                kanal->SendungTemp.Set(s);
+                    s->LeseVonZeile(gezeigt);
+                    abendwahl.Setzen(c, s);
+                }
+                tippBewertung[std::size_t(c)] = s->Bewertung;
                 tippLaufend[std::size_t(c)] = false;
             }
         }
 
         if (beginn <= jetzt && beginn + std::llround(Rasterzeilen::Minuten(zeilen, fDauer, Plattform::Val) * 60.0) > jetzt) {
-            if (s)
+            if (s) {
                 tippLaufend[std::size_t(c)] = true;
-            else {
+                s->LeseVonZeile(laufend);
+            } else if (!kanal->SendungAktuell.IstNichts() && kanal->SendungAktuell().use_count() == 1) {
+                // The record of the last build takes the row where nothing else holds it.
+                s = kanal->SendungAktuell();
+                s->NeuLesenVonZeile(beide);
+            } else {
                 s = std::make_shared<cSendung>();
                 s->LeseVonZeile(gezeigt);
+                s->LeseVonZeile(laufend);
             }
-            s->LeseVonZeile(laufend);
             kanal->SendungAktuell.Set(s);
         }
     }
+    abendwahl.Fertig();
     texte.Fertig();
     texteZuletzt = r.Texte.size();
     zeilen.Close();

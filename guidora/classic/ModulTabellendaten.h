@@ -37,7 +37,7 @@ QString Abfrage(const SenderListe& sender, double von, double bis);
 struct Tagesraster {
     Tageseinteilung Einteilung;
     std::vector<Rasterzeilen::Rasterzeile> Zeilen;   // the rows of the sections, in the query's order
-    QByteArray Texte;                               // their time of day ("hh:nn") and title; no short review
+    QByteArray Texte;                               // their Pos, time of day ("hh:nn") and title; no short review
     // The rows of channel c (of colFavoritenSender, from 1) in section k (1 to 7), by start.
     std::span<const int> Abschnitt(int c, int k) const
     {

@@ -51,12 +51,6 @@ QString Befehlsreihe(const Werte4& w)
            + QStringLiteral("</FONT><br><br>");
 }
 
-// The options link leaves the frame, so that the main window gets the click.
-QString Optionslink(const Werte4& w, int32_t pos)
-{
-    return SendungsoptionenLink(w, pos).chopped(1) + QStringLiteral(" target='_top'>");
-}
-
 // standard keeps the default picture once it is made: within one build every tip without
 // a picture of its own shows the same copy.
 QString Abendtippbild(const cSendung& tipp, QString& standard)
@@ -69,18 +63,35 @@ QString Abendtippbild(const cSendung& tipp, QString& standard)
     return Seitentext::BildVerkleinern(Sendungsbildpfad(tipp.Bilddateiname), 0, 77);
 }
 
-QString Abendtippzelle(const Werte4& w, const cSendung& tipp, QString& standardbild)
+// The link to a broadcast's options, around its Pos: it leaves the frame, so that the main
+// window gets the click.
+struct Optionslink {
+    QByteArray vorn, hinten;
+    explicit Optionslink(const Werte4& w)
+        : vorn(Plattform::ZuCp1252(QStringLiteral("<A HREF=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:"))),
+          hinten(Plattform::ZuCp1252(QStringLiteral("'\"") + LinkKlasse(w) + QStringLiteral(" target='_top'>")))
+    {
+    }
+};
+
+void Abendtippzelle(Seitenbytes& b, const Optionslink& link, const cSendung& tipp, QString& standardbild)
 {
-    QString z = QStringLiteral("<td width=125 height=50 bgcolor='#CCDDFE' valign=top align=center>")
-                + QStringLiteral("<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1 color='#000000'>");
-    if (tipp.Pos != 0)
-        z += Optionslink(w, tipp.Pos) + QStringLiteral("<font face='Verdana,Arial,Helvetica,sans-serif' size='1' color='#000000'>")
-             + QStringLiteral("<img src='") + H(Abendtippbild(tipp, standardbild)) + QStringLiteral("' alt='' border=0><br>") + QStringLiteral("<b>")
-             + H(tipp.Titel) + QStringLiteral("</b> | ") + H(tipp.Genre) + QStringLiteral("<br>") + QStringLiteral("</font>")
-             + QStringLiteral("</A>");
-    else
-        z += QStringLiteral("<img width=115 src='gifs\\velmora4_defaultbild.jpg' alt='' border=0><br>");
-    return z + QStringLiteral("</font>") + QStringLiteral("</td>");
+    b.An("<td width=125 height=50 bgcolor='#CCDDFE' valign=top align=center><font face='Verdana,Arial,Helvetica,Sans-Serif' size=1 "
+         "color='#000000'>");
+    if (tipp.Pos != 0) {
+        b.An(link.vorn);
+        b.Zahl(tipp.Pos);
+        b.An(link.hinten);
+        b.An("<font face='Verdana,Arial,Helvetica,sans-serif' size='1' color='#000000'><img src='");
+        b.Text(H(Abendtippbild(tipp, standardbild)));
+        b.An("' alt='' border=0><br><b>");
+        b.Text(H(tipp.Titel));
+        b.An("</b> | ");
+        b.Text(H(tipp.Genre));
+        b.An("<br></font></A>");
+    } else
+        b.An("<img width=115 src='gifs\\velmora4_defaultbild.jpg' alt='' border=0><br>");
+    b.An("</font></td>");
 }
 
 QString Zeilenfarbe(int zeile) { return zeile % 2 == 0 ? QStringLiteral("#CCDDFE") : QStringLiteral("#FFFFFF"); }
@@ -99,15 +110,14 @@ struct Rasterreihen {
     }
 };
 
-void ReihenSchreiben(Rasterreihen& r, const Werte4& w, const ModulTabellendaten::Tagesraster& raster)
+void ReihenSchreiben(Rasterreihen& r, const Werte4& w, const Optionslink& link, const ModulTabellendaten::Tagesraster& raster)
 {
     using GemeinsamesModul::colFavoritenSender;
     const int n = colFavoritenSender.Count();
-    const QByteArray linkVorn = Plattform::ZuCp1252(QStringLiteral("<A HREF=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:"));
-    const QByteArray linkHinten = Plattform::ZuCp1252(QStringLiteral("'\"") + LinkKlasse(w) + QStringLiteral(" target='_top'>"));
     const QByteArray abstandshalter =
         Plattform::ZuCp1252(QStringLiteral("<img src='") + Leerbildpfad(w) + QStringLiteral("' Width=125 Height=0 BORDER=0 ALT=''>"));
-    const char schrift[] = "<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1>";
+    const Rasterzeilen::Zellform form(QByteArray("bgcolor='") + FarbeLaufend + "'", "<font face='Verdana,Arial,Helvetica,Sans-Serif' size=1>",
+                                      link.vorn, link.hinten, "</A>");
     const char zeilenende[] = "\r\n";
     const char* const t = raster.Texte.constData();
     Seitenbytes b(r.b);
@@ -128,37 +138,8 @@ void ReihenSchreiben(Rasterreihen& r, const Werte4& w, const ModulTabellendaten:
             b.An("<table border=0 cellspacing=0 cellpadding=0 width=100%>");
             for (const int i : liste) {
                 const Rasterzeilen::Rasterzeile& s = raster.Zeilen[std::size_t(i)];
-                const bool laeuft = laufendPos != 0 && s.Pos == laufendPos;
-                // The cell's opening up to the link and the bold start of a film.
-                auto zelle = [&](QByteArrayView anfangZelle) {
-                    b.Bytes(anfangZelle);
-                    if (laeuft) {
-                        b.An("bgcolor='");
-                        b.Bytes(FarbeLaufend);
-                        b.An("'");
-                    }
-                    b.An(">");
-                    b.An(schrift);
-                    b.An(linkVorn);
-                    b.Zahl(s.Pos);
-                    b.An(linkHinten);
-                    if (s.KzFilm)
-                        b.An("<b>");
-                };
-                b.An("<tr>");
-                zelle("<td valign=top align=left width=34 ");
-                b.An(t + s.zeit, s.titel - s.zeit);
-                b.An("&nbsp;<br>");
-                if (s.KzFilm)
-                    b.An("</b>");
                 // The grid's rows carry no short review, so a rating says its words alone.
-                Rasterzeilen::MiniSymboleAnhaengen(b, s, t, laeuft, AufFavoritenliste(s.Pos));
-                b.An("</A></font></td>");
-                zelle("<td valign=top align=left ");
-                b.An(t + s.titel, s.kritik - s.titel);
-                if (s.KzFilm)
-                    b.An("</b>");
-                b.An("</A></font></td></tr>");
+                form.Anhaengen(b, s, t, laufendPos != 0 && s.Pos == laufendPos, AufFavoritenliste(s.Pos));
             }
             b.An("</table>");
             if (zeile == 7)
@@ -200,22 +181,27 @@ void cSeitenbauer4::ShowTabelle(double AnzeigeDatum)
     // Every cell once, for the three frames that show the grid, in the pages' code page:
     // the evening highlights, then the sections row by row.
     const int n = colFavoritenSender.Count();
-    std::vector<QByteArray> tipps(static_cast<std::size_t>(n + 1));
-    QString standardbild;
-    for (int c = 1; c <= n; ++c)
-        tipps[std::size_t(c)] = Plattform::ZuCp1252(Abendtippzelle(w, *colFavoritenSender(c)->SendungTemp(), standardbild));
+    // The highlights each on a line of their own, without the line end of the last.
+    const Optionslink link(w);
+    static qsizetype tippsZuletzt = 0;
+    QByteArray tipps;
+    tipps.reserve(tippsZuletzt + tippsZuletzt / 8);
+    {
+        Seitenbytes b(tipps);
+        QString standardbild;
+        for (int c = 1; c <= n; ++c) {
+            if (c > 1)
+                b.An("\r\n");
+            Abendtippzelle(b, link, *colFavoritenSender(c)->SendungTemp(), standardbild);
+        }
+    }
+    tippsZuletzt = tipps.size();
     static qsizetype reihenZuletzt = 0;
     Rasterreihen reihen;
     reihen.b.reserve(reihenZuletzt + reihenZuletzt / 8);
-    ReihenSchreiben(reihen, w, raster);
+    ReihenSchreiben(reihen, w, link, raster);
     reihenZuletzt = reihen.b.size();
-    auto zellenSchreiben = [&](Seitendatei& f, int zeile) {
-        if (zeile == 0)
-            for (int c = 1; c <= n; ++c)
-                f.ZeileCp1252(tipps[std::size_t(c)]);
-        else
-            f.ZeileCp1252(reihen.Reihe(zeile));
-    };
+    auto zellenSchreiben = [&](Seitendatei& f, int zeile) { f.ZeileCp1252(zeile == 0 ? tipps : reihen.Reihe(zeile)); };
     auto rasterSchreiben = [&](Seitendatei& f) {
         for (int zeile = 0; zeile <= 7; ++zeile) {
             f.Zeile(QStringLiteral("<tr>"));
@@ -264,19 +250,21 @@ void cSeitenbauer4::ShowTabelle(double AnzeigeDatum)
     seiteB.Zeile(QStringLiteral("</font>"));
     seiteB.Zeile(QStringLiteral("</td></tr>"));
     seiteB.Zeile(QStringLiteral("<tr>"));
-    for (int c = 1; c <= n; ++c) {
-        const cSender& kanal = *colFavoritenSender(c);
-        const cSendung& tipp = *kanal.SendungTemp();
-        seiteB.Zeile(QStringLiteral("<td width=125 bgcolor='#A3BCEE' valign=top align=center>"));
-        seiteB.Zeile(QStringLiteral("<font face='Verdana,Arial,Helvetica,Sans-Serif' size='1' color='#060A77'>"));
-        QString name = H(kanal.Bezeichnung);
-        if (tipp.Pos != 0) {
-            name += QStringLiteral(" | ");
-            Plattform::StundeMinuteAnhaengen(name, tipp.Uhrzeit());
+    {
+        Seitenbytes b(seiteB.Puffer());
+        for (int c = 1; c <= n; ++c) {
+            const cSender& kanal = *colFavoritenSender(c);
+            const cSendung& tipp = *kanal.SendungTemp();
+            b.An("<td width=125 bgcolor='#A3BCEE' valign=top align=center>\r\n"
+                 "<font face='Verdana,Arial,Helvetica,Sans-Serif' size='1' color='#060A77'>\r\n");
+            QString name = H(kanal.Bezeichnung);
+            if (tipp.Pos != 0) {
+                name += QStringLiteral(" | ");
+                Plattform::StundeMinuteAnhaengen(name, tipp.Uhrzeit());
+            }
+            b.Text(name);
+            b.An("\r\n</font>\r\n</td>\r\n");
         }
-        seiteB.Zeile(name);
-        seiteB.Zeile(QStringLiteral("</font>"));
-        seiteB.Zeile(QStringLiteral("</td>"));
     }
     seiteB.Zeile(QStringLiteral("</tr>"));
     rasterSchreiben(seiteB);

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -355,6 +356,73 @@ TEST_F(SendungTest, RowReaderReadsAsByNameWholeOrTheColumnsNamed)
                   .ToLong(),
               1);
     EXPECT_EQ(daten.Wert(QStringLiteral("Select Regie from Sendungen Where Pos=%1").arg(a)).ToString(), u"Ö");
+}
+
+// A record read in place from a row equals a new record that read the same columns, its
+// texts kept or made anew whatever they held (null, empty, the same text, another one,
+// characters of every width, the same length differing at either end), and whatever else
+// it held (other columns, details, memory-only values, bound fields) is a new record's.
+TEST_F(SendungTest, ARecordReadInPlaceEqualsANewOne)
+{
+    const QString texte[] = {QStringLiteral("Grün & blau"), QStringLiteral("€uro – Preis"), QStringLiteral("Fisch \U0001F41F"),
+                             QString(40, u'a') + QStringLiteral("ü") + QString(20, u'b'),
+                             // The same length, another character at the end, then at the start.
+                             QString(40, u'a') + QStringLiteral("ü") + QString(19, u'b') + QStringLiteral("c"),
+                             QStringLiteral("b") + QString(39, u'a') + QStringLiteral("ü") + QString(19, u'b') + QStringLiteral("c"),
+                             QStringLiteral(""),
+                             QStringLiteral("\uFEFFMit Marke"), QStringLiteral("Ende")};
+    for (const QString& t : texte)
+        daten.SendungAnlegen(QStringLiteral("ARD"), daten.Um(20, 15), daten.Um(21, 0), t,
+                             {{"Kurzbeschreibung", Variant(t + t)}, {"Genre", t.isEmpty() ? Variant::Null() : Variant(t.left(3))},
+                              {"Regie", Variant(QString(t).replace(u'a', u'x'))}, {"Bewertung", Variant(int16_t(t.size() % 6))},
+                              {"KzFilm", Variant(t.size() % 2 == 0)}});
+    const QString sql = QStringLiteral("Select * from Sendungen Order by Pos");
+    Dao::Zeilenleser z(daten.Db(), sql);
+    const SendungsZeilen alle(z);
+    const SendungsZeilen wenige(z, {QStringLiteral("Pos"), QStringLiteral("Titel"), QStringLiteral("Genre"), QStringLiteral("KzFilm")});
+    // Each kept from row to row, read in place every time: with every column, with a few,
+    // and by turns with every column of the row before and a few.
+    cSendung ganz, teil, wechsel;
+    int zeilen = 0;
+    for (; !z.Eof(); z.MoveNext(), ++zeilen) {
+        for (const auto& [s, spalten] : {std::pair<cSendung*, const SendungsZeilen*>{&ganz, &alle}, {&teil, &wenige},
+                                         {&wechsel, zeilen % 2 ? &wenige : &alle}}) {
+            cSendung neu;
+            neu.LeseVonZeile(*spalten);
+            s->NeuLesenVonZeile(*spalten);
+            EXPECT_EQ(Alles(*s), Alles(neu)) << zeilen;
+        }
+    }
+    EXPECT_EQ(zeilen, int(std::size(texte)));
+    z.Close();
+
+    // Anything beyond the columns read goes.
+    const std::function<void(cSendung&)> mehr[] = {
+        [](cSendung& s) { s.SetBeschreibung(QStringLiteral("b")); },
+        [](cSendung& s) { s.TempInfo = QStringLiteral("i"); },
+        [](cSendung& s) { s.TempInfo = QStringLiteral(""); },
+        [](cSendung& s) { s.AufnahmeBeginn = 1; },
+        [](cSendung& s) { s.AufnahmeEnde = -0.0; },
+        [&](cSendung& s) {
+            Dao::Recordset rs = daten.Db().OpenRecordset(QStringLiteral("Sendungen"), Dao::dbOpenDynaset);
+            s.SetRsFields1(rs);
+            rs.Close();
+        },
+        [](cSendung& s) { s.Keywords = QStringLiteral(""); },
+        [](cSendung& s) { s.FSK = 6; },
+    };
+    Dao::Zeilenleser wieder(daten.Db(), sql);
+    const SendungsZeilen wiederWenige(wieder, {QStringLiteral("Pos"), QStringLiteral("Titel"), QStringLiteral("Genre"),
+                                               QStringLiteral("KzFilm")});
+    cSendung neu;
+    neu.LeseVonZeile(wiederWenige);
+    for (std::size_t i = 0; i < std::size(mehr); ++i) {
+        cSendung s;
+        mehr[i](s);
+        s.NeuLesenVonZeile(wiederWenige);
+        EXPECT_EQ(Alles(s), Alles(neu)) << i;
+    }
+    wieder.Close();
 }
 
 // The rating column holds whole numbers of any size: read from a row reader, each gives

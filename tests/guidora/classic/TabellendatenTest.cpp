@@ -70,9 +70,19 @@ TEST(Tageseinteilung, EineAbfrageUeberAlleFavoriten)
         liste.Add(s, s->Key);
     }
     const double von = Plattform::DateSerial(2014, 3, 2) + Plattform::TimeSerial(5, 0, 0);
-    EXPECT_EQ(Abfrage(liste, von, von + 1 - Plattform::TimeSerial(0, 0, 1)),
-              QStringLiteral(" Select * from Sendungen Where SenderKennung in('ard','o''tv') and Beginn>=#3/2/2014 5:00:00#"
-                             " and Beginn<=#3/3/2014 4:59:59# Order by SenderKennung asc, Beginn asc;"));
+    const QString erwartet = QStringLiteral(" Select * from Sendungen Where SenderKennung in('ard','o''tv') and Beginn>=#3/2/2014 5:00:00#"
+                                            " and Beginn<=#3/3/2014 4:59:59# Order by SenderKennung asc, Beginn asc;");
+    EXPECT_EQ(Abfrage(liste, von, von + 1 - Plattform::TimeSerial(0, 0, 1)), erwartet);
+    // The keys' list follows a key changed in place, one more and one fewer, and back.
+    liste.Item(1)->Key = QStringLiteral("zdf");
+    EXPECT_TRUE(Abfrage(liste, von, von + 1).contains(QLatin1String("in('zdf','o''tv')")));
+    auto dritter = std::make_shared<cSender>();
+    dritter->Key = QStringLiteral("3sat");
+    liste.Add(dritter, dritter->Key);
+    EXPECT_TRUE(Abfrage(liste, von, von + 1).contains(QLatin1String("in('zdf','o''tv','3sat')")));
+    liste.Remove(3);
+    liste.Item(1)->Key = QStringLiteral("ard");
+    EXPECT_EQ(Abfrage(liste, von, von + 1 - Plattform::TimeSerial(0, 0, 1)), erwartet);
 }
 
 // ard, zdf and arte are favourites, rtl is not; now is Sunday 2 March 2014, 20:30.
@@ -238,4 +248,63 @@ TEST_F(Einordnung, TitelJederArtImTextspeicher)
     }
     EXPECT_EQ(zeiten, QStringList({QStringLiteral("10:00"), QStringLiteral("10:05"), QStringLiteral("10:10"), QStringLiteral("10:15"),
                                    QStringLiteral("10:20")}));
+}
+
+// The next build reads into the records of the one before only where nothing else holds
+// them, and what it reads into is what a new record reads: a held highlight or running
+// record stays as it was, one with details, notes or a copy of all columns holds only the
+// row's columns afterwards, a highlight without a broadcast this time becomes empty.
+TEST_F(Einordnung, DerNaechsteLaufNimmtNurFreieSaetzeWieNeu)
+{
+    const int32_t ardTipp = Sendung("ard", 21, 0, 30, QStringLiteral("Tipp"), {{"Bewertung", Variant(int16_t(2))}});
+    const int32_t ardJetzt = Sendung("ard", 20, 0, 60, QStringLiteral("Jetzt"), {{"Showview", Variant(QStringLiteral("111"))}});
+    const int32_t zdfTipp = Sendung("zdf", 22, 0, 30, QStringLiteral("Spät"), {{"Genre", Variant(QStringLiteral("Krimi"))}});
+    const int32_t arteTipp = Sendung("arte", 21, 30, 30, QStringLiteral("Einmal"));
+    SendungenEinordnen(daten.Heute());
+    // Held by others, or changed where a new record is empty.
+    const std::shared_ptr<cSendung> gehaltenerTipp = Kanal("ard")->SendungTemp();
+    const std::shared_ptr<cSendung> gehaltenesJetzt = Kanal("ard")->SendungAktuell();
+    Kanal("zdf")->SendungTemp()->SetBeschreibung(QStringLiteral("geladen"));
+    Kanal("zdf")->SendungTemp()->TempInfo = QStringLiteral("Notiz");
+    daten.Ausfuehren(QStringLiteral("Delete From Sendungen Where Pos=%1").arg(arteTipp));
+    daten.Ausfuehren(QStringLiteral("Update Sendungen Set Titel='Tipp neu' Where Pos=%1").arg(ardTipp));
+
+    SendungenEinordnen(daten.Heute());
+    EXPECT_EQ(gehaltenerTipp->Titel, QStringLiteral("Tipp"));
+    EXPECT_EQ(gehaltenesJetzt->Showview, QStringLiteral("111"));
+    const cSender& ard = *Kanal("ard");
+    EXPECT_NE(ard.SendungTemp().get(), gehaltenerTipp.get());
+    EXPECT_EQ(ard.SendungTemp()->Pos, ardTipp);
+    EXPECT_EQ(ard.SendungTemp()->Titel, QStringLiteral("Tipp neu"));
+    EXPECT_NE(ard.SendungAktuell().get(), gehaltenesJetzt.get());
+    EXPECT_EQ(ard.SendungAktuell()->Pos, ardJetzt);
+    const cSendung& zdf = *Kanal("zdf")->SendungTemp();
+    EXPECT_EQ(zdf.Pos, zdfTipp);
+    EXPECT_EQ(zdf.Genre, QStringLiteral("Krimi"));
+    EXPECT_TRUE(zdf.Temp_Beschreibung.isNull());
+    EXPECT_TRUE(zdf.TempInfo.isNull());
+    EXPECT_EQ(Kanal("arte")->SendungTemp()->Pos, 0);
+    EXPECT_TRUE(Kanal("arte")->SendungTemp()->Titel.isNull());
+
+    // A copy of every column (as the running computation leaves it) keeps none of them.
+    Kanal("zdf")->SendungTemp.Set(Kanal("ard")->SendungAktuell()->GenerateCopy());
+    SendungenEinordnen(daten.Heute());
+    EXPECT_EQ(Kanal("zdf")->SendungTemp()->Pos, zdfTipp);
+    EXPECT_TRUE(Kanal("zdf")->SendungTemp()->Showview.isNull());
+    EXPECT_EQ(Kanal("zdf")->SendungTemp()->SenderKennung, QStringLiteral("zdf"));
+    // And the running one of ard, free now, is read in place with the same result as new.
+    EXPECT_EQ(Kanal("ard")->SendungAktuell()->Showview, QStringLiteral("111"));
+    EXPECT_EQ(Kanal("ard")->SendungAktuell()->Titel, QStringLiteral("Jetzt"));
+}
+
+// A row whose key differs from its channel's only in case is the channel's, as the
+// channel list finds it.
+TEST_F(Einordnung, EinSchluesselAndererSchreibungGehoertZuSeinemSender)
+{
+    Sendung("zdf", 10, 0, 30, QStringLiteral("Klein"));
+    Sendung("ZDF", 10, 30, 30, QStringLiteral("Gross"));
+    Sendung("arte", 10, 0, 30, QStringLiteral("Daneben"));
+    const Tagesraster r = SendungenEinordnen(daten.Heute());
+    EXPECT_EQ(Titel(r, "zdf", 2), QStringList({QStringLiteral("Klein"), QStringLiteral("Gross")}));
+    EXPECT_EQ(Titel(r, "arte", 2), QStringList({QStringLiteral("Daneben")}));
 }
