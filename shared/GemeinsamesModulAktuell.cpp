@@ -27,62 +27,14 @@ using ModulGrundbefehle::SQLDatumUhrzeit;
 
 QString AktuelleMinute() { return ModulGrundbefehle::DatumZuZeitstempel(Plattform::Jetzt()).left(12); }
 
-// What the walks need of the favourites, made again only when their keys change: the
-// list of keys for a statement, and for each key a row held, its position among them.
-class Favoritenstand {
-public:
-    static Favoritenstand& Aktuell()
-    {
-        thread_local Favoritenstand stand;
-        stand.Pruefen();
-        return stand;
-    }
-    const QString& Schluesselliste() const { return m_liste; }
-    // colFavoritenSender.IndexVon of the row's key.
-    int Position(const Dao::Zeilenleser& zeilen, int kennung)
-    {
-        QByteArrayView utf8;
-        if (!zeilen.Utf8(kennung, utf8) || utf8.isNull())
-            return colFavoritenSender.IndexVon(zeilen.Text(kennung));
-        const auto kleiner = [](const std::pair<QByteArray, int>& e, QByteArrayView b) { return QByteArrayView(e.first) < b; };
-        auto it = std::lower_bound(m_positionen.begin(), m_positionen.end(), utf8, kleiner);
-        if (it != m_positionen.end() && QByteArrayView(it->first) == utf8)
-            return it->second;
-        const int position = colFavoritenSender.IndexVon(QString::fromUtf8(utf8));
-        if (m_positionen.size() >= 4096) {
-            m_positionen.clear();
-            it = m_positionen.end();
-        }
-        m_positionen.emplace(it, utf8.toByteArray(), position);
-        return position;
-    }
-
-private:
-    void Pruefen()
-    {
-        const int n = colFavoritenSender.Count();
-        bool gleich = m_keys.size() == n;
-        for (int i = 1; gleich && i <= n; ++i)
-            gleich = m_keys[i - 1] == colFavoritenSender.Item(i)->Key && m_schluessel[i - 1] == colFavoritenSender.Schluessel(i);
-        if (gleich)
-            return;
-        m_keys.clear();
-        m_schluessel.clear();
-        m_positionen.clear();
-        QStringList sql;
-        for (int i = 1; i <= n; ++i) {
-            const QString& key = colFavoritenSender.Item(i)->Key;
-            m_keys << key;
-            m_schluessel << colFavoritenSender.Schluessel(i);
-            sql << ModulGrundbefehle::SQLText(key);
-        }
-        m_liste = sql.join(u',');
-    }
-    QStringList m_keys;         // each channel's Key
-    QStringList m_schluessel;   // the collection's own keys, which IndexVon looks up
-    QString m_liste;
-    std::vector<std::pair<QByteArray, int>> m_positionen;   // by the key's bytes
-};
+// The place among the favourites of the row's channel key (column kennung).
+int Position(Favoritenstand& stand, const Dao::Zeilenleser& zeilen, int kennung)
+{
+    QByteArrayView utf8;
+    if (!zeilen.Utf8(kennung, utf8) || utf8.isNull())
+        return colFavoritenSender.IndexVon(zeilen.Text(kennung));
+    return stand.Position(utf8);
+}
 
 // Walks the rows straight from the statement and hands each row whose channel is a
 // favourite to the mode's work, with its channel's position among the favourites and the
@@ -108,7 +60,7 @@ void Abfragen(Dao::Database& db, const QString& sql, Arbeit arbeit, Favoritensta
     while (!zeilen.Eof()) {
         try {
             // One lookup of the channel's key per row.
-            if (const int kanal = stand.Position(zeilen, kennung))
+            if (const int kanal = Position(stand, zeilen, kennung))
                 arbeit(*colFavoritenSender.Item(kanal), kanal, lesen);
         } catch (const Laufzeitfehler& f) {
             if (f.Nummer == Dao::Fehler::DatensatzGeloescht)
@@ -158,7 +110,7 @@ void Laufend(Dao::Database& db, double t)
         bisher[std::size_t(i)] = {Nehmen(s.SendungAktuell), Nehmen(s.SendungTemp)};
     }
     Favoritenstand& stand = Favoritenstand::Aktuell();
-    const QString sql = QStringLiteral(" Select * from Sendungen Where Senderkennung in(") + stand.Schluesselliste()
+    const QString sql = QStringLiteral(" Select * from Sendungen Where Senderkennung in(") + Kennungsliste(colFavoritenSender)
                         + QStringLiteral(")  and  Beginn<=") + SQLDatumUhrzeit(t) + QStringLiteral("  and  Ende>")
                         + SQLDatumUhrzeit(t) + QStringLiteral(" Order by Senderkennung,Beginn");
     AktuellZeitstempel = AktuelleMinute();

@@ -1,5 +1,7 @@
 #include "GemeinsamesModulSender.h"
 
+#include <algorithm>
+
 #include "shared/Einstellungen.h"
 #include "shared/GemeinsamesModulAktuell.h"
 #include "shared/ModulDatenbankzugriff.h"
@@ -108,6 +110,64 @@ void SenderReihenfolgeSetzen(const QString& Reihenfolge)
     for (const auto& s : folge)
         if (!colAlleSender.Enthaelt(s->Key))
             colAlleSender.Add(s, s->Key);
+}
+
+const QString& Kennungsliste(const SenderListe& sender)
+{
+    thread_local std::vector<QString> keys;
+    thread_local QString liste;
+    bool gleich = keys.size() == std::size_t(sender.Count());
+    for (int i = 0; gleich && i < sender.Count(); ++i)
+        gleich = keys[std::size_t(i)] == sender.Item(i + 1)->Key;
+    if (!gleich) {
+        keys.clear();
+        QStringList teile;
+        for (const auto& s : sender) {
+            keys.push_back(s->Key);
+            teile << ModulGrundbefehle::SQLText(s->Key);
+        }
+        liste = teile.join(QLatin1Char(','));
+    }
+    return liste;
+}
+
+Favoritenstand& Favoritenstand::Aktuell()
+{
+    thread_local Favoritenstand stand;
+    stand.Pruefen();
+    return stand;
+}
+
+int Favoritenstand::Position(QByteArrayView utf8)
+{
+    const auto kleiner = [](const std::pair<QByteArray, int>& e, QByteArrayView b) { return QByteArrayView(e.first) < b; };
+    auto it = std::lower_bound(m_positionen.begin(), m_positionen.end(), utf8, kleiner);
+    if (it != m_positionen.end() && QByteArrayView(it->first) == utf8)
+        return it->second;
+    const int position = colFavoritenSender.IndexVon(QString::fromUtf8(utf8));
+    if (m_positionen.size() >= 4096) {
+        m_positionen.clear();
+        it = m_positionen.end();
+    }
+    m_positionen.emplace(it, utf8.toByteArray(), position);
+    return position;
+}
+
+void Favoritenstand::Pruefen()
+{
+    const int n = colFavoritenSender.Count();
+    bool gleich = m_keys.size() == n;
+    for (int i = 1; gleich && i <= n; ++i)
+        gleich = m_keys[i - 1] == colFavoritenSender.Item(i)->Key && m_schluessel[i - 1] == colFavoritenSender.Schluessel(i);
+    if (gleich)
+        return;
+    m_keys.clear();
+    m_schluessel.clear();
+    m_positionen.clear();
+    for (int i = 1; i <= n; ++i) {
+        m_keys << colFavoritenSender.Item(i)->Key;
+        m_schluessel << colFavoritenSender.Schluessel(i);
+    }
 }
 
 }  // namespace GemeinsamesModul

@@ -3,8 +3,13 @@
 // objects, keyed by channel key without regard to case.
 #include "shared/Collection.h"
 #include "shared/cSender.h"
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace GemeinsamesModul {
 
@@ -25,5 +30,25 @@ int16_t GetSenderIndex(const QString& SenderKennung);
 // (first mention wins), then the others in their previous order. Unknown keys are
 // dropped; an empty list changes nothing. colFavoritenSender is not touched.
 void SenderReihenfolgeSetzen(const QString& Reihenfolge);
+
+// The channels' keys as the list of an SQL "in (…)", made again only when a key changed.
+const QString& Kennungsliste(const SenderListe& sender);
+
+// The favourites' places by their keys' bytes, for walks over many rows: made again only
+// when the favourites' keys change.
+class Favoritenstand {
+public:
+    // Checked against colFavoritenSender once per call; the favourites stay as they are
+    // while the walk that asked uses it.
+    static Favoritenstand& Aktuell();
+    // colFavoritenSender.IndexVon of the key given as UTF-8: 0 for none.
+    int Position(QByteArrayView utf8);
+
+private:
+    void Pruefen();
+    QStringList m_keys;         // each channel's Key
+    QStringList m_schluessel;   // the collection's own keys, which IndexVon looks up
+    std::vector<std::pair<QByteArray, int>> m_positionen;   // by the key's bytes
+};
 
 }

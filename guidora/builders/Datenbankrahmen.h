@@ -3,6 +3,7 @@
 // every way out.
 #include "platform/dao/Dao.h"
 #include <QString>
+#include <memory>
 
 class Datenbankrahmen {
 public:
@@ -21,3 +22,17 @@ public:
 private:
     Dao::Database m_db;
 };
+
+// What Suchen finds of a reader's columns, found again only when the statement's columns
+// are others than last time: a page reads the same statement build after build.
+template <class T, T (*Suchen)(const Dao::Zeilenleser&)> const T& SpaltenJeKopf(const Dao::Zeilenleser& zeilen)
+{
+    thread_local std::shared_ptr<const void> kopf;
+    thread_local T s;
+    const std::shared_ptr<const void> jetzt = zeilen.Spaltenkopf();
+    if (!jetzt || jetzt != kopf) {
+        s = Suchen(zeilen);
+        kopf = jetzt;
+    }
+    return s;
+}

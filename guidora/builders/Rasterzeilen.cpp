@@ -67,25 +67,6 @@ void StundeMinuteAnhaengen(Seitenbytes& b, long long sek)
     b.Zwei(minuten % 60);
 }
 
-const QString& Kennungsliste(const Collection<std::shared_ptr<cSender>>& sender)
-{
-    static std::vector<QString> schluessel;
-    static QString liste;
-    bool gleich = schluessel.size() == std::size_t(sender.Count());
-    for (int i = 0; gleich && i < sender.Count(); ++i)
-        gleich = schluessel[std::size_t(i)] == sender.Item(i + 1)->Key;
-    if (!gleich) {
-        schluessel.clear();
-        QStringList teile;
-        for (const auto& s : sender) {
-            schluessel.push_back(s->Key);
-            teile << ModulGrundbefehle::SQLText(s->Key);
-        }
-        liste = teile.join(QLatin1Char(','));
-    }
-    return liste;
-}
-
 Abendwahl::Abendwahl()
 {
     using GemeinsamesModul::colFavoritenSender;
@@ -195,53 +176,16 @@ bool Rasterleser::KanalGewechselt()
     return true;
 }
 
-namespace {
-
-// The favourite channels' keys by their own bytes, sorted, with their places: made again
-// when a key changed.
-const std::vector<std::pair<QByteArray, int>>& Kanaltafel()
-{
-    using GemeinsamesModul::colFavoritenSender;
-    static std::vector<QString> schluessel;
-    static std::vector<std::pair<QByteArray, int>> sortiert;
-    const int n = colFavoritenSender.Count();
-    bool gleich = schluessel.size() == std::size_t(n);
-    for (int c = 1; gleich && c <= n; ++c)
-        gleich = schluessel[std::size_t(c - 1)] == colFavoritenSender.Schluessel(c);
-    if (!gleich) {
-        schluessel.clear();
-        sortiert.clear();
-        for (int c = 1; c <= n; ++c) {
-            schluessel.push_back(colFavoritenSender.Schluessel(c));
-            if (!schluessel.back().isEmpty())
-                sortiert.emplace_back(schluessel.back().toUtf8(), c);
-        }
-        std::sort(sortiert.begin(), sortiert.end());
-    }
-    return sortiert;
-}
-
-}  // namespace
-
 int Rasterleser::Kanal() const
 {
     using GemeinsamesModul::colFavoritenSender;
     if (m_kanal)
         return m_kanal;
-    // The key's own bytes first; a key of other bytes (of other case, say) is found by the
-    // collection itself.
-    if (!m_tafel)
-        m_tafel = &Kanaltafel();
-    const auto it = std::lower_bound(m_tafel->begin(), m_tafel->end(), m_letzteKennung,
-                                     [](const std::pair<QByteArray, int>& e, const QByteArray& k) { return e.first < k; });
-    if (it != m_tafel->end() && it->first == m_letzteKennung)
-        m_kanal = it->second;
-    else {
-        const QString kennung = Kennung();
-        m_kanal = colFavoritenSender.IndexVon(kennung);
-        if (!m_kanal)
-            (void)colFavoritenSender(kennung);   // raises as the look-up by key does
-    }
+    if (!m_stand)
+        m_stand = &GemeinsamesModul::Favoritenstand::Aktuell();
+    m_kanal = m_stand->Position(m_letzteKennung);
+    if (!m_kanal)
+        (void)colFavoritenSender(Kennung());   // raises as the look-up by key does
     return m_kanal;
 }
 

@@ -4,6 +4,7 @@
 // the row reader, and a cell's small pictures, written as the page writer writes.
 #include "platform/dao/Dao.h"
 #include "shared/Collection.h"
+#include "shared/GemeinsamesModulSender.h"
 #include "shared/cSendung.h"
 
 #include <QByteArray>
@@ -45,10 +46,6 @@ Zeitpunkt Zerlegen(double datum);
 // "hh:nn" of a second of the day, as ModulSeitenrahmen::StundeMinuteAnhaengen writes the
 // time of day sek / 86400.
 void StundeMinuteAnhaengen(Seitenbytes& b, long long sek);
-
-// The channels' keys as the grids' query lists them, "'a','b'": made again only when a
-// key changed.
-const QString& Kennungsliste(const Collection<std::shared_ptr<cSender>>& sender);
 
 // What a build files per channel: the sections' lists, emptied at its start, and the
 // evening pick (SendungTemp), empty at its start as a new record (an empty slot, which
@@ -106,7 +103,7 @@ private:
     QByteArray m_letzteKennung;
     bool m_erste = true;
     mutable int m_kanal = 0;
-    mutable const std::vector<std::pair<QByteArray, int>>* m_tafel = nullptr;   // the channels by key, for this build
+    mutable GemeinsamesModul::Favoritenstand* m_stand = nullptr;   // the favourites by key, for this build
     cSendung m_arbeit;
 };
 

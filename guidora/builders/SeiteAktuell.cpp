@@ -107,18 +107,7 @@ Tagesspalten SpaltenSuchen(const Dao::Zeilenleser& zeilen)
     return s;
 }
 
-// Found again only when the statement's columns are others than last time.
-const Tagesspalten& Spalten(const Dao::Zeilenleser& zeilen)
-{
-    thread_local std::shared_ptr<const void> kopf;
-    thread_local Tagesspalten s;
-    const std::shared_ptr<const void> jetzt = zeilen.Spaltenkopf();
-    if (!jetzt || jetzt != kopf) {
-        s = SpaltenSuchen(zeilen);
-        kopf = jetzt;
-    }
-    return s;
-}
+const Tagesspalten& Spalten(const Dao::Zeilenleser& zeilen) { return SpaltenJeKopf<Tagesspalten, SpaltenSuchen>(zeilen); }
 
 // The row's numbers into the record as cSendung::LeseVonZeile reads them, without its
 // general way where they are stored as their columns' kinds say.

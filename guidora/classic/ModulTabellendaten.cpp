@@ -78,7 +78,7 @@ Tageseinteilung Einteilen(double anzeigeDatum, double startzeit, double endzeit)
 QString Abfrage(const SenderListe& sender, double von, double bis)
 {
     return QStringLiteral(" Select * from Sendungen") + QStringLiteral(" Where SenderKennung ") + QStringLiteral("in(")
-           + Rasterzeilen::Kennungsliste(sender) + QStringLiteral(")") + QStringLiteral(" and Beginn>=")
+           + GemeinsamesModul::Kennungsliste(sender) + QStringLiteral(")") + QStringLiteral(" and Beginn>=")
            + ModulGrundbefehle::SQLDatumUhrzeit(von) + QStringLiteral(" and Beginn<=") + ModulGrundbefehle::SQLDatumUhrzeit(bis)
            + QStringLiteral(" Order by SenderKennung asc, Beginn asc;");
 }

@@ -67,18 +67,7 @@ Spalten4 SpaltenSuchen(const Dao::Zeilenleser& zeilen)
     return s;
 }
 
-// Found again only when the statement's columns are others than last time.
-const Spalten4& Spalten(const Dao::Zeilenleser& zeilen)
-{
-    thread_local std::shared_ptr<const void> kopf;
-    thread_local Spalten4 s;
-    const std::shared_ptr<const void> jetzt = zeilen.Spaltenkopf();
-    if (!jetzt || jetzt != kopf) {
-        s = SpaltenSuchen(zeilen);
-        kopf = jetzt;
-    }
-    return s;
-}
+const Spalten4& Spalten(const Dao::Zeilenleser& zeilen) { return SpaltenJeKopf<Spalten4, SpaltenSuchen>(zeilen); }
 
 // A number, a mark or a time as FeldZahl, FeldWahr and FeldDatum give it, straight from
 // the row where it is stored as its column's kind says.
