@@ -472,10 +472,12 @@ public:
             m_nachgeben();
             // A marked row counts whatever its flag says: the flag is only the upkeep's copy of
             // the marks, and a mark left on an old number would lose its broadcast for good.
+            // The flagged and marked rows are far fewer than the group's: they are looked up
+            // by number ("+0" keeps the plan off the channels' index).
             Ausfuehren(m_db, QStringLiteral(" Select Pos as PosAlt,SendungID,SenderKennung Into SendungenFavorit from Sendungen"
-                                            " Where Sendungen.Beginn>=") + D + und + alt + und +
-                                 QStringLiteral("(Sendungen.KzInFavoritenliste=true or Sendungen.Pos in "
-                                                "(Select Pos from Markierungen))") + und +
+                                            " Where Sendungen.Pos in (Select Pos from Sendungen as Fav Where "
+                                            "Fav.KzInFavoritenliste=true Union Select Pos from Markierungen)") + und +
+                                 QStringLiteral("Sendungen.Beginn+0>=") + D + und + alt + und +
                                  QStringLiteral("Sendungen.SendungID<>''") + und + QStringLiteral("Sendungen.Senderkennung") + K);
             // Without a remembered row the statements that move marks and flags change nothing.
             favoriten = m_db.RecordsAffected() > 0;

@@ -258,6 +258,29 @@ TEST_F(Datenimport, MergeReplacesFromTheStartDayAndCarriesFlagsAndMarks)
     EXPECT_EQ(Wert("Select Count(*) from Sendungen"), "5");
 }
 
+// Only the channel's own old rows from the start day are remembered: a flagged and marked row
+// with the same SendungID before the start day, or on another channel, keeps its mark and
+// gives the new row no flag.
+TEST_F(Datenimport, FlaggedOrMarkedRowsOutsideTheReplacedDaysStayAsTheyWere)
+{
+    const int frueher = Alt("ARD", Am(9, 20), "X1", true);
+    const int andererSender = Alt("ZDF", Am(10, 20), "X1", true);
+    const int nurMarke = Alt("ZDF", Am(11, 20), "X2");
+    const int eigen = Alt("ARD", Am(11, 20), "X3", true);
+    for (const int pos : {frueher, andererSender, nurMarke})
+        Marke(pos);
+
+    ASSERT_TRUE(Import(Archiv({{1, "ARD", Am(10, 21), "X1"}, {2, "ARD", Am(11, 21), "X2"}, {3, "ARD", Am(11, 22), "X3"}}),
+                       Am(10, 15)));
+
+    EXPECT_EQ(Wert("Select Pos from Markierungen order by Pos"),
+              QStringLiteral("%1;%2;%3").arg(frueher).arg(andererSender).arg(nurMarke));
+    EXPECT_EQ(Wert(QStringLiteral("Select SendungID,KzInFavoritenliste from Sendungen where SenderKennung='ARD' and Pos>%1 "
+                                  "order by SendungID").arg(eigen)),
+              "X1,0;X2,0;X3,-1")
+        << "only the own old row from the start day passes its flag on";
+}
+
 // Marks set the ordinary way carry no favourites flag on their rows; after every import
 // each of them names the row its broadcast came back in.
 TEST_F(Datenimport, EveryMarkFollowsItsBroadcastWhateverTheFlagSays)
