@@ -17,6 +17,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <sys/stat.h>
 
@@ -258,10 +259,16 @@ public:
     // Runs aufgabe(0 … n-1), each once, on this thread and the helpers; returns when all ran.
     void Ausfuehren(int n, const std::function<void(int)>& aufgabe)
     {
+        // One list at a time: a second caller waits for the first's to be done.
+        std::lock_guard aufruf(m_aufruf);
         std::unique_lock lock(m_m);
-        if (m_threads.empty())
-            for (int i = 0; i < Anzahl; ++i)
-                m_threads.emplace_back([this] { Arbeiten(); });
+        // Where no thread can be started, this one writes them all.
+        try {
+            while (!m_gescheitert && m_threads.size() < std::size_t(Anzahl))
+                m_threads.emplace_back([this, runde = m_runde] { Arbeiten(runde); });
+        } catch (const std::system_error&) {
+            m_gescheitert = true;
+        }
         m_aufgabe = &aufgabe;
         m_anzahl = n;
         m_naechste = 0;
@@ -289,10 +296,10 @@ private:
                 m_fertigCv.notify_all();
         }
     }
-    void Arbeiten()
+    // gesehen: the round before the first this helper is to take part in.
+    void Arbeiten(unsigned gesehen)
     {
         std::unique_lock lock(m_m);
-        unsigned gesehen = m_runde;
         while (true) {
             m_cv.wait(lock, [&] { return m_ende || m_runde != gesehen; });
             if (m_ende)
@@ -301,13 +308,13 @@ private:
             Nehmen(lock);
         }
     }
-    std::mutex m_m;
+    std::mutex m_aufruf, m_m;
     std::condition_variable m_cv, m_fertigCv;
     std::vector<std::thread> m_threads;
     const std::function<void(int)>* m_aufgabe = nullptr;
     int m_anzahl = 0, m_naechste = 0, m_fertig = 0;
     unsigned m_runde = 0;
-    bool m_ende = false;
+    bool m_ende = false, m_gescheitert = false;
 };
 }  // namespace
 
