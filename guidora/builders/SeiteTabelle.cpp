@@ -391,7 +391,6 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     haupt.Zeile(QStringLiteral("    <frame name='FrameDaten' SRC='tabelle-d.html'>"));
     haupt.Zeile(QStringLiteral("</frameset>"));
     haupt.Zeile(QStringLiteral("</html>"));
-    haupt.Schliessen();
 
     Seitendatei kopf(QStringLiteral("tabelle-b.html"));
     kopf.Zeile(QString::fromLatin1(META));
@@ -434,7 +433,6 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     zellenSchreiben(kopf);
     kopf.Zeile(QStringLiteral("</table>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"));
     kopf.Zeile(QStringLiteral("</body></html>"));
-    kopf.Schliessen();
 
     Seitendatei daten(QStringLiteral("tabelle-d.html"));
     daten.Zeile(QString::fromLatin1(META));
@@ -474,7 +472,7 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
     daten.Zeile(QStringLiteral("</table>"));
     daten.Zeile(QStringLiteral("</body>"));
     daten.Zeile(QStringLiteral("</html>"));
-    daten.Schliessen();
+    Seitendatei::AlleSchliessen({&haupt, &kopf, &daten});
 
     m_r.LetzteAnsichtSetzen(2);
     m_r.SeiteAnzeigen(haupt.Pfad(), {}, false);

@@ -12,6 +12,13 @@
 #include <array>
 #include <cstring>
 #include <vector>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <sys/stat.h>
 
 QString ZahlAlsZeile(long long zahl)
@@ -187,30 +194,187 @@ QString Seitendatei::Inhalt() const
 
 Seitendatei& Seitendatei::ZahlZeile(long long zahl) { return Zeile(ZahlAlsZeile(zahl)); }
 
-void Seitendatei::Schliessen()
+struct Seitendatei::Schreibauftrag {
+    QList<QByteArray> teile;
+    bool da = false;
+    struct stat vorher {}, nachher {};
+    bool ok = false;
+};
+
+bool Seitendatei::Vorbereiten(Schreibauftrag& a)
 {
     if (!m_offen)
-        return;
+        return false;
     m_offen = false;
     // A page built again as it stands on disk, the file untouched since, is not written
     // anew: the same bytes would only take a new file's place. The file's state is asked
     // first: a file changed since is written whatever the bytes, so they are not compared.
     auto& gemerkt = Gemerkt();
-    const QList<QByteArray> teile = Teile();
+    a.teile = Teile();
     const auto it = gemerkt.constFind(m_pfad);
-    struct stat vorher {};
-    const bool da = ::lstat(QFile::encodeName(m_pfad).constData(), &vorher) == 0;
-    if (it != gemerkt.constEnd() && Stand(da ? &vorher : nullptr) == it->datei && !Plattform::SchreibenVerweigert(m_pfad)
-        && Gleich(it->inhalt, teile))
-        return;
-    std::vector<QByteArrayView> stuecke(teile.begin(), teile.end());
-    QString fehler;
-    struct stat nachher {};
-    if (!Plattform::SeiteErsetzen(m_pfad, stuecke, &fehler, da ? &vorher : nullptr, &nachher)) {
+    a.da = ::lstat(QFile::encodeName(m_pfad).constData(), &a.vorher) == 0;
+    return !(it != gemerkt.constEnd() && Stand(a.da ? &a.vorher : nullptr) == it->datei && !Plattform::SchreibenVerweigert(m_pfad)
+             && Gleich(it->inhalt, a.teile));
+}
+
+void Seitendatei::Abschliessen(const Schreibauftrag& a)
+{
+    auto& gemerkt = Gemerkt();
+    if (!a.ok) {
         gemerkt.remove(m_pfad);
         throw Laufzeitfehler(75, QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + m_pfad, QStringLiteral("Seitendatei"));
     }
     if (gemerkt.size() >= MaxGemerkt && !gemerkt.contains(m_pfad))
         gemerkt.clear();
-    gemerkt.insert(m_pfad, Geschrieben{teile, nachher.st_ino != 0 ? Stand(&nachher) : Stand(m_pfad)});
+    gemerkt.insert(m_pfad, Geschrieben{a.teile, a.nachher.st_ino != 0 ? Stand(&a.nachher) : Stand(m_pfad)});
+}
+
+namespace {
+// The page written by SeiteErsetzen; safe on any thread, as each call names another file.
+bool Ersetzen(const QString& pfad, const QList<QByteArray>& teile, bool da, const struct stat& vorher, struct stat& nachher)
+{
+    std::vector<QByteArrayView> stuecke(teile.begin(), teile.end());
+    QString fehler;
+    return Plattform::SeiteErsetzen(pfad, stuecke, &fehler, da ? &vorher : nullptr, &nachher);
+}
+
+// Below this a page is written where it was built: handing it over would cost more.
+constexpr qsizetype Parallelgrenze = 256 * 1024;
+
+// Helper threads that take writes from a list, the caller taking its share as well: a write
+// not yet started when the caller is done with its own is the caller's next.
+class Schreibhelfer {
+public:
+    static constexpr int Anzahl = 2;
+    ~Schreibhelfer()
+    {
+        {
+            std::lock_guard lock(m_m);
+            m_ende = true;
+        }
+        m_cv.notify_all();
+        for (std::thread& t : m_threads)
+            t.join();
+    }
+    // Runs aufgabe(0 … n-1), each once, on this thread and the helpers; returns when all ran.
+    void Ausfuehren(int n, const std::function<void(int)>& aufgabe)
+    {
+        // One list at a time: a second caller waits for the first's to be done.
+        std::lock_guard aufruf(m_aufruf);
+        std::unique_lock lock(m_m);
+        // Where no thread can be started, this one writes them all.
+        try {
+            while (!m_gescheitert && m_threads.size() < std::size_t(Anzahl))
+                m_threads.emplace_back([this, runde = m_runde] { Arbeiten(runde); });
+        } catch (const std::system_error&) {
+            m_gescheitert = true;
+        }
+        m_aufgabe = &aufgabe;
+        m_anzahl = n;
+        m_naechste = 0;
+        m_fertig = 0;
+        ++m_runde;
+        lock.unlock();
+        m_cv.notify_all();
+        lock.lock();
+        Nehmen(lock);
+        m_fertigCv.wait(lock, [&] { return m_fertig == m_anzahl; });
+        m_aufgabe = nullptr;
+    }
+
+private:
+    // Under the lock: runs the list's next tasks until none is left.
+    void Nehmen(std::unique_lock<std::mutex>& lock)
+    {
+        while (m_aufgabe && m_naechste < m_anzahl) {
+            const int i = m_naechste++;
+            const std::function<void(int)>& aufgabe = *m_aufgabe;
+            lock.unlock();
+            aufgabe(i);
+            lock.lock();
+            if (++m_fertig == m_anzahl)
+                m_fertigCv.notify_all();
+        }
+    }
+    // gesehen: the round before the first this helper is to take part in.
+    void Arbeiten(unsigned gesehen)
+    {
+        std::unique_lock lock(m_m);
+        while (true) {
+            m_cv.wait(lock, [&] { return m_ende || m_runde != gesehen; });
+            if (m_ende)
+                return;
+            gesehen = m_runde;
+            Nehmen(lock);
+        }
+    }
+    std::mutex m_aufruf, m_m;
+    std::condition_variable m_cv, m_fertigCv;
+    std::vector<std::thread> m_threads;
+    const std::function<void(int)>* m_aufgabe = nullptr;
+    int m_anzahl = 0, m_naechste = 0, m_fertig = 0;
+    unsigned m_runde = 0;
+    bool m_ende = false, m_gescheitert = false;
+};
+}  // namespace
+
+void Seitendatei::Schliessen()
+{
+    Schreibauftrag a;
+    if (!Vorbereiten(a))
+        return;
+    a.ok = Ersetzen(m_pfad, a.teile, a.da, a.vorher, a.nachher);
+    Abschliessen(a);
+}
+
+void Seitendatei::AlleSchliessen(std::initializer_list<Seitendatei*> seiten)
+{
+    std::vector<Seitendatei*> dateien;
+    std::vector<Schreibauftrag> auftraege(seiten.size());
+    std::vector<int> gross;
+    for (Seitendatei* s : seiten) {
+        Schreibauftrag& a = auftraege[dateien.size()];
+        if (!s->Vorbereiten(a)) {
+            a.ok = true;
+            a.teile.clear();
+            dateien.push_back(nullptr);
+            continue;
+        }
+        if (Laenge(a.teile) >= Parallelgrenze)
+            gross.push_back(int(dateien.size()));
+        dateien.push_back(s);
+    }
+    // What a write raises on a helper (no memory) is raised here, after the others.
+    std::vector<std::exception_ptr> ausnahmen(dateien.size());
+    auto schreiben = [&](int i) {
+        Schreibauftrag& a = auftraege[std::size_t(i)];
+        try {
+            a.ok = Ersetzen(dateien[std::size_t(i)]->m_pfad, a.teile, a.da, a.vorher, a.nachher);
+        } catch (...) {
+            ausnahmen[std::size_t(i)] = std::current_exception();
+        }
+    };
+    if (gross.size() >= 2) {
+        static Schreibhelfer helfer;
+        helfer.Ausfuehren(int(gross.size()), [&](int j) { schreiben(gross[std::size_t(j)]); });
+    }
+    for (std::size_t i = 0; i < dateien.size(); ++i)
+        if (dateien[i] && (gross.size() < 2 || std::find(gross.begin(), gross.end(), int(i)) == gross.end()))
+            schreiben(int(i));
+    // In their order, as one by one: the first that failed raises, the others are noted.
+    std::optional<Laufzeitfehler> fehler;
+    for (std::size_t i = 0; i < dateien.size(); ++i) {
+        if (!dateien[i])
+            continue;
+        if (ausnahmen[i])
+            std::rethrow_exception(ausnahmen[i]);
+        try {
+            dateien[i]->Abschliessen(auftraege[i]);
+        } catch (const Laufzeitfehler& e) {
+            if (!fehler)
+                fehler = e;
+        }
+    }
+    if (fehler)
+        throw *fehler;
 }

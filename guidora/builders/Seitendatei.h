@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <initializer_list>
 
 class Seitendatei {
 public:
@@ -29,6 +30,10 @@ public:
     // never closed is not written at all.
     void Schliessen();
     bool Offen() const { return m_offen; }
+    // Schliessen for the files of one view, the large ones written side by side: a frame of
+    // megabytes costs the kernel's copy of its bytes. All are tried; the first that could
+    // not be written then raises as Schliessen does.
+    static void AlleSchliessen(std::initializer_list<Seitendatei*> seiten);
 
     QString Pfad() const { return m_pfad; }
     // The text so far, as the browser will read it.
@@ -38,6 +43,11 @@ public:
     static QString PfadImProgrammordner(const QString& dateiname);
 
 private:
+    struct Schreibauftrag;
+    // Schliessen in its three steps: whether the file is to be written, the write, which may
+    // run on another thread (Ersetzen), and the note of what was written (or the error).
+    bool Vorbereiten(Schreibauftrag& a);
+    void Abschliessen(const Schreibauftrag& a);
     QList<QByteArray> Teile() const;
 
     QString m_pfad;

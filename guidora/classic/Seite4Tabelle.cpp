@@ -313,7 +313,6 @@ void cSeitenbauer4::ShowTabelle(double AnzeigeDatum)
     seiteD.Zeile(QStringLiteral("</html>"));
 
     // All five complete before the browser goes to the frameset.
-    for (Seitendatei* f : {&seiteA, &seiteB, &seiteC, &seiteD, &frameset})
-        f->Schliessen();
+    Seitendatei::AlleSchliessen({&seiteA, &seiteB, &seiteC, &seiteD, &frameset});
     SeiteZeigen(m_r, frameset, false);
 }

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -97,6 +99,56 @@ TEST(Seitendatei, ALargePieceIsWrittenAsItIsAndComparedByItsBytes)
     anders[150000] = 'y';
     mitStueck(anders);
     EXPECT_EQ(Lesen(pfad), "<table>\r\n" + anders + "\r\n</table>\r\n");
+}
+
+// The files of one view closed together: each gets its bytes, the large ones written side by
+// side; one that cannot be written raises after the others were written, an unchanged one
+// stands.
+TEST(Seitendatei, FilesClosedTogetherAreEachWrittenAndAFailureRaisesAfterTheOthers)
+{
+    QTemporaryDir dir, gesperrt;
+    const QByteArray zellen(300000, 'z');
+    const QStringList namen = {dir.filePath(QStringLiteral("tabelle.html")), dir.filePath(QStringLiteral("tabelle-b.html")),
+                               gesperrt.filePath(QStringLiteral("tabelle-c.html")), dir.filePath(QStringLiteral("tabelle-d.html"))};
+    auto bauen = [&](char marke) {
+        std::vector<std::unique_ptr<Seitendatei>> seiten;
+        for (const QString& n : namen) {
+            seiten.push_back(std::make_unique<Seitendatei>(n));
+            seiten.back()->Zeile(QString(QLatin1Char(marke)));
+            if (n != namen[0])
+                seiten.back()->ZeileCp1252(zellen);
+        }
+        Seitendatei::AlleSchliessen({seiten[0].get(), seiten[1].get(), seiten[2].get(), seiten[3].get()});
+    };
+    auto inhalt = [&](const QString& n, char marke) {
+        return QByteArray(1, marke) + "\r\n" + (n == namen[0] ? QByteArray() : zellen + "\r\n");
+    };
+    for (const char marke : {'a', 'b'}) {
+        bauen(marke);
+        for (const QString& n : namen)
+            EXPECT_EQ(Lesen(n), inhalt(n, marke)) << qPrintable(n);
+    }
+    std::vector<ino_t> vorher;
+    for (const QString& n : namen)
+        vorher.push_back(Inode(n));
+    bauen('b');
+    for (qsizetype i = 0; i < namen.size(); ++i)
+        EXPECT_EQ(Inode(namen[i]), vorher[std::size_t(i)]) << qPrintable(namen[i]);
+
+    Plattform::SchreibschutzSimulieren(gesperrt.path());
+    try {
+        bauen('c');
+        ADD_FAILURE() << "no error";
+    } catch (const Laufzeitfehler& e) {
+        EXPECT_EQ(e.Nummer, 75);
+        EXPECT_TRUE(e.Beschreibung.contains(namen[2])) << qPrintable(e.Beschreibung);
+    }
+    Plattform::SchreibschutzSimulieren(QString());
+    for (const QString& n : namen)
+        EXPECT_EQ(Lesen(n), inhalt(n, n == namen[2] ? 'b' : 'c')) << qPrintable(n);
+    // The refused file is written by the next build.
+    bauen('c');
+    EXPECT_EQ(Lesen(namen[2]), inhalt(namen[2], 'c'));
 }
 
 }  // namespace
