@@ -48,15 +48,7 @@ void Abfragen(Dao::Database& db, const QString& sql, Arbeit arbeit, Favoritensta
     Dao::Zeilenleser zeilen = ModulDatenbankzugriff::ZeilenleserOeffnen(db, sql);
     const SendungsZeilen spalten(zeilen);
     const int kennung = zeilen.Feldnummer(QStringLiteral("SenderKennung"));
-    const auto lesen = [&](std::shared_ptr<cSendung> bisher = nullptr) {
-        if (bisher && bisher.use_count() == 1) {
-            bisher->NeuLesenVonZeile(spalten);
-            return bisher;
-        }
-        auto sendung = std::make_shared<cSendung>();
-        sendung->LeseVonZeile(spalten);
-        return sendung;
-    };
+    const auto lesen = [&](std::shared_ptr<cSendung> bisher = nullptr) { return SendungVonZeile(spalten, bisher); };
     while (!zeilen.Eof()) {
         try {
             // One lookup of the channel's key per row.

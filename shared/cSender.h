@@ -20,6 +20,8 @@ public:
     T* operator->() const { return (*this)().get(); }
     void Set(std::shared_ptr<T> objekt) { m_objekt = std::move(objekt); }
     bool IstNichts() const { return !m_objekt; }
+    // The object held, or none: unlike operator() it makes no new one.
+    const std::shared_ptr<T>& Inhalt() const { return m_objekt; }
 
 private:
     mutable std::shared_ptr<T> m_objekt;

@@ -428,6 +428,17 @@ void cSendung::NeuLesenVonZeile(const SendungsZeilen& spalten)
     }
 }
 
+std::shared_ptr<cSendung> SendungVonZeile(const SendungsZeilen& spalten, const std::shared_ptr<cSendung>& bisher)
+{
+    if (bisher && bisher.use_count() == 1) {
+        bisher->NeuLesenVonZeile(spalten);
+        return bisher;
+    }
+    auto neu = std::make_shared<cSendung>();
+    neu->LeseVonZeile(spalten);
+    return neu;
+}
+
 void cSendung::KopieWerdenVon(const cSendung& von)
 {
     if (&von == this) {

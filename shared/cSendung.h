@@ -201,3 +201,7 @@ private:
     // Every member as a new record's but the columns' texts, which stay.
     void NeuBisAufSpaltentexte();
 };
+
+// What a new record given LeseVonZeile(spalten) is: bisher itself, read again in place
+// (NeuLesenVonZeile), where nothing else holds it; a new record otherwise.
+std::shared_ptr<cSendung> SendungVonZeile(const SendungsZeilen& spalten, const std::shared_ptr<cSendung>& bisher);

@@ -4,58 +4,27 @@
 #include "guidora/builders/ModulSendungssymbole.h"
 #include "guidora/builders/Seitenbytes.h"
 #include "platform/core/Cp1252.h"
+#include "platform/core/Datum.h"
 #include "shared/GemeinsamesModulSender.h"
 #include "shared/ModulGrundbefehle.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstring>
 
 namespace Rasterzeilen {
 
-namespace {
-
-// The bytes a text of the listings is written as they stand: ASCII that needs no escape.
-constexpr std::array<bool, 256> Schlicht = [] {
-    std::array<bool, 256> t{};
-    for (int c = 0; c < 0x80; ++c)
-        t[std::size_t(c)] = c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
-    return t;
-}();
-
-}  // namespace
-
 void TextAnhaengen(Seitenbytes& b, const Dao::Zeilenleser& zeilen, int nummer)
 {
-    // Taken from its stored UTF-8 without a QString where the writer covers it; most
-    // titles need no escape and go in as one piece.
+    // Taken from its stored UTF-8 without a QString where the writer covers it.
     QByteArrayView utf8;
-    if (zeilen.Utf8(nummer, utf8)) {
-        const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
-        const qsizetype n = utf8.size();
-        qsizetype i = 0;
-        while (i < n && Schlicht[p[i]])
-            ++i;
-        if (i == n) {
-            b.Bytes(utf8);
-            return;
-        }
-        if (b.Utf8Escaped(utf8))
-            return;
-    }
-    Plattform::ZuCp1252Anhaengen(b.Fertig(), ModulSeitenrahmen::H(zeilen.Text(nummer)));
+    if (!zeilen.Utf8(nummer, utf8) || !b.Utf8Escaped(utf8))
+        Plattform::ZuCp1252Anhaengen(b.Fertig(), ModulSeitenrahmen::H(zeilen.Text(nummer)));
 }
 
 Zeitpunkt Zerlegen(double datum)
 {
-    // As Plattform's own splitting of a date value.
-    const double t = std::trunc(datum);
-    Zeitpunkt z{static_cast<long long>(t), std::llround(std::fabs(datum - t) * 86400)};
-    if (z.sek >= 86400) {
-        z.sek -= 86400;
-        z.tag += 1;
-    }
+    Zeitpunkt z{};
+    Plattform::TagUndSekunde(datum, z.tag, z.sek);
     return z;
 }
 

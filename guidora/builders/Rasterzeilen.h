@@ -35,11 +35,10 @@ struct Rasterzeile {
 // Column nummer of the current row, as H(zeilen.Text(nummer)) in the pages' code page.
 void TextAnhaengen(Seitenbytes& b, const Dao::Zeilenleser& zeilen, int nummer);
 
-// A date value as whole days and the second of its day (0 to 86399), rounded as the
-// platform's date functions round it: NurTag is tag, NurZeit is sek / 86400.
+// A date value as whole days and the second of its day (Plattform::TagUndSekunde).
 struct Zeitpunkt {
-    long long tag;
-    long long sek;
+    qint64 tag;
+    qint64 sek;
 };
 Zeitpunkt Zerlegen(double datum);
 

@@ -262,14 +262,8 @@ void cSeitenbauer5::ShowTabelle(double AnzeigeDatum)
             const double start = datum + uhrzeit;
             if (start <= jetzt && start + Minuten(zeilen, fDauer, Val) / (24 * 60) > jetzt) {
                 // The record of the last build takes the row where nothing else holds it.
-                if (!kanal->SendungAktuell.IstNichts() && kanal->SendungAktuell().use_count() == 1) {
-                    laufend = kanal->SendungAktuell();
-                    laufend->NeuLesenVonZeile(alleSpalten);
-                } else {
-                    laufend = std::make_shared<cSendung>();
-                    laufend->LeseVonZeile(alleSpalten);
-                    kanal->SendungAktuell.Set(laufend);
-                }
+                laufend = SendungVonZeile(alleSpalten, kanal->SendungAktuell.Inhalt());
+                kanal->SendungAktuell.Set(laufend);
             }
         }
         if (wahl) {

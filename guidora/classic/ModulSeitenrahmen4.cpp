@@ -332,6 +332,12 @@ QString SendungsoptionenLink(const Werte4& w, int32_t pos, const QString& zusatz
            + QString::number(pos) + zusatz + QStringLiteral("'\"") + LinkKlasse(w) + QStringLiteral(">");
 }
 
+Optionslinkteile SendungsoptionenLinkteile(const Werte4& w, const QString& ziel)
+{
+    return {Plattform::ZuCp1252(QStringLiteral("<A HREF=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:")),
+            Plattform::ZuCp1252(QStringLiteral("'\"") + LinkKlasse(w) + ziel + QStringLiteral(">"))};
+}
+
 QString TitelHTML(const QString& titel) { return H(titel.trimmed()); }
 
 QString ShowviewBlock(const Werte4& w, const QString& showview, const QString& vps)

@@ -12,6 +12,7 @@
 #include "platform/dao/Dao.h"
 #include "shared/Collection.h"
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <span>
@@ -149,6 +150,13 @@ void SendungSymboleAnhaengen(Seitenbytes& b, bool kzFilm, int32_t bewertung, std
 // `<A HREF="<P>sendung.html?'Sendungsoptionen:<pos><zusatz>'"<class>>`; the search page
 // leaves out the program folder. zusatz is composed by the caller (";" + hex words).
 QString SendungsoptionenLink(const Werte4& w, int32_t pos, const QString& zusatz = {}, bool mitProgrammordner = true);
+// SendungsoptionenLink(w, pos) in the pages' code page as the bytes before and after the
+// number, for rows written as bytes; ziel stands before the tag's end (" target='_top'"
+// leaves the frame).
+struct Optionslinkteile {
+    QByteArray vorn, hinten;
+};
+Optionslinkteile SendungsoptionenLinkteile(const Werte4& w, const QString& ziel = {});
 // ` class="no_underline"` when links are not underlined, else empty.
 QString LinkKlasse(const Werte4& w);
 // The title: Null as empty, trimmed, escaped.

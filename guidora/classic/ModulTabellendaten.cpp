@@ -182,14 +182,9 @@ Tagesraster SendungenEinordnen(double anzeigeDatum)
             if (s) {
                 tippLaufend[std::size_t(c)] = true;
                 s->LeseVonZeile(laufend);
-            } else if (!kanal->SendungAktuell.IstNichts() && kanal->SendungAktuell().use_count() == 1) {
-                // The record of the last build takes the row where nothing else holds it.
-                s = kanal->SendungAktuell();
-                s->NeuLesenVonZeile(beide);
             } else {
-                s = std::make_shared<cSendung>();
-                s->LeseVonZeile(gezeigt);
-                s->LeseVonZeile(laufend);
+                // The record of the last build takes the row where nothing else holds it.
+                s = SendungVonZeile(beide, kanal->SendungAktuell.Inhalt());
             }
             kanal->SendungAktuell.Set(s);
         }

@@ -165,11 +165,9 @@ const Stuecke4& Stuecke(const Werte4& w)
         t.p = w.P;
         t.zeitzelle = ZuCp1252(QStringLiteral("<td valign=top align=left><font face=Verdana SIZE=") + Groesse(w, 2) + QStringLiteral("><b>"));
         t.titelzelle = ZuCp1252(QStringLiteral("<TD valign=top><FONT FACE=Verdana Size = ") + Groesse(w, 2) + QStringLiteral(">"));
-        // SendungsoptionenLink, around the number.
-        const QString link = SendungsoptionenLink(w, 0);
-        const qsizetype null = link.indexOf(QStringLiteral("Sendungsoptionen:0'")) + 17;
-        t.linkVorn = ZuCp1252(link.left(null));
-        t.linkHinten = ZuCp1252(link.mid(null + 1));
+        const Optionslinkteile link = SendungsoptionenLinkteile(w);
+        t.linkVorn = link.vorn;
+        t.linkHinten = link.hinten;
         t.showviewLeer = ZuCp1252(ShowviewBlock(w, {}, {}));
         t.kurzVorn = ZuCp1252(QStringLiteral("<FONT FACE=Verdana Size = ") + Groesse(w, 2) + QStringLiteral("> "));
     }

@@ -13,25 +13,10 @@
 #include "shared/GemeinsamesModulSender.h"
 #include "shared/cSendung.h"
 
-#include <QTime>
 #include <cstring>
 
 using namespace ModulSeitenrahmen4;
 
-namespace {
-// Fmt(datum, "h:nn") in the page's bytes.
-void UhrzeitSchreiben(Seitenbytes& b, double datum)
-{
-    const QTime t = Plattform::ZuQTime(datum);
-    if (!t.isValid()) {
-        b.Text(Fmt(datum, QStringLiteral("h:nn")));
-        return;
-    }
-    b.Zahl(t.hour());
-    b.Zeichen(':');
-    b.Zwei(t.minute());
-}
-}  // namespace
 
 void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
 {
@@ -89,11 +74,7 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
     // The titles and short texts kept per row place: the same broadcasts come again.
     thread_local ModulListenzeilen::Stueckablage<QString> titeltexte;
     thread_local ModulListenzeilen::Stueckablage<QString> kanalnamen;
-    // SendungsoptionenLink(w, pos) around the number.
-    const QString link = SendungsoptionenLink(w, 0);
-    const qsizetype null = link.lastIndexOf(QLatin1String("Sendungsoptionen:0'")) + 17;
-    const QByteArray linkVorn = ZuCp1252(link.left(null));
-    const QByteArray linkHinten = ZuCp1252(link.mid(null + 1));
+    const Optionslinkteile link = SendungsoptionenLinkteile(w);
     std::size_t platz = 0;
     Schattierung schatten;
     Seitenbytes b(f.Puffer());
@@ -138,11 +119,11 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
         b.An("</TD>\r\n<TD></TD>\r\n");
 
         b.An(zeitzelle);
-        UhrzeitSchreiben(b, s.Uhrzeit());
+        ModulSeitenrahmen::UhrzeitAnhaengen(b, s.Uhrzeit());
         b.An("\r\n");
         if (w.EndeZeitAnzeigen) {
             b.An(" - ");
-            UhrzeitSchreiben(b, s.Uhrzeit() + ModulSeitenrahmen::Val(s.Dauer) / (24 * 60));
+            ModulSeitenrahmen::UhrzeitAnhaengen(b, s.Uhrzeit() + ModulSeitenrahmen::Val(s.Dauer) / (24 * 60));
             b.An("\r\n");
         }
         b.An("</B></TD>\r\n<TD></TD>\r\n");
@@ -166,9 +147,9 @@ void cSeitenbauer4::ShowPrimetime(double DatumUhrzeit, int16_t Modus)
 
         b.An("<TD valign=top>\r\n");
         b.An(titelschrift);
-        b.An(linkVorn);
+        b.An(link.vorn);
         b.Zahl(s.Pos);
-        b.An(linkHinten);
+        b.An(link.hinten);
         titeltexte.Anhaengen(b, platz, s.Titel, [&] { b.Text(H(s.Titel)); });
         b.An(codeschrift);
         if (w.ShowViewCodes)

@@ -63,18 +63,7 @@ QString Abendtippbild(const cSendung& tipp, QString& standard)
     return Seitentext::BildVerkleinern(Sendungsbildpfad(tipp.Bilddateiname), 0, 77);
 }
 
-// The link to a broadcast's options, around its Pos: it leaves the frame, so that the main
-// window gets the click.
-struct Optionslink {
-    QByteArray vorn, hinten;
-    explicit Optionslink(const Werte4& w)
-        : vorn(Plattform::ZuCp1252(QStringLiteral("<A HREF=\"") + w.P + QStringLiteral("sendung.html?'Sendungsoptionen:"))),
-          hinten(Plattform::ZuCp1252(QStringLiteral("'\"") + LinkKlasse(w) + QStringLiteral(" target='_top'>")))
-    {
-    }
-};
-
-void Abendtippzelle(Seitenbytes& b, const Optionslink& link, const cSendung& tipp, QString& standardbild)
+void Abendtippzelle(Seitenbytes& b, const Optionslinkteile& link, const cSendung& tipp, QString& standardbild)
 {
     b.An("<td width=125 height=50 bgcolor='#CCDDFE' valign=top align=center><font face='Verdana,Arial,Helvetica,Sans-Serif' size=1 "
          "color='#000000'>");
@@ -110,7 +99,7 @@ struct Rasterreihen {
     }
 };
 
-void ReihenSchreiben(Rasterreihen& r, const Werte4& w, const Optionslink& link, const ModulTabellendaten::Tagesraster& raster)
+void ReihenSchreiben(Rasterreihen& r, const Werte4& w, const Optionslinkteile& link, const ModulTabellendaten::Tagesraster& raster)
 {
     using GemeinsamesModul::colFavoritenSender;
     const int n = colFavoritenSender.Count();
@@ -181,8 +170,9 @@ void cSeitenbauer4::ShowTabelle(double AnzeigeDatum)
     // Every cell once, for the three frames that show the grid, in the pages' code page:
     // the evening highlights, then the sections row by row.
     const int n = colFavoritenSender.Count();
+    // The options links leave the frame, so that the main window gets the click.
+    const Optionslinkteile link = SendungsoptionenLinkteile(w, QStringLiteral(" target='_top'"));
     // The highlights each on a line of their own, without the line end of the last.
-    const Optionslink link(w);
     static qsizetype tippsZuletzt = 0;
     QByteArray tipps;
     tipps.reserve(tippsZuletzt + tippsZuletzt / 8);

@@ -129,6 +129,8 @@ double NurTag(double datum)
     return static_cast<double>(tag);
 }
 
+void TagUndSekunde(double datum, qint64& tag, qint64& sek) { Zerlegen(datum, tag, sek); }
+
 double NurZeit(double datum)
 {
     qint64 tag, sek;

@@ -32,6 +32,9 @@ int Wochentag(double datum, int ersterTag = 1);
 
 double NurTag(double datum);     // the day at 00:00:00
 double NurZeit(double datum);    // the time of day on day zero
+// Both in one: the day as NurTag gives it and the second of its day (0 to 86399), of which
+// NurZeit is sek / 86400.
+void TagUndSekunde(double datum, qint64& tag, qint64& sek);
 
 // Adds an interval ("yyyy", "q", "m", "y", "d", "w", "ww", "h", "n", "s") as the platform does;
 // months keep the day where it exists, else the month's last day.

@@ -285,24 +285,15 @@ Variant Normalisieren(const Variant& w, int typ)
 
 void Binden(sqlite3_stmt* s, int stelle, const Variant& w)
 {
-    switch (w.Typ()) {
-    case VarTyp::Empty:
-    case VarTyp::Null: sqlite3_bind_null(s, stelle); break;
-    case VarTyp::Boolean: sqlite3_bind_int(s, stelle, w.RohBool() ? -1 : 0); break;
-    case VarTyp::Integer:
-    case VarTyp::Long:
-    case VarTyp::Byte: sqlite3_bind_int64(s, stelle, w.RohGanz()); break;
-    case VarTyp::Single:
-    case VarTyp::Double:
-    case VarTyp::Currency:
-    case VarTyp::Date: sqlite3_bind_double(s, stelle, w.RohDouble()); break;
-    case VarTyp::String: {
-        const QByteArray u = w.RohText().toUtf8();
-        sqlite3_bind_text(s, stelle, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-        break;
-    }
-    default: JetFehler(Fehler::Datentypkonvertierung, QStringLiteral("DAO.Field"));
-    }
+    struct Parameter {
+        sqlite3_stmt* s;
+        int stelle;
+        void Null() { sqlite3_bind_null(s, stelle); }
+        void Ganz(qint64 i) { sqlite3_bind_int64(s, stelle, i); }
+        void Zahl(double d) { sqlite3_bind_double(s, stelle, d); }
+        void Text(const QByteArray& u) { sqlite3_bind_text(s, stelle, u.constData(), int(u.size()), SQLITE_TRANSIENT); }
+    };
+    AlsSqliteWert(w, Parameter{s, stelle});
 }
 
 Variant Umwandeln(int art, qint64 i, double d, const char* text, int laenge, int typ)

@@ -121,6 +121,25 @@ bool IstTextTyp(int typ);
 // A value brought to the column's kind (raises 3421 when it cannot be converted).
 Variant Normalisieren(const Variant& wert, int typ);
 void Binden(sqlite3_stmt* s, int stelle, const Variant& normalisiert);
+// A normalised value as SQLite takes it, handed to nehmer: Null(), Ganz(qint64),
+// Zahl(double) or Text(const QByteArray& utf8); raises 3421 for a kind SQLite has no form for.
+template <class Nehmer> void AlsSqliteWert(const Variant& w, Nehmer&& nehmer)
+{
+    switch (w.Typ()) {
+    case VarTyp::Empty:
+    case VarTyp::Null: nehmer.Null(); break;
+    case VarTyp::Boolean: nehmer.Ganz(w.RohBool() ? -1 : 0); break;
+    case VarTyp::Integer:
+    case VarTyp::Long:
+    case VarTyp::Byte: nehmer.Ganz(w.RohGanz()); break;
+    case VarTyp::Single:
+    case VarTyp::Double:
+    case VarTyp::Currency:
+    case VarTyp::Date: nehmer.Zahl(w.RohDouble()); break;
+    case VarTyp::String: nehmer.Text(w.RohText().toUtf8()); break;
+    default: JetFehler(Fehler::Datentypkonvertierung, QStringLiteral("DAO.Field"));
+    }
+}
 // The value of an SQLite column as a Variant of the column's kind.
 Variant WertAusSqlite(sqlite3_value* v, int typ);
 Variant Umwandeln(int art, qint64 i, double d, const char* text, int laenge, int typ);

@@ -98,26 +98,14 @@ int Stapeleinfuegung::Kern::Spalte(sqlite3_vtab_cursor* z, sqlite3_context* c, i
 
 void Stapeleinfuegung::Wert::Setzen(const Variant& wert)
 {
-    auto* c = static_cast<sqlite3_context*>(m_kontext);
-    const Variant w = Normalisieren(wert, m_typ);
-    switch (w.Typ()) {
-    case VarTyp::Empty:
-    case VarTyp::Null: sqlite3_result_null(c); break;
-    case VarTyp::Boolean: sqlite3_result_int(c, w.RohBool() ? -1 : 0); break;
-    case VarTyp::Integer:
-    case VarTyp::Long:
-    case VarTyp::Byte: sqlite3_result_int64(c, w.RohGanz()); break;
-    case VarTyp::Single:
-    case VarTyp::Double:
-    case VarTyp::Currency:
-    case VarTyp::Date: sqlite3_result_double(c, w.RohDouble()); break;
-    case VarTyp::String: {
-        const QByteArray u = w.RohText().toUtf8();
-        sqlite3_result_text(c, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-        break;
-    }
-    default: JetFehler(Fehler::Datentypkonvertierung, QStringLiteral("DAO.Field"));
-    }
+    struct Ergebnis {
+        sqlite3_context* c;
+        void Null() { sqlite3_result_null(c); }
+        void Ganz(qint64 i) { sqlite3_result_int64(c, i); }
+        void Zahl(double d) { sqlite3_result_double(c, d); }
+        void Text(const QByteArray& u) { sqlite3_result_text(c, u.constData(), int(u.size()), SQLITE_TRANSIENT); }
+    };
+    AlsSqliteWert(Normalisieren(wert, m_typ), Ergebnis{static_cast<sqlite3_context*>(m_kontext)});
 }
 
 void Stapeleinfuegung::Wert::SetzenUtf8(QByteArrayView utf8)

@@ -166,39 +166,8 @@ QString Zeilenleser::Text(int feldnummer) const
     return w.IstNull() ? QString() : w.ToString();
 }
 
-bool Zeilenleser::Zahl(int feldnummer, int typ, double& wert) const
-{
-    if (!m_k || !m_k->zeile || feldnummer < 0 || feldnummer >= int(m_k->kopf->typen.size()) || m_k->kopf->typen[size_t(feldnummer)] != typ)
-        return false;
-    // One look at the column's value: each column call of its own costs as much again.
-    sqlite3_value* v = sqlite3_column_value(m_k->s, feldnummer);
-    const int art = sqlite3_value_type(v);
-    if (art == SQLITE_FLOAT && typ == dbDate) {
-        wert = sqlite3_value_double(v);
-        return true;
-    }
-    if (art != SQLITE_INTEGER)
-        return false;
-    const qint64 i = sqlite3_value_int64(v);
-    switch (typ) {
-    case dbLong:
-        if (i < INT32_MIN || i > INT32_MAX)
-            return false;
-        break;
-    case dbInteger:
-        if (i < -32768 || i > 32767)
-            return false;
-        break;
-    case dbBoolean:
-    case dbDate: break;
-    default: return false;
-    }
-    wert = double(i);
-    return true;
-}
-
 namespace {
-// The number Zeilenleser::Zahl gives for a value of a column of Jet kind typ.
+// A value's number as Zahl and Zahlen give it, for a column of Jet kind typ.
 inline bool ZahlDesWerts(sqlite3_value* v, int typ, double& wert)
 {
     const int art = sqlite3_value_type(v);
@@ -218,6 +187,14 @@ inline bool ZahlDesWerts(sqlite3_value* v, int typ, double& wert)
     return false;
 }
 }  // namespace
+
+bool Zeilenleser::Zahl(int feldnummer, int typ, double& wert) const
+{
+    if (!m_k || !m_k->zeile || feldnummer < 0 || feldnummer >= int(m_k->kopf->typen.size()) || m_k->kopf->typen[size_t(feldnummer)] != typ)
+        return false;
+    // One look at the column's value: each column call of its own costs as much again.
+    return ZahlDesWerts(sqlite3_column_value(m_k->s, feldnummer), typ, wert);
+}
 
 bool Zeilenleser::Zahlen(std::span<const std::pair<int, int>> spalten, double* werte) const
 {
