@@ -143,7 +143,7 @@ void Abendauswahl(Dao::Database& db, double datum)
 {
     for (const auto& s : colFavoritenSender)
         s->SendungTemp.Set(nullptr);
-    // Dauer is text; it is compared as a number so that 95 minutes come before 100.
+    // Dauer is text and is ordered as text, in the column's own collation: "100" before "95".
     const QString sql =
         QStringLiteral(" Select Sendungen.*  from Sendungen inner join Sender on Sendungen.SenderKennung ="
                        " Sender.SenderKennung Where Beginn>=")
@@ -151,7 +151,7 @@ void Abendauswahl(Dao::Database& db, double datum)
         + SQLDatumUhrzeit(DatumMitZeit(datum, Plattform::TimeSerial(23, 59, 59))) + QStringLiteral(" and   Ende<")
         + SQLDatumUhrzeit(DatumMitZeit(datum + 1, Plattform::TimeSerial(2, 0, 0)))
         + QStringLiteral(" and Sender.Favorit=true Order by Sendungen.SenderKennung,Sendungen.KzFilm asc,"
-                         "Val(Sendungen.Dauer);");
+                         "Sendungen.Dauer;");
     QString bedient;
     Abfragen(db, sql, [&bedient](cSender& s, int, const auto& lesen) {
         const QString marke = QLatin1Char('[') + s.Key + QLatin1Char(']');

@@ -238,12 +238,14 @@ void cSeitenbauer5::ShowDownloadsuche()
                 continue;
             aktuellerBegriff = b.Suchtext;
             QString letzterTag;
-            QString zitiert = b.Suchtext;
-            if (!zitiert.startsWith(QLatin1Char('"')))
-                zitiert.prepend(QLatin1Char('"'));
-            if (!zitiert.endsWith(QLatin1Char('"')) || zitiert.size() == 1)
-                zitiert.append(QLatin1Char('"'));
-            fortschritt(QStringLiteral(" (Suche nach ") + zitiert + QStringLiteral("..)"));
+            // The quotes are the program's own; the term between them is the user's, escaped
+            // in the page.
+            const QString auf = b.Suchtext.startsWith(QLatin1Char('"')) ? QString() : QStringLiteral("\"");
+            const QString mitAuf = auf + b.Suchtext;
+            const QString zu = !mitAuf.endsWith(QLatin1Char('"')) || mitAuf.size() == 1 ? QStringLiteral("\"") : QString();
+            const auto zitiert = [&](const QString& darin) { return auf + darin + zu; };
+            const QString kopf = QStringLiteral("<b>Suchbegriff ") + zitiert(H(b.Suchtext)) + QStringLiteral(" :</b>");
+            fortschritt(QStringLiteral(" (Suche nach ") + zitiert(b.Suchtext) + QStringLiteral("..)"));
             const TextListe woerter = TextZeile2Collection(b.Suchtext, QStringLiteral(" "), QString(), true, true, false);
             Suchwoerter such;
             such.woerter = &woerter;
@@ -265,7 +267,7 @@ void cSeitenbauer5::ShowDownloadsuche()
                 if (b.Anzeigen) {
                     f.Zeile(QStringLiteral("<tr><td colspan=10>"));
                     f.Schreiben(QStringLiteral("<font face=Verdana size=") + w.N + QStringLiteral(" color=#A0A0A0>") + trenner);
-                    f.Schreiben(QStringLiteral("<b>Suchbegriff ") + H(zitiert) + QStringLiteral(" :</b> "));
+                    f.Schreiben(kopf + QStringLiteral(" "));
                     f.Zeile(QStringLiteral("<b>Keine Übereinstimmungen gefunden.</b><br>"));
                     f.Zeile(QStringLiteral("</b></font>"));
                     f.Zeile(QStringLiteral("</td></tr>"));
@@ -276,7 +278,7 @@ void cSeitenbauer5::ShowDownloadsuche()
             if (b.Anzeigen) {
                 f.Zeile(QStringLiteral("<tr><td colspan=10>"));
                 f.Schreiben(QStringLiteral("<font face=Verdana size=") + w.N + QStringLiteral(" color=#000000>") + trenner);
-                f.Zeile(QStringLiteral("<b>Suchbegriff ") + H(zitiert) + QStringLiteral(" :</b><br><br>"));
+                f.Zeile(kopf + QStringLiteral("<br><br>"));
                 f.Zeile(QStringLiteral("</b></font>"));
                 f.Zeile(QStringLiteral("</td></tr>"));
                 SpaltenbreitenzeileSchreiben(f, w);

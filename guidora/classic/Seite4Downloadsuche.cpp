@@ -20,12 +20,13 @@ using namespace ModulSeitenrahmen4;
 
 namespace {
 
-// A term is never shown with doubled quotes.
-QString InAnfuehrungszeichen(const QString& text)
+// A term is never shown with doubled quotes. The marks are the program's own; between
+// them stands the term as the place needs it (escaped in the page).
+QString InAnfuehrungszeichen(const QString& text, const QString& darin)
 {
     const QString auf = text.startsWith(QLatin1Char('"')) ? QString() : QStringLiteral("\"");
     const QString zu = text.endsWith(QLatin1Char('"')) ? QString() : QStringLiteral("\"");
-    return auf + text + zu;
+    return auf + darin + zu;
 }
 
 void TrefferzeileSchreiben(Seitendatei& f, const Werte4& w, const Dao::Recordset& rs, Schattierung& sch, const QString& zusatz,
@@ -106,7 +107,7 @@ void cSeitenbauer4::ShowDownloadsuche()
         const std::vector<SuchbegriffDaten> begriffe = m_r.Suchbegriffe();
         QStringList liste;
         for (const SuchbegriffDaten& b : begriffe)
-            liste << QLatin1Char('\'') + b.Suchtext + QLatin1Char('\'');
+            liste << QLatin1Char('\'') + H(b.Suchtext) + QLatin1Char('\'');
 
         beschriften(QStringLiteral(" (Suche wird ausgeführt..)"));
         Seitendatei f(QStringLiteral("downloadsuche.html"));
@@ -114,7 +115,7 @@ void cSeitenbauer4::ShowDownloadsuche()
         BodyZeileSchreiben(f, w);
         f.Zeile(QStringLiteral("<BR>"));
         f.Zeile(QStringLiteral("<FONT FACE=Verdana SIZE=") + Groesse(w, 2) + QStringLiteral("><B>"));
-        f.Zeile(QStringLiteral("<b>Ergebnisse der Neudaten-Suche nach ") + H(liste.join(QLatin1Char(','))) + QStringLiteral(" :</b><BR><BR>"));
+        f.Zeile(QStringLiteral("<b>Ergebnisse der Neudaten-Suche nach ") + liste.join(QLatin1Char(',')) + QStringLiteral(" :</b><BR><BR>"));
         f.Zeile(QStringLiteral("</B></Font>"));
 
         Datenbankrahmen db;
@@ -126,8 +127,7 @@ void cSeitenbauer4::ShowDownloadsuche()
         for (const SuchbegriffDaten& b : begriffe) {
             aktuellerBegriff = b.Suchtext;
             const TextListe woerter = TextZeile2Collection(b.Suchtext, QStringLiteral(" "), QString(), true, true, false);
-            const QString zitiert = InAnfuehrungszeichen(b.Suchtext);
-            beschriften(QStringLiteral(" (Suche nach ") + zitiert + QStringLiteral("..)"));
+            beschriften(QStringLiteral(" (Suche nach ") + InAnfuehrungszeichen(b.Suchtext, b.Suchtext) + QStringLiteral("..)"));
             f.Zeile(QStringLiteral("<table width=100% border=0 cellspacing=0 cellpadding=1>"));
             f.Zeile(QStringLiteral("<FONT FACE=Verdana SIZE=") + g1 + QStringLiteral("><B>"));
 
@@ -143,7 +143,7 @@ void cSeitenbauer4::ShowDownloadsuche()
             Dao::Recordset rs = db.Abfrage(sql);
 
             if (b.Anzeigen) {
-                const QString kopf = QStringLiteral("<b>Suchbegriff ") + H(zitiert) + QStringLiteral(" :</b>");
+                const QString kopf = QStringLiteral("<b>Suchbegriff ") + InAnfuehrungszeichen(b.Suchtext, H(b.Suchtext)) + QStringLiteral(" :</b>");
                 if (!rs.Eof()) {
                     f.Zeile(kopf + QStringLiteral("<BR>"));
                 } else {

@@ -203,9 +203,6 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    // The add-channel lists follow the channels when their menu opens: the panel is
-    // refreshed at the start and after every change, the lists are seldom opened.
-    bool m_senderHinzuVeraltet = false;
     void Form_Load();
     void SteuerelementeAnlegen();
     void MenuesAnlegen();

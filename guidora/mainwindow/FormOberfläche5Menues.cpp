@@ -291,11 +291,6 @@ void FormOberfläche5::MenuesAnlegen()
         feld->Item(0)->setEnabled(false);
         connect(feld, &Menuefeld::Click, this, [this, feld](int i) { PopupPanelstripSenderHinzu_Click(feld->Tag(i)); });
     }
-    for (QMenu* liste : {abc, gruppe})
-        connect(liste, &QMenu::aboutToShow, this, [this] {
-            if (m_senderHinzuVeraltet)
-                PopupSenderHinzuAktualisieren();
-        });
     QMenu* element = PopupPanelstrip->addMenu(QStringLiteral("Element hinzufügen"));
     element->setObjectName(QStringLiteral("PopupPanelstripElementHinzufügen"));
     for (const char* wort : {"Sender", "Ansicht", "Primetime", "Suchen", "Extras", "Kalender"}) {
@@ -574,7 +569,6 @@ QVariant FormOberfläche5::PopupSenderHinzuAktualisieren()
         a->setCheckable(true);
         return a;
     };
-    m_senderHinzuVeraltet = false;
     bool S = false;
     Menuefeld* abc = PopupPanelstripSenderHinzuABCSender;
     abc->Item(0)->setVisible(true);

@@ -212,7 +212,7 @@ void FormOberfläche5::PanelStripAktualisieren()
             m_panel->AddElement(el.Name, el.Typ, el.Einstellungen);
         m_panel->Paint();
     }
-    m_senderHinzuVeraltet = true;
+    PopupSenderHinzuAktualisieren();
 
     Menuefeld* menue = MenueSenderlisteSender;
     int n = 0;

@@ -212,9 +212,17 @@ struct Abschnittsteil {
 };
 
 // Beyond this a page's entries are cut, so that absurd font sizes cannot fill the memory
-// with sheets.
+// with sheets; the last sheet then says so below its table, in a size of its own.
 constexpr int HoechstensBlaetter = 20;
+constexpr int HinweisGroesse = 8;
 constexpr float Toleranz = 1e-3f;
+
+QString Schnitthinweis()
+{
+    return QStringLiteral("Die Seite geht hier weiter, wird aber nach %1 Blättern abgeschnitten: Die übrigen "
+                          "Sendungen sind nicht gedruckt. Mit einer kleineren Schriftgröße passen mehr auf ein Blatt.")
+        .arg(HoechstensBlaetter);
+}
 
 }
 
@@ -428,71 +436,112 @@ Druckblaetter DruckblaetterAufbauen(int32_t Seite, Druckziel& ziel)
             h += eintraege[s - 1][k - 1][i].hoehe;
         return h;
     };
-    std::vector<std::vector<Abschnittsteil>> teile(1);
-    float oben = listeOben;
+    std::vector<std::vector<Abschnittsteil>> teile;
     bool abgeschnitten = false;
-    for (int s = 1; s <= abschnitte.size() && !abgeschnitten; ++s) {
-        std::vector<int> ab(n, 0);
-        for (;;) {
-            float rest = 0;
-            for (int k = 1; k <= n; ++k)
-                rest = std::max(rest, spaltenHoehe(s, k, ab[k - 1], int(eintraege[s - 1][k - 1].size())));
-            const bool blattLeer = teile.back().empty();
-            Abschnittsteil teil;
-            teil.s = s;
-            teil.oben = oben;
-            if (oben + rest + 4 <= fuss + Toleranz) {
+    // letzterFuss: the foot of the last sheet there may be.
+    const auto aufteilen = [&](float letzterFuss) {
+        teile.assign(1, {});
+        abgeschnitten = false;
+        float oben = listeOben;
+        for (int s = 1; s <= abschnitte.size() && !abgeschnitten; ++s) {
+            std::vector<int> ab(n, 0);
+            for (;;) {
+                float rest = 0;
                 for (int k = 1; k <= n; ++k)
-                    teil.spalten.emplace_back(ab[k - 1], int(eintraege[s - 1][k - 1].size()));
-                teil.unten = oben + rest + 4;
+                    rest = std::max(rest, spaltenHoehe(s, k, ab[k - 1], int(eintraege[s - 1][k - 1].size())));
+                const bool blattLeer = teile.back().empty();
+                const float unten = int(teile.size()) >= HoechstensBlaetter ? letzterFuss : fuss;
+                Abschnittsteil teil;
+                teil.s = s;
+                teil.oben = oben;
+                if (oben + rest + 4 <= unten + Toleranz) {
+                    for (int k = 1; k <= n; ++k)
+                        teil.spalten.emplace_back(ab[k - 1], int(eintraege[s - 1][k - 1].size()));
+                    teil.unten = oben + rest + 4;
+                    teile.back().push_back(teil);
+                    oben = teil.unten;
+                    break;
+                }
+                const auto neuesBlatt = [&] {
+                    if (int(teile.size()) >= HoechstensBlaetter) {
+                        abgeschnitten = true;
+                        return false;
+                    }
+                    teile.emplace_back();
+                    oben = tippOben;
+                    return true;
+                };
+                // What fits here, column by column.
+                float hoechste = 0;
+                bool etwas = false;
+                for (int k = 1; k <= n; ++k) {
+                    const auto& liste = eintraege[s - 1][k - 1];
+                    int bis = ab[k - 1];
+                    float h = 0;
+                    while (bis < int(liste.size()) && oben + h + liste[bis].hoehe + 4 <= unten + Toleranz)
+                        h += liste[bis++].hoehe;
+                    etwas = etwas || bis > ab[k - 1];
+                    hoechste = std::max(hoechste, h);
+                    teil.spalten.emplace_back(ab[k - 1], bis);
+                }
+                if (!etwas) {
+                    if (!blattLeer || oben > tippOben + Toleranz) {
+                        if (!neuesBlatt())
+                            break;
+                        continue;
+                    }
+                    // Not one entry fits an empty sheet: the first of each column is cut at the foot.
+                    for (int k = 1; k <= n; ++k)
+                        if (ab[k - 1] < int(eintraege[s - 1][k - 1].size()))
+                            teil.spalten[k - 1].second = ab[k - 1] + 1;
+                    hoechste = unten - oben - 4;
+                }
+                teil.unten = std::max(oben, std::min(oben + hoechste + 4, unten));
                 teile.back().push_back(teil);
-                oben = teil.unten;
-                break;
-            }
-            const auto neuesBlatt = [&] {
-                if (int(teile.size()) >= HoechstensBlaetter) {
-                    abgeschnitten = true;
-                    return false;
-                }
-                teile.emplace_back();
-                oben = tippOben;
-                return true;
-            };
-            // What fits here, column by column.
-            float hoechste = 0;
-            bool etwas = false;
-            for (int k = 1; k <= n; ++k) {
-                const auto& liste = eintraege[s - 1][k - 1];
-                int bis = ab[k - 1];
-                float h = 0;
-                while (bis < int(liste.size()) && oben + h + liste[bis].hoehe + 4 <= fuss + Toleranz)
-                    h += liste[bis++].hoehe;
-                etwas = etwas || bis > ab[k - 1];
-                hoechste = std::max(hoechste, h);
-                teil.spalten.emplace_back(ab[k - 1], bis);
-            }
-            if (!etwas) {
-                if (!blattLeer || oben > tippOben + Toleranz) {
-                    if (!neuesBlatt())
-                        break;
-                    continue;
-                }
-                // Not one entry fits an empty sheet: the first of each column is cut at the foot.
                 for (int k = 1; k <= n; ++k)
-                    if (ab[k - 1] < int(eintraege[s - 1][k - 1].size()))
-                        teil.spalten[k - 1].second = ab[k - 1] + 1;
-                hoechste = fuss - oben - 4;
+                    ab[k - 1] = teil.spalten[k - 1].second;
+                if (!neuesBlatt())
+                    break;
             }
-            teil.unten = std::max(oben, std::min(oben + hoechste + 4, fuss));
-            teile.back().push_back(teil);
-            for (int k = 1; k <= n; ++k)
-                ab[k - 1] = teil.spalten[k - 1].second;
-            if (!neuesBlatt())
-                break;
         }
+    };
+    aufteilen(fuss);
+    // A cut page is laid out again with the room for its notice kept free on the last sheet.
+    TextListe hinweis;
+    float hinweisZeile = 0;
+    if (abgeschnitten) {
+        ziel.SetFontSize(HinweisGroesse);
+        ziel.SetFontBold(true);
+        hinweis = TextUmbrechen(Schnitthinweis(), breite,
+                                NichtNegativ(ziel.ScaleWidth() - e.DruckRandLinks - e.DruckRandRechts));
+        hinweisZeile = float(ziel.TextHeight(QStringLiteral("Wg")));
+        ziel.SetFontSize(e.DruckSchriftgröße);
+        ziel.SetFontBold(false);
+        aufteilen(fuss - 1 - hinweisZeile * float(hinweis.Count()));
     }
     while (int(blaetter.size()) < int(teile.size()))
         blaetter.push_back(kopf);
+
+    // The day row names the day in the longest form that fits it.
+    QString tageszeile;
+    {
+        ziel.SetFontSize(e.DruckSchriftgröße);
+        ziel.SetFontBold(true);
+        const float raum = NichtNegativ(spaltenbreite * float(n) - 2);
+        for (const char* muster : {"dddd dd\\.mm\\.yyyy", "ddd dd\\.mm\\.yyyy", "dd\\.mm\\.yyyy", "dd\\.mm\\."}) {
+            const QString t = Plattform::FormatDatum(D, QLatin1String(muster));
+            if (float(ziel.TextWidth(t)) <= raum + Toleranz) {
+                tageszeile = t;
+                break;
+            }
+        }
+        if (tageszeile.isEmpty()) {
+            const TextListe stuecke = TextUmbrechen(Plattform::FormatDatum(D, QStringLiteral("dd\\.mm\\.")), breite, raum);
+            if (!stuecke.IstLeer())
+                tageszeile = stuecke.Item(1);
+        }
+        ziel.SetFontBold(false);
+    }
 
     for (std::size_t b = 0; b < teile.size(); ++b) {
         PrintBefehlListe& befehle = blaetter[b];
@@ -541,7 +590,7 @@ Druckblaetter DruckblaetterAufbauen(int32_t Seite, Druckziel& ziel)
         befehle.push_back(BefehlFontBold(true));
         befehle.push_back(BefehlCurrentX(xL + 1));
         befehle.push_back(BefehlCurrentY(tagOben + 1));
-        befehle.push_back(BefehlText(TagesText(D), false, Schwarz));
+        befehle.push_back(BefehlText(tageszeile, false, Schwarz));
 
         // 11. Hour labels.
         ziel.SetFontSize(14);
@@ -570,6 +619,22 @@ Druckblaetter DruckblaetterAufbauen(int32_t Seite, Druckziel& ziel)
                     befehle.push_back(BefehlLinie(X1(k), a.oben, X2(k), a.unten, schattierung, true, true, -1));
                 befehle.push_back(BefehlLinie(X1(k), a.oben, X2(k), a.unten, Schwarz, true, false, -1));
             }
+    }
+
+    // The notice below the last sheet's table.
+    if (abgeschnitten) {
+        PrintBefehlListe& befehle = blaetter.back();
+        float y = (teile.back().empty() ? tippOben : teile.back().back().unten) + 1;
+        befehle.push_back(BefehlFontSize(HinweisGroesse));
+        befehle.push_back(BefehlFontBold(true));
+        for (const QString& z : hinweis) {
+            befehle.push_back(BefehlCurrentX(e.DruckRandLinks));
+            befehle.push_back(BefehlCurrentY(y));
+            befehle.push_back(BefehlText(z, false, Schwarz));
+            y += hinweisZeile;
+        }
+        befehle.push_back(BefehlFontSize(e.DruckSchriftgröße));
+        befehle.push_back(BefehlFontBold(false));
     }
     return blaetter;
 }

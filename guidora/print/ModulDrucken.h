@@ -52,7 +52,8 @@ QList<Zeitabschnitt> ZeitabschnitteBilden(double Tag, double Startzeit);
 
 // The commands of a page's sheets, measured on the target (not yet replayed). Entries that
 // do not fit above the bottom margin continue on a further sheet, which repeats the band,
-// the day row and the channel heads (the highlights stand on the first sheet only).
+// the day row and the channel heads (the highlights stand on the first sheet only); a page
+// is cut after 20 sheets, and the last one then says so below its table.
 // Raises error 1 (source "Drucken") for a selected key that names no channel.
 using Druckblaetter = std::vector<PrintBefehlListe>;
 Druckblaetter DruckblaetterAufbauen(int32_t Seite, Druckziel& ziel);

@@ -138,7 +138,7 @@ TEST_F(AktuellTest, AChannelNoLongerFavouriteInTheTableTakesPartInModeOneOnly)
     EXPECT_EQ(Temp("ZDF"), u"");
 }
 
-TEST_F(AktuellTest, EveningPickPrefersFilmsThenTheShortest)
+TEST_F(AktuellTest, EveningPickPrefersFilmsThenTheLowestDurationText)
 {
     Sendung("ARD", daten.Um(21, 0), daten.Um(22, 0), "kein Film");
     Sendung("ARD", daten.Um(21, 30), daten.Um(23, 10), "Film", {{"KzFilm", Variant(true)}});
@@ -154,13 +154,34 @@ TEST_F(AktuellTest, EveningPickPrefersFilmsThenTheShortest)
     Jetzt(4);
     EXPECT_EQ(Temp("ARD"), u"Film");
     EXPECT_EQ(Temp("ZDF"), u"übrig");
-    EXPECT_EQ(Temp("3SAT"), u"fünfundneunzig");   // Dauer 95 before 100
-    EXPECT_EQ(Kanal("3SAT").SendungTemp()->Dauer, u"95");
+    EXPECT_EQ(Temp("3SAT"), u"hundert");   // Dauer "100" before "95"
+    EXPECT_EQ(Kanal("3SAT").SendungTemp()->Dauer, u"100");
 
     // A day without evening broadcasts empties every slot.
     AktuelleSendungenSetzen(0, daten.Heute() + 1, 4);
     for (const char* k : {"ARD", "ZDF", "3SAT"})
         EXPECT_EQ(Temp(k), u"") << k;
+}
+
+// Dauer is compared as the text it is stored as, whichever row the table holds first.
+TEST_F(AktuellTest, EveningPickOrdersDurationsAsText)
+{
+    FillAlleSenderUndFavoritenSender();
+    const struct {
+        const char* erste;
+        const char* zweite;
+        const char* gewinnt;
+    } faelle[] = {
+        {"100", "95", "100"}, {"95", "100", "100"}, {"9", "10", "10"}, {"120", "20", "120"}, {"090", "10", "090"},
+    };
+    for (const auto& f : faelle) {
+        daten.Ausfuehren(QStringLiteral("Delete from Sendungen"));
+        for (const char* dauer : {f.erste, f.zweite})
+            Sendung("3SAT", daten.Um(21, 30), daten.Um(23, 0), dauer,
+                    {{"KzFilm", Variant(true)}, {"Dauer", Variant(QString::fromLatin1(dauer))}});
+        Jetzt(4);
+        EXPECT_EQ(Temp("3SAT"), QLatin1String(f.gewinnt)) << f.erste << " / " << f.zweite;
+    }
 }
 
 TEST_F(AktuellTest, AnUnknownModeChangesNothing)

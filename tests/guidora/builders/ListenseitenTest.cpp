@@ -149,14 +149,19 @@ TEST_F(Listenseite, NeudatensucheAbschnitteUndVormerkung)
     leer.Suchtext = QStringLiteral("\"Gibt es nicht\"");
     leer.Suchfelder = QStringLiteral("Titel");
     leer.Anzeigen = true;
-    for (const cSuchbegriff& b : {zeigen, merken, leer})
+    cSuchbegriff zeichen = leer;
+    zeichen.Suchtext = QStringLiteral("Tom & <Jerry>");
+    for (const cSuchbegriff& b : {zeigen, merken, leer, zeichen})
         ModulMain::colSuchbegriffe.Add(b);
     bauer.ShowDownloadsuche();
 
     const QString seite = Seite(QStringLiteral("downloadsuche.html"));
     EXPECT_EQ(Zeilen(QStringLiteral("downloadsuche.html"))[1], QStringLiteral("Neudaten-Suche"));
-    EXPECT_TRUE(seite.contains(QLatin1String("<b>Suchbegriff &quot;Tatort&quot; :</b>")));
+    // The quotes the page adds stand as they are; the user's text, its own quotes included,
+    // is escaped.
+    EXPECT_TRUE(seite.contains(QLatin1String("<b>Suchbegriff \"Tatort\" :</b><br><br>")));
     EXPECT_TRUE(seite.contains(QLatin1String("<b>Suchbegriff &quot;Gibt es nicht&quot; :</b> ")));
+    EXPECT_TRUE(seite.contains(QLatin1String("<b>Suchbegriff \"Tom &amp; &lt;Jerry&gt;\" :</b> ")));
     EXPECT_TRUE(seite.contains(QStringLiteral("Sendungsoptionen:%1;546174").arg(tatort))) << "hex of the search word";
     EXPECT_FALSE(seite.contains(QStringLiteral("Frühstück")));
     EXPECT_EQ(daten.Anzahl(QStringLiteral("Markierungen"), QStringLiteral("Pos=%1 and Erinnerung=true").arg(tatort)), 1);
@@ -196,7 +201,8 @@ TEST_F(Listenseite, NeudatensucheMarkierregeln)
     bauer.ShowDownloadsuche();
 
     const QString seite = Seite(QStringLiteral("downloadsuche.html"));
-    EXPECT_FALSE(seite.contains(QLatin1String("&quot;Krimiabend&quot;"))) << "a term with neither action is skipped";
+    EXPECT_FALSE(seite.contains(QLatin1String("Suchbegriff \"Krimiabend\""))) << "a term with neither action is skipped";
+    EXPECT_TRUE(seite.contains(QLatin1String("<b>Suchbegriff \"O&#39;Neill\" :</b><br><br>")));
     EXPECT_TRUE(seite.contains(QStringLiteral("Sendungsoptionen:%1;").arg(krimi))) << "found through the cast";
     for (int32_t nicht : {gestern, fremd})
         EXPECT_FALSE(seite.contains(QStringLiteral("Sendungsoptionen:%1;").arg(nicht)));

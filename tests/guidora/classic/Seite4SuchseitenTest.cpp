@@ -168,13 +168,19 @@ TEST_F(Suche4, NeudatenAnfuehrungszeichenUndLeereTreffer)
 {
     Treffer("ard", 21, 0, 30, QStringLiteral("Tatort"));
     rahmen.editorGeladen = true;
-    rahmen.begriffe = {Begriff(QStringLiteral("Tatort")), Begriff(QStringLiteral("\"Gibt es nicht\""))};
+    rahmen.begriffe = {Begriff(QStringLiteral("Tatort")), Begriff(QStringLiteral("\"Gibt es nicht\"")),
+                       Begriff(QStringLiteral("Tom & <Jerry>"))};
     bauer.ShowDownloadsuche();
     EXPECT_EQ(rahmen.titel, (QStringList{"Neudaten-Suche (Suche wird ausgeführt..)", "Neudaten-Suche (Suche nach \"Tatort\"..)",
-                                         "Neudaten-Suche (Suche nach \"Gibt es nicht\"..)", "Neudaten-Suche"}));
+                                         "Neudaten-Suche (Suche nach \"Gibt es nicht\"..)",
+                                         "Neudaten-Suche (Suche nach \"Tom & <Jerry>\"..)", "Neudaten-Suche"}));
+    // The quotes the page adds stand as they are; the user's text, its own quotes included,
+    // is escaped.
     const QStringList z = Zeilen(QStringLiteral("downloadsuche.html"));
-    EXPECT_TRUE(z.contains(QStringLiteral("<b>Ergebnisse der Neudaten-Suche nach &#39;Tatort&#39;,&#39;&quot;Gibt es nicht&quot;&#39; :</b><BR><BR>")));
-    EXPECT_TRUE(z.contains(QStringLiteral("<b>Suchbegriff &quot;Tatort&quot; :</b><BR>")));
+    EXPECT_TRUE(z.contains(QStringLiteral("<b>Ergebnisse der Neudaten-Suche nach 'Tatort','&quot;Gibt es nicht&quot;',"
+                                          "'Tom &amp; &lt;Jerry&gt;' :</b><BR><BR>")));
+    EXPECT_TRUE(z.contains(QStringLiteral("<b>Suchbegriff \"Tatort\" :</b><BR>")));
+    EXPECT_TRUE(z.contains(QStringLiteral("<b>Suchbegriff \"Tom &amp; &lt;Jerry&gt;\" :</b> ")));
     const qsizetype leer = z.indexOf(QStringLiteral("<b>Suchbegriff &quot;Gibt es nicht&quot; :</b> "));
     ASSERT_GE(leer, 0);
     EXPECT_EQ(z[leer + 1], QStringLiteral("<FONT FACE=Verdana SIZE=1 Color=#A0A0A0><B>"));

@@ -524,41 +524,38 @@ TEST_F(Fenster, SenderHinzufuegenNachGruppe)
         EXPECT_FALSE(g->Item(i)->text().startsWith(QLatin1String("Gruppe:"))) << i;
 }
 
-// The panel is refreshed at the start and after every change of the channels; the
-// add-channel lists follow when one of them opens, and each opening after that finds them
-// as they are.
-TEST_F(Fenster, SenderHinzuListenFolgenBeimOeffnen)
+// The panel is refreshed at the start and after every change of the channels, and the
+// add-channel lists with it, whether or not their menu is ever opened.
+TEST_F(Fenster, SenderHinzuListenFolgenDemPanel)
 {
     fenster->PopupSenderHinzuAktualisieren();
     const Menuefeld* abc = fenster->PopupPanelstripSenderHinzuABCSender;
     const Menuefeld* gruppe = fenster->PopupPanelstripSenderHinzuVelmoraSender;
-    auto* abcMenue = fenster->findChild<QMenu*>(QStringLiteral("PopupPanelstripSenderHinzuABC"));
-    auto* gruppeMenue = fenster->findChild<QMenu*>(QStringLiteral("PopupPanelstripSenderHinzuVelmora"));
-    ASSERT_TRUE(abcMenue && gruppeMenue);
-    const auto hat = [](const Menuefeld* feld, const QString& text) {
+    const auto eintrag = [](const Menuefeld* feld, const QString& text) -> const QAction* {
         for (int i = 1; i <= feld->UBound(); ++i)
             if (feld->Item(i)->isVisible() && feld->Item(i)->text() == text)
-                return true;
-        return false;
+                return feld->Item(i);
+        return nullptr;
     };
-    ASSERT_TRUE(hat(abc, "3sat"));
+    ASSERT_TRUE(eintrag(abc, "3sat"));
+    const bool favorit = eintrag(abc, "3sat")->isChecked();
 
-    GemeinsamesModul::colAlleSender(QStringLiteral("3sat"))->Bezeichnung = QStringLiteral("Drei Sat");
+    const auto drei = GemeinsamesModul::colAlleSender(QStringLiteral("3sat"));
+    drei->Bezeichnung = QStringLiteral("Drei Sat");
+    drei->Favorit = !favorit;
     fenster->PanelStripAktualisieren();
-    EXPECT_TRUE(hat(abc, "3sat"));   // not rebuilt with the panel
-    emit abcMenue->aboutToShow();
-    EXPECT_TRUE(hat(abc, "Drei Sat"));
-    EXPECT_FALSE(hat(abc, "3sat"));
-    EXPECT_TRUE(hat(gruppe, QStringLiteral("·    Drei Sat")));
+    ASSERT_TRUE(eintrag(abc, "Drei Sat"));
+    EXPECT_FALSE(eintrag(abc, "3sat"));
+    EXPECT_EQ(eintrag(abc, "Drei Sat")->isChecked(), !favorit);
+    ASSERT_TRUE(eintrag(gruppe, QStringLiteral("·    Drei Sat")));
+    EXPECT_EQ(eintrag(gruppe, QStringLiteral("·    Drei Sat"))->isChecked(), !favorit);
 
-    // Opened again without a change: as they are; the other list after a change alone.
-    GemeinsamesModul::colAlleSender(QStringLiteral("3sat"))->Bezeichnung = QStringLiteral("3sat");
-    emit abcMenue->aboutToShow();
-    EXPECT_TRUE(hat(abc, "Drei Sat"));
+    drei->Bezeichnung = QStringLiteral("3sat");
+    drei->Favorit = favorit;
     fenster->PanelStripAktualisieren();
-    emit gruppeMenue->aboutToShow();
-    EXPECT_TRUE(hat(gruppe, QStringLiteral("·    3sat")));
-    EXPECT_TRUE(hat(abc, "3sat"));
+    EXPECT_TRUE(eintrag(abc, "3sat"));
+    EXPECT_TRUE(eintrag(gruppe, QStringLiteral("·    3sat")));
+    EXPECT_FALSE(eintrag(gruppe, QStringLiteral("·    Drei Sat")));
 }
 
 TEST_F(Fenster, TastenFavoritenUndAuftraege)

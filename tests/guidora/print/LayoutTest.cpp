@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <optional>
 
 using namespace ModulDrucken;
 
@@ -207,6 +208,58 @@ TEST_F(LayoutTest, ColumnWidthOfAFullPageAndNoBandWithoutLogo)
     EXPECT_TRUE(tagesZeile);
 }
 
+// The day row names the day in the longest form that fits between its borders, however
+// narrow the columns are and whatever the fonts.
+TEST_F(LayoutTest, TheDayRowKeepsInsideItsBorders)
+{
+    DruckSenderFestlegen(false, QStringLiteral("ARD"));
+    Einstellungen.DruckLogo = false;
+    // On the recording target the room is 186 / columns - 2 characters.
+    const struct {
+        int spalten;
+        const char* text;
+    } faelle[] = {{8, "Sonntag 02.03.2014"}, {12, "So 02.03.2014"}, {16, "02.03."}, {40, "02"}};
+    for (const auto& f : faelle) {
+        Einstellungen.DruckSpaltenProSeite = f.spalten;
+        DruckTageFestlegen(true, false, nullptr);
+        const Aufzeichnungsziel ziel = Seite(1);
+        const auto* tag = Text(ziel, QString::fromUtf8(f.text));
+        ASSERT_TRUE(tag) << f.spalten << ": " << Texte(ziel).join(QStringLiteral(" | ")).toStdString();
+        EXPECT_DOUBLE_EQ(tag->x, 15) << f.spalten;
+        EXPECT_EQ(tag->y, 15 + 12 + 1) << f.spalten;
+    }
+
+    // The preview's fonts: a long weekday in the one column of a page of eight.
+    Einstellungen.DruckLogo = true;
+    Einstellungen.DruckSpaltenProSeite = 8;
+    colDruckTage = {daten.Heute() + 4};
+    for (int groesse : {5, 7}) {
+        Einstellungen.DruckSchriftgröße = groesse;
+        QImage bild = LeereVorschauseite();
+        QPainter maler(&bild);
+        Flaechenziel<MalerDruckziel> ziel(maler, bild);
+        PrintBefehlListe befehle = DruckseiteAufbauen(1, ziel);
+        const Einstellungssatz& e = Einstellungen;
+        BefehleAbspielen(befehle, ziel, e.DruckRandLinks, e.DruckRandRechts, e.DruckRandOben, e.DruckRandUnten);
+        // The day row's frame: the black box at its top, the band's lies above it.
+        const float tagOben = e.DruckRandOben + 12;
+        std::optional<QRectF> zeile;
+        for (const cPrintBefehl& b : befehle)
+            if (b.Befehl == cPrintBefehl::Linie && b.b && !b.f && b.Color == 0 && std::abs(b.y1 - tagOben) < 1e-4)
+                zeile = QRectF(QPointF(b.x1, b.y1), QPointF(b.x2, b.y2));
+        ASSERT_TRUE(zeile) << groesse;
+        int tage = 0;
+        for (const auto& fl : ziel.flaechen)
+            if (fl.r.y() > zeile->top() && fl.r.y() < zeile->bottom()) {
+                ++tage;
+                EXPECT_TRUE(fl.was.contains(QStringLiteral("06.")) || fl.was.startsWith(QStringLiteral("Do")))
+                    << groesse << " pt: " << fl.was.toStdString();
+                EXPECT_LE(fl.r.right(), zeile->right() - 1 + 1e-3) << groesse << " pt: " << Beschreibung(fl.r, fl.was).toStdString();
+            }
+        EXPECT_EQ(tage, 1) << groesse << " pt";
+    }
+}
+
 TEST_F(LayoutTest, EmptySectionsAreFourHighAndShadingFollowsTheSetting)
 {
     DruckSenderFestlegen(false, QStringLiteral("RTL"));
@@ -333,6 +386,82 @@ TEST_F(LayoutTest, TitlesWrapInsideTheirColumn)
                 EXPECT_GE(zeilen.size(), 2) << fall << ": " << gezeichnet;
         }
     }
+}
+
+// A page cut at the last sheet there may be says so below that sheet's table, in room kept
+// free for it, on the recording target, the preview's fonts and the printed page.
+TEST_F(LayoutTest, APageCutAfterTheLastSheetSaysSo)
+{
+    // A broadcast every 10 minutes round the clock, each title of many lines.
+    const auto anlegen = [&] {
+        const QString lang = QStringLiteral("Ein langer Titel ").repeated(14);
+        for (int i = 0; i < 144; ++i) {
+            const int minuten = 5 * 60 + 10 * i;
+            Sendung(QStringLiteral("ARD"), minuten / 60 % 24, minuten % 60, QString::number(i) + QLatin1Char(' ') + lang, 0,
+                    false, minuten / (24 * 60));
+        }
+    };
+    anlegen();
+    Einstellungen.DruckSchriftgröße = 8;
+    DruckSenderFestlegen(false, QStringLiteral("ARD, ZDF, RTL"));
+    DruckTageFestlegen(true, false, nullptr);
+    const auto hinweis = [](const QStringList& texte) { return texte.join(QLatin1Char(' ')); };
+    const QString satz = QStringLiteral("Die Seite geht hier weiter, wird aber nach 20 Blättern abgeschnitten");
+    for (int art = 0; art < 2; ++art) {
+        const std::string fall = art == 0 ? "recording target" : "preview";
+        const auto pruefen = [&](auto& ziel) {
+            BlaetterPruefen(ziel, fall);
+            const Einstellungssatz& e = Einstellungen;
+            Druckblaetter blaetter = DruckblaetterAufbauen(1, ziel);
+            ASSERT_EQ(blaetter.size(), 20u) << fall;
+            for (std::size_t b = 0; b < blaetter.size(); ++b) {
+                ziel.flaechen.clear();
+                BefehleAbspielen(blaetter[b], ziel, e.DruckRandLinks, e.DruckRandRechts, e.DruckRandOben, e.DruckRandUnten);
+                QStringList texte;
+                for (const auto& fl : ziel.flaechen)
+                    texte << fl.was;
+                EXPECT_EQ(hinweis(texte).contains(satz), b + 1 == blaetter.size()) << fall << ", sheet " << b + 1;
+            }
+        };
+        if (art == 0) {
+            Flaechenziel<Aufzeichnungsziel> ziel;
+            pruefen(ziel);
+        } else {
+            QImage bild = LeereVorschauseite();
+            QPainter maler(&bild);
+            Flaechenziel<MalerDruckziel> ziel(maler, bild);
+            pruefen(ziel);
+        }
+    }
+    // A page that fits its sheets says nothing of the kind.
+    daten.Db().Execute(QStringLiteral("DELETE FROM Sendungen"));
+    VollerTag();
+    Flaechenziel<Aufzeichnungsziel> ziel;
+    for (PrintBefehlListe& befehle : DruckblaetterAufbauen(1, ziel))
+        for (const cPrintBefehl& b : befehle)
+            EXPECT_FALSE(b.Befehl == cPrintBefehl::Text_ && b.Text.contains(QStringLiteral("abgeschnitten")));
+
+    if (QProcess::execute(QStringLiteral("pdftotext"), {QStringLiteral("-v")}) < 0)
+        GTEST_SKIP() << "pdftotext missing";
+    daten.Db().Execute(QStringLiteral("DELETE FROM Sendungen"));
+    anlegen();
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("seite.pdf"));
+    DruckerquelleSetzen([&] {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(datei);
+        return p;
+    });
+    DruckseiteErstellen(1, nullptr);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QStringList seiten = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(seiten.size(), 20);
+    const auto einfach = [](QString t) { return t.simplified(); };
+    EXPECT_TRUE(einfach(seiten.back()).contains(QStringLiteral("nach 20 Blättern abgeschnitten"))) << seiten.back().toStdString();
+    EXPECT_FALSE(einfach(seiten.front()).contains(QStringLiteral("abgeschnitten")));
 }
 
 // A page of several sheets is one print document of as many pages, in order.
