@@ -123,6 +123,53 @@ TEST(GuidoraDienst, DieProgrammeJedesOrdnersErreichenIhrenEigenenGuidora)
     EXPECT_EQ(inB, (QStringList{QStringLiteral("OpenSendungDBPos=2"), QStringLiteral("FreshKickEnde")}));
 }
 
+// Two programs, each serving its control lines, send to each other at the same moment, as the
+// guide its "TerminUpdate" and nudgebell its "Aktivieren": each answers the other while it waits.
+TEST(Steuerzeilen, ZweiProgrammeDieEinanderZugleichSendenBedienenEinanderImWarten)
+{
+    struct Fall {
+        const char* name;
+        const char* handler;
+        QString ergebnisA, ergebnisB;
+    };
+    // Only a result that came back names the error; a wait that ran out would say Ausgefuehrt.
+    const Fall faelle[] = {
+        {"both take the line", "ok", QStringLiteral("ergebnis Ausgefuehrt "), QStringLiteral("ergebnis Ausgefuehrt ")},
+        {"both handlers raise", "scheitern", QStringLiteral("ergebnis Fehler abgelehnt: TerminUpdate"),
+         QStringLiteral("ergebnis Fehler abgelehnt: Aktivieren")},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString a = IpcTest::EinzigerName(QStringLiteral("KreuzA")) + QStringLiteral(".Open");
+        const QString b = IpcTest::EinzigerName(QStringLiteral("KreuzB")) + QStringLiteral(".Open");
+        const QString art = QString::fromLatin1(fall.handler);
+        IpcTest::Helfer ha, hb;
+        ASSERT_TRUE(ha.Starten(QStringLiteral(IPC_HELFER), {QStringLiteral("kreuz"), a, b, QStringLiteral("TerminUpdate"), art}));
+        ASSERT_TRUE(hb.Starten(QStringLiteral(IPC_HELFER), {QStringLiteral("kreuz"), b, a, QStringLiteral("Aktivieren"), art}));
+        ASSERT_TRUE(ha.WartenAufZeile(QStringLiteral("bereit")));
+        ASSERT_TRUE(hb.WartenAufZeile(QStringLiteral("bereit")));
+        ha.Schreiben(QStringLiteral("los"));
+        hb.Schreiben(QStringLiteral("los"));
+        const auto ergebnis = [](const IpcTest::Helfer& h) {
+            for (const QString& z : h.zeilen)
+                if (z.startsWith(QLatin1String("ergebnis ")))
+                    return z;
+            return QString();
+        };
+        EXPECT_TRUE(IpcTest::WartenBis([&] { return !ergebnis(ha).isEmpty() && !ergebnis(hb).isEmpty(); }));
+        EXPECT_EQ(ergebnis(ha), fall.ergebnisA);
+        EXPECT_EQ(ergebnis(hb), fall.ergebnisB);
+        EXPECT_TRUE(ha.WartenAufZeile(QStringLiteral("lief Aktivieren")));
+        EXPECT_TRUE(hb.WartenAufZeile(QStringLiteral("lief TerminUpdate")));
+        ha.prozess->closeWriteChannel();
+        hb.prozess->closeWriteChannel();
+        EXPECT_TRUE(ha.WartenAufEnde());
+        EXPECT_TRUE(hb.WartenAufEnde());
+        EXPECT_EQ(ha.zeilen.count(QStringLiteral("lief Aktivieren")), 1);
+        EXPECT_EQ(hb.zeilen.count(QStringLiteral("lief TerminUpdate")), 1);
+    }
+}
+
 TEST(DdeStatus, LeserFolgtDerQuelleDurchEineFolgeVonAenderungen)
 {
     const QString anwendung = IpcTest::EinzigerName(QStringLiteral("listfetch"));

@@ -6,7 +6,11 @@
 //   anguidora <programmdatei> <text>  the same to the guidora of its program folder
 //   quelle <app> <topic>              DDE source; stdin lines "<item>=<value>" set values
 //   ziel <app> <topic>                takes pokes and prints "<item>=<text>" lines
+//   kreuz <progid> <ziel> <text> ok|scheitern   serves <progid> (printing "lief <line>", raising
+//                                     for "scheitern"); at the stdin line "los" sends <text> to
+//                                     <ziel> and prints "ergebnis <outcome> <error>"
 // The servers print "bereit" once they listen and end when stdin closes.
+#include "platform/core/Laufzeitfehler.h"
 #include "platform/ipc/Dde.h"
 #include "platform/ipc/Prozesse.h"
 #include "shared/ModulSteuertext.h"
@@ -107,6 +111,31 @@ int main(int argc, char** argv)
             return 3;
         StdinLesen(app, [](const QString&) {});
         Ausgeben(QStringLiteral("bereit"));
+        return app.exec();
+    }
+    if (modus == QLatin1String("kreuz") && args.size() == 5) {
+        const bool scheitern = args[4] == QLatin1String("scheitern");
+        Ipc::OpenServer server(args[1], [scheitern](const QString& zeile) {
+            Ausgeben(QStringLiteral("lief ") + zeile);
+            if (scheitern)
+                throw Laufzeitfehler(13, QStringLiteral("abgelehnt: ") + zeile);
+        });
+        if (!server.Aktiv())
+            return 3;
+        Ausgeben(QStringLiteral("bereit"));
+        // Nothing is served before the send: a line of the peer waits for this program's own wait.
+        QByteArray los;
+        char c = 0;
+        while (::read(0, &c, 1) == 1 && c != '\n')
+            los += c;
+        if (los != "los")
+            return 4;
+        QString fehler;
+        const Ipc::Zustellung z =
+            Ipc::DoThisZustellen(args[2], args[3], [&fehler](Ipc::Zustellung, const QString& f) { fehler = f; });
+        const char* const namen[] = {"Ausgefuehrt", "Fehler", "NichtZugestellt", "Eingereiht"};
+        Ausgeben(QStringLiteral("ergebnis %1 %2").arg(QLatin1String(namen[int(z)]), fehler));
+        StdinLesen(app, [](const QString&) {});
         return app.exec();
     }
     return 64;
