@@ -22,7 +22,7 @@ enum class Zustellung {
     Eingereiht,       // a line of this program, waiting behind the line whose handler runs
 };
 // The result of a line once its handler has run (Ausgefuehrt or Fehler with the error's
-// text), or NichtZugestellt.
+// text), or NichtZugestellt. It must not raise.
 using Ergebnis = std::function<void(Zustellung, const QString& fehler)>;
 
 class OpenServer : public QObject {

@@ -125,48 +125,55 @@ TEST(GuidoraDienst, DieProgrammeJedesOrdnersErreichenIhrenEigenenGuidora)
 
 // Two programs, each serving its control lines, send to each other at the same moment, as the
 // guide its "TerminUpdate" and nudgebell its "Aktivieren": each answers the other while it waits.
+// Or the receiver's handler sends back to the sender that waits for it.
 TEST(Steuerzeilen, ZweiProgrammeDieEinanderZugleichSendenBedienenEinanderImWarten)
 {
     struct Fall {
         const char* name;
-        const char* handler;
-        QString ergebnisA, ergebnisB;
+        const char* handlerA;
+        const char* handlerB;
+        const char* zeileB;  // "-": B sends nothing of its own
+        QStringList zeilenA, zeilenB;  // what each printed, in order
     };
-    // Only a result that came back names the error; a wait that ran out would say Ausgefuehrt.
+    const QString lauf = QStringLiteral("lief ");
     const Fall faelle[] = {
-        {"both take the line", "ok", QStringLiteral("ergebnis Ausgefuehrt "), QStringLiteral("ergebnis Ausgefuehrt ")},
-        {"both handlers raise", "scheitern", QStringLiteral("ergebnis Fehler abgelehnt: TerminUpdate"),
-         QStringLiteral("ergebnis Fehler abgelehnt: Aktivieren")},
+        {"both take the line", "ok", "ok", "Aktivieren",
+         {lauf + QStringLiteral("Aktivieren"), QStringLiteral("ergebnis Ausgefuehrt ")},
+         {lauf + QStringLiteral("TerminUpdate"), QStringLiteral("ergebnis Ausgefuehrt ")}},
+        // Only a result that came back names the error; a wait that ran out would say Ausgefuehrt.
+        {"both handlers raise", "scheitern", "scheitern", "Aktivieren",
+         {lauf + QStringLiteral("Aktivieren"), QStringLiteral("ergebnis Fehler abgelehnt: TerminUpdate")},
+         {lauf + QStringLiteral("TerminUpdate"), QStringLiteral("ergebnis Fehler abgelehnt: Aktivieren")}},
+        {"the receiver's handler sends back to the waiting sender", "ok", "zurueck", "-",
+         {lauf + QStringLiteral("Rueckfrage"), QStringLiteral("ergebnis Ausgefuehrt ")},
+         {lauf + QStringLiteral("TerminUpdate"), QStringLiteral("rueckfrage Ausgefuehrt")}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         const QString a = IpcTest::EinzigerName(QStringLiteral("KreuzA")) + QStringLiteral(".Open");
         const QString b = IpcTest::EinzigerName(QStringLiteral("KreuzB")) + QStringLiteral(".Open");
-        const QString art = QString::fromLatin1(fall.handler);
         IpcTest::Helfer ha, hb;
-        ASSERT_TRUE(ha.Starten(QStringLiteral(IPC_HELFER), {QStringLiteral("kreuz"), a, b, QStringLiteral("TerminUpdate"), art}));
-        ASSERT_TRUE(hb.Starten(QStringLiteral(IPC_HELFER), {QStringLiteral("kreuz"), b, a, QStringLiteral("Aktivieren"), art}));
+        ASSERT_TRUE(ha.Starten(QStringLiteral(IPC_HELFER), {QStringLiteral("kreuz"), a, b, QStringLiteral("TerminUpdate"),
+                                                           QString::fromLatin1(fall.handlerA)}));
+        ASSERT_TRUE(hb.Starten(QStringLiteral(IPC_HELFER), {QStringLiteral("kreuz"), b, a, QString::fromLatin1(fall.zeileB),
+                                                           QString::fromLatin1(fall.handlerB)}));
         ASSERT_TRUE(ha.WartenAufZeile(QStringLiteral("bereit")));
         ASSERT_TRUE(hb.WartenAufZeile(QStringLiteral("bereit")));
         ha.Schreiben(QStringLiteral("los"));
         hb.Schreiben(QStringLiteral("los"));
-        const auto ergebnis = [](const IpcTest::Helfer& h) {
-            for (const QString& z : h.zeilen)
-                if (z.startsWith(QLatin1String("ergebnis ")))
-                    return z;
-            return QString();
-        };
-        EXPECT_TRUE(IpcTest::WartenBis([&] { return !ergebnis(ha).isEmpty() && !ergebnis(hb).isEmpty(); }));
-        EXPECT_EQ(ergebnis(ha), fall.ergebnisA);
-        EXPECT_EQ(ergebnis(hb), fall.ergebnisB);
-        EXPECT_TRUE(ha.WartenAufZeile(QStringLiteral("lief Aktivieren")));
-        EXPECT_TRUE(hb.WartenAufZeile(QStringLiteral("lief TerminUpdate")));
+        // Each has printed "bereit" and its two lines.
+        EXPECT_TRUE(IpcTest::WartenBis([&] { return ha.zeilen.size() >= 3 && hb.zeilen.size() >= 3; }));
         ha.prozess->closeWriteChannel();
         hb.prozess->closeWriteChannel();
         EXPECT_TRUE(ha.WartenAufEnde());
         EXPECT_TRUE(hb.WartenAufEnde());
-        EXPECT_EQ(ha.zeilen.count(QStringLiteral("lief Aktivieren")), 1);
-        EXPECT_EQ(hb.zeilen.count(QStringLiteral("lief TerminUpdate")), 1);
+        // Each line ran once; which of a program's two lines came first is the scheduler's.
+        const auto sortiert = [](QStringList l) {
+            l.sort();
+            return l;
+        };
+        EXPECT_EQ(sortiert(ha.zeilen.mid(1)), sortiert(fall.zeilenA));
+        EXPECT_EQ(sortiert(hb.zeilen.mid(1)), sortiert(fall.zeilenB));
     }
 }
 

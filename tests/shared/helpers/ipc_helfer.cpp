@@ -6,9 +6,11 @@
 //   anguidora <programmdatei> <text>  the same to the guidora of its program folder
 //   quelle <app> <topic>              DDE source; stdin lines "<item>=<value>" set values
 //   ziel <app> <topic>                takes pokes and prints "<item>=<text>" lines
-//   kreuz <progid> <ziel> <text> ok|scheitern   serves <progid> (printing "lief <line>", raising
-//                                     for "scheitern"); at the stdin line "los" sends <text> to
-//                                     <ziel> and prints "ergebnis <outcome> <error>"
+//   kreuz <progid> <ziel> <text|-> ok|scheitern|zurueck   serves <progid> (printing "lief <line>";
+//                                     raising for "scheitern"; for "zurueck" sending "Rueckfrage"
+//                                     to <ziel> and printing "rueckfrage <outcome>"); at the stdin
+//                                     line "los" sends <text> to <ziel> and prints
+//                                     "ergebnis <outcome> <error>"
 // The servers print "bereit" once they listen and end when stdin closes.
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/ipc/Dde.h"
@@ -114,11 +116,18 @@ int main(int argc, char** argv)
         return app.exec();
     }
     if (modus == QLatin1String("kreuz") && args.size() == 5) {
-        const bool scheitern = args[4] == QLatin1String("scheitern");
-        Ipc::OpenServer server(args[1], [scheitern](const QString& zeile) {
+        const char* const namen[] = {"Ausgefuehrt", "Fehler", "NichtZugestellt", "Eingereiht"};
+        const QString art = args[4];
+        const QString ziel = args[2];
+        Ipc::OpenServer server(args[1], [&](const QString& zeile) {
             Ausgeben(QStringLiteral("lief ") + zeile);
-            if (scheitern)
+            if (art == QLatin1String("scheitern"))
                 throw Laufzeitfehler(13, QStringLiteral("abgelehnt: ") + zeile);
+            // A handler that sends a line back to the sender waiting for it, as the guide's
+            // "AddTerminDBPos=" tells nudgebell "TerminUpdate".
+            if (art == QLatin1String("zurueck"))
+                Ausgeben(QStringLiteral("rueckfrage ") +
+                         QLatin1String(namen[int(Ipc::DoThisZustellen(ziel, QStringLiteral("Rueckfrage")))]));
         });
         if (!server.Aktiv())
             return 3;
@@ -130,11 +139,12 @@ int main(int argc, char** argv)
             los += c;
         if (los != "los")
             return 4;
-        QString fehler;
-        const Ipc::Zustellung z =
-            Ipc::DoThisZustellen(args[2], args[3], [&fehler](Ipc::Zustellung, const QString& f) { fehler = f; });
-        const char* const namen[] = {"Ausgefuehrt", "Fehler", "NichtZugestellt", "Eingereiht"};
-        Ausgeben(QStringLiteral("ergebnis %1 %2").arg(QLatin1String(namen[int(z)]), fehler));
+        if (args[3] != QLatin1String("-")) {
+            QString fehler;
+            const Ipc::Zustellung z =
+                Ipc::DoThisZustellen(ziel, args[3], [&fehler](Ipc::Zustellung, const QString& f) { fehler = f; });
+            Ausgeben(QStringLiteral("ergebnis %1 %2").arg(QLatin1String(namen[int(z)]), fehler));
+        }
         StdinLesen(app, [](const QString&) {});
         return app.exec();
     }
