@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -80,6 +81,19 @@ const QString CRLF = QStringLiteral("\r\n");
 // How long a main program whose window is there is waited for to take control lines.
 constexpr int kGuidoraWarteschrittMs = 100;
 constexpr int kGuidoraWarteschritte = 100;
+
+// Waits with this thread's events running: the tick, the tray menu and control lines go on.
+void EreignisseWarten(int ms)
+{
+    QDeadlineTimer frist(ms);
+    QTimer wecker;
+    wecker.setSingleShot(true);
+    wecker.setTimerType(Qt::PreciseTimer);
+    while (!frist.hasExpired()) {
+        wecker.start(int(std::max<qint64>(frist.remainingTime(), 1)));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
 
 // The bell in two phases: the installed picture, else drawn here.
 QIcon Glocke(bool anders)
@@ -579,7 +593,7 @@ void FormNudgebell::SteuertextAnGuidoraUebergeben(const QString& steuertext)
             if (g_schlaefer)
                 g_schlaefer(kGuidoraWarteschrittMs);
             else
-                QThread::msleep(kGuidoraWarteschrittMs);
+                EreignisseWarten(kGuidoraWarteschrittMs);
         }
         // An error of the line itself is the main program's and ignored; a line it never got is not.
         if (ModulSteuertext::SteuertextAnGuidoraZustellen(steuertext) != Ipc::Zustellung::NichtZugestellt)

@@ -19,7 +19,9 @@ Ipc::Zustellung SteuertextZustellen(const QString& programmdatei, const QString&
 
 bool SteuertextSenden(const QString& programmdatei, const QString& progId, const QString& steuertext)
 {
-    return SteuertextZustellen(programmdatei, progId, steuertext) == Ipc::Zustellung::Ausgefuehrt;
+    // A line of this program that waits behind a running one is taken: it runs next.
+    const Ipc::Zustellung z = SteuertextZustellen(programmdatei, progId, steuertext);
+    return z == Ipc::Zustellung::Ausgefuehrt || z == Ipc::Zustellung::Eingereiht;
 }
 
 bool SteuertextAnNudgebellSenden(const QString& steuertext)
@@ -29,7 +31,7 @@ bool SteuertextAnNudgebellSenden(const QString& steuertext)
 
 bool SteuertextAnGuidoraSenden(const QString& steuertext)
 {
-    return SteuertextAnGuidoraZustellen(steuertext) == Ipc::Zustellung::Ausgefuehrt;
+    return SteuertextSenden(QStringLiteral("guidora.exe"), GuidoraDienst(), steuertext);
 }
 
 Ipc::Zustellung SteuertextAnGuidoraZustellen(const QString& steuertext)

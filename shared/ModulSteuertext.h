@@ -9,7 +9,8 @@ namespace ModulSteuertext {
 // Sends one control line when the program file runs (process list first): whether it was
 // delivered, and taken without error.
 Ipc::Zustellung SteuertextZustellen(const QString& programmdatei, const QString& progId, const QString& steuertext);
-// True when the line was delivered and taken without error.
+// True when the line was delivered and taken without error (a line of this program waiting
+// behind a running one counts as taken).
 bool SteuertextSenden(const QString& programmdatei, const QString& progId, const QString& steuertext);
 // "nudgebell.exe" / "Nudgebell.Open" and "guidora.exe" / GuidoraDienst().
 bool SteuertextAnNudgebellSenden(const QString& steuertext);

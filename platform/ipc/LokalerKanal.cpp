@@ -2,6 +2,7 @@
 
 #include "platform/core/AtomareDatei.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -9,7 +10,9 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -538,6 +541,31 @@ std::optional<QStringList> KanalKlient::Empfangen(int ms)
             return std::nullopt;
         if (!m_socket->waitForReadyRead(int(frist.remainingTime())) && m_socket->bytesAvailable() == 0)
             return std::nullopt;
+    }
+}
+
+std::optional<QStringList> KanalKlient::EmpfangenBedienend(int ms)
+{
+    QDeadlineTimer frist(ms);
+    // Wakes the wait at the deadline; the socket's bytes and the servers' peers wake it before.
+    QTimer wecker;
+    wecker.setSingleShot(true);
+    wecker.setTimerType(Qt::PreciseTimer);
+    for (;;) {
+        QStringList felder;
+        switch (Vorhandenes(felder)) {
+        case RahmenLeser::Ergebnis::Fertig:
+            return felder;
+        case RahmenLeser::Ergebnis::Fehler:
+            m_socket->abort();
+            return std::nullopt;
+        case RahmenLeser::Ergebnis::Unvollstaendig:
+            break;
+        }
+        if (m_socket->state() != QLocalSocket::ConnectedState || frist.hasExpired())
+            return std::nullopt;
+        wecker.start(int(std::max<qint64>(frist.remainingTime(), 1)));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
     }
 }
 

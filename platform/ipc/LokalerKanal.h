@@ -106,6 +106,9 @@ public:
     bool Senden(const QStringList& nachricht, int ms = AntwortZeitMs);
     // The next whole frame; empty on timeout, disconnection or a malformed frame.
     std::optional<QStringList> Empfangen(int ms = AntwortZeitMs);
+    // The same, while this thread's events run meanwhile (user input waits), so that the
+    // program's own servers take and answer their peers as it waits for its own.
+    std::optional<QStringList> EmpfangenBedienend(int ms = AntwortZeitMs);
     // Takes the next frame from bytes already read, without waiting.
     RahmenLeser::Ergebnis Vorhandenes(QStringList& felder);
     QLocalSocket* Socket() const { return m_socket.get(); }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QThread>
 
 namespace Ipc {
 
@@ -80,18 +81,31 @@ bool OpenServer::Ausfuehren(const QString& steuertext, QString* fehler)
 
 // One line at a time for the whole server: a handler lets events run, and a line of another
 // peer run in there could pull away what the first one still works on.
-bool OpenServer::DoThis(const QString& steuertext, QString* fehler)
+Zustellung OpenServer::DoThis(const QString& steuertext, QString* fehler, Ergebnis danach)
 {
     if (m_amWerk) {
-        m_wartend.append({nullptr, steuertext});
-        return true;
+        m_wartend.append({nullptr, steuertext, std::move(danach)});
+        return Zustellung::Eingereiht;
     }
     m_amWerk = true;
     QPointer<OpenServer> selbst(this);
-    const bool ok = Ausfuehren(steuertext, fehler);
+    QString grund;
+    const Zustellung z = Ausfuehren(steuertext, &grund) ? Zustellung::Ausgefuehrt : Zustellung::Fehler;
+    if (fehler)
+        *fehler = grund;
+    if (danach)
+        danach(z, grund);
     if (selbst && Abarbeiten())
         m_amWerk = false;
-    return ok;
+    return z;
+}
+
+bool OpenServer::ImThread()
+{
+    for (const OpenServer* s : Register())
+        if (s->thread() == QThread::currentThread())
+            return true;
+    return false;
 }
 
 bool OpenServer::Abarbeiten()
@@ -101,6 +115,8 @@ bool OpenServer::Abarbeiten()
         const Wartend w = m_wartend.takeFirst();
         QString fehler;
         const bool ok = Ausfuehren(w.steuertext, &fehler);
+        if (w.danach)
+            w.danach(ok ? Zustellung::Ausgefuehrt : Zustellung::Fehler, fehler);
         if (!selbst)
             return false;
         if (w.peer)
@@ -118,7 +134,7 @@ void OpenServer::Empfangen(QLocalSocket* peer, const QStringList& nachricht)
     // The receipt goes out first, also for a line that waits: a long-running handler must
     // not look like a lost line.
     KanalServer::Senden(peer, {kEmpfangen});
-    m_wartend.append({peer, nachricht[1]});
+    m_wartend.append({peer, nachricht[1], {}});
     // A handler further up the stack hands it on once it has returned.
     if (m_amWerk)
         return;
@@ -127,28 +143,45 @@ void OpenServer::Empfangen(QLocalSocket* peer, const QStringList& nachricht)
         m_amWerk = false;
 }
 
-Zustellung DoThisZustellen(const QString& progId, const QString& steuertext)
+namespace {
+Zustellung Zustellen(const QString& progId, const QString& steuertext, QString& fehler)
 {
-    if (OpenServer* s = OpenServer::ImProzess(progId))
-        return s->DoThis(steuertext) ? Zustellung::Ausgefuehrt : Zustellung::Fehler;
     KanalKlient k;
     if (!k.Verbinden(progId) || !k.Senden({kDoThis, steuertext}))
         return Zustellung::NichtZugestellt;
-    const auto quittung = k.Empfangen();
+    // A program that serves lines itself goes on serving them while it waits: its peer may be
+    // sending to it at this moment and waiting in turn.
+    const bool bedienen = OpenServer::ImThread();
+    const auto warten = [&] { return bedienen ? k.EmpfangenBedienend() : k.Empfangen(); };
+    const auto quittung = warten();
     if (!quittung || *quittung != QStringList{kEmpfangen})
         return Zustellung::NichtZugestellt;
     // The receipt says the receiver holds the line and runs it. A result that takes longer
     // than the wait (a handler that opens a window) still counts as delivered: the caller
     // must not start the program again for a line it already has.
-    const auto ergebnis = k.Empfangen();
+    const auto ergebnis = warten();
     if (!ergebnis || ergebnis->value(0) == kOk)
         return Zustellung::Ausgefuehrt;
+    fehler = ergebnis->value(1);
     return Zustellung::Fehler;
+}
+}
+
+Zustellung DoThisZustellen(const QString& progId, const QString& steuertext, Ergebnis danach)
+{
+    if (OpenServer* s = OpenServer::ImProzess(progId))
+        return s->DoThis(steuertext, nullptr, std::move(danach));
+    QString fehler;
+    const Zustellung z = Zustellen(progId, steuertext, fehler);
+    if (danach)
+        danach(z, fehler);
+    return z;
 }
 
 bool DoThis(const QString& progId, const QString& steuertext)
 {
-    return DoThisZustellen(progId, steuertext) == Zustellung::Ausgefuehrt;
+    const Zustellung z = DoThisZustellen(progId, steuertext);
+    return z == Zustellung::Ausgefuehrt || z == Zustellung::Eingereiht;
 }
 
 bool OpenErreichbar(const QString& progId)

@@ -14,6 +14,17 @@ class QLocalSocket;
 
 namespace Ipc {
 
+// What became of a control line sent through DoThis.
+enum class Zustellung {
+    Ausgefuehrt,      // delivered, and its handler raised nothing (or is still at work)
+    Fehler,           // delivered; its handler raised an error
+    NichtZugestellt,  // no server of the ProgID took it
+    Eingereiht,       // a line of this program, waiting behind the line whose handler runs
+};
+// The result of a line once its handler has run (Ausgefuehrt or Fehler with the error's
+// text), or NichtZugestellt. It must not raise.
+using Ergebnis = std::function<void(Zustellung, const QString& fehler)>;
+
 class OpenServer : public QObject {
     Q_OBJECT
 public:
@@ -30,9 +41,13 @@ public:
     QString Fehlertext() const;
     QString ProgId() const { return m_progId; }
 
-    // Runs the handler; false (with the error's text) when it raised. While the handler runs
-    // for another line, the line waits behind it and counts as done (true).
-    bool DoThis(const QString& steuertext, QString* fehler = nullptr);
+    // Runs the handler: Ausgefuehrt, or Fehler with the error's text. While the handler runs
+    // for another line, the line waits behind it (Eingereiht). danach gets the result either
+    // way, once the handler has run.
+    Zustellung DoThis(const QString& steuertext, QString* fehler = nullptr, Ergebnis danach = {});
+
+    // True when this thread serves a control-line server of this program.
+    static bool ImThread();
 
     // The active server of this ProgID in this program, if any.
     static OpenServer* ImProzess(const QString& progId);
@@ -42,6 +57,7 @@ private:
     struct Wartend {
         QPointer<QLocalSocket> peer;  // null for a call from this program
         QString steuertext;
+        Ergebnis danach;  // a call from this program: who takes the result
     };
 
     void Empfangen(QLocalSocket* peer, const QStringList& nachricht);
@@ -56,18 +72,15 @@ private:
     QList<Wartend> m_wartend;
 };
 
-// What became of a control line sent through DoThis.
-enum class Zustellung {
-    Ausgefuehrt,      // delivered, and its handler raised nothing (or is still at work)
-    Fehler,           // delivered; its handler raised an error
-    NichtZugestellt,  // no server of the ProgID took it
-};
-
 // Creates the object of the ProgID and calls DoThis with one control line. Never raises; no
 // process-list check. A server in this program is called directly, so a program may send to
-// itself.
-Zustellung DoThisZustellen(const QString& progId, const QString& steuertext);
-// True when the line was delivered and its handler raised nothing.
+// itself; such a line sent while a handler runs is Eingereiht, and danach gets its result
+// later. danach, if given, is called once with the result in every case.
+// While it waits for another program, this program's own servers take their lines (user
+// input waits): two programs sending to each other at once each answer the other.
+Zustellung DoThisZustellen(const QString& progId, const QString& steuertext, Ergebnis danach = {});
+// True when the line was delivered and its handler raised nothing (so far: a line of this
+// program waiting behind a running one counts as taken).
 bool DoThis(const QString& progId, const QString& steuertext);
 // True when a server of the ProgID takes connections now (one in this program counts).
 bool OpenErreichbar(const QString& progId);

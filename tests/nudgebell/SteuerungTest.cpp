@@ -13,10 +13,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QTreeWidget>
+#include <atomic>
 #include <csignal>
 #include <optional>
 #include <thread>
@@ -208,6 +210,59 @@ TEST_F(SteuerungTest, OutgoingLinesGoOnlyToThisFoldersMainProgramAndAreNeverDrop
                                      "Das Programm läuft, nimmt sie aber nicht an."));
         }
     }
+}
+
+// While nudgebell waits for a starting main program's control-line server, its events run: a
+// timer of its thread fires and a line sent to nudgebell is answered; then the line goes.
+TEST_F(SteuerungTest, WhileItWaitsForTheMainProgramsServerItsTimersAndLinesRun)
+{
+    Laeufer eigen(ProgrammPath + QStringLiteral("guidora"));
+    ASSERT_EQ(eigen.prozess.state(), QProcess::Running);
+    AppName = QStringLiteral("Velmora Quintaro");
+    FormNudgebell& f = Fenster();
+    FormNudgebell::SchlaeferSetzen({});
+    FormNudgebell::FensterAktivierenSetzen(
+        [&](const QString& titel, const QList<qint64>& prozesse) { return titel == AppName && !prozesse.isEmpty(); });
+    QStringList eigeneZeilen;
+    Ipc::OpenServer nudgebell(QStringLiteral("Nudgebell.Open"), [&](const QString& zeile) {
+        eigeneZeilen << zeile;
+        f.SteuerzeileEmpfangen(zeile);
+    });
+    ASSERT_TRUE(nudgebell.Aktiv());
+    std::optional<QStringList> quittung, ergebnis;
+    std::atomic<bool> beantwortet{false};
+    std::thread sender([&] {
+        Ipc::KanalKlient klient;
+        if (klient.Verbinden(QStringLiteral("Nudgebell.Open")) &&
+            klient.Senden({QStringLiteral("DoThis"), QStringLiteral("RefreshTVDaten")})) {
+            quittung = klient.Empfangen(30000);
+            ergebnis = klient.Empfangen(30000);
+        }
+        beantwortet = true;
+    });
+    // The main program's server comes up from a timer of this thread once that line was answered.
+    QStringList angekommen;
+    std::unique_ptr<Ipc::OpenServer> guidora;
+    int ticks = 0;
+    QTimer uhr;
+    QObject::connect(&uhr, &QTimer::timeout, [&] {
+        ++ticks;
+        if (beantwortet && !guidora)
+            guidora = std::make_unique<Ipc::OpenServer>(ModulSteuertext::GuidoraDienst(),
+                                                        [&](const QString& zeile) { angekommen << zeile; });
+    });
+    uhr.start(10);
+    const size_t gezeigt = daten.Prompter().gezeigt.size();
+    f.SteuertextAnGuidoraUebergeben(QStringLiteral("Aktivieren"));
+    uhr.stop();
+    sender.join();
+
+    EXPECT_GT(ticks, 0);
+    EXPECT_EQ(quittung, QStringList{QStringLiteral("Empfangen")});
+    EXPECT_EQ(ergebnis, QStringList{QStringLiteral("Ok")});
+    EXPECT_EQ(eigeneZeilen, QStringList{QStringLiteral("RefreshTVDaten")});
+    EXPECT_EQ(angekommen, QStringList{QStringLiteral("Aktivieren")});
+    EXPECT_EQ(daten.Prompter().gezeigt.size(), gezeigt) << "no box for a line that arrived";
 }
 
 // The program itself with several senders at once, each sending its lines in turn while the

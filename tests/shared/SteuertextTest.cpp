@@ -123,6 +123,60 @@ TEST(GuidoraDienst, DieProgrammeJedesOrdnersErreichenIhrenEigenenGuidora)
     EXPECT_EQ(inB, (QStringList{QStringLiteral("OpenSendungDBPos=2"), QStringLiteral("FreshKickEnde")}));
 }
 
+// Two programs, each serving its control lines, send to each other at the same moment, as the
+// guide its "TerminUpdate" and nudgebell its "Aktivieren": each answers the other while it waits.
+// Or the receiver's handler sends back to the sender that waits for it.
+TEST(Steuerzeilen, ZweiProgrammeDieEinanderZugleichSendenBedienenEinanderImWarten)
+{
+    struct Fall {
+        const char* name;
+        const char* handlerA;
+        const char* handlerB;
+        const char* zeileB;  // "-": B sends nothing of its own
+        QStringList zeilenA, zeilenB;  // what each printed, in order
+    };
+    const QString lauf = QStringLiteral("lief ");
+    const Fall faelle[] = {
+        {"both take the line", "ok", "ok", "Aktivieren",
+         {lauf + QStringLiteral("Aktivieren"), QStringLiteral("ergebnis Ausgefuehrt ")},
+         {lauf + QStringLiteral("TerminUpdate"), QStringLiteral("ergebnis Ausgefuehrt ")}},
+        // Only a result that came back names the error; a wait that ran out would say Ausgefuehrt.
+        {"both handlers raise", "scheitern", "scheitern", "Aktivieren",
+         {lauf + QStringLiteral("Aktivieren"), QStringLiteral("ergebnis Fehler abgelehnt: TerminUpdate")},
+         {lauf + QStringLiteral("TerminUpdate"), QStringLiteral("ergebnis Fehler abgelehnt: Aktivieren")}},
+        {"the receiver's handler sends back to the waiting sender", "ok", "zurueck", "-",
+         {lauf + QStringLiteral("Rueckfrage"), QStringLiteral("ergebnis Ausgefuehrt ")},
+         {lauf + QStringLiteral("TerminUpdate"), QStringLiteral("rueckfrage Ausgefuehrt")}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString a = IpcTest::EinzigerName(QStringLiteral("KreuzA")) + QStringLiteral(".Open");
+        const QString b = IpcTest::EinzigerName(QStringLiteral("KreuzB")) + QStringLiteral(".Open");
+        IpcTest::Helfer ha, hb;
+        ASSERT_TRUE(ha.Starten(QStringLiteral(IPC_HELFER), {QStringLiteral("kreuz"), a, b, QStringLiteral("TerminUpdate"),
+                                                           QString::fromLatin1(fall.handlerA)}));
+        ASSERT_TRUE(hb.Starten(QStringLiteral(IPC_HELFER), {QStringLiteral("kreuz"), b, a, QString::fromLatin1(fall.zeileB),
+                                                           QString::fromLatin1(fall.handlerB)}));
+        ASSERT_TRUE(ha.WartenAufZeile(QStringLiteral("bereit")));
+        ASSERT_TRUE(hb.WartenAufZeile(QStringLiteral("bereit")));
+        ha.Schreiben(QStringLiteral("los"));
+        hb.Schreiben(QStringLiteral("los"));
+        // Each has printed "bereit" and its two lines.
+        EXPECT_TRUE(IpcTest::WartenBis([&] { return ha.zeilen.size() >= 3 && hb.zeilen.size() >= 3; }));
+        ha.prozess->closeWriteChannel();
+        hb.prozess->closeWriteChannel();
+        EXPECT_TRUE(ha.WartenAufEnde());
+        EXPECT_TRUE(hb.WartenAufEnde());
+        // Each line ran once; which of a program's two lines came first is the scheduler's.
+        const auto sortiert = [](QStringList l) {
+            l.sort();
+            return l;
+        };
+        EXPECT_EQ(sortiert(ha.zeilen.mid(1)), sortiert(fall.zeilenA));
+        EXPECT_EQ(sortiert(hb.zeilen.mid(1)), sortiert(fall.zeilenB));
+    }
+}
+
 TEST(DdeStatus, LeserFolgtDerQuelleDurchEineFolgeVonAenderungen)
 {
     const QString anwendung = IpcTest::EinzigerName(QStringLiteral("listfetch"));

@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <linux/capability.h>
@@ -28,6 +29,7 @@
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace Ipc;
 
@@ -118,6 +120,66 @@ TEST_F(KanalTest, OpenImEigenenProgrammWirdDirektAufgerufen)
     EXPECT_TRUE(DoThis(progId.toLower(), QStringLiteral("TerminUpdate")));
     EXPECT_FALSE(DoThis(progId, QStringLiteral("kaputt")));
     EXPECT_EQ(empfangen, (QStringList{QStringLiteral("TerminUpdate"), QStringLiteral("kaputt")}));
+}
+
+// A line the program sends itself while a handler runs waits for that handler: it is said to
+// wait, not to be done, and its result, an error too, reaches the sender once it has run.
+TEST_F(KanalTest, EineEigeneZeileWaehrendEinesHandlersBringtIhrErgebnisNachIhremLauf)
+{
+    const QString progId = EinzigerDienst();
+    struct Antwort {
+        QString zeile;
+        Zustellung sofort = Zustellung::NichtZugestellt;
+        std::optional<Zustellung> ergebnis;
+        QString fehler;
+        QStringList bisDahin;  // the lines that had run when the result came
+    };
+    std::vector<Antwort> antworten;
+    QStringList lauf;
+    const auto merken = [&](size_t i) {
+        return [&, i](Zustellung z, const QString& f) {
+            antworten[i].ergebnis = z;
+            antworten[i].fehler = f;
+            antworten[i].bisDahin = lauf;
+        };
+    };
+    OpenServer server(progId, [&](const QString& t) {
+        lauf << t;
+        if (t == QLatin1String("aussen")) {
+            antworten.reserve(2);
+            for (const char* zeile : {"gut", "kaputt"}) {
+                antworten.emplace_back();
+                antworten.back().zeile = QString::fromLatin1(zeile);
+                antworten.back().sofort = DoThisZustellen(progId, antworten.back().zeile, merken(antworten.size() - 1));
+            }
+            EXPECT_EQ(lauf, QStringList{QStringLiteral("aussen")}) << "a line ran inside another one's handler";
+        }
+        if (t == QLatin1String("kaputt"))
+            throw Laufzeitfehler(13, QStringLiteral("kaputt gegangen"));
+    });
+    ASSERT_TRUE(server.Aktiv());
+    std::optional<Zustellung> direkt;
+    EXPECT_EQ(DoThisZustellen(progId, QStringLiteral("aussen"), [&](Zustellung z, const QString&) { direkt = z; }),
+              Zustellung::Ausgefuehrt);
+    EXPECT_EQ(direkt, Zustellung::Ausgefuehrt) << "a line that runs at once gives its result at once too";
+
+    EXPECT_EQ(lauf, (QStringList{QStringLiteral("aussen"), QStringLiteral("gut"), QStringLiteral("kaputt")}));
+    ASSERT_EQ(antworten.size(), 2u);
+    const struct {
+        Zustellung ergebnis;
+        QString fehler;
+        QStringList bisDahin;
+    } erwartet[] = {
+        {Zustellung::Ausgefuehrt, {}, {QStringLiteral("aussen"), QStringLiteral("gut")}},
+        {Zustellung::Fehler, QStringLiteral("kaputt gegangen"), lauf},
+    };
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(antworten[i].zeile.toStdString());
+        EXPECT_EQ(antworten[i].sofort, Zustellung::Eingereiht) << "not done before it ran";
+        EXPECT_EQ(antworten[i].ergebnis, erwartet[i].ergebnis);
+        EXPECT_EQ(antworten[i].fehler, erwartet[i].fehler);
+        EXPECT_EQ(antworten[i].bisDahin, erwartet[i].bisDahin) << "the result comes once the line has run";
+    }
 }
 
 TEST_F(KanalTest, OpenUeberDenSocketQuittiertErstDenEmpfang)

@@ -6,7 +6,13 @@
 //   anguidora <programmdatei> <text>  the same to the guidora of its program folder
 //   quelle <app> <topic>              DDE source; stdin lines "<item>=<value>" set values
 //   ziel <app> <topic>                takes pokes and prints "<item>=<text>" lines
+//   kreuz <progid> <ziel> <text|-> ok|scheitern|zurueck   serves <progid> (printing "lief <line>";
+//                                     raising for "scheitern"; for "zurueck" sending "Rueckfrage"
+//                                     to <ziel> and printing "rueckfrage <outcome>"); at the stdin
+//                                     line "los" sends <text> to <ziel> and prints
+//                                     "ergebnis <outcome> <error>"
 // The servers print "bereit" once they listen and end when stdin closes.
+#include "platform/core/Laufzeitfehler.h"
 #include "platform/ipc/Dde.h"
 #include "platform/ipc/Prozesse.h"
 #include "shared/ModulSteuertext.h"
@@ -107,6 +113,39 @@ int main(int argc, char** argv)
             return 3;
         StdinLesen(app, [](const QString&) {});
         Ausgeben(QStringLiteral("bereit"));
+        return app.exec();
+    }
+    if (modus == QLatin1String("kreuz") && args.size() == 5) {
+        const char* const namen[] = {"Ausgefuehrt", "Fehler", "NichtZugestellt", "Eingereiht"};
+        const QString art = args[4];
+        const QString ziel = args[2];
+        Ipc::OpenServer server(args[1], [&](const QString& zeile) {
+            Ausgeben(QStringLiteral("lief ") + zeile);
+            if (art == QLatin1String("scheitern"))
+                throw Laufzeitfehler(13, QStringLiteral("abgelehnt: ") + zeile);
+            // A handler that sends a line back to the sender waiting for it, as the guide's
+            // "AddTerminDBPos=" tells nudgebell "TerminUpdate".
+            if (art == QLatin1String("zurueck"))
+                Ausgeben(QStringLiteral("rueckfrage ") +
+                         QLatin1String(namen[int(Ipc::DoThisZustellen(ziel, QStringLiteral("Rueckfrage")))]));
+        });
+        if (!server.Aktiv())
+            return 3;
+        Ausgeben(QStringLiteral("bereit"));
+        // Nothing is served before the send: a line of the peer waits for this program's own wait.
+        QByteArray los;
+        char c = 0;
+        while (::read(0, &c, 1) == 1 && c != '\n')
+            los += c;
+        if (los != "los")
+            return 4;
+        if (args[3] != QLatin1String("-")) {
+            QString fehler;
+            const Ipc::Zustellung z =
+                Ipc::DoThisZustellen(ziel, args[3], [&fehler](Ipc::Zustellung, const QString& f) { fehler = f; });
+            Ausgeben(QStringLiteral("ergebnis %1 %2").arg(QLatin1String(namen[int(z)]), fehler));
+        }
+        StdinLesen(app, [](const QString&) {});
         return app.exec();
     }
     return 64;
