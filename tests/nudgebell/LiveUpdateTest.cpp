@@ -113,7 +113,7 @@ TEST_F(LiveUpdateTest, ARunThatEndsBeforeTheLinkIsShownAsItEnded)
             SCOPED_TRACE(QStringLiteral("%1, rule %2").arg(QLatin1String(fall.rumpf)).arg(regel).toStdString());
             Standin(fall.rumpf);
             LiveUpdateIntervall = regel;
-            const double zeit = montag + tag;   // the fixed time: Monday, Wednesday, Friday
+            const double zeit = montag + tag;   // a new day each run; the fixed time falls on workdays
             if (regel == 2) {
                 Tick(zeit - 1.0 / 24);
                 Tick(zeit);
