@@ -1226,24 +1226,52 @@ void FormNudgebell::ListfetchStarten(bool regel01)
                                   : QStringLiteral("/hidden /liveupdate /onlyuseWinConnection");
     else
         parameter = ShowFreshKick ? QString() : QStringLiteral("/hidden");
+    qint64 pid = 0;
     ModulDateiStarten::DateiStarten(ModulGrundbefehle::BackslashAnhaengen(ProgrammPath) + QStringLiteral("listfetch.exe"), parameter,
-                                    ShowFreshKick ? 6 : 1);
+                                    ShowFreshKick ? 6 : 1, &pid);
+    if (m_listfetch > 0)
+        m_listfetchFrueher << m_listfetch;
+    m_listfetch = pid;
+    m_listfetchErgebnis.reset();
+}
+
+void FormNudgebell::ListfetchBeobachten()
+{
+    m_listfetchFrueher.removeIf([](qint64 pid) { return Plattform::Prozessergebnis(pid).has_value(); });
+    if (m_listfetch <= 0)
+        return;
+    if (const std::optional<int> ergebnis = Plattform::Prozessergebnis(m_listfetch)) {
+        m_listfetch = 0;
+        if (*ergebnis >= 0)
+            m_listfetchErgebnis = ergebnis;
+    }
 }
 
 void FormNudgebell::LiveUpdateSteuern(double jetzt)
 {
+    ListfetchBeobachten();
     if (!Liveupdate)
         return;
-    auto linkAufbauen = [this] {
+    // Without a link, listfetch either does not serve its status yet (it is starting) and the
+    // link is tried again on the next tick, or it has ended already (a quick run): then its
+    // exit code tells whether it finished or failed.
+    auto ohneLink = [this] {
+        ListfetchBeobachten();
+        if (m_listfetch > 0)
+            return;
+        LiveUpdateStatus = !m_listfetchErgebnis ? 99 : *m_listfetchErgebnis == 0 ? 4 : 5;
+        m_listfetchErgebnis.reset();
+    };
+    auto linkAufbauen = [this, &ohneLink] {
         const QString thema = QStringLiteral("listfetch|") + QString::fromLatin1(FormStatus::LinkTopic);
         if (ReceivedFreshKickStatuslabel->LinkMode() == 0 &&
             !ReceivedFreshKickStatuslabel->Verknuepfen(thema, QString::fromLatin1(FormStatus::ItemStatusLabel))) {
-            LiveUpdateStatus = 99;
+            ohneLink();
             return;
         }
         if (ReceivedFreshKickStatusCode->LinkMode() == 0 &&
             !ReceivedFreshKickStatusCode->Verknuepfen(thema, QString::fromLatin1(FormStatus::ItemStatusCode)))
-            LiveUpdateStatus = 99;
+            ohneLink();
     };
     auto ende = [this](const QString& zeile) {
         LiveUpdateGestartet = false;

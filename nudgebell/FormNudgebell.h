@@ -6,10 +6,12 @@
 #include "nudgebell/cTermin.h"
 
 #include <QIcon>
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class FormTermin;
 class Laufzeitfehler;
@@ -172,6 +174,8 @@ private:
     bool EinstellungenAbgesichertLaden();
     void LiveUpdateZeile(const QString& text);
     void ListfetchStarten(bool regel01);
+    // Takes the end of the listfetch runs the cycle started, as soon as they have ended.
+    void ListfetchBeobachten();
     // Saves the own appointments once they were loaded; a failure goes to the error window
     // when the user is ending the program, else to the log.
     void TermineSichern(bool melden);
@@ -181,5 +185,10 @@ private:
     // The start ended on the settings (damaged, or a missing database or folder refused).
     bool m_startFehlgeschlagen = false;
     bool m_ohneInfobereichGemeldet = false;
+    // The listfetch the cycle started last while it runs (0: none), its exit code once it has
+    // ended, and earlier ones still running.
+    qint64 m_listfetch = 0;
+    std::optional<int> m_listfetchErgebnis;
+    QList<qint64> m_listfetchFrueher;
     TerminListe m_eintraege;
 };

@@ -205,8 +205,10 @@ void MenueAufbauen()
 void MenueSendungenSetzen(bool NurAnzeigen)
 {
     using GemeinsamesModul::colFavoritenSender;
-    // Showing the held lists takes no window away and lets no events run.
-    const unsigned stand = NurAnzeigen ? g_stand : ++g_stand;
+    // Showing the held lists takes no window away and lets no events run. It counts as a
+    // change all the same: it leaves each channel's SendungTemp at the last list, from which a
+    // fill it interrupted would write its remaining rows.
+    const unsigned stand = ++g_stand;
     const QPointer<FormOrnavelMenue> haupt = HauptMenue();
     // Events may run a control line or a tick that unloads, rebuilds or fills the tree anew:
     // then this fill stops, the newer one has filled it, and no window of it is touched again.

@@ -50,7 +50,7 @@ QString Fehlertext(int shellErgebnis)
     }
 }
 
-void DateiStarten(const QString& datei, const QString& parameter, int fensterstil)
+void DateiStarten(const QString& datei, const QString& parameter, int fensterstil, qint64* begleitet)
 {
     QString dateiText = datei;
     QString parameterText = parameter;
@@ -61,7 +61,7 @@ void DateiStarten(const QString& datei, const QString& parameter, int fenstersti
         dateiText = dateiText.left(schalter).trimmed();
     }
     const int ergebnis = Plattform::ShellAusfuehren(dateiText, parameterText, GetStartordner(dateiText),
-                                                    Anzeigebefehl(fensterstil));
+                                                    Anzeigebefehl(fensterstil), begleitet);
     if (ergebnis <= 32)
         throw Laufzeitfehler(1, Fehlertext(ergebnis) + QStringLiteral("\r\n") + dateiText);
 }

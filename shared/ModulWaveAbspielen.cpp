@@ -42,24 +42,33 @@ bool Lesbar(const QString& datei)
     return !datei.isEmpty() && info.isFile() && info.isReadable();
 }
 
-// The sound's length in seconds: the data chunk over the byte rate of a wave header; a file
-// without one counts at 8000 bytes a second (8 kHz, 8 bits, mono, the slowest usual rate),
-// so that the limit never cuts a sound short.
+// The sound's length in seconds: the data chunk over the byte rate of a wave header. The
+// header's byte rate counts only when it is what its sample rate, channels and bits give, and
+// never below 8000 bytes a second (8 kHz, 8 bits, mono, the slowest usual rate); a file
+// without such a header counts its whole size at that rate, so that the limit never cuts a
+// usual sound short and a lying header cannot stretch it to hours.
 double Klanglaenge(const QString& datei)
 {
+    constexpr quint64 langsamste = 8000;
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly))
         return 0;
     const qint64 groesse = f.size();
     const QByteArray kopf = f.read(64 * 1024);
-    quint32 bytesProSekunde = 0;
+    quint64 bytesProSekunde = 0;
     qint64 daten = -1;
     if (kopf.startsWith("RIFF") && kopf.mid(8, 4) == "WAVE") {
         for (qint64 p = 12; p + 8 <= kopf.size();) {
             const QByteArray art = kopf.mid(p, 4);
             const quint32 n = qFromLittleEndian<quint32>(kopf.constData() + p + 4);
             if (art == "fmt " && n >= 16 && p + 24 <= kopf.size()) {
-                bytesProSekunde = qFromLittleEndian<quint32>(kopf.constData() + p + 16);
+                const char* fmt = kopf.constData() + p + 8;
+                const quint64 kanaele = qFromLittleEndian<quint16>(fmt + 2);
+                const quint64 abtastrate = qFromLittleEndian<quint32>(fmt + 4);
+                const quint64 angegeben = qFromLittleEndian<quint32>(fmt + 8);
+                const quint64 bits = qFromLittleEndian<quint16>(fmt + 14);
+                if (angegeben > 0 && angegeben == abtastrate * kanaele * ((bits + 7) / 8))
+                    bytesProSekunde = angegeben;
             } else if (art == "data") {
                 // A header written while recording may give no size, or more than the file holds.
                 daten = std::min<qint64>(n, groesse - (p + 8));
@@ -69,8 +78,8 @@ double Klanglaenge(const QString& datei)
         }
     }
     if (bytesProSekunde > 0 && daten >= 0)
-        return double(daten) / bytesProSekunde;
-    return double(groesse) / 8000;
+        return double(daten) / double(std::max(bytesProSekunde, langsamste));
+    return double(groesse) / double(langsamste);
 }
 
 // The player runs on its own; how it ended is seen when it has ended, so that a player

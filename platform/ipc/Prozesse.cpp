@@ -132,7 +132,10 @@ void OhneGeerbteDateien(QProcess& p, bool mitDiesemEnden)
     });
 }
 
-bool LosgeloestStarten(const QProcess& p, bool ohneAusgabe, qint64* pid)
+namespace {
+// Starts p's program in a session of its own with nothing of this program's open: as a
+// grandchild that nobody waits for (losgeloest), or as this program's child.
+bool Starten(const QProcess& p, bool ohneAusgabe, bool losgeloest, qint64* pid)
 {
     // A path is taken from this program's current folder, not from the started one's.
     const QString programm = p.program().contains(QLatin1Char('/')) ? QFileInfo(p.program()).absoluteFilePath()
@@ -173,7 +176,7 @@ bool LosgeloestStarten(const QProcess& p, bool ohneAusgabe, qint64* pid)
     if (kind == 0) {
         ::close(rohr[0]);
         ::setsid();
-        const pid_t enkel = ::fork();
+        const pid_t enkel = losgeloest ? ::fork() : 0;
         if (enkel == 0) {
             ::signal(SIGPIPE, SIG_DFL);
             if (ohneAusgabe) {
@@ -199,10 +202,11 @@ bool LosgeloestStarten(const QProcess& p, bool ohneAusgabe, qint64* pid)
     }
     ::close(rohr[1]);
     int status = 0;
-    while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
-    }
+    if (losgeloest)
+        while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
+        }
     // The pipe ends when the program runs (its end closes at exec) or its start failed.
-    qint64 gestartet = -1;
+    qint64 gestartet = losgeloest ? -1 : kind;
     bool fehler = false;
     Bericht b {};
     for (;;) {
@@ -217,11 +221,40 @@ bool LosgeloestStarten(const QProcess& p, bool ohneAusgabe, qint64* pid)
             fehler = true;
     }
     ::close(rohr[0]);
+    if (fehler && !losgeloest)
+        while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
+        }
     if (fehler || gestartet <= 0)
         return false;
     if (pid)
         *pid = gestartet;
     return true;
+}
+}
+
+bool LosgeloestStarten(const QProcess& p, bool ohneAusgabe, qint64* pid)
+{
+    return Starten(p, ohneAusgabe, true, pid);
+}
+
+bool BegleitetStarten(const QProcess& p, qint64* pid)
+{
+    return Starten(p, false, false, pid);
+}
+
+std::optional<int> Prozessergebnis(qint64 pid)
+{
+    if (pid <= 0)
+        return -1;
+    int status = 0;
+    pid_t r;
+    while ((r = ::waitpid(pid_t(pid), &status, WNOHANG)) < 0 && errno == EINTR) {
+    }
+    if (r == 0)
+        return std::nullopt;
+    if (r < 0)
+        return -1;
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
 }
 
 QList<ProzessInfo> LaufendeProzesse()
@@ -309,7 +342,7 @@ QStringList BefehlszeileZerlegen(const QString& befehlszeile)
     return QProcess::splitCommand(text);
 }
 
-int ShellAusfuehren(const QString& datei, const QString& parameter, const QString& ordner, int anzeige)
+int ShellAusfuehren(const QString& datei, const QString& parameter, const QString& ordner, int anzeige, qint64* begleitet)
 {
     if (datei.trimmed().isEmpty())
         return Shell::DateiNichtGefunden;
@@ -336,7 +369,8 @@ int ShellAusfuehren(const QString& datei, const QString& parameter, const QStrin
         p.setWorkingDirectory(ordner);
     }
     p.setProcessEnvironment(UmgebungMitAnzeige(anzeige));
-    return LosgeloestStarten(p) ? Shell::Erfolg : Shell::UngueltigesProgramm;
+    const bool gestartet = begleitet ? BegleitetStarten(p, begleitet) : LosgeloestStarten(p);
+    return gestartet ? Shell::Erfolg : Shell::UngueltigesProgramm;
 }
 
 int StartenUndWarten(const QStringList& argumente, int anzeige)

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QProcess;
 
@@ -46,6 +47,13 @@ void OhneGeerbteDateien(QProcess& p, bool mitDiesemEnden = false);
 // environment, and with nothing of this program's open. Standard output and error go to the
 // null device with ohneAusgabe. False when it cannot be started.
 bool LosgeloestStarten(const QProcess& p, bool ohneAusgabe = false, qint64* pid = nullptr);
+// The same, but the program stays a child of this one, so that its end can be learnt with
+// Prozessergebnis (it goes on when this one ends, and is then no longer waited for).
+bool BegleitetStarten(const QProcess& p, qint64* pid);
+// The end of a program started with BegleitetStarten: its exit code (128 + the signal when a
+// signal ended it) once it has ended, after which it is gone; nothing while it runs; -1 when
+// there is no such child (any more).
+std::optional<int> Prozessergebnis(qint64 pid);
 
 // Results of ShellAusfuehren, numbered as the original shell reports them.
 namespace Shell {
@@ -58,7 +66,9 @@ constexpr int DateiNichtGefunden = 2, PfadNichtGefunden = 3, ZugriffVerweigert =
 // working folder (empty: the current one); a document, folder or address goes to xdg-open.
 // anzeige is the show command (0 hidden … 7 minimised without focus); started programs of
 // this system read it through StartAnzeige(). Returns a result above 32 on success.
-int ShellAusfuehren(const QString& datei, const QString& parameter, const QString& ordner, int anzeige);
+// With begleitet, a program file is started with BegleitetStarten and its pid stored there.
+int ShellAusfuehren(const QString& datei, const QString& parameter, const QString& ordner, int anzeige,
+                    qint64* begleitet = nullptr);
 
 // Starts a program from its argument list and waits for its end, without yielding.
 // Returns its exit code (128 + the signal when a signal ended it). Raises Laufzeitfehler

@@ -327,3 +327,68 @@ TEST_F(MenueTest, AReloadWhileTheMenuLetsEventsRunLeavesTheUnloadedWindowsAlone)
             delete w.data();
     }
 }
+
+// A tray click while the five-minute fill lets events run shows the held lists at once; the
+// fill it interrupted then writes no row of another list, whichever row it was at.
+TEST_F(MenueTest, AClickDuringTheFillLeavesEveryRowInItsOwnList)
+{
+    // One broadcast a channel in the evening's hours, so that the evening pick has no choice.
+    Sendung("ARD", daten.Um(20, 15), daten.Um(20, 45), "ARD Abend");
+    Sendung("ARD", daten.Um(20, 45), daten.Um(21, 45), "ARD Danach");
+    Sendung("ARD", daten.Um(22, 15), daten.Um(23, 45), "ARD Spät");
+    Sendung("ZDF", daten.Um(20, 15), daten.Um(20, 55), "ZDF Abend");
+    Sendung("ZDF", daten.Um(20, 55), daten.Um(22, 15), "ZDF Danach");
+    Sendung("ZDF", daten.Um(22, 15), daten.Um(23, 0), "ZDF Spät");
+    FormNudgebell& f = Fenster();
+    // Every row of the tree: the main menu's channels and the three submenus.
+    const auto zeilen = [this] {
+        QStringList liste;
+        for (int j : {5, 6})
+            liste << Punkt(Haupt(), j).Beschreibung;
+        for (int i : {1, 2, 3})
+            for (int j : {1, 2})
+                liste << Punkt(Unter(i), j).Beschreibung;
+        return liste;
+    };
+    // The click comes at the fill's event round moment: they come after each channel's row,
+    // then after each list.
+    int moment = 0, runde = 0;
+    std::function<void()> klick = [&] {
+        if (++runde == moment)
+            ModulMenue::MenueSendungenSetzen(true);
+        else
+            QTimer::singleShot(0, &f, klick);
+    };
+    for (int m : {1, 2, 4, 7, 10, 11}) {
+        moment = m;
+        SCOPED_TRACE(moment);
+        daten.UhrStellen(daten.Um(20, 30));
+        ModulMenue::MenuesEntladen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ModulMenue::MenueAufbauen();
+        ModulMenue::MenueSendungenSetzen(false);
+        EXPECT_EQ(Punkt(Haupt(), 5).Beschreibung, QStringLiteral("ARD Abend"));
+
+        daten.UhrStellen(daten.Um(21, 5));
+        runde = 0;
+        QTimer::singleShot(0, &f, klick);
+        ModulMenue::MenueSendungenSetzen(false);
+        EXPECT_EQ(runde, moment);
+
+        // What runs now at 21:05, and the evening, as the click showed them.
+        EXPECT_EQ(Punkt(Haupt(), 5).Beschreibung, QStringLiteral("ARD Danach"));
+        EXPECT_EQ(Punkt(Haupt(), 6).Beschreibung, QStringLiteral("ZDF Danach"));
+        EXPECT_EQ(Punkt(Unter(1), 1).Beschreibung, QStringLiteral("ARD Spät"));
+        EXPECT_EQ(Punkt(Unter(1), 2).Beschreibung, QStringLiteral("ZDF Spät"));
+        EXPECT_EQ(Punkt(Unter(2), 2).Beschreibung, QStringLiteral("ZDF Abend"));
+        // Each row is the one its held list gives: a second click changes none.
+        const QStringList nachDerFuellung = zeilen();
+        ModulMenue::MenueSendungenSetzen(true);
+        EXPECT_EQ(zeilen(), nachDerFuellung);
+    }
+
+    // The next fill runs whole again.
+    ModulMenue::MenueSendungenSetzen(false);
+    EXPECT_EQ(Punkt(Unter(3), 1).Beschreibung, QStringLiteral("ARD Spät"));
+    EXPECT_EQ(Punkt(Unter(3), 2).Beschreibung, QStringLiteral("ZDF Spät"));
+}

@@ -1,12 +1,15 @@
 #include "IpcHilfen.h"
 #include "platform/core/Laufzeitfehler.h"
+#include "platform/ipc/Prozesse.h"
 #include "shared/ModulDateiStarten.h"
 #include "shared/ModulShellWait.h"
 
 #include <QDir>
 #include <fcntl.h>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <unistd.h>
 
 using namespace ModulDateiStarten;
@@ -126,7 +129,8 @@ TEST_F(DateiStartenTest, DokumentGehtAnXdgOpenOderHatKeineZuordnung)
 
 // A started program gets the standard channels and no other open file of this program: one
 // that outlives this program would keep them, and the web engine's helpers with them. The
-// same for a program that goes on alone (in a session of its own) and one waited for.
+// same for a program that goes on alone (in a session of its own), one followed to its end
+// (as well) and one waited for.
 TEST_F(DateiStartenTest, EinGestartetesProgrammErbtKeineOffeneDatei)
 {
     const QString offen = basis.path() + QStringLiteral("/offen.txt");
@@ -144,6 +148,12 @@ TEST_F(DateiStartenTest, EinGestartetesProgrammErbtKeineOffeneDatei)
         std::function<void(const QString& ausgabe)> starten;
     } faelle[] = {
         {"going on alone", true, [&](const QString& a) { DateiStarten(skript, QLatin1Char('"') + a + QLatin1Char('"'), 1); }},
+        {"followed", true,
+         [&](const QString& a) {
+             qint64 pid = 0;
+             DateiStarten(skript, QLatin1Char('"') + a + QLatin1Char('"'), 1, &pid);
+             EXPECT_TRUE(IpcTest::WartenBis([pid] { return Plattform::Prozessergebnis(pid).has_value(); }));
+         }},
         {"waited for", false,
          [&](const QString& a) { ModulShellWait::ProzessendeAbwarten(QLatin1Char('"') + skript + QStringLiteral("\" \"") + a + u'"', 1); }},
     };
@@ -161,6 +171,60 @@ TEST_F(DateiStartenTest, EinGestartetesProgrammErbtKeineOffeneDatei)
         EXPECT_EQ(sitzung != qint64(::getsid(0)), fall.eigeneSitzung) << sitzung;
     }
     ::close(fd);
+}
+
+// A program followed to its end: nothing while it runs, then its exit code (128 + the signal
+// that ended it) once, and after that it is no child of this program any more.
+TEST_F(DateiStartenTest, EinBegleitetesProgrammMeldetSeinEnde)
+{
+    const QString skript = ordner + QStringLiteral("/ende");
+    const auto schreiben = [&](const QByteArray& rumpf) {
+        QFile f(skript);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("#!/bin/sh\n" + rumpf + "\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    const struct {
+        const char* rumpf;
+        int signal;   // sent to it while it runs, 0: none
+        int ergebnis;
+    } faelle[] = {
+        {"exit 0", 0, 0},
+        {"exit 3", 0, 3},
+        {"kill -KILL $$", 0, 128 + SIGKILL},
+        {"exec sleep 600", SIGTERM, 128 + SIGTERM},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.rumpf);
+        schreiben(fall.rumpf);
+        qint64 pid = 0;
+        DateiStarten(skript, {}, 1, &pid);
+        ASSERT_GT(pid, 0);
+        std::optional<int> ergebnis;
+        if (fall.signal) {
+            EXPECT_FALSE(Plattform::Prozessergebnis(pid).has_value());
+            ::kill(pid_t(pid), fall.signal);
+        }
+        // Its end is the sign to wait for; the deadline only keeps a broken run from hanging.
+        IpcTest::WartenBis([&] { return (ergebnis = Plattform::Prozessergebnis(pid)).has_value(); });
+        EXPECT_EQ(ergebnis, fall.ergebnis);
+        EXPECT_EQ(Plattform::Prozessergebnis(pid), -1);
+    }
+
+    // A program file that cannot be run is a failed start, as without following.
+    QFile f(skript);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray("\x7f" "ELF\x01\x01", 6));
+    f.close();
+    qint64 pid = 0;
+    try {
+        DateiStarten(skript, {}, 1, &pid);
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const Laufzeitfehler& e) {
+        EXPECT_EQ(e.Beschreibung, QStringLiteral("Invalid EXE file or error in EXE image\r\n") + skript);
+    }
+    EXPECT_EQ(pid, 0);
 }
 
 TEST(DateiStarten, FensterstileUndTexte)

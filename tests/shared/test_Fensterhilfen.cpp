@@ -230,9 +230,17 @@ TEST_F(Schreibtisch, EinAbspielenDasScheitertGibtDenSystemtonUndEineZeile)
     Plattform::ProgrammordnerSetzen({});
 }
 
-// A wave file's header: a chunk before the format where one is given, then the format with
-// its byte rate, then the data chunk with the size it claims and the bytes it has.
-QByteArray Wave(quint32 bytesProSekunde, quint32 angegeben, int vorhanden, const QByteArray& davor = {})
+// A wave file's format: sample rate, channels, bits per sample and the byte rate it claims.
+struct Waveformat {
+    quint32 abtastrate;
+    quint16 kanaele;
+    quint16 bits;
+    quint32 bytesProSekunde;
+};
+
+// A wave file's header: a chunk before the format where one is given, then the format, then
+// the data chunk with the size it claims and the bytes it has.
+QByteArray Wave(const Waveformat& format, quint32 angegeben, int vorhanden, const QByteArray& davor = {})
 {
     const auto zahl = [](quint32 n, int breite) {
         QByteArray b;
@@ -240,13 +248,22 @@ QByteArray Wave(quint32 bytesProSekunde, quint32 angegeben, int vorhanden, const
             b += char((n >> (8 * i)) & 0xff);
         return b;
     };
-    QByteArray fmt = zahl(1, 2) + zahl(1, 2) + zahl(bytesProSekunde, 4) + zahl(bytesProSekunde, 4) + zahl(1, 2) + zahl(8, 2);
+    QByteArray fmt = zahl(1, 2) + zahl(format.kanaele, 2) + zahl(format.abtastrate, 4) + zahl(format.bytesProSekunde, 4) +
+                     zahl(quint32(format.kanaele * ((format.bits + 7) / 8)), 2) + zahl(format.bits, 2);
     QByteArray inhalt = "WAVE" + davor + "fmt " + zahl(quint32(fmt.size()), 4) + fmt + "data" + zahl(angegeben, 4) +
                         QByteArray(vorhanden, '\x80');
     return "RIFF" + zahl(quint32(inhalt.size()), 4) + inhalt;
 }
 
-// The player's limit is the sound's length and five seconds, in whole seconds.
+// Mono, 8 bits, at the given rate.
+QByteArray Wave(quint32 bytesProSekunde, quint32 angegeben, int vorhanden, const QByteArray& davor = {})
+{
+    return Wave({bytesProSekunde, 1, 8, bytesProSekunde}, angegeben, vorhanden, davor);
+}
+
+// The player's limit is the sound's length and five seconds, in whole seconds. The length
+// comes from a byte rate the format bears out, never slower than 8000 bytes a second; else
+// from the file's size at that rate (the header here is 44 bytes).
 TEST_F(Schreibtisch, DieGrenzeDesAbspielensFolgtDerLaengeDesKlangs)
 {
     const struct {
@@ -256,9 +273,15 @@ TEST_F(Schreibtisch, DieGrenzeDesAbspielensFolgtDerLaengeDesKlangs)
     } faelle[] = {
         {"two seconds", Wave(8000, 16000, 16000), 7000},
         {"a part second rounds up", Wave(44100, 22050, 22050), 6000},
-        {"a chunk before the format", Wave(4000, 12000, 12000, "LIST" + QByteArray(4, '\0')), 8000},
-        {"a size the file does not hold", Wave(1000, 0xffffffffu, 3000), 8000},
+        {"stereo, 16 bits", Wave({44100, 2, 16, 176400}, 352800, 352800), 7000},
+        {"a chunk before the format", Wave(8000, 24000, 24000, "LIST" + QByteArray(4, '\0')), 8000},
+        {"a size the file does not hold", Wave(8000, 0xffffffffu, 24000), 8000},
         {"no header: the file's size at 8000 bytes a second", QByteArray(24000, 'x'), 8000},
+        {"a rate of one byte a second counts as the slowest", Wave(1, 8000, 8000), 6000},
+        {"a slow rate the format bears out counts as the slowest", Wave({4000, 1, 8, 4000}, 16000, 16000), 7000},
+        {"a byte rate below what the format gives", Wave({44100, 2, 16, 1}, 15956, 15956), 7000},
+        {"a byte rate above what the format gives", Wave({8000, 1, 8, 1000000}, 23956, 23956), 8000},
+        {"no channels", Wave({8000, 0, 8, 8000}, 15956, 15956), 7000},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
