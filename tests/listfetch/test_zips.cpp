@@ -125,11 +125,11 @@ TEST_F(ZipFront, UnusableArchivesFailTestAndExtraction)
 // system writes it.
 TEST_F(ZipFront, AFileThatCannotBeWrittenIsNamedByItsPath)
 {
-    ASSERT_TRUE(ZipTest::Archiv(P("006.zip"), {{"006.tv2", "daten"}}, kPasswortAnsi));
-    // A folder where the file goes: no one can write it, root included.
-    ASSERT_TRUE(QDir().mkpath(P("Temp/Download/2/006.tv2/belegt")));
+    ASSERT_TRUE(ZipTest::Archiv(P("006.zip"), {{"2/006.tv2", "daten"}}, kPasswortAnsi));
+    // A file where its folder goes: no one can write into it, root included.
+    Schreiben(P("Temp/Download/2"), "belegt");
     Archiventpacker entpacker;
-    EXPECT_FALSE(entpacker.Unzippen(P("006.zip"), P("Temp/Download/2"), kPasswort));
+    EXPECT_FALSE(entpacker.Unzippen(P("006.zip"), P("Temp/Download"), kPasswort));
     EXPECT_EQ(entpacker.Fehlergrund().toStdString(), ("Die entpackten Dateien können nicht geschrieben werden. (" +
                                                        P("Temp/Download/2/006.tv2") + ": kann nicht geschrieben werden)")
                                                           .toStdString());
