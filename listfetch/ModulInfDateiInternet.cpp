@@ -345,6 +345,19 @@ bool ProtokollDatum(const QList<QByteArray>& satz, double& neuestes)
     return true;
 }
 
+// The run a record file names; empty for a record of the earlier kind or another file.
+QByteArray ProtokollLauf(const QList<QByteArray>& satz)
+{
+    double neuestes = 0;
+    if (!ProtokollDatum(satz, neuestes))
+        return {};
+    QByteArray lauf;
+    for (qsizetype i = 1; i < satz.size(); ++i)
+        if (satz[i].startsWith("lauf ") && IstHex(satz[i].mid(5), 32))
+            lauf = satz[i].mid(5);
+    return lauf;
+}
+
 // The record of what went through, taken at the start of the first phase. It holds while
 // its newest file's date is later than the settings' last update: a record the stored date
 // covers is one of files that went through, and a new one is begun. False when no record
@@ -360,14 +373,11 @@ bool ProtokollLaden(const QString& infDatei, const QList<QByteArray>& vermerke)
     const QList<QByteArray> satz = ProtokollZeilen(e.datei);
     double neuestes = 0;
     if (ProtokollDatum(satz, neuestes)) {
-        QByteArray lauf;
+        const QByteArray lauf = ProtokollLauf(satz);
         QSet<QByteArray> eintraege;
-        for (qsizetype i = 1; i < satz.size(); ++i) {
-            if (satz[i].startsWith("lauf ") && IstHex(satz[i].mid(5), 32))
-                lauf = satz[i].mid(5);
-            else if (IstEintrag(satz[i]))
+        for (qsizetype i = 1; i < satz.size(); ++i)
+            if (IstEintrag(satz[i]))
                 eintraege.insert(satz[i]);
-        }
         if (!lauf.isEmpty() && std::isfinite(neuestes) && neuestes > Zustand.LetztesEinstellungsUpdate) {
             e.lauf = lauf;
             e.eintraege = eintraege;
@@ -637,8 +647,9 @@ public:
             throw;
         }
     }
-    // The record's table, made on first need; rows of records that have gone are dropped.
-    void ProtokollVorbereiten(const QByteArray& lauf, QString& detail)
+    // The record's table, made on first need. The rows of other runs stay: they may be another
+    // folder's on the same database, and each folder drops its own when its record goes.
+    void ProtokollVorbereiten(QString& detail)
     {
         bool da = true;
         try {
@@ -651,9 +662,6 @@ public:
                      QStringLiteral(" (Lauf Text(32), Eintrag Text(80), Constraint PrimaryKey Primary Key (Lauf, Eintrag))");
             Ausfuehren(detail, false);
         }
-        detail = QStringLiteral("Delete From ") + kProtokollTabelle + QStringLiteral(" Where Lauf<>'") +
-                 QString::fromLatin1(lauf) + u'\'';
-        Ausfuehren(detail, false);
     }
     bool Vermerkt(const QByteArray& lauf, const QByteArray& eintrag, QString& detail)
     {
@@ -693,7 +701,7 @@ void DatenbankSchritt(const QStringList& eintraege, const QList<QByteArray>& ver
             detail = DBPfad();
             db = std::make_unique<Datenbank>();
             if (vermerken)
-                db->ProtokollVorbereiten(protokoll.lauf, detail);
+                db->ProtokollVorbereiten(detail);
         }))
         return;
     for (qsizetype i = 0; i < eintraege.size(); ++i) {
@@ -709,6 +717,31 @@ void DatenbankSchritt(const QStringList& eintraege, const QList<QByteArray>& ver
             }))
             return;
         Ereignisse();
+    }
+}
+
+// Drops the database's rows of one of this folder's records, and only those. Quietly, since
+// the update itself is over: false when the database cannot be reached or is held, and the
+// record file stays for the next run to try again.
+bool ProtokollZeilenEntfernen(const QByteArray& lauf)
+{
+    if (lauf.isEmpty() || !QFileInfo(DBPfad()).isFile())
+        return true;
+    try {
+        Dao::Database db = Dao::DBEngine().OpenDatabase(DBPfad());
+        bool da = true;
+        try {
+            db.TableDefs().Item(kProtokollTabelle);
+        } catch (const Laufzeitfehler&) {
+            da = false;
+        }
+        if (da)
+            db.Execute(QStringLiteral("Delete From ") + kProtokollTabelle + QStringLiteral(" Where Lauf='") +
+                       QString::fromLatin1(lauf) + u'\'');
+        db.Close();
+        return true;
+    } catch (const Laufzeitfehler&) {
+        return false;
     }
 }
 
@@ -733,17 +766,20 @@ void AltesErledigtEntfernen(const QString& Datei)
 {
     // Only a record of this program's kind whose newest file the stored date covers: one of a
     // newer file not yet through stays for the run that finishes it.
+    const QList<QByteArray> satz = ProtokollZeilen(Datei);
     double neuestes = 0;
-    if (ProtokollDatum(ProtokollZeilen(Datei), neuestes) && neuestes > 0 && std::isfinite(neuestes)
-        && neuestes <= Zustand.LetztesEinstellungsUpdate)
+    if (ProtokollDatum(satz, neuestes) && neuestes > 0 && std::isfinite(neuestes)
+        && neuestes <= Zustand.LetztesEinstellungsUpdate && ProtokollZeilenEntfernen(ProtokollLauf(satz)))
         QFile::remove(Datei);
 }
 
 void ErledigtEntfernen()
 {
-    // The database's rows of this record are dropped by the next step that notes rows.
-    if (!Protokoll().datei.isEmpty())
-        QFile::remove(Protokoll().datei);
+    // The database's rows go first: a run ended between the two leaves the file, whose stored
+    // date the next run finds covered, and that run drops the rows.
+    const Erledigt& e = Protokoll();
+    if (!e.datei.isEmpty() && ProtokollZeilenEntfernen(e.lauf))
+        QFile::remove(e.datei);
 }
 
 bool InfZeilenLesen(const QString& Datei, QStringList& Zeilen, QString* Grund)

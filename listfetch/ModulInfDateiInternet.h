@@ -66,7 +66,8 @@ const QStringList& Veraltet();
 // date the settings already hold as the last update is one of files that went through.
 // Set before the first phase; empty keeps none (every line runs).
 void ErledigtFuehren(const QString& Datei, double Datum);
-// The whole file went through and its date is stored: its record goes.
+// The whole file went through and its date is stored: its record goes, its rows in the
+// database first (another folder's rows on the same database stay).
 void ErledigtEntfernen();
 // A record left by a run that ended after it stored its file's date: it goes once the stored
 // date covers its newest file.

@@ -2,6 +2,7 @@
 
 #include "listfetch/ModulGZEntpacken.h"
 #include "listfetch/ModulInternetDirekt.h"
+#include "platform/core/AtomareDatei.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Laufzeitfehler.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTime>
+#include <cerrno>
 #include <cstdio>
 
 namespace ModulInternet {
@@ -91,8 +93,11 @@ bool GroesseAkzeptiert(int32_t Sollgroesse, qint64 Ist)
 }
 
 bool DateiHerunterladen(QString& URL, const QString& Zieldatei, const QString& Verfahren, int32_t Sollgroesse,
-                        QString Referrer, const QString& Browserkennung)
+                        QString Referrer, const QString& Browserkennung, QString* Speicherfehler)
 {
+    if (Speicherfehler)
+        Speicherfehler->clear();
+    int grund = 0;
     const QString temp = TemporaereDatei(++DownloadZaehler);
     if (QFile::exists(temp) && !QFile::remove(temp))
         throw Laufzeitfehler(Fehlernummer::ZugriffVerweigert, Laufzeitfehler::StandardBeschreibung(Fehlernummer::ZugriffVerweigert),
@@ -104,7 +109,7 @@ bool DateiHerunterladen(QString& URL, const QString& Zieldatei, const QString& V
             pfad.replace(u'\\', u'/');
         QFile::copy(pfad, temp);
     } else {
-        ModulInternetDirekt::HttpDateiLaden(URL, temp, Referrer, Browserkennung);
+        grund = ModulInternetDirekt::HttpDateiLaden(URL, temp, Referrer, Browserkennung);
     }
     const qint64 ist = QFileInfo(temp).exists() ? QFileInfo(temp).size() : 0;
 
@@ -124,11 +129,15 @@ bool DateiHerunterladen(QString& URL, const QString& Zieldatei, const QString& V
     }
 
     bool ok = false;
-    if (GroesseAkzeptiert(Sollgroesse, ist)) {
+    if (!grund && GroesseAkzeptiert(Sollgroesse, ist)) {
         ok = Ersetzen(temp, Zieldatei);
-    } else {
-        Entfernen(temp);
+        if (!ok)
+            grund = errno;
     }
+    if (!ok)
+        Entfernen(temp);
+    if (grund && Speicherfehler)
+        *Speicherfehler = Plattform::Dateifehlergrund(grund);
 
     if (Plattform::ServiceModus()) {
         QString zeile = QStringLiteral("Download (%1):\t%2->%3\tSoll=%4/Ist=%5\tok=%6")

@@ -20,9 +20,10 @@ QString TemporaereDatei(int32_t nummer);
 bool GroesseAkzeptiert(int32_t Sollgroesse, qint64 Ist);
 
 // True when Zieldatei now holds the new download. A refused download leaves the target as
-// it was and removes the temporary file.
+// it was and removes the temporary file. Speicherfehler, where given, gets the German reason
+// when what came could not be stored whole (a full disk), and stays empty otherwise.
 bool DateiHerunterladen(QString& URL, const QString& Zieldatei, const QString& Verfahren, int32_t Sollgroesse,
-                        QString Referrer, const QString& Browserkennung);
+                        QString Referrer, const QString& Browserkennung, QString* Speicherfehler = nullptr);
 
 // A drive path ("D:\…") or an absolute path of this system.
 bool IstLokalerPfad(const QString& Pfad);

@@ -7,6 +7,9 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ModulInternetDirekt {
 namespace {
@@ -41,11 +44,27 @@ bool IstBildadresse(const QString& URL)
     return klein.endsWith(u".jpg") || klein.endsWith(u".gif") || klein.endsWith(u".jpeg");
 }
 
-void Schreiben(const QString& datei, const QByteArray& inhalt)
+// 0, or the reason of the step that failed: every write is checked, so that a full disk
+// leaves no cut file that passes for what the server sent.
+int Schreiben(const QString& datei, const QByteArray& inhalt)
 {
-    QFile f(datei);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(inhalt);
+    const QByteArray name = QFile::encodeName(datei);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno;
+    int grund = 0;
+    for (qsizetype fertig = 0; fertig < inhalt.size() && !grund;) {
+        const ssize_t n = ::write(fd, inhalt.constData() + fertig, size_t(inhalt.size() - fertig));
+        if (n > 0)
+            fertig += n;
+        else if (n == 0 || errno != EINTR)
+            grund = n == 0 ? ENOSPC : errno;
+    }
+    if (::close(fd) != 0 && !grund)
+        grund = errno;
+    if (grund)
+        ::unlink(name.constData());
+    return grund;
 }
 
 }
@@ -69,7 +88,7 @@ QString GetUrlPfad(QString& URL)
     return Teilen(URL, a, b) ? URL.mid(b + 1) : QString();
 }
 
-void HttpDateiLaden(QString& URL, const QString& Zieldatei, QString& Referrer, const QString& Browserkennung)
+int HttpDateiLaden(QString& URL, const QString& Zieldatei, QString& Referrer, const QString& Browserkennung)
 {
     if (QFile::exists(Zieldatei))
         QFile::remove(Zieldatei);
@@ -114,8 +133,8 @@ void HttpDateiLaden(QString& URL, const QString& Zieldatei, QString& Referrer, c
     if (!erfolg)
         koerper.clear();
     if (bild && koerper.toUpper().contains("<HTML>"))
-        return;
-    Schreiben(Zieldatei, koerper);
+        return 0;
+    return Schreiben(Zieldatei, koerper);
 }
 
 }

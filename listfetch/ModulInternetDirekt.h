@@ -11,8 +11,9 @@ constexpr int WartezeitMs = 60000;
 // referrer (the address itself when Referrer is empty; the caller's variable gets it) and
 // asks every cache to fetch anew; the system's proxy settings apply. A failed transfer or
 // an answer that is not a success leaves an empty file; a picture address answered with
-// an HTML page leaves no file at all.
-void HttpDateiLaden(QString& URL, const QString& Zieldatei, QString& Referrer, const QString& Browserkennung);
+// an HTML page leaves no file at all. Returns 0, or the reason (errno) why what came
+// could not be stored whole; the file is then removed.
+int HttpDateiLaden(QString& URL, const QString& Zieldatei, QString& Referrer, const QString& Browserkennung);
 
 // Puts "http://" in front of an address that names no scheme.
 void SchemaErgaenzen(QString& URL);

@@ -71,10 +71,11 @@ void Status(const QString& text)
     QCoreApplication::processEvents();
 }
 
-bool Laden(const QString& adresse, const QString& ziel, int32_t soll = 0)
+bool Laden(const QString& adresse, const QString& ziel, int32_t soll = 0, QString* speicherfehler = nullptr)
 {
     QString url = adresse;
-    return ModulInternet::DateiHerunterladen(url, ziel, Zustand.DownloadVerfahren, soll, QString(), Zustand.Browserkennung);
+    return ModulInternet::DateiHerunterladen(url, ziel, Zustand.DownloadVerfahren, soll, QString(), Zustand.Browserkennung,
+                                             speicherfehler);
 }
 
 QString MitSchraegstrich(QString adresse)
@@ -541,11 +542,30 @@ void EinstellungsUpdateDurchfuehren()
         return;
     Status(QStringLiteral("Einstellungen werden aktualisiert.."));
     const QString adresse = basis + ModulZustand::Versionsnummer + QStringLiteral("/update.inf");
-    if (!Laden(adresse, inf))
+    // A file that came but could not be stored whole (a full disk) is named as such, not
+    // taken for one the server sent without a valid signature.
+    QString speicherfehler;
+    const auto nichtGespeichert = [&](const QString& datei) {
+        QFile::remove(inf);
+        QFile::remove(sig);
+        Zustand.EinstellungsUpdateFehlgeschlagen = true;
+        const QString text = QStringLiteral("Die Datei „%1“ des Einstellungsupdates kann nicht gespeichert werden: %2 "
+                                            "Die Einstellungsdatei wird nicht ausgeführt.")
+                                 .arg(datei, speicherfehler);
+        ModulZustand::Log(QStringLiteral("Einstellungsupdate nicht ausgeführt: ") + text);
+        ModulFehler::FehlerAnzeigen(text);
+    };
+    if (!Laden(adresse, inf, 0, &speicherfehler)) {
+        if (!speicherfehler.isEmpty())
+            nichtGespeichert(inf);
         return;
+    }
     // The file is code from the network: without its signature not one line of it runs,
     // and its date is not taken, so that a signed file later still comes.
-    Laden(adresse + QStringLiteral(".sig"), sig);
+    if (!Laden(adresse + QStringLiteral(".sig"), sig, 0, &speicherfehler) && !speicherfehler.isEmpty()) {
+        nichtGespeichert(sig);
+        return;
+    }
     const QString verweigert =
         ModulInfDateiInternet::SignaturVerweigert(inf, ModulSignatur::Steuerdatei::Einstellungsupdate);
     if (!verweigert.isEmpty()) {

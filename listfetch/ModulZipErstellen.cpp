@@ -26,7 +26,7 @@ int TextAusgabe(const QString& text)
 {
     const qsizetype laenge = Plattform::ZuCp1252(text).size();
     if (laenge >= 2 && laenge <= 1023 && g_Objekt && g_Objekt->Ereignis.Progress)
-        Geschuetzt([&] { g_Objekt->Ereignis.Progress(1, Rueckwaerts(text)); });
+        Geschuetzt([&] { g_Objekt->Ereignis.Progress(1, text); });
     return 0;
 }
 

@@ -14,7 +14,8 @@ void Geschuetzt(F&& schritt)
     }
 }
 
-// Texts from the library show "\" between folders, as the callers expect.
+// The names of the library's lists and questions show "\" between folders, as the callers
+// expect; its messages to the user keep the paths as the system writes them.
 inline QString Rueckwaerts(QString s) { return s.replace(u'/', u'\\'); }
 
 inline QString BisNull(const QString& s)

@@ -235,7 +235,25 @@ void UpdateDurchfuehren(FormIUpdate& form)
     QFile::remove(inf);
     QFile::remove(sig);
     QString adresse = Zustand.Basisadresse + Zustand.Version + QStringLiteral("/update.inf");
-    ModulInternet::DateiHerunterladen(adresse, inf, Zustand.Downloadverfahren, 0, QString(), QString());
+    // A file that came but could not be stored whole (a full disk) is named as such, not
+    // taken for one the server sent without a valid signature.
+    QString speicherfehler;
+    const auto nichtGespeichert = [&](const QString& datei) {
+        QFile::remove(inf);
+        QFile::remove(sig);
+        const QString text = QStringLiteral("Die Datei „%1“ des Updates kann nicht gespeichert werden: %2").arg(datei, speicherfehler);
+        form.Protokoll(text);
+        form.Protokoll(QStringLiteral("Update abgebrochen !"));
+        form.Protokoll(QString());
+        Plattform::MsgBox(text, Box::Critical | Box::OKOnly, QStringLiteral("Internet-Update"));
+        Fehlschlag = true;
+        form.LaufBeendet();
+    };
+    ModulInternet::DateiHerunterladen(adresse, inf, Zustand.Downloadverfahren, 0, QString(), QString(), &speicherfehler);
+    if (!speicherfehler.isEmpty()) {
+        nichtGespeichert(inf);
+        return;
+    }
     bool gueltig = false;
     {
         QFile f(inf);
@@ -251,7 +269,11 @@ void UpdateDurchfuehren(FormIUpdate& form)
     }
     // The command file is code from the network: without its signature none of it runs.
     QString sigAdresse = adresse + QStringLiteral(".sig");
-    ModulInternet::DateiHerunterladen(sigAdresse, sig, Zustand.Downloadverfahren, 0, QString(), QString());
+    ModulInternet::DateiHerunterladen(sigAdresse, sig, Zustand.Downloadverfahren, 0, QString(), QString(), &speicherfehler);
+    if (!speicherfehler.isEmpty()) {
+        nichtGespeichert(sig);
+        return;
+    }
     const QString verweigert = Inf::SignaturVerweigert(inf, ModulSignatur::Steuerdatei::Programmupdate);
     if (!verweigert.isEmpty()) {
         QFile::remove(inf);

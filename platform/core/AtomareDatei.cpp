@@ -49,6 +49,8 @@ QString Dateifehlergrund(int nummer, const QString& sonst)
         return QStringLiteral("An dieser Stelle liegt ein Ordner.");
     case ENOTDIR:
         return QStringLiteral("Ein Teil des Pfades ist kein Ordner.");
+    case ENAMETOOLONG:
+        return QStringLiteral("Der Name der Datei oder ihr Pfad ist zu lang.");
     default:
         if (!sonst.isEmpty())
             return sonst;
@@ -59,11 +61,35 @@ QString Dateifehlergrund(int nummer, const QString& sonst)
 namespace {
 // The writer's temporary file is hidden beside its file and carries a marker of its own,
 // ".<name>.schreibt-" and six letters or digits, so that no file of the user's is taken
-// for one: a user's "guidora.cfg.Backup" stays whatever its age.
+// for one: a user's "guidora.cfg.Backup" stays whatever its age. Where that would be longer
+// than the folder allows a name to be, the name's place takes the first 32 hex digits of
+// its SHA-256, so that every file that can be named can be written.
 const QString kMarke = QStringLiteral(".schreibt-");
 constexpr int kZufall = 6;
 
-QString TempPraefix(const QFileInfo& ziel) { return QStringLiteral(".") + ziel.fileName() + kMarke; }
+QString LangerPraefix(const QFileInfo& ziel) { return QStringLiteral(".") + ziel.fileName() + kMarke; }
+
+QString KurzerPraefix(const QFileInfo& ziel)
+{
+    const QByteArray kennung =
+        QCryptographicHash::hash(QFile::encodeName(ziel.fileName()), QCryptographicHash::Sha256).toHex().left(32);
+    return QStringLiteral(".") + QString::fromLatin1(kennung) + kMarke;
+}
+
+// The longest name the folder takes, in bytes.
+long NamenGrenze(const QByteArray& ordner)
+{
+    const long grenze = ::pathconf(ordner.constData(), _PC_NAME_MAX);
+    return grenze > 0 ? grenze : NAME_MAX;
+}
+
+QString TempPraefix(const QFileInfo& ziel)
+{
+    const QString lang = LangerPraefix(ziel);
+    return QFile::encodeName(lang).size() + kZufall <= NamenGrenze(QFile::encodeName(ziel.absolutePath()))
+               ? lang
+               : KurzerPraefix(ziel);
+}
 
 bool IstZufall(QStringView text)
 {
@@ -73,19 +99,22 @@ bool IstZufall(QStringView text)
 }
 
 // Removes what a write of this file cut between its steps (a kill) left, once it is a minute
-// old: another write may still be at work on a younger one.
+// old: another write may still be at work on a younger one. Either form of the temporary's
+// name counts, whichever the folder took when it was made.
 void ResteEntfernen(const QString& pfad)
 {
     const QFileInfo ziel(pfad);
     const QByteArray ordner = QFile::encodeName(ziel.absolutePath());
-    const QString praefix = TempPraefix(ziel);
+    const QString praefixe[] = {LangerPraefix(ziel), KurzerPraefix(ziel)};
     DIR* d = ::opendir(ordner.constData());
     if (!d)
         return;
     const time_t grenze = ::time(nullptr) - 60;
     while (const dirent* e = ::readdir(d)) {
         const QString name = QFile::decodeName(e->d_name);
-        if (!name.startsWith(praefix) || !IstZufall(QStringView(name).sliced(praefix.size())))
+        if (std::none_of(std::begin(praefixe), std::end(praefixe), [&](const QString& praefix) {
+                return name.startsWith(praefix) && IstZufall(QStringView(name).sliced(praefix.size()));
+            }))
             continue;
         struct stat st {};
         if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && st.st_mtime < grenze)

@@ -27,8 +27,9 @@ private:
 // there names). False (with a text in fehler) when any write, the flush to disk or the
 // rename fails (a folder that cannot be written, a full disk, a size limit); the old file
 // then stays as it was. The temporary file is hidden, ".<name>.schreibt-" and six letters
-// or digits; such files of this path that an earlier write left behind (a kill between
-// its steps) and that are older than a minute are removed first, and no other file.
+// or digits (for a name too long for that, its hash in the name's place); such files of
+// this path that an earlier write left behind (a kill between its steps) and that are
+// older than a minute are removed first, and no other file.
 bool AtomarSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);
 
 // The reason of a failed file operation (errno) in German where the user can act on it,

@@ -1,7 +1,9 @@
 // listfetch killed with SIGKILL while it applies a long settings update and while it goes on
 // with the listings after it: the next run applies what is left, and no line of the file
-// takes effect twice.
+// takes effect twice. The same for folders that share one database.
 #include "E2eHilfen.h"
+#include "platform/core/Programmordner.h"
+#include "shared/ModulEinstellungsarray.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +11,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <functional>
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -132,6 +136,123 @@ TEST(EinstellungsupdateAbbruch, AKilledRunAppliesNoLineTwice)
         Datei db(mdb);
         EXPECT_EQ(Stand(db), QStringLiteral("%1\t%1").arg(Anweisungen)) << "after " << beimAbbruch.toStdString();
         EXPECT_FALSE(QFile::exists(ordner + QStringLiteral("/update.inf.erledigt")));
+    }
+}
+
+// Folders that share one database (a database on a share, entry 1 of each folder's
+// settings naming it) through the maker's failed file and its corrected one: each folder
+// applies each line once, whatever the other folders' runs did in between, a run killed
+// after its statement or after its record went included; and once every folder is through,
+// no row of their records is left in the database.
+TEST(EinstellungsupdateAbbruch, FoldersOnOneDatabaseKeepEachOthersRecord)
+{
+    Demoumgebung u;
+    const QString fehler = u.Vorbereiten({QStringLiteral("--sender"), QStringLiteral("3"), QStringLiteral("--tage"),
+                                          QStringLiteral("1"), QStringLiteral("--seed"), QStringLiteral("7")});
+    ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    const QString privat = u.tmp.filePath(QStringLiteral("update.key")), oeffentlich = u.tmp.filePath(QStringLiteral("update.pub"));
+    const Ergebnis schluessel = Starten(QStringLiteral("updatesign"), {QStringLiteral("keygen"), privat, oeffentlich});
+    ASSERT_EQ(schluessel.code, 0) << schluessel.ausgabe.toStdString();
+    QFile pub(oeffentlich);
+    ASSERT_TRUE(pub.open(QIODevice::ReadOnly));
+    const QString vertraut = QString::fromLatin1(pub.readAll()).trimmed();
+    const QString infDatei = u.demo + QStringLiteral("/einstellungen/530/update.inf");
+    const auto anbieten = [&](const QByteArray& inf) {
+        QFile f(infDatei);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(inf) != inf.size())
+            return false;
+        f.close();
+        return Starten(QStringLiteral("updatesign"),
+                       {QStringLiteral("sign-inf"), privat, infDatei, QStringLiteral("einstellungen")}).code == 0;
+    };
+    // The failed file stops at its missing page after its statement; the corrected one lacks it.
+    const QByteArray einfuegen = "datum=21.12.2030\r\nsql=\"Insert Into Keywords (Keyword) Values ('gemeinsam')\"\r\n";
+    const QByteArray gescheitert = einfuegen + "show=fehlt.html\r\n", korrigiert = einfuegen;
+
+    enum class Abbruch { Keiner, NachDerAnweisung, NachDemProtokoll };
+    struct Schritt {
+        int ordner;
+        bool korrigiert;
+        Abbruch abbruch;
+    };
+    struct Fall {
+        const char* name;
+        int ordner;
+        std::vector<Schritt> schritte;
+    };
+    const Fall faelle[] = {
+        {"two folders", 2, {{0, false, Abbruch::Keiner}, {1, false, Abbruch::Keiner}, {0, true, Abbruch::Keiner},
+                            {1, true, Abbruch::Keiner}}},
+        {"three folders", 3, {{0, false, Abbruch::Keiner}, {1, false, Abbruch::Keiner}, {2, false, Abbruch::Keiner},
+                              {0, true, Abbruch::Keiner}, {2, true, Abbruch::Keiner}, {1, true, Abbruch::Keiner}}},
+        {"a failed run killed after its statement", 2,
+         {{0, false, Abbruch::NachDerAnweisung}, {1, false, Abbruch::Keiner}, {0, false, Abbruch::Keiner},
+          {1, true, Abbruch::Keiner}, {0, true, Abbruch::Keiner}}},
+        {"a corrected run killed after its record went", 2,
+         {{0, false, Abbruch::Keiner}, {1, false, Abbruch::Keiner}, {0, true, Abbruch::NachDemProtokoll},
+          {1, true, Abbruch::Keiner}, {0, true, Abbruch::Keiner}}},
+    };
+    int nummer = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString fall = u.tmp.filePath(QStringLiteral("fall%1").arg(++nummer));
+        const QString mdb = fall + QStringLiteral("/gemeinsam/tvdaten.mdb");
+        ASSERT_TRUE(QDir().mkpath(fall + QStringLiteral("/gemeinsam")));
+        ASSERT_TRUE(QFile::copy(u.mdb, mdb));
+        QStringList ordner;
+        for (int i = 0; i < f.ordner; ++i) {
+            ordner << fall + QStringLiteral("/ordner%1").arg(i);
+            ASSERT_TRUE(OrdnerKopieren(u.programmordner, ordner.last()));
+            ASSERT_TRUE(QFile::remove(ordner.last() + QStringLiteral("/tvdaten.mdb")));
+            Plattform::ProgrammordnerSetzen(ordner.last());
+            ModulEinstellungsarray::SetEinstellung(1, Variant(mdb));
+        }
+        Plattform::ProgrammordnerSetzen({});
+        Datei db(mdb);
+        ASSERT_TRUE(db.Offen());
+        const auto zeilen = [&] { return db.Wert("Select count(*) From Keywords Where Keyword='gemeinsam'").toInt(); };
+        // Each folder's run adds its row once; the count after each step is known in advance.
+        QSet<int> durch;
+        for (const Schritt& s : f.schritte) {
+            SCOPED_TRACE(QStringLiteral("folder %1, %2 file").arg(s.ordner).arg(s.korrigiert ? "corrected" : "failed").toStdString());
+            ASSERT_TRUE(anbieten(s.korrigiert ? korrigiert : gescheitert));
+            const QString erledigt = ordner[s.ordner] + QStringLiteral("/update.inf.erledigt");
+            const int vorher = zeilen();
+            const bool neu = !durch.contains(s.ordner);
+            durch.insert(s.ordner);
+            QProcessEnvironment env = Umgebung(ordner[s.ordner]);
+            env.insert(QStringLiteral("QUINTARO_UPDATESCHLUESSEL"), vertraut);
+            QProcess lauf;
+            lauf.setProcessEnvironment(env);
+            lauf.setProcessChannelMode(QProcess::MergedChannels);
+            lauf.start(Bin + QStringLiteral("/listfetch"), {QStringLiteral("/hidden"), QStringLiteral("/service")});
+            ASSERT_TRUE(lauf.waitForStarted());
+            if (s.abbruch != Abbruch::Keiner) {
+                // The moment is told by what the run leaves behind; a run that ends first is no failure.
+                const auto erreicht = [&] {
+                    return s.abbruch == Abbruch::NachDerAnweisung ? zeilen() > vorher : !QFile::exists(erledigt);
+                };
+                QDeadlineTimer frist(120000);
+                while (!erreicht() && !lauf.waitForFinished(2))
+                    ASSERT_FALSE(frist.hasExpired()) << "the run never got there";
+                const bool laeuft = lauf.state() != QProcess::NotRunning;
+                if (laeuft)
+                    lauf.kill();
+                std::cout << f.name << ": " << (laeuft ? "abgebrochen" : "schon beendet") << std::endl;
+                ASSERT_TRUE(lauf.waitForFinished(120000));
+            } else {
+                ASSERT_TRUE(lauf.waitForFinished(120000));
+                EXPECT_EQ(lauf.exitStatus(), QProcess::NormalExit);
+                EXPECT_EQ(lauf.exitCode(), s.korrigiert ? 0 : 1) << lauf.readAll().toStdString();
+            }
+            EXPECT_EQ(zeilen(), vorher + (neu ? 1 : 0)) << "the folder's row came once";
+        }
+        EXPECT_EQ(zeilen(), f.ordner);
+        EXPECT_EQ(db.Wert("Select count(*) From EinstellungsupdateErledigt"), QStringLiteral("0"))
+            << "each folder took its record's rows away";
+        EXPECT_EQ(db.Wert("PRAGMA integrity_check"), QStringLiteral("ok"));
+        for (const QString& o : ordner)
+            EXPECT_FALSE(QFile::exists(o + QStringLiteral("/update.inf.erledigt"))) << o.toStdString();
     }
 }
 

@@ -632,12 +632,24 @@ TEST_F(UpdateInf, OnlyANewerFileRunsAndItsDateIsKept)
 }
 
 // A run ended after it stored its file's date but before it removed the record of what went
-// through: the next run finds the file done and takes the record away; a record of a newer
-// file, not yet through, stays for the run that finishes it, and nothing runs again.
+// through: the next run finds the file done and takes the record away, its rows in the
+// database with it, but not the rows of another folder's record on the same database; a
+// record of a newer file, not yet through, stays for the run that finishes it, and nothing
+// runs again.
 TEST_F(UpdateInf, ARecordOfAFileThatWentThroughGoesWithTheNextRun)
 {
     ModulInfDatei::Konfiguration.wwwupdateeinstellungen = server.Adresse("/");
     const double gespeichert = Plattform::DateSerial(2024, 5, 3);
+    const auto zeilenLegen = [&] {
+        Dao::Database db = Dao::DBEngine().OpenDatabase(P("tvdaten.mdb"));
+        db.SqliteAusfuehren("CREATE TABLE IF NOT EXISTS EinstellungsupdateErledigt (Lauf TEXT, Eintrag TEXT, "
+                            "PRIMARY KEY (Lauf, Eintrag))");
+        db.SqliteAusfuehren("DELETE FROM EinstellungsupdateErledigt");
+        db.SqliteAusfuehren("INSERT INTO EinstellungsupdateErledigt VALUES ('0123456789abcdef0123456789abcdef', 'eigen'), "
+                            "('fedcba9876543210fedcba9876543210', 'anderer Ordner')");
+        db.Close();
+    };
+    const auto zeilen = [&] { return Spalte("Select Eintrag From EinstellungsupdateErledigt Order By Eintrag").join(", "); };
     struct Fall {
         const char* name;
         double neuestes;
@@ -652,10 +664,12 @@ TEST_F(UpdateInf, ARecordOfAFileThatWentThroughGoesWithTheNextRun)
         Zustand.LetztesEinstellungsUpdate = gespeichert;
         Schreiben("update.inf.erledigt", "Einstellungsupdate-Protokoll 2\ndatum " + QByteArray::number(f.neuestes, 'g', 17)
                                              + "\nlauf 0123456789abcdef0123456789abcdef\n");
+        zeilenLegen();
         InfAnbieten("datum=03.05.2024\r\nsql=\"Update Sender Set Webseite='x'\"\r\n");
         ModulMasterTVDownload::EinstellungsUpdateAusfuehren();
         EXPECT_EQ(Spalte("Select Webseite From Sender"), QStringList{""});
         EXPECT_EQ(QFile::exists(P("update.inf.erledigt")), f.bleibt);
+        EXPECT_EQ(zeilen(), f.bleibt ? "anderer Ordner, eigen" : "anderer Ordner");
         EXPECT_EQ(Zustand.LetztesEinstellungsUpdate, gespeichert);
     }
     // Nor does it wait for the server to offer a file again.

@@ -6,6 +6,7 @@
 #include "platform/core/Datum.h"
 #include "platform/core/Laufzeitfehler.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -118,6 +119,20 @@ TEST_F(ZipFront, UnusableArchivesFailTestAndExtraction)
         EXPECT_FALSE(form.Unzippen(P(name), P("ziel/w"), kPasswort)) << name;
     EXPECT_TRUE(Dateien(P("ziel")).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(P("boese.tv2")));
+}
+
+// A file of an archive that cannot be written is named in the reason by its path as the
+// system writes it.
+TEST_F(ZipFront, AFileThatCannotBeWrittenIsNamedByItsPath)
+{
+    ASSERT_TRUE(ZipTest::Archiv(P("006.zip"), {{"2/006.tv2", "daten"}}, kPasswortAnsi));
+    // A file where its folder goes: no one can write into it, root included.
+    Schreiben(P("Temp/Download/2"), "belegt");
+    Archiventpacker entpacker;
+    EXPECT_FALSE(entpacker.Unzippen(P("006.zip"), P("Temp/Download"), kPasswort));
+    EXPECT_EQ(entpacker.Fehlergrund().toStdString(), ("Die entpackten Dateien können nicht geschrieben werden. (" +
+                                                       P("Temp/Download/2/006.tv2") + ": kann nicht geschrieben werden)")
+                                                          .toStdString());
 }
 
 TEST(ZipEntpacken, FileListRules)

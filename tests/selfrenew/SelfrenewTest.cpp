@@ -6,6 +6,7 @@
 #include "listfetch/ModulInfDateiInternet.h"
 #include "listfetch/ModulSignatur.h"
 #include "listfetch/ModulZustand.h"
+#include "platform/core/AtomareDatei.h"
 #include "platform/core/Builddatum.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Programmordner.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -497,6 +499,40 @@ TEST_F(Selfrenew, ACommandFileWithoutAValidSignatureRunsNothing)
     }
 }
 
+// A command file that came but could not be stored whole (here a file-size limit, as a full
+// disk) is named as such, not as one without a valid signature; nothing of it runs.
+TEST_F(Selfrenew, ACommandFileThatCannotBeStoredIsNamedSo)
+{
+    Anbieten(QStringLiteral("werkzeug"), kNeu, privat);
+    QByteArray inf = kDatum + Pin(kNeu) + "download=werkzeug\r\n";
+    while (inf.size() < 100 * 1024)
+        inf += "' " + QByteArray(200, 'k') + "\r\n";
+    InfAnbieten(inf);
+    // velmora.cfg is the test's own, naming the run's server port.
+    const auto dateien = [&] {
+        QStringList d = QDir(ordner).entryList(QDir::Files | QDir::Hidden);
+        d.removeAll(QStringLiteral("velmora.cfg"));
+        return d;
+    };
+    const QStringList vorher = dateien();
+    Plattform::SchreibgrenzeAlsFehler();
+    rlimit alt{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
+    rlimit grenze = alt;
+    grenze.rlim_cur = 32 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &grenze), 0);
+    const QStringList log = LaufOhneNeueDatei();
+    setrlimit(RLIMIT_FSIZE, &alt);
+    const QString meldung = QStringLiteral("Die Datei „%1/update.inf“ des Updates kann nicht gespeichert werden: Die Datei "
+                                           "wäre größer, als für dieses Programm erlaubt ist.")
+                                .arg(ordner);
+    EXPECT_EQ(log, kBis.mid(0, 2) + QStringList({meldung, QStringLiteral("Update abgebrochen !"), QString()}));
+    EXPECT_EQ(Lesen(ordner + QStringLiteral("/werkzeug")), kAlt);
+    EXPECT_EQ(dateien(), vorher);
+    EXPECT_EQ(ModulSelfrenew::Rueckgabewert(), 1);
+    ASSERT_EQ(prompter->gezeigt.size(), 1u);
+    EXPECT_EQ(prompter->gezeigt[0].text, meldung);
+}
 
 // A signed program update.inf older than the installed build, or of no date, brings no
 // program: the log names the file and why, nothing of the run stays, and the program

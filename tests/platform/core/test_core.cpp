@@ -9,6 +9,7 @@
 #include "platform/core/Uhr.h"
 #include "platform/core/Variant.h"
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -452,13 +454,17 @@ TEST(AtomareDatei, AWriteThatFailsKeepsTheOldFileWholeAndSaysWhy)
 }
 
 // A write cut between its steps leaves its own hidden, marked temporary file; the next
-// write of that file removes it once it is a minute old. The user's own files of like names
-// beside the settings, a registry store or an export the user named stay, whatever their age.
+// write of that file removes it once it is a minute old, in either form of its name (a name
+// too long for the first has its hash in the name's place). The user's own files of like
+// names beside the settings, a registry store or an export the user named stay, whatever
+// their age.
 TEST(AtomareDatei, TheNextWriteRemovesOnlyItsOwnStaleTemporaryFiles)
 {
     QTemporaryDir dir;
+    // 127 characters, 250 bytes: too long for ".<name>.schreibt-XXXXXX".
+    const QString lang = QStringLiteral("Lang/") + QString(123, u'ü') + QStringLiteral(".cfg");
     for (const QString& ziel : {QStringLiteral("programm/guidora.cfg"), QStringLiteral("programm/registry/HKEY_LOCAL_MACHINE.reg"),
-                                QStringLiteral("Dokumente/Meine Einstellungen.cfg")}) {
+                                QStringLiteral("Dokumente/Meine Einstellungen.cfg"), lang}) {
         SCOPED_TRACE(ziel.toStdString());
         const QString pfad = dir.filePath(ziel);
         const QString ordner = QFileInfo(pfad).absolutePath();
@@ -477,7 +483,12 @@ TEST(AtomareDatei, TheNextWriteRemovesOnlyItsOwnStaleTemporaryFiles)
         QStringList rest = QDir(ordner).entryList(QDir::Files | QDir::Hidden);
         rest.removeAll(n);
         ASSERT_EQ(rest.size(), 1) << rest.join(' ').toStdString();
-        const QString eigene = QStringLiteral(".") + n + QStringLiteral(".schreibt-");
+        const QString lesbar = QStringLiteral(".") + n + QStringLiteral(".schreibt-");
+        const QString gehasht =
+            QStringLiteral(".") +
+            QString::fromLatin1(QCryptographicHash::hash(QFile::encodeName(n), QCryptographicHash::Sha256).toHex().left(32)) +
+            QStringLiteral(".schreibt-");
+        const QString eigene = ziel == lang ? gehasht : lesbar, andere = ziel == lang ? lesbar : gehasht;
         EXPECT_TRUE(rest[0].startsWith(eigene) && rest[0].size() == eigene.size() + 6) << rest[0].toStdString();
 
         const struct {
@@ -487,6 +498,9 @@ TEST(AtomareDatei, TheNextWriteRemovesOnlyItsOwnStaleTemporaryFiles)
         } faelle[] = {
             {rest[0], 120, false},
             {eigene + QStringLiteral("Ab3dE9"), 120, false},
+            {andere + QStringLiteral("Ab3dE9"), 120, false},  // the other form, where the folder takes it
+            {andere + QStringLiteral("Ab3dE"), 300, true},
+            {QStringLiteral(".0123456789abcdef0123456789abcdef.schreibt-Ab3dE9"), 300, true},  // another long name's
             {eigene + QStringLiteral("Xy7kQ2"), 5, true},   // another write may still be at work
             {n + QStringLiteral(".Backup"), 300, true},
             {n + QStringLiteral(".Sicher"), 300, true},
@@ -501,17 +515,55 @@ TEST(AtomareDatei, TheNextWriteRemovesOnlyItsOwnStaleTemporaryFiles)
             {QStringLiteral(".andere.cfg.schreibt-Ab3dE9"), 300, true},   // another file's
             {QStringLiteral(".") + n.toUpper() + QStringLiteral(".schreibt-Ab3dE9"), 300, true},
         };
+        const auto passt = [](const QString& name) { return QFile::encodeName(name).size() <= NAME_MAX; };
         for (const auto& f : faelle) {
+            if (!passt(f.name))
+                continue;
             QFile d(QDir(ordner).filePath(f.name));
-            ASSERT_TRUE(d.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(d.open(QIODevice::ReadWrite)) << f.name.toStdString();
             d.write("rest");
             d.flush();
             d.setFileTime(QDateTime::currentDateTime().addSecs(-f.alterSekunden), QFileDevice::FileModificationTime);
         }
         ASSERT_TRUE(AtomarSchreiben(pfad, "neu"));
-        for (const auto& f : faelle)
+        for (const auto& f : faelle) {
+            if (!passt(f.name))
+                continue;
             EXPECT_EQ(QFile::exists(QDir(ordner).filePath(f.name)), f.bleibt) << f.name.toStdString();
+        }
         EXPECT_EQ(Inhalt(pfad), "neu");
+    }
+}
+
+// Every name the folder takes can be written, anew and over itself, its length counted in
+// bytes; a longer one is refused with a German reason, and nothing is left beside it.
+TEST(AtomareDatei, EveryNameTheFolderTakesCanBeWritten)
+{
+    const struct {
+        const char* name;
+        QString datei;
+        bool geht;
+    } faelle[] = {
+        {"238 bytes", QString(234, u'a') + QStringLiteral(".cfg"), true},
+        {"239 bytes", QString(235, u'a') + QStringLiteral(".cfg"), true},
+        {"244 bytes", QString(240, u'a') + QStringLiteral(".cfg"), true},
+        {"248 bytes", QString(244, u'a') + QStringLiteral(".cfg"), true},
+        {"255 bytes", QString(251, u'a') + QStringLiteral(".cfg"), true},
+        {"255 bytes in 130 characters", QString(125, u'ä') + QStringLiteral("x.cfg"), true},
+        {"256 bytes", QString(252, u'a') + QStringLiteral(".cfg"), false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(f.datei);
+        for (const QByteArray& inhalt : {QByteArray("erst"), QByteArray("dann")}) {
+            QString fehler;
+            EXPECT_EQ(AtomarSchreiben(pfad, inhalt, &fehler), f.geht) << fehler.toStdString();
+            EXPECT_EQ(Inhalt(pfad), f.geht ? inhalt : QByteArray("(fehlt)"));
+            EXPECT_EQ(fehler, f.geht ? QString() : QStringLiteral("Der Name der Datei oder ihr Pfad ist zu lang."));
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  f.geht ? QStringList{f.datei} : QStringList{});
     }
 }
 
