@@ -91,4 +91,23 @@ TEST(Terminal, HelpVersionAndUnknownSwitchesAreAnsweredWithoutStartingAnything)
     EXPECT_EQ(Eintraege(tmp.path()), (QStringList{"bin", "daten", "laufzeit", "programm"}));
 }
 
+// The manual page of each program names the terminal switches its help names.
+TEST(Terminal, TheManualPagesNameTheTerminalSwitchesOfTheHelp)
+{
+    for (const char* p : {"guidora", "nudgebell", "listfetch"}) {
+        SCOPED_TRACE(p);
+        QProcess prozess;
+        prozess.start(QStringLiteral(QUINTARO_BIN_DIR "/") + QString::fromLatin1(p), {QStringLiteral("--help")});
+        ASSERT_TRUE(prozess.waitForFinished(60000));
+        const QString hilfe = QString::fromUtf8(prozess.readAllStandardOutput());
+        QFile seite(QStringLiteral(QUINTARO_SOURCE_DIR "/packaging/") + QString::fromLatin1(p) + QStringLiteral(".1"));
+        ASSERT_TRUE(seite.open(QIODevice::ReadOnly));
+        const QString roff = QString::fromUtf8(seite.readAll());
+        for (const QString& schalter : {QStringLiteral("--help"), QStringLiteral("--version")}) {
+            EXPECT_TRUE(hilfe.contains(schalter)) << hilfe.toStdString();
+            EXPECT_TRUE(roff.contains(QString(schalter).replace(u'-', QStringLiteral("\\-")))) << schalter.toStdString();
+        }
+    }
+}
+
 }
