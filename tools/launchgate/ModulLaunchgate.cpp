@@ -388,9 +388,8 @@ void OrdnerPlanen(const QString& von, const QString& nach, const QString& teil, 
                 // The copy never took this file from the installation (the package brings it
                 // for the first time, or the copy was made before records were kept): the
                 // copy's file is the user's. It stays; the installation's goes beside it
-                // unless it is the same or already waits there.
-                if (Gleich(d, ziel) ||
-                    (!installiert.isEmpty() && Plattform::DateiPruefsumme(Zwischen(ziel)) == installiert)) {
+                // unless the two are the same.
+                if (Gleich(d, ziel)) {
                     behalten();
                     continue;
                 }

@@ -190,8 +190,9 @@ TEST_F(Launchgate, AFolderItCannotWriteRunsFromTheUsersCopy)
 
 // velmora.cfg (the listings server) is a configuration file: the installation's changed file
 // replaces the copy's only while the user has not changed that one; a file the user changed
-// stays, and the installation's new one goes beside it, with a message. A new time alone,
-// or a copy without a record of what it took (made by an earlier version), changes nothing.
+// stays, and the installation's new one goes beside it, with a message. A new time alone
+// changes nothing; a copy without a record of what it took (made by an earlier version)
+// keeps its file, and the installation's goes beside it once more, with the message.
 TEST_F(Launchgate, TheUsersOwnSettingsFileStaysAndTheMakersNewOneGoesBesideIt)
 {
     Plattform::SchreibschutzSimulieren(F);
@@ -230,13 +231,13 @@ TEST_F(Launchgate, TheUsersOwnSettingsFileStaysAndTheMakersNewOneGoesBesideIt)
              ASSERT_TRUE(QFile::remove(U + ".einstellungen-geliefert"));
              installieren(Lesen(F + cfg));
          },
-         "server=eigener\r\n", "server=neu2\r\n", false},
+         "server=eigener\r\n", "server=neu2\r\n", true},
         {"a record of sizes and times, as earlier copies kept",
          [&] {
              Schreiben(U + ".einstellungen-geliefert", "14\t1700000000000\tvelmora.cfg\n");
              installieren(Lesen(F + cfg));
          },
-         "server=eigener\r\n", "server=neu2\r\n", false},
+         "server=eigener\r\n", "server=neu2\r\n", true},
         {"after either, the installation's next change",
          [&] {
              gesichert = Lesen(U + ".einstellungen-geliefert");
@@ -319,6 +320,8 @@ TEST_F(Launchgate, TheMakersFirstSettingsFileGoesBesideTheUsersOwn)
          "server=eigener\r\n", "<fehlt>", false},
         {"the package's first file differs", [&] { installieren("server=hersteller1\r\n"); }, "server=eigener\r\n",
          "server=hersteller1\r\n", true},
+        {"a kill after it went beside, before its record",
+         [&] { Schreiben(U + ".einstellungen-geliefert", ""); }, "server=eigener\r\n", "server=hersteller1\r\n", true},
         {"nothing changed since", [] {}, "server=eigener\r\n", "server=hersteller1\r\n", false},
         {"the user takes it over, then the maker changes it",
          [&] {
