@@ -73,8 +73,8 @@ std::chrono::milliseconds& Stillstandsgrenze()
 
 // A line in the launcher's log and on standard error, for a start nobody may be watching.
 // The log is that of the folder the programs run from: an account that cannot write the
-// program folder runs them from its copy. The folder's rights decide here; the write test
-// is the running launcher's, which a second test file in the folder could disturb.
+// program folder runs them from its copy. The folder's rights decide here, not a test
+// write, which would meet the working launcher's own test file.
 void Melden(const QString& text)
 {
     qWarning("%s", qPrintable(text));
