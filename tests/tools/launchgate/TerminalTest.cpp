@@ -1,7 +1,6 @@
 // The programs on the PATH answer a terminal's questions before they start anything, run
 // themselves and through the launcher's links: their help, their version, and a switch they
 // do not know.
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
