@@ -22,13 +22,14 @@ const char* const kHilfe =
     "  /instanz            lässt das Starten einer weiteren Instanz zu\n"
     "  /commandtext=\"…\"    führt eine Steuerzeile aus\n"
     "  /?                  zeigt die Schalter in einem Fenster\n"
-    "  -h, --help          zeigt diese Hilfe und endet\n";
+    "  -h, --help          zeigt diese Hilfe und endet\n"
+    "      --version       zeigt die Version und endet\n";
 }
 
 int main(int argc, char** argv)
 {
-    if (ModulSystem::HilfeAusgeben(argc, argv, kHilfe))
-        return 0;
+    if (const int code = ModulSystem::TerminalfrageBeantworten(argc, argv, "guidora", QUINTARO_VERSION, kHilfe); code >= 0)
+        return code;
     Plattform::SchreibgrenzeAlsFehler();
     // The browser's sandbox cannot run as root.
     if (geteuid() == 0)

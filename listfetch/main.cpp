@@ -20,13 +20,14 @@ const char* const kHilfe =
     "  /liveupdate         geplantes Update des Erinnerungsprogramms\n"
     "  /noinstallcount     ohne Installationszähler\n"
     "  /service            startet mit Service-Funktionen\n"
-    "  -h, --help          zeigt diese Hilfe und endet\n";
+    "  -h, --help          zeigt diese Hilfe und endet\n"
+    "      --version       zeigt die Version und endet\n";
 }
 
 int main(int argc, char** argv)
 {
-    if (ModulSystem::HilfeAusgeben(argc, argv, kHilfe))
-        return 0;
+    if (const int code = ModulSystem::TerminalfrageBeantworten(argc, argv, "listfetch", QUINTARO_VERSION, kHilfe); code >= 0)
+        return code;
     Plattform::SchreibgrenzeAlsFehler();
     if (geteuid() == 0)
         setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);

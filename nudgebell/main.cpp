@@ -20,13 +20,14 @@ const char* const kHilfe =
     "  /z:20:15            setzt die Weckzeit\n"
     "  /notrayreaction     (reserviert für Programmierer)\n"
     "  /?                  zeigt die Schalter in einem Fenster\n"
-    "  -h, --help          zeigt diese Hilfe und endet\n";
+    "  -h, --help          zeigt diese Hilfe und endet\n"
+    "      --version       zeigt die Version und endet\n";
 }
 
 int main(int argc, char** argv)
 {
-    if (ModulSystem::HilfeAusgeben(argc, argv, kHilfe))
-        return 0;
+    if (const int code = ModulSystem::TerminalfrageBeantworten(argc, argv, "nudgebell", QUINTARO_VERSION, kHilfe); code >= 0)
+        return code;
     Plattform::SchreibgrenzeAlsFehler();
     // Open all day: what it reads stays in a bounded cache.
     Dao::OhneSpeicherabbildung();

@@ -285,4 +285,44 @@ bool HilfeAusgeben(int argc, char** argv, const char* text)
     return false;
 }
 
+Terminalfrage TerminalfrageFinden(const QStringList& Argumente, QString* Schalter)
+{
+    for (const QString& a : Argumente) {
+        if (a == u"-h" || a == u"--help")
+            return Terminalfrage::Hilfe;
+        if (a == u"--version")
+            return Terminalfrage::Version;
+        if (a.startsWith(u"--")) {
+            if (Schalter)
+                *Schalter = a;
+            return Terminalfrage::Unbekannt;
+        }
+    }
+    return Terminalfrage::Keine;
+}
+
+int TerminalfrageBeantworten(int argc, char** argv, const char* name, const char* version, const char* hilfe)
+{
+    QStringList argumente;
+    for (int i = 1; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    QString schalter;
+    switch (TerminalfrageFinden(argumente, &schalter)) {
+    case Terminalfrage::Keine:
+        return -1;
+    case Terminalfrage::Hilfe:
+        std::fputs(hilfe, stdout);
+        break;
+    case Terminalfrage::Version:
+        std::printf("%s (Velmora Quintaro) %s\n", name, version);
+        break;
+    case Terminalfrage::Unbekannt:
+        std::fprintf(stderr, "%s: unbekannter Schalter \"%s\"\n%s", name, schalter.toLocal8Bit().constData(), hilfe);
+        std::fflush(stderr);
+        return 2;
+    }
+    std::fflush(stdout);
+    return 0;
+}
+
 }

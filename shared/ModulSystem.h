@@ -41,4 +41,15 @@ void ProgrammsymbolSetzen(const QString& name);
 // German) and returns true, so the program ends with 0 before it starts anything.
 bool HilfeAusgeben(int argc, char** argv, const char* text);
 
+// What a terminal asks of a program, by the first argument that asks: "-h" or "--help" its
+// switches, "--version" its version; any other argument that begins with "--" is a switch
+// it does not know (Schalter receives it). The program's own switches begin with "/".
+enum class Terminalfrage { Keine, Hilfe, Version, Unbekannt };
+Terminalfrage TerminalfrageFinden(const QStringList& Argumente, QString* Schalter = nullptr);
+// Answers that before the program starts anything: the help text (its switches, in
+// German), or "<name> (Velmora Quintaro) <version>", on standard output, exit code 0; an
+// unknown switch is named, with the help text, on standard error, exit code 2. -1 when the
+// arguments ask nothing, and the program starts.
+int TerminalfrageBeantworten(int argc, char** argv, const char* name, const char* version, const char* hilfe);
+
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -37,6 +38,13 @@ TEST(Konkurrenz, ImportMarksAndCompactionAtOnceLoseNoAcknowledgedWrite)
     ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
     const Ergebnis erster = u.Aktualisieren();
     ASSERT_EQ(erster.code, 0) << erster.ausgabe.toStdString();
+
+    // The compaction's refusals go to the log of the folder it serves, not to build/bin/.
+    const auto logStand = [] {
+        const QFileInfo log(Bin + QStringLiteral("/mendwell.log"));
+        return log.exists() ? log.size() : -1;
+    };
+    const qint64 logVorher = logStand();
 
     const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     const auto laeuft = [&] { return std::chrono::steady_clock::now() < ende; };
@@ -88,7 +96,7 @@ TEST(Konkurrenz, ImportMarksAndCompactionAtOnceLoseNoAcknowledgedWrite)
     std::atomic<int> verdichtet{0}, verdichtungAbgewiesen{0};
     std::thread verdichtung([&] {
         while (laeuft()) {
-            const Ergebnis e = Starten(QStringLiteral("mendwell"), {u.mdb});
+            const Ergebnis e = Starten(QStringLiteral("mendwell"), {u.mdb}, u.programmordner);
             if (e.code == 0 && !e.ausgabe.contains(QStringLiteral("Fehler"))) {
                 ++verdichtet;
             } else {
@@ -108,11 +116,12 @@ TEST(Konkurrenz, ImportMarksAndCompactionAtOnceLoseNoAcknowledgedWrite)
     for (auto it = beispiel.cbegin(); it != beispiel.cend(); ++it)
         std::cout << it.key().toStdString() << " wies ab mit: " << it.value().toStdString() << std::endl;
     EXPECT_TRUE(unklar.isEmpty()) << unklar.join(QStringLiteral("\n---\n")).toStdString();
+    EXPECT_EQ(logStand(), logVorher) << "mendwell wrote into " << Bin.toStdString();
     EXPECT_GT(importe, 0);
     EXPECT_GT(bestaetigt.size(), 0);
 
     // Alone again, a compaction and an import both succeed, and every acknowledged mark is there.
-    const Ergebnis allein = Starten(QStringLiteral("mendwell"), {u.mdb});
+    const Ergebnis allein = Starten(QStringLiteral("mendwell"), {u.mdb}, u.programmordner);
     EXPECT_FALSE(allein.ausgabe.contains(QStringLiteral("Fehler"))) << allein.ausgabe.toStdString();
     const Ergebnis letzter = u.Aktualisieren();
     ASSERT_EQ(letzter.code, 0) << letzter.ausgabe.toStdString();

@@ -12,6 +12,7 @@
 #include "shared/ModulGrundbefehle.h"
 #include "shared/ModulRegistrierung.h"
 #include "shared/ModulRunas.h"
+#include "shared/ModulSystem.h"
 #include "platform/core/Prompter.h"
 
 #include <QCryptographicHash>
@@ -71,10 +72,20 @@ std::chrono::milliseconds& Stillstandsgrenze()
 }
 
 // A line in the launcher's log and on standard error, for a start nobody may be watching.
+// The log is that of the folder the programs run from: an account that cannot write the
+// program folder runs them from its copy. The folder's rights decide here, not a test
+// write, which would meet the working launcher's own test file.
 void Melden(const QString& text)
 {
     qWarning("%s", qPrintable(text));
-    Plattform::ZeileAnhaengen(QDir(Plattform::Programmordner()).filePath(Plattform::Programmlog()),
+    QString ordner = ModulGrundbefehle::BackslashAnhaengen(Plattform::Programmordner());
+    if (Plattform::SchreibenVerweigert(ordner) ||
+        ::access(QFile::encodeName(ordner).constData(), W_OK | X_OK) != 0) {
+        ordner = Benutzerordner();
+        if (ordner.isEmpty() || !QDir().mkpath(ordner))
+            return;
+    }
+    Plattform::ZeileAnhaengen(ordner + QFileInfo(Plattform::Programmlog()).fileName(),
                               Plattform::Protokollzeile(text, true, false));
 }
 
@@ -367,15 +378,29 @@ void OrdnerPlanen(const QString& von, const QString& nach, const QString& teil, 
         Lebenszeichen();
         bool daneben = false;
         if (da && art == Art::Abgleich && anpassbar && kAnpassbar.contains(name)) {
-            // Without a record, the installation's file as it is now counts as taken.
             const QByteArray installiert = Plattform::DateiPruefsumme(d.absoluteFilePath());
-            const QByteArray genommen = anpassbar->alt.value(name, installiert);
-            if (installiert == genommen || Gleich(d, ziel)) {
+            const auto genommen = anpassbar->alt.constFind(name);
+            const auto behalten = [&] {
                 if (!installiert.isEmpty())
                     anpassbar->bleibt.insert(name, installiert);
-                continue;
+            };
+            if (genommen == anpassbar->alt.cend()) {
+                // The copy never took this file from the installation (the package brings it
+                // for the first time, or the copy was made before records were kept): the
+                // copy's file is the user's. It stays; the installation's goes beside it
+                // unless the two are the same.
+                if (Gleich(d, ziel)) {
+                    behalten();
+                    continue;
+                }
+                daneben = true;
+            } else {
+                if (installiert == *genommen || Gleich(d, ziel)) {
+                    behalten();
+                    continue;
+                }
+                daneben = Plattform::DateiPruefsumme(ziel) != *genommen;
             }
-            daneben = Plattform::DateiPruefsumme(ziel) != genommen;
         }
         if (da && ((art == Art::Abgleich && EigeneDatei(name)) || Gleich(d, ziel)))
             continue;
@@ -632,6 +657,13 @@ bool AufrufnameDurchgereicht(const QString& Aufrufname)
 
 void Main(const QStringList& Argumente, const QString& Aufrufname)
 {
+    // A terminal's question to a program (its help, its version, a switch it does not know)
+    // is the installation's program's to answer at once: no copy to bring up to date, no
+    // other start to wait for, no box.
+    if (AufrufnameDurchgereicht(Aufrufname) && ModulSystem::TerminalfrageFinden(Argumente) != ModulSystem::Terminalfrage::Keine) {
+        Ersetzen(ModulGrundbefehle::BackslashAnhaengen(Plattform::Programmordner()) + Aufrufname, Argumente);
+        return;
+    }
     auto sperre = InstanzSperre();
     const QString Kommandozeile = Argumente.join(u' ');
     QString F = ModulGrundbefehle::BackslashAnhaengen(Plattform::Programmordner());

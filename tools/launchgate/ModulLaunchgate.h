@@ -33,7 +33,8 @@ QString Benutzerordner();
 // put in while another could not.
 // velmora.cfg is a configuration file: the installation's changed file replaces the copy's
 // only while the user has not changed that; otherwise it goes beside it as "velmora.cfg.neu"
-// and Daneben receives its name.
+// and Daneben receives its name. A copy's file the copy never took from the installation
+// (the installation's first, say) is the user's.
 QStringList BenutzerkopieAbgleichen(const QString& Programmordner, const QString& Kopie, QStringList* Fehler = nullptr,
                                     QStringList* Daneben = nullptr);
 
@@ -42,6 +43,8 @@ QStringList BenutzerkopieAbgleichen(const QString& Programmordner, const QString
 // links on the PATH) run that program with the arguments as they are. A start while
 // another launcher of this user runs (it may be making the copy) waits for it and then
 // goes on; it gives up with error 1 once the other one has shown no progress for a minute.
+// A program's help, version or a switch it does not know, asked through its link, goes to
+// the installation's program at once.
 void Main(const QStringList& Argumente, const QString& Aufrufname = {});
 // Tests shorten that minute; 0 restores it.
 void WartegrenzeSetzen(int Millisekunden);

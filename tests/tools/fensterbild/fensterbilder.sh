@@ -31,7 +31,11 @@ QUINTARO_UPDATESCHLUESSEL="$("$BIN/demogen" --updateschluessel)"
 export QUINTARO_UPDATESCHLUESSEL
 QUINTARO_PROGRAMMORDNER=$TMP/programm timeout 120 "$BIN/listfetch" /hidden >/dev/null 2>&1
 
-"$BIN/fensterbild" --programmordner "$TMP/programm" "$TMP/bilder"
+# What its own windows log goes to the folder it pictures, not to the build's program folder.
+stand() { stat -c %s "$BIN/fensterbild.log" 2>/dev/null || echo fehlt; }
+vorher=$(stand)
+QUINTARO_PROGRAMMORDNER=$TMP/programm "$BIN/fensterbild" --programmordner "$TMP/programm" "$TMP/bilder"
+[ "$(stand)" = "$vorher" ] || { echo "fensterbild schrieb in $BIN/fensterbild.log"; exit 1; }
 
 python3 - "$TMP/bilder" <<'PY'
 import os, struct, sys

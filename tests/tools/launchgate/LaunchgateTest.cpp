@@ -16,6 +16,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <atomic>
 #include <fcntl.h>
 #include <functional>
 #include <future>
@@ -189,8 +190,9 @@ TEST_F(Launchgate, AFolderItCannotWriteRunsFromTheUsersCopy)
 
 // velmora.cfg (the listings server) is a configuration file: the installation's changed file
 // replaces the copy's only while the user has not changed that one; a file the user changed
-// stays, and the installation's new one goes beside it, with a message. A new time alone,
-// or a copy without a record of what it took (made by an earlier version), changes nothing.
+// stays, and the installation's new one goes beside it, with a message. A new time alone
+// changes nothing; a copy without a record of what it took (made by an earlier version)
+// keeps its file, and the installation's goes beside it once more, with the message.
 TEST_F(Launchgate, TheUsersOwnSettingsFileStaysAndTheMakersNewOneGoesBesideIt)
 {
     Plattform::SchreibschutzSimulieren(F);
@@ -229,13 +231,13 @@ TEST_F(Launchgate, TheUsersOwnSettingsFileStaysAndTheMakersNewOneGoesBesideIt)
              ASSERT_TRUE(QFile::remove(U + ".einstellungen-geliefert"));
              installieren(Lesen(F + cfg));
          },
-         "server=eigener\r\n", "server=neu2\r\n", false},
+         "server=eigener\r\n", "server=neu2\r\n", true},
         {"a record of sizes and times, as earlier copies kept",
          [&] {
              Schreiben(U + ".einstellungen-geliefert", "14\t1700000000000\tvelmora.cfg\n");
              installieren(Lesen(F + cfg));
          },
-         "server=eigener\r\n", "server=neu2\r\n", false},
+         "server=eigener\r\n", "server=neu2\r\n", true},
         {"after either, the installation's next change",
          [&] {
              gesichert = Lesen(U + ".einstellungen-geliefert");
@@ -286,6 +288,74 @@ TEST_F(Launchgate, TheUsersOwnSettingsFileStaysAndTheMakersNewOneGoesBesideIt)
                 log.contains(QStringLiteral("daneben als „velmora.cfg.neu“. Übernehmen Sie daraus, was Sie brauchen. "
                                             "[ohne Benutzer: OK]")))
         << log.toStdString();
+}
+
+// The first velmora.cfg a package brings meets the user's own file (demoordner's, say): the
+// copy took none from the installation, so it is the user's. It stays, and the installation's
+// goes beside it with the message; one equal to the user's counts as taken, and the maker's
+// next change replaces it.
+TEST_F(Launchgate, TheMakersFirstSettingsFileGoesBesideTheUsersOwn)
+{
+    Plattform::SchreibschutzSimulieren(F);
+    const QString U = ModulLaunchgate::Benutzerordner();
+    const QString cfg = QStringLiteral("velmora.cfg");
+    int minuten = 0;
+    const auto installieren = [&](const QByteArray& inhalt) {
+        Schreiben(F + cfg, inhalt);
+        QFile d(F + cfg);
+        ASSERT_TRUE(d.open(QIODevice::ReadWrite));
+        d.setFileTime(QDateTime::currentDateTime().addSecs(60 * ++minuten), QFileDevice::FileModificationTime);
+    };
+    auto prompter = std::make_shared<SkriptPrompter>();
+    Plattform::PrompterSetzen(prompter);
+    ModulLaunchgate::Main({});
+    ASSERT_TRUE(QFileInfo::exists(U + QStringLiteral("launchgate")));
+    const struct {
+        const char* name;
+        std::function<void()> schritt;
+        QByteArray kopie, daneben;
+        bool meldung;
+    } faelle[] = {
+        {"the package brings none; the user sets a server of his own", [&] { Schreiben(U + cfg, "server=eigener\r\n"); },
+         "server=eigener\r\n", "<fehlt>", false},
+        {"the package's first file differs", [&] { installieren("server=hersteller1\r\n"); }, "server=eigener\r\n",
+         "server=hersteller1\r\n", true},
+        {"a kill after it went beside, before its record",
+         [&] { Schreiben(U + ".einstellungen-geliefert", ""); }, "server=eigener\r\n", "server=hersteller1\r\n", true},
+        {"nothing changed since", [] {}, "server=eigener\r\n", "server=hersteller1\r\n", false},
+        {"the user takes it over, then the maker changes it",
+         [&] {
+             Schreiben(U + cfg, Lesen(U + cfg + ".neu"));
+             installieren("server=hersteller2\r\n");
+         },
+         "server=hersteller2\r\n", "<fehlt>", false},
+        {"the package drops it; the user sets his own again",
+         [&] {
+             ASSERT_TRUE(QFile::remove(F + cfg));
+             Schreiben(U + cfg, "server=eigener2\r\n");
+         },
+         "server=eigener2\r\n", "<fehlt>", false},
+        {"the package's file comes back equal to the user's", [&] { installieren("server=eigener2\r\n"); },
+         "server=eigener2\r\n", "<fehlt>", false},
+        {"the maker changes it, the user had not", [&] { installieren("server=hersteller3\r\n"); },
+         "server=hersteller3\r\n", "<fehlt>", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.schritt();
+        prompter->gezeigt.clear();
+        gestartet.clear();
+        ModulLaunchgate::Main({});
+        EXPECT_EQ(gestartet, QStringList{Aufruf(U, "launchgate", "")});
+        EXPECT_EQ(Lesen(U + cfg), f.kopie);
+        EXPECT_EQ(Lesen(U + cfg + ".neu"), f.daneben);
+        ASSERT_EQ(prompter->gezeigt.size(), f.meldung ? 1u : 0u);
+        if (f.meldung) {
+            EXPECT_TRUE(prompter->gezeigt[0].text.startsWith(QStringLiteral("Sie haben die Datei „velmora.cfg“ in %1 geändert").arg(U)))
+                << prompter->gezeigt[0].text.toStdString();
+        }
+    }
+    Plattform::PrompterSetzen(nullptr);
 }
 
 // What an upgrade of the installation changed reaches the copy; what the user's programs
@@ -452,8 +522,8 @@ TEST_F(Launchgate, TheCopysLauncherDoesNotInheritTheProgramFolderOverride)
     qputenv("QUINTARO_PROGRAMMORDNER", QFile::encodeName(F));
     gestartet.clear();
     geerbt.clear();
-    ModulLaunchgate::Main({QStringLiteral("/hidden"), QStringLiteral("--help")}, QStringLiteral("listfetch"));
-    EXPECT_EQ(gestartet, QStringList{Aufruf(U, "listfetch", "/hidden --help")});
+    ModulLaunchgate::Main({QStringLiteral("/hidden"), QStringLiteral("/liveupdate")}, QStringLiteral("listfetch"));
+    EXPECT_EQ(gestartet, QStringList{Aufruf(U, "listfetch", "/hidden /liveupdate")});
     EXPECT_EQ(geerbt, QStringList{QString()});
     qunsetenv("QUINTARO_PROGRAMMORDNER");
 }
@@ -619,6 +689,95 @@ TEST_F(Launchgate, AStartGivesUpOnlyWhenTheOtherLauncherStopsMoving)
     ModulLaunchgate::Main({});
     andere.join();
     EXPECT_EQ(gestartet, QStringList{Aufruf(F, "guidora", "")});
+}
+
+// The line of a start that waits goes to the log of the folder its programs run from: the
+// copy's for an account that cannot write the program folder, else the program folder's.
+TEST_F(Launchgate, TheWaitingLineGoesToTheLogOfTheFolderTheProgramsRunFrom)
+{
+    const QString U = ModulLaunchgate::Benutzerordner();
+    const struct {
+        const char* name;
+        bool schreibgeschuetzt;
+        QString log, ohne;
+        QString programm;
+    } faelle[] = {
+        {"the program folder cannot be written", true, U + Plattform::Programmlog(), F + Plattform::Programmlog(),
+         Aufruf(U, "launchgate", "")},
+        {"the program folder can be written", false, F + Plattform::Programmlog(), U + Plattform::Programmlog(),
+         Aufruf(F, "guidora", "")},
+    };
+    ModulLaunchgate::WartegrenzeSetzen(30000);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QDir(U).removeRecursively();
+        QFile::remove(F + Plattform::Programmlog());
+        Plattform::SchreibschutzSimulieren(f.schreibgeschuetzt ? F : QString());
+        // The other launcher lets go once the waiting one has said so in the log.
+        std::promise<void> gesperrt;
+        std::atomic<bool> fertig{false};
+        std::thread andere([&] {
+            QLockFile erste(Sperrpfad());
+            const bool ok = erste.tryLock(0);
+            gesperrt.set_value();
+            const QDeadlineTimer frist(120000);
+            while (ok && !fertig && !Lesen(f.log).contains("Dieser Start wartet darauf") && !frist.hasExpired())
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        });
+        gesperrt.get_future().wait();
+        gestartet.clear();
+        const QString fehler = [] {
+            try {
+                ModulLaunchgate::Main({});
+            } catch (const Laufzeitfehler& e) {
+                return e.Beschreibung;
+            }
+            return QString();
+        }();
+        fertig = true;
+        andere.join();
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+        EXPECT_EQ(gestartet, QStringList{f.programm});
+        EXPECT_TRUE(Lesen(f.log).contains("Ein anderer Start des Quintaros (Prozess " + QByteArray::number(getpid()) +
+                                          ") ist noch nicht fertig. Dieser Start wartet darauf und läuft danach weiter."))
+            << Lesen(f.log).toStdString();
+        EXPECT_FALSE(Lesen(f.ohne).contains("wartet darauf"));
+    }
+}
+
+// A terminal's question through a program's link (help, version, a switch the program does
+// not know) goes to the installation's program at once: no copy is made, no other launcher
+// waited for. Any other command line through the link still waits and runs from the copy.
+TEST_F(Launchgate, ATerminalQuestionThroughALinkGoesToTheInstallationAtOnce)
+{
+    Plattform::SchreibschutzSimulieren(F);
+    ModulLaunchgate::WartegrenzeSetzen(1000);
+    QLockFile andere(Sperrpfad());
+    ASSERT_TRUE(andere.tryLock(0));
+    const struct {
+        const char* name;
+        QStringList argumente;
+    } faelle[] = {
+        {"listfetch", {"--version"}},
+        {"listfetch", {"/hidden", "--help"}},
+        {"guidora", {"-h"}},
+        {"guidora", {"--bogus"}},
+        {"nudgebell", {"/m", "--version"}},
+        {"nudgebell", {"--"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.argumente.join(u' ').toStdString());
+        gestartet.clear();
+        ModulLaunchgate::Main(f.argumente, QString::fromLatin1(f.name));
+        EXPECT_EQ(gestartet, QStringList{Aufruf(F, QString::fromLatin1(f.name), f.argumente.join(u' '))});
+    }
+    EXPECT_FALSE(QDir(ModulLaunchgate::Benutzerordner()).exists());
+    const Laufzeitfehler e = FehlerVon([] { ModulLaunchgate::Main({QStringLiteral("/hidden"), QStringLiteral("-x")}, QStringLiteral("listfetch")); });
+    EXPECT_TRUE(e.Beschreibung.contains(QStringLiteral("nicht weitergekommen"))) << e.Beschreibung.toStdString();
+    andere.unlock();
+    gestartet.clear();
+    ModulLaunchgate::Main({QStringLiteral("/hidden")}, QStringLiteral("listfetch"));
+    EXPECT_EQ(gestartet, QStringList{Aufruf(ModulLaunchgate::Benutzerordner(), "listfetch", "/hidden")});
 }
 
 }
