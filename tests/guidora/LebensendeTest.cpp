@@ -263,6 +263,12 @@ TEST_P(Lebensende, NichtsVomGuideBleibtLaufen)
     ASSERT_TRUE(QFile::exists(einstellungen));
     EXPECT_FALSE(ModulEinstellungsarray::EinstellungsarrayLesen(einstellungen)(Slot::NavigationsleisteAnzeigen).ToBool());
 
+    // Its help page stayed open: xdg-open ending with the guide is no error of the help.
+    QFile log(m_daten.Ordner() + QStringLiteral("/guidora.log"));
+    if (log.open(QIODevice::ReadOnly)) {
+        EXPECT_FALSE(log.readAll().contains("xdg-open")) << "a false error of the help page in guidora.log";
+    }
+
     // Its helpers end once they see it gone; the bound only guards a broken run.
     QStringList uebrig = Sitzung(sid);
     for (QDeadlineTimer frist(30000); !uebrig.isEmpty() && !frist.hasExpired(); uebrig = Sitzung(sid))
