@@ -1,5 +1,6 @@
 // However the guide ends (its menu, its window's close box, its X server going, the desktop
-// session manager ending the session, a signal), it ends as its menu's exit does: with an
+// session manager ending the session, a signal; the last three also while a box waits for
+// an answer), it ends as its menu's exit does: with an
 // exit code, not by a signal, with what the session changed in its settings file, and
 // nothing of it stays running: no process of its session, its web engine's helpers above
 // all and the xdg-open of its help page, also when a program it started, the reminder
@@ -29,6 +30,7 @@ struct Ende {
     const char* name;
     Weg weg;
     int signal;
+    bool box = false;  // the help page is missing: F1 leaves its error box open, waiting
 };
 
 // The processes of a session, each as "pid command line".
@@ -149,9 +151,11 @@ TEST_P(Lebensende, NichtsVomGuideBleibtLaufen)
     ASSERT_TRUE(bleibend(m_daten.Ordner() + QStringLiteral("/nudgebell"), glocke));
     const QString hilfe = m_daten.Ordner() + QStringLiteral("/hilfe.pid");
     ASSERT_TRUE(bleibend(m_daten.Ordner() + QStringLiteral("/bin/xdg-open"), hilfe));
-    QFile seite(m_daten.Ordner() + QStringLiteral("/guidorahelp.html"));
-    ASSERT_TRUE(seite.open(QIODevice::WriteOnly));
-    seite.close();
+    if (!ende.box) {
+        QFile seite(m_daten.Ordner() + QStringLiteral("/guidorahelp.html"));
+        ASSERT_TRUE(seite.open(QIODevice::WriteOnly));
+        seite.close();
+    }
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(anzeige));
@@ -195,12 +199,6 @@ TEST_P(Lebensende, NichtsVomGuideBleibtLaufen)
         Ausgabe({QStringLiteral("xdotool"), QStringLiteral("windowfocus"), QStringLiteral("--sync"), fenster.first()}, anzeige);
         Ausgabe({QStringLiteral("xdotool"), QStringLiteral("key"), taste}, anzeige);
     };
-    // F1 opens the help page through xdg-open, which stays while its browser is open.
-    tasten(QStringLiteral("F1"));
-    for (QDeadlineTimer frist(60000); !QFile::exists(hilfe) && !frist.hasExpired();)
-        QThread::msleep(50);
-    ASSERT_TRUE(QFile::exists(hilfe)) << "the help page was not opened";
-
     // A setting changed in the session: Strg+F4 hides the navigation bar. The menu that
     // opens after it on the same display shows the key has been handled.
     const QString einstellungen = m_daten.Ordner() + QStringLiteral("/guidora.cfg");
@@ -218,6 +216,19 @@ TEST_P(Lebensende, NichtsVomGuideBleibtLaufen)
         for (QDeadlineTimer frist(30000); SichtbareFenster(anzeige).size() > vorher && !frist.hasExpired();)
             QThread::msleep(50);
         ASSERT_EQ(SichtbareFenster(anzeige).size(), vorher) << "the menu did not close";
+    }
+
+    tasten(QStringLiteral("F1"));
+    if (ende.box) {
+        QStringList box = SichtbareFenster(anzeige, QStringLiteral("^Hilfe$"));
+        for (QDeadlineTimer frist(60000); box.isEmpty() && !frist.hasExpired(); box = SichtbareFenster(anzeige, QStringLiteral("^Hilfe$")))
+            QThread::msleep(50);
+        ASSERT_FALSE(box.isEmpty()) << "the help's error box did not open";
+    } else {
+        // F1 opens the help page through xdg-open, which stays while its browser is open.
+        for (QDeadlineTimer frist(60000); !QFile::exists(hilfe) && !frist.hasExpired();)
+            QThread::msleep(50);
+        ASSERT_TRUE(QFile::exists(hilfe)) << "the help page was not opened";
     }
 
     switch (ende.weg) {
@@ -285,7 +296,10 @@ INSTANTIATE_TEST_SUITE_P(Wege, Lebensende,
                          ::testing::Values(Ende{"Menue", Weg::Menue, 0}, Ende{"Schliessfeld", Weg::Schliessfeld, 0},
                                            Ende{"XServerEndet", Weg::XServerEndet, 0},
                                            Ende{"Sitzungsmanager", Weg::Sitzungsmanager, 0},
-                                           Ende{"SIGTERM", Weg::Signal, SIGTERM}, Ende{"SIGHUP", Weg::Signal, SIGHUP}),
+                                           Ende{"SIGTERM", Weg::Signal, SIGTERM}, Ende{"SIGHUP", Weg::Signal, SIGHUP},
+                                           Ende{"XServerEndetmitFehlerbox", Weg::XServerEndet, 0, true},
+                                           Ende{"SIGTERMmitFehlerbox", Weg::Signal, SIGTERM, true},
+                                           Ende{"SitzungsmanagermitFehlerbox", Weg::Sitzungsmanager, 0, true}),
                          [](const ::testing::TestParamInfo<Ende>& info) { return std::string(info.param.name); });
 
 }
