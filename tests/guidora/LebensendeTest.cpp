@@ -1,10 +1,9 @@
 // However the guide ends (its menu, its window's close box, its X server going, the desktop
 // session manager ending the session, a signal; the last three also while a box waits for
-// an answer), it ends as its menu's exit does: with an
-// exit code, not by a signal, with what the session changed in its settings file, and
-// nothing of it stays running: no process of its session, its web engine's helpers above
-// all and the xdg-open of its help page, also when a program it started, the reminder
-// program, goes on.
+// an answer), it ends as its menu's exit does: with an exit code, not by a signal, with what
+// the session changed in its settings file, and nothing of it stays running: no process of
+// its session, its web engine's helpers above all and the xdg-open of its help page, also
+// when a program it started, the reminder program, goes on.
 #include "X11Schliessfeld.h"
 #include "fixtures/Fernsehdaten.h"
 #include "shared/Einstellungsslots.h"
@@ -96,9 +95,11 @@ protected:
             if (pid.open(QIODevice::ReadOnly))
                 ::kill(pid_t(pid.readAll().trimmed().toLongLong()), SIGKILL);
         }
+        // The session manager ends with its input, its sockets with it.
         if (m_leiter.state() != QProcess::NotRunning) {
-            m_leiter.kill();
-            m_leiter.waitForFinished(30000);
+            m_leiter.closeWriteChannel();
+            if (!m_leiter.waitForFinished(30000))
+                m_leiter.kill();
         }
         if (m_xvfb.state() != QProcess::NotRunning) {
             m_xvfb.terminate();

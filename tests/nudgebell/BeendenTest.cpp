@@ -143,8 +143,12 @@ TEST_F(BeendenTest, TheEndOfTheDisplayOrTheSessionKeepsAShortTimeAlarm)
             p.kill();
         xvfb.terminate();
         xvfb.waitForFinished(30000);
-        leiter.kill();
-        leiter.waitForFinished(30000);
+        // The session manager ends with its input, its sockets with it.
+        if (leiter.state() != QProcess::NotRunning) {
+            leiter.closeWriteChannel();
+            if (!leiter.waitForFinished(30000))
+                leiter.kill();
+        }
         ASSERT_TRUE(beendet) << "still running";
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << p.readAllStandardError().toStdString();
         EXPECT_EQ(p.exitCode(), w.exitCode);
