@@ -96,6 +96,7 @@ namespace {
 QString g_schritt;
 bool g_startAbgebrochen = false;  // a start-up error ended the start
 bool g_beendenGespeichert = false;  // the exit has saved the settings
+void BeendenOhneFenster();
 std::unique_ptr<Ipc::OpenServer> g_server;
 std::unique_ptr<Ipc::KanalServer> g_instanz;
 
@@ -746,7 +747,7 @@ int Programmlauf(const QStringList& argumente)
         QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) { EinstellungenSichern(); });
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] {
             if (!g_beendenGespeichert)
-                EinstellungenSichern();
+                BeendenOhneFenster();
         });
         // When the X server goes, Qt's X11 plugin leaves by exit() from inside the event
         // loop: the settings are saved then, and the main window goes while the tables its
@@ -754,7 +755,7 @@ int Programmlauf(const QStringList& argumente)
         const Plattform::LaufSichern sicherung([] {
             Plattform::VersteckterLaufSetzen(true);
             if (!g_beendenGespeichert)
-                EinstellungenSichern();
+                BeendenOhneFenster();
             FormOberflächeSetzen(nullptr);
             FormSysFehler::Entladen();
             EinzigeInstanzFreigeben();
@@ -835,6 +836,16 @@ void EinstellungenSichern()
         FormSysFehler::ShowFehler(e.Beschreibung, e.Nummer, QStringLiteral("ProgrammBeenden"), e.Beschreibung, QString(),
                                   QStringLiteral("Fehler"), false, true, false);
     }
+}
+
+namespace {
+// What the exit does besides closing the windows, for the ends that do not go through it.
+void BeendenOhneFenster()
+{
+    EinstellungenSichern();
+    g_beendenGespeichert = true;
+    Aufrufe::Rufen(Aufrufe::TempBilderLoeschen);
+}
 }
 
 void ProgrammBeenden()
