@@ -29,6 +29,7 @@
 #include "shared/ModulForceFore.h"
 #include "shared/ModulGrundbefehle.h"
 #include "shared/ModulListviewZusatz.h"
+#include "platform/core/Sitzungsende.h"
 #include "shared/ModulNetworkManager.h"
 #include "shared/ModulMausCursorPosition.h"
 #include "shared/ModulProzessliste.h"
@@ -247,6 +248,11 @@ int FormNudgebell::Programm(const QStringList& argumente, const std::function<vo
     });
     if (geladen)
         geladen(form);
+    // When the X server goes, Qt's X11 plugin leaves by exit() from inside the event loop.
+    const Plattform::LaufSichern sicherung([&form] {
+        if (!form.m_beendet)
+            form.TermineSichern(false);
+    });
     return QApplication::exec();
 }
 

@@ -195,8 +195,10 @@ struct MsgHookRegister {
     };
     static std::vector<HookSlot>& Slots()
     {
-        static std::vector<HookSlot> tabelle;
-        return tabelle;
+        // Never destroyed: a window destroyed at the process's end (a static's, after exit())
+        // still sends its hooks the close events.
+        static auto* tabelle = new std::vector<HookSlot>;
+        return *tabelle;
     }
     static int HookWindow(MsgHook* owner, QWidget* hWnd, const std::vector<int>& meldungen)
     {

@@ -9,14 +9,22 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <memory>
 
 namespace Hilfeseite {
 namespace {
 Oeffner oeffner;
 
-void Melden(const QString& text)
+void Melden(const QString& text, const QString& datei)
 {
-    FormSysFehler::ShowFehler(text, 0L, QString(), QString(), QString(), QStringLiteral("Hilfe"), false, false, false);
+    const QString details =
+        QStringLiteral("Hilfeseite: %1\r\n\r\n"
+                       "Die Hilfeseite ist eine gewöhnliche Webseite: Jeder Webbrowser zeigt sie, auch über "
+                       "\"Datei öffnen\". Ist kein Webbrowser eingerichtet, bringt ihn die Paketverwaltung, etwa mit "
+                       "\"sudo apt install firefox-esr\"; das Programm \"xdg-open\", das ihn aufruft, gehört zum Paket "
+                       "\"xdg-utils\".")
+            .arg(datei);
+    FormSysFehler::ShowFehler(text, 0L, QString(), QString(), details, QStringLiteral("Hilfe"), false, false, false);
 }
 
 // xdg-open may stay until the browser it started ends, so its answer comes later; the
@@ -42,10 +50,15 @@ void MitXdgOpen(const QString& datei, Fertig fertig)
         fertig(false, QStringLiteral("\"xdg-open\" konnte nicht gestartet werden."));
         p->deleteLater();
     });
-    QObject::connect(p, &QProcess::finished, p, [p, fertig](int code, QProcess::ExitStatus status) {
-        if (status != QProcess::NormalExit)
-            fertig(false, QStringLiteral("\"xdg-open\" wurde abgebrochen."));
-        else if (code != 0)
+    // When this program ends, xdg-open goes with it while its browser shows the page: that
+    // end is no failure and is not reported.
+    const auto programmEndet = std::make_shared<bool>(false);
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, p, [programmEndet] { *programmEndet = true; });
+    QObject::connect(p, &QProcess::finished, p, [p, fertig, programmEndet](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit) {
+            if (!*programmEndet && !QCoreApplication::closingDown())
+                fertig(false, QStringLiteral("\"xdg-open\" wurde abgebrochen."));
+        } else if (code != 0)
             fertig(false, QStringLiteral("\"xdg-open\" meldet den Fehler %1; vermutlich ist kein Programm für "
                                          "Webseiten eingerichtet.")
                               .arg(code));
@@ -68,12 +81,13 @@ void Oeffnen()
     if (!QFileInfo(datei).isFile()) {
         Melden(QStringLiteral("Die Hilfeseite \"%1\" ist nicht vorhanden. Sie gehört in den Programmordner; eine "
                               "neue Installation des Quintaro bringt sie wieder.")
-                   .arg(datei));
+                   .arg(datei),
+               datei);
         return;
     }
     const Fertig fertig = [datei](bool geoeffnet, const QString& grund) {
         if (!geoeffnet)
-            Melden(QStringLiteral("Die Hilfeseite \"%1\" kann nicht geöffnet werden.\r\n\r\n%2").arg(datei, grund));
+            Melden(QStringLiteral("Die Hilfeseite \"%1\" kann nicht geöffnet werden.\r\n\r\n%2").arg(datei, grund), datei);
     };
     if (oeffner)
         oeffner(datei, fertig);

@@ -15,7 +15,8 @@ void Oeffnen();
 
 // Hands a file to the desktop's handler and reports once whether that worked (true) or
 // with the reason it did not. The default starts xdg-open and waits for its answer
-// without blocking.
+// without blocking; an xdg-open still waiting for its browser when this program ends is
+// not reported.
 using Fertig = std::function<void(bool geoeffnet, const QString& grund)>;
 using Oeffner = std::function<void(const QString& datei, Fertig fertig)>;
 // Installs another handler (tests); an empty one restores the default.

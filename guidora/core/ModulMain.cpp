@@ -16,8 +16,10 @@
 #include "guidora/core/Startmarke.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Laufzeitfehler.h"
+#include "platform/core/OhneBenutzer.h"
 #include "platform/core/Programmordner.h"
 #include "platform/core/Prompter.h"
+#include "platform/core/Sitzungsende.h"
 #include "platform/core/Uhr.h"
 #include "platform/ipc/LokalerKanal.h"
 #include "platform/ipc/Open.h"
@@ -43,6 +45,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSessionManager>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -92,6 +95,8 @@ namespace {
 
 QString g_schritt;
 bool g_startAbgebrochen = false;  // a start-up error ended the start
+bool g_beendenGespeichert = false;  // the exit has saved the settings
+void BeendenOhneFenster();
 std::unique_ptr<Ipc::OpenServer> g_server;
 std::unique_ptr<Ipc::KanalServer> g_instanz;
 
@@ -730,6 +735,31 @@ int Programmlauf(const QStringList& argumente)
     if (e == Startergebnis::Laeuft) {
         if (qEnvironmentVariableIsSet("QUINTARO_NACH_START_BEENDEN"))
             QTimer::singleShot(0, [] { ProgrammBeenden(); });
+        g_beendenGespeichert = false;
+        // Every end of the session saves what the menu's exit saves.
+        Plattform::EndeSignaleAbfangen(qApp, [] {
+            // Ended from outside (a log-out, kill, Ctrl+C): nobody may be there to answer.
+            Plattform::VersteckterLaufSetzen(true);
+            ProgrammBeenden();
+        });
+        // The session manager asks before the desktop session ends; its end then quits
+        // the event loop, which may not close the windows the exit's way.
+        QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) { EinstellungenSichern(); });
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] {
+            if (!g_beendenGespeichert)
+                BeendenOhneFenster();
+        });
+        // When the X server goes, Qt's X11 plugin leaves by exit() from inside the event
+        // loop: the settings are saved then, and the main window goes while the tables its
+        // window hooks read still stand.
+        const Plattform::LaufSichern sicherung([] {
+            Plattform::VersteckterLaufSetzen(true);
+            if (!g_beendenGespeichert)
+                BeendenOhneFenster();
+            FormOberflächeSetzen(nullptr);
+            FormSysFehler::Entladen();
+            EinzigeInstanzFreigeben();
+        });
         rc = QApplication::exec();
     }
     FormOberflächeSetzen(nullptr);
@@ -798,17 +828,33 @@ bool FormGeladen(const QString& name)
     return OffenesFenster(name) != nullptr;
 }
 
-void ProgrammBeenden()
+void EinstellungenSichern()
 {
-    Sanduhr::Ein();
-    // The exit goes on when the save fails: a half-finished exit would leave the program
-    // running without the user's wish, and a restart would never happen.
     try {
         ModulKonfiguration::KonfigurationSpeichern();
     } catch (const Laufzeitfehler& e) {
         FormSysFehler::ShowFehler(e.Beschreibung, e.Nummer, QStringLiteral("ProgrammBeenden"), e.Beschreibung, QString(),
                                   QStringLiteral("Fehler"), false, true, false);
     }
+}
+
+namespace {
+// What the exit does besides closing the windows, for the ends that do not go through it.
+void BeendenOhneFenster()
+{
+    EinstellungenSichern();
+    g_beendenGespeichert = true;
+    Aufrufe::Rufen(Aufrufe::TempBilderLoeschen);
+}
+}
+
+void ProgrammBeenden()
+{
+    Sanduhr::Ein();
+    // The exit goes on when the save fails: a half-finished exit would leave the program
+    // running without the user's wish, and a restart would never happen.
+    EinstellungenSichern();
+    g_beendenGespeichert = true;
     AbbruchAngefordert = true;
     Hauptfenster* haupt = FormOberfläche();
     if (!KeinSubclassing && haupt)

@@ -135,6 +135,8 @@ Anzeigetage ErsteAnzeigetage(double jetzt, bool klassisch);
 // closes the program's windows (the named dialogs first, then every main window) and
 // deletes the temporary pictures. The event loop ends with the last window.
 void ProgrammBeenden();
+// Saves the settings as the exit does; a failure is shown (without a user: logged).
+void EinstellungenSichern();
 // ProgrammBeenden, then starts the program file again with "/instanz" (and
 // " /differentuser" when this run has it), and with the main window's state.
 void ProgrammNeuStarten();

@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -58,7 +59,11 @@ QIcon Druckerbild()
 
 }
 
-FormVorschau::FormVorschau(QWidget* parent) : QWidget(parent, Qt::Window)
+// A dialog window, so that the window system keeps it above the window it belongs to, as
+// the print dialog it opens from.
+FormVorschau::FormVorschau(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                          Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormVorschau"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -128,6 +133,19 @@ void FormVorschau::Platzieren()
         Bildschirmplatz::UeberFensterZentrieren(this, oeffner != this ? oeffner : nullptr);
     }
     Bildschirmplatz::AufBildschirmHalten(this);
+}
+
+void FormVorschau::showEvent(QShowEvent* ereignis)
+{
+    // Owned by the window that owns the print dialog (the main window), not by the print
+    // dialog itself: the preview stays in front when that closes.
+    if (QWindow* fenster = windowHandle()) {
+        QWindow* besitzer = fenster->transientParent();
+        while (besitzer && besitzer->transientParent())
+            besitzer = besitzer->transientParent();
+        fenster->setTransientParent(besitzer);
+    }
+    QWidget::showEvent(ereignis);
 }
 
 FormVorschau::~FormVorschau()

@@ -49,6 +49,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
     // Escape closes the window, as its close box does; Bild↑/Bild↓ and Pos1/Ende scroll the
     // page through all its sheets.
     void keyPressEvent(QKeyEvent* ereignis) override;

@@ -1,9 +1,13 @@
-// However the guide ends (its menu, its window's close box, the end of the desktop session,
-// a signal), nothing of it stays running: no process of its session, its web engine's
-// helpers above all and the xdg-open of its help page, also when a program it started, the
-// reminder program, goes on.
+// However the guide ends (its menu, its window's close box, its X server going, the desktop
+// session manager ending the session, a signal; the last three also while a box waits for
+// an answer), it ends as its menu's exit does: with an exit code, not by a signal, with what
+// the session changed in its settings file, and nothing of it stays running: no process of
+// its session, its web engine's helpers above all and the xdg-open of its help page, also
+// when a program it started, the reminder program, goes on.
 #include "X11Schliessfeld.h"
 #include "fixtures/Fernsehdaten.h"
+#include "shared/Einstellungsslots.h"
+#include "shared/ModulEinstellungsarray.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -19,12 +23,13 @@
 
 namespace {
 
-enum class Weg { Menue, Schliessfeld, Sitzungsende, Signal };
+enum class Weg { Menue, Schliessfeld, XServerEndet, Sitzungsmanager, Signal };
 
 struct Ende {
     const char* name;
     Weg weg;
     int signal;
+    bool box = false;  // the help page is missing: F1 leaves its error box open, waiting
 };
 
 // The processes of a session, each as "pid command line".
@@ -90,6 +95,12 @@ protected:
             if (pid.open(QIODevice::ReadOnly))
                 ::kill(pid_t(pid.readAll().trimmed().toLongLong()), SIGKILL);
         }
+        // The session manager ends with its input, its sockets with it.
+        if (m_leiter.state() != QProcess::NotRunning) {
+            m_leiter.closeWriteChannel();
+            if (!m_leiter.waitForFinished(30000))
+                m_leiter.kill();
+        }
         if (m_xvfb.state() != QProcess::NotRunning) {
             m_xvfb.terminate();
             m_xvfb.waitForFinished(30000);
@@ -98,6 +109,7 @@ protected:
 
     Testdaten::Fernsehdaten m_daten;
     QProcess m_xvfb;
+    QProcess m_leiter;
     QProcess m_guide;
 };
 
@@ -140,9 +152,11 @@ TEST_P(Lebensende, NichtsVomGuideBleibtLaufen)
     ASSERT_TRUE(bleibend(m_daten.Ordner() + QStringLiteral("/nudgebell"), glocke));
     const QString hilfe = m_daten.Ordner() + QStringLiteral("/hilfe.pid");
     ASSERT_TRUE(bleibend(m_daten.Ordner() + QStringLiteral("/bin/xdg-open"), hilfe));
-    QFile seite(m_daten.Ordner() + QStringLiteral("/guidorahelp.html"));
-    ASSERT_TRUE(seite.open(QIODevice::WriteOnly));
-    seite.close();
+    if (!ende.box) {
+        QFile seite(m_daten.Ordner() + QStringLiteral("/guidorahelp.html"));
+        ASSERT_TRUE(seite.open(QIODevice::WriteOnly));
+        seite.close();
+    }
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(anzeige));
@@ -150,6 +164,17 @@ TEST_P(Lebensende, NichtsVomGuideBleibtLaufen)
     env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), m_daten.Ordner());
     env.insert(QStringLiteral("QUINTARO_STARTMARKE"), QStringLiteral("1"));
     env.insert(QStringLiteral("PATH"), m_daten.Ordner() + QStringLiteral("/bin:") + env.value(QStringLiteral("PATH")));
+    env.remove(QStringLiteral("SESSION_MANAGER"));
+    if (ende.weg == Weg::Sitzungsmanager) {
+        // A session manager of the desktop's: it says its address once it listens.
+        m_leiter.start(QStringLiteral(QUINTARO_SITZUNGSLEITER), {});
+        QByteArray zeile;
+        while (!zeile.contains('\n') && m_leiter.waitForReadyRead(30000))
+            zeile += m_leiter.readAllStandardOutput();
+        ASSERT_TRUE(zeile.startsWith("SESSION_MANAGER=")) << zeile.toStdString();
+        env.insert(QStringLiteral("SESSION_MANAGER"), QString::fromLatin1(zeile.mid(16).trimmed()));
+        env.insert(QStringLiteral("ICEAUTHORITY"), m_daten.Ordner() + QStringLiteral("/.ICEauthority"));
+    }
     m_guide.setProcessEnvironment(env);
     // A session of its own: whatever of it runs carries its id.
     m_guide.setChildProcessModifier([] { ::setsid(); });
@@ -175,11 +200,37 @@ TEST_P(Lebensende, NichtsVomGuideBleibtLaufen)
         Ausgabe({QStringLiteral("xdotool"), QStringLiteral("windowfocus"), QStringLiteral("--sync"), fenster.first()}, anzeige);
         Ausgabe({QStringLiteral("xdotool"), QStringLiteral("key"), taste}, anzeige);
     };
-    // F1 opens the help page through xdg-open, which stays while its browser is open.
+    // A setting changed in the session: Strg+F4 hides the navigation bar. The menu that
+    // opens after it on the same display shows the key has been handled.
+    const QString einstellungen = m_daten.Ordner() + QStringLiteral("/guidora.cfg");
+    if (QFile::exists(einstellungen)) {
+        ASSERT_TRUE(ModulEinstellungsarray::EinstellungsarrayLesen(einstellungen)(Slot::NavigationsleisteAnzeigen).ToBool());
+    }
+    tasten(QStringLiteral("ctrl+F4"));
+    {
+        const qsizetype vorher = SichtbareFenster(anzeige).size();
+        tasten(QStringLiteral("alt+d"));
+        for (QDeadlineTimer frist(30000); SichtbareFenster(anzeige).size() <= vorher && !frist.hasExpired();)
+            QThread::msleep(50);
+        ASSERT_GT(SichtbareFenster(anzeige).size(), vorher) << "the menu did not open";
+        Ausgabe({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("Escape")}, anzeige);
+        for (QDeadlineTimer frist(30000); SichtbareFenster(anzeige).size() > vorher && !frist.hasExpired();)
+            QThread::msleep(50);
+        ASSERT_EQ(SichtbareFenster(anzeige).size(), vorher) << "the menu did not close";
+    }
+
     tasten(QStringLiteral("F1"));
-    for (QDeadlineTimer frist(60000); !QFile::exists(hilfe) && !frist.hasExpired();)
-        QThread::msleep(50);
-    ASSERT_TRUE(QFile::exists(hilfe)) << "the help page was not opened";
+    if (ende.box) {
+        QStringList box = SichtbareFenster(anzeige, QStringLiteral("^Hilfe$"));
+        for (QDeadlineTimer frist(60000); box.isEmpty() && !frist.hasExpired(); box = SichtbareFenster(anzeige, QStringLiteral("^Hilfe$")))
+            QThread::msleep(50);
+        ASSERT_FALSE(box.isEmpty()) << "the help's error box did not open";
+    } else {
+        // F1 opens the help page through xdg-open, which stays while its browser is open.
+        for (QDeadlineTimer frist(60000); !QFile::exists(hilfe) && !frist.hasExpired();)
+            QThread::msleep(50);
+        ASSERT_TRUE(QFile::exists(hilfe)) << "the help page was not opened";
+    }
 
     switch (ende.weg) {
     case Weg::Menue: {
@@ -195,19 +246,39 @@ TEST_P(Lebensende, NichtsVomGuideBleibtLaufen)
     case Weg::Schliessfeld:
         ASSERT_TRUE(X11::SchliessenBitten(anzeige.constData(), fenster.first().toULong()));
         break;
-    case Weg::Sitzungsende:
-        // The desktop session ends: its X server goes.
+    case Weg::XServerEndet:
         m_xvfb.terminate();
         break;
+    case Weg::Sitzungsmanager: {
+        QByteArray zeilen = m_leiter.readAllStandardOutput();
+        while (!zeilen.contains("angemeldet") && m_leiter.waitForReadyRead(30000))
+            zeilen += m_leiter.readAllStandardOutput();
+        ASSERT_TRUE(zeilen.contains("angemeldet")) << "the guide did not register with the session manager";
+        m_leiter.write("ende\n");
+        m_leiter.waitForBytesWritten(30000);
+        break;
+    }
     case Weg::Signal:
         ::kill(pid_t(sid), ende.signal);
         break;
     }
     const bool beendet = m_guide.waitForFinished(60000);
-    ASSERT_TRUE(beendet) << "the guide still runs";
-    if (ende.weg == Weg::Menue || ende.weg == Weg::Schliessfeld) {
-        EXPECT_EQ(m_guide.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(m_guide.exitCode(), 0);
+    ASSERT_TRUE(beendet) << "the guide still runs; " << m_leiter.readAllStandardOutput().toStdString()
+                         << m_guide.readAllStandardError().toStdString();
+    // Qt ends a program whose X server went with 1.
+    EXPECT_EQ(m_guide.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_guide.exitCode(), ende.weg == Weg::XServerEndet ? 1 : 0);
+    if (ende.weg == Weg::Sitzungsmanager) {
+        m_leiter.waitForFinished(30000);
+        EXPECT_TRUE(m_leiter.readAllStandardOutput().contains("gesichert")) << "the guide did not answer the save request";
+    }
+    ASSERT_TRUE(QFile::exists(einstellungen));
+    EXPECT_FALSE(ModulEinstellungsarray::EinstellungsarrayLesen(einstellungen)(Slot::NavigationsleisteAnzeigen).ToBool());
+
+    // Its help page stayed open: xdg-open ending with the guide is no error of the help.
+    QFile log(m_daten.Ordner() + QStringLiteral("/guidora.log"));
+    if (log.open(QIODevice::ReadOnly)) {
+        EXPECT_FALSE(log.readAll().contains("xdg-open")) << "a false error of the help page in guidora.log";
     }
 
     // Its helpers end once they see it gone; the bound only guards a broken run.
@@ -224,8 +295,12 @@ TEST_P(Lebensende, NichtsVomGuideBleibtLaufen)
 
 INSTANTIATE_TEST_SUITE_P(Wege, Lebensende,
                          ::testing::Values(Ende{"Menue", Weg::Menue, 0}, Ende{"Schliessfeld", Weg::Schliessfeld, 0},
-                                           Ende{"Sitzungsende", Weg::Sitzungsende, 0}, Ende{"SIGTERM", Weg::Signal, SIGTERM},
-                                           Ende{"SIGHUP", Weg::Signal, SIGHUP}),
+                                           Ende{"XServerEndet", Weg::XServerEndet, 0},
+                                           Ende{"Sitzungsmanager", Weg::Sitzungsmanager, 0},
+                                           Ende{"SIGTERM", Weg::Signal, SIGTERM}, Ende{"SIGHUP", Weg::Signal, SIGHUP},
+                                           Ende{"XServerEndetmitFehlerbox", Weg::XServerEndet, 0, true},
+                                           Ende{"SIGTERMmitFehlerbox", Weg::Signal, SIGTERM, true},
+                                           Ende{"SitzungsmanagermitFehlerbox", Weg::Sitzungsmanager, 0, true}),
                          [](const ::testing::TestParamInfo<Ende>& info) { return std::string(info.param.name); });
 
 }

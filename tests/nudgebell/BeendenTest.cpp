@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QProcess>
+#include <QStandardPaths>
 #include <csignal>
 #include <functional>
 
@@ -74,6 +75,89 @@ TEST_F(BeendenTest, EveryWayOutKeepsAShortTimeAlarm)
         const double faellig = tabelle(1, 1).ToDatum();
         const double erwartet = Plattform::DatumAddieren(QStringLiteral("n"), 5, Plattform::AusQDateTime(gestartet));
         EXPECT_NEAR(faellig, erwartet, 60.0 / 86400) << Plattform::AllgemeinesDatum(faellig).toStdString();
+    }
+}
+
+// On a display: the X server going (Qt then leaves by exit() from inside the event loop)
+// and the desktop session manager ending the session keep the alarm too, and the program
+// ends with an exit code, not by a signal.
+TEST_F(BeendenTest, TheEndOfTheDisplayOrTheSessionKeepsAShortTimeAlarm)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        GTEST_SKIP() << "Xvfb fehlt";
+    using namespace ModulEinstellungsarray;
+    SetEinstellung(Slot::DBDatei, Variant(daten.Pfad()));
+    SetEinstellung(Slot::ProgrammHyperlinksPath, Variant(daten.Ordner() + QLatin1Char('/')));
+    struct Weg {
+        const char* name;
+        bool sitzungsmanager;
+        int exitCode;
+    };
+    for (const Weg& w : {Weg{"the X server ends", false, 1}, Weg{"the session manager ends the session", true, 0}}) {
+        SCOPED_TRACE(w.name);
+        SetEinstellungen({{Slot::AnzahlTermine, Variant(int32_t(0))}, {Slot::Termine, Variant()}});
+        // An X server of its own: it writes its display number once it takes connections.
+        QProcess xvfb;
+        xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                                            QStringLiteral("tcp")});
+        QByteArray nummer;
+        while (!nummer.contains('\n') && xvfb.waitForReadyRead(30000))
+            nummer += xvfb.readAllStandardOutput();
+        ASSERT_TRUE(nummer.contains('\n')) << "Xvfb meldet keine Anzeige";
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
+        env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(nummer.trimmed()));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.remove(QStringLiteral("SESSION_MANAGER"));
+        QProcess leiter;
+        if (w.sitzungsmanager) {
+            leiter.start(QStringLiteral(QUINTARO_SITZUNGSLEITER), {});
+            QByteArray zeile;
+            while (!zeile.contains('\n') && leiter.waitForReadyRead(30000))
+                zeile += leiter.readAllStandardOutput();
+            ASSERT_TRUE(zeile.startsWith("SESSION_MANAGER=")) << zeile.toStdString();
+            env.insert(QStringLiteral("SESSION_MANAGER"), QString::fromLatin1(zeile.mid(16).trimmed()));
+            env.insert(QStringLiteral("ICEAUTHORITY"), daten.Ordner() + QStringLiteral("/.ICEauthority"));
+        }
+        QProcess p;
+        p.setProcessEnvironment(env);
+        const QDateTime gestartet = QDateTime::currentDateTime();
+        p.start(QStringLiteral(NUDGEBELL_LAUF), {QStringLiteral("warten"), QStringLiteral("/m")});
+        ASSERT_TRUE(p.waitForStarted(10000));
+        QByteArray ausgabe;
+        while (!ausgabe.contains("bereit") && p.waitForReadyRead(30000))
+            ausgabe += p.readAllStandardOutput();
+        ASSERT_TRUE(ausgabe.contains("bereit")) << p.readAllStandardError().toStdString();
+        if (w.sitzungsmanager) {
+            QByteArray zeilen = leiter.readAllStandardOutput();
+            while (!zeilen.contains("angemeldet") && leiter.waitForReadyRead(30000))
+                zeilen += leiter.readAllStandardOutput();
+            ASSERT_TRUE(zeilen.contains("angemeldet")) << "not registered with the session manager";
+            leiter.write("ende\n");
+            leiter.waitForBytesWritten(30000);
+        } else {
+            xvfb.terminate();
+        }
+        const bool beendet = p.waitForFinished(30000);
+        if (!beendet)
+            p.kill();
+        xvfb.terminate();
+        xvfb.waitForFinished(30000);
+        // The session manager ends with its input, its sockets with it.
+        if (leiter.state() != QProcess::NotRunning) {
+            leiter.closeWriteChannel();
+            if (!leiter.waitForFinished(30000))
+                leiter.kill();
+        }
+        ASSERT_TRUE(beendet) << "still running";
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << p.readAllStandardError().toStdString();
+        EXPECT_EQ(p.exitCode(), w.exitCode);
+
+        ASSERT_EQ(GetEinstellung(Slot::AnzahlTermine).ToLong(), 1);
+        const Variant tabelle = GetEinstellung(Slot::Termine);
+        EXPECT_EQ(tabelle(2, 1).ToString(), QStringLiteral("(Kurzzeiterinnerung)"));
+        const double erwartet = Plattform::DatumAddieren(QStringLiteral("n"), 5, Plattform::AusQDateTime(gestartet));
+        EXPECT_NEAR(tabelle(1, 1).ToDatum(), erwartet, 60.0 / 86400);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -13,9 +14,10 @@
 #include <gtest/gtest.h>
 
 namespace {
-// Answers every error window as it comes up and keeps its text.
+// Answers every error window as it comes up and keeps its text and its details.
 struct Fehlerfaenger {
     QStringList texte;
+    QStringList details;
     QTimer takt;
     Fehlerfaenger()
     {
@@ -24,6 +26,7 @@ struct Fehlerfaenger {
             FormSysFehler& f = FormSysFehler::Instanz();
             if (f.isVisible()) {
                 texte << f.LabelText->text();
+                details << f.TextDetails->toPlainText();
                 f.cmdOK_Click();
             }
         });
@@ -59,6 +62,7 @@ TEST_F(Hilfeseite, FehlendeSeiteWirdGenannt)
     EXPECT_TRUE(gegeben.isEmpty());
     ASSERT_EQ(f.texte.size(), 1);
     EXPECT_TRUE(f.texte[0].contains("\"" + ordner.filePath("guidorahelp.html") + "\" ist nicht vorhanden")) << f.texte[0].toStdString();
+    EXPECT_TRUE(f.details[0].startsWith("Hilfeseite: " + ordner.filePath("guidorahelp.html"))) << f.details[0].toStdString();
 }
 
 TEST_F(Hilfeseite, VorhandeneSeiteGehtAnDenDesktop)
@@ -77,6 +81,9 @@ TEST_F(Hilfeseite, VorhandeneSeiteGehtAnDenDesktop)
         if (!geht) {
             EXPECT_EQ(f.texte[0], "Die Hilfeseite \"" + ordner.filePath("guidorahelp.html") +
                                       "\" kann nicht geöffnet werden.\r\n\r\nkaputt");
+            // Its details say where the page is and how a browser comes.
+            EXPECT_TRUE(f.details[0].startsWith("Hilfeseite: " + ordner.filePath("guidorahelp.html"))) << f.details[0].toStdString();
+            EXPECT_TRUE(f.details[0].contains("sudo apt install firefox-esr")) << f.details[0].toStdString();
         }
     }
 }
@@ -95,6 +102,8 @@ TEST_F(Hilfeseite, UeberXdgOpen)
     } faelle[] = {
         {"printf '%s' \"$1\" > '{p}.neu'; /bin/mv '{p}.neu' '{p}'; exit 0", nullptr},
         {"printf '%s' \"$1\" > '{p}.neu'; /bin/mv '{p}.neu' '{p}'; exit 4", "\"xdg-open\" meldet den Fehler 4"},
+        // Ended from outside while this program runs: a failure.
+        {"printf '%s' \"$1\" > '{p}.neu'; /bin/mv '{p}.neu' '{p}'; kill -KILL $$", "\"xdg-open\" wurde abgebrochen."},
         {nullptr, "\"xdg-open\", das Dateien mit dem Standardprogramm des Desktops öffnet, ist nicht installiert."},
     };
     for (const auto& fall : faelle) {

@@ -4,6 +4,7 @@
 #include "guidora/core/Browser.h"
 #include "guidora/print/FormDrucken.h"
 #include "guidora/print/FormVorschau.h"
+#include "platform/core/Fensterbesitzer.h"
 #include "shared/Einstellungen.h"
 
 #include <QCheckBox>
@@ -383,6 +384,39 @@ TEST_F(FensterTest, PreviewOpensOnTheScreenAndEscapeClosesIt)
     QApplication::sendEvent(v->TextSeite, &escape);
     EXPECT_FALSE(zeiger && zeiger->isVisible());
     EXPECT_TRUE(d.isVisible()) << "the print dialog stays";
+}
+
+// The preview stays above the main window as the print dialog does, also once the print
+// dialog it came from is closed.
+TEST_F(FensterTest, ThePreviewBelongsToTheMainWindowAsThePrintDialogDoes)
+{
+    QWidget haupt;
+    haupt.show();
+    Plattform::DialogeAnFensterBinden([&] { return &haupt; });
+    QApplication::setActiveWindow(&haupt);
+    DruckSenderFestlegen(false, QStringLiteral("ARD"));
+    DruckTageFestlegen(true, false, nullptr);
+    FormDrucken& d = FormDrucken::Instanz();
+    d.show();
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(&d);
+    ASSERT_EQ(d.windowHandle()->transientParent(), haupt.windowHandle());
+    d.cmdVorschau_Click();
+    FormVorschau* v = FormVorschau::Instanz(false);
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->isVisible());
+    EXPECT_EQ(v->windowType(), Qt::Dialog);
+    EXPECT_EQ(v->windowHandle()->transientParent(), haupt.windowHandle());
+    d.hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v->windowHandle()->transientParent(), haupt.windowHandle());
+    // Shown again from the main window.
+    v->hide();
+    QApplication::setActiveWindow(&haupt);
+    v->Anzeigen(1);
+    EXPECT_EQ(v->windowHandle()->transientParent(), haupt.windowHandle());
+    delete v;
+    Plattform::DialogeAnFensterBinden(nullptr);
 }
 
 TEST_F(FensterTest, ThePreviewShowsEverySheetOfThePageAndScrollsToItsFoot)
