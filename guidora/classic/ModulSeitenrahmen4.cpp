@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <array>
+#include <cstring>
 
 namespace ModulSeitenrahmen4 {
 
@@ -208,16 +209,51 @@ bool LaeuftJetzt(const QString& senderKennung, int32_t pos)
 {
     if (pos == 0)
         return false;
-    const int16_t index = GemeinsamesModul::GetSenderIndex(senderKennung);
-    if (index < 1)
+    return LaeuftJetzt(GemeinsamesModul::GetSenderIndex(senderKennung), pos);
+}
+
+bool LaeuftJetzt(int16_t senderIndex, int32_t pos)
+{
+    if (pos == 0 || senderIndex < 1)
         return false;
-    const auto& sender = GemeinsamesModul::colAlleSender(index);
+    const auto& sender = GemeinsamesModul::colAlleSender(senderIndex);
     return !sender->SendungAktuell.IstNichts() && sender->SendungAktuell->Pos == pos;
+}
+
+Senderplaetze::Senderplaetze()
+{
+    const int n = GemeinsamesModul::colAlleSender.Count();
+    m_plaetze.reserve(n);
+    for (int i = 1; i <= n; ++i) {
+        const QString key = GemeinsamesModul::colAlleSender.Item(i)->Key.toLower();
+        if (!m_plaetze.contains(key))
+            m_plaetze.insert(key, int16_t(i));
+    }
+    for (int i = 1; i <= n; ++i) {
+        const QString& key = GemeinsamesModul::colAlleSender.Item(i)->Key;
+        if (!m_genau.contains(key))
+            m_genau.insert(key, m_plaetze.value(key.toLower()));
+    }
+}
+
+int16_t Senderplaetze::Index(const QString& senderKennung) const
+{
+    const auto genau = m_genau.constFind(senderKennung);
+    return genau != m_genau.constEnd() ? *genau : m_plaetze.value(senderKennung.toLower(), 0);
 }
 
 bool LaeuftHeuteNoch(double beginn)
 {
     const double jetzt = Plattform::Jetzt();
+    // The same texts compared as digits, without making them.
+    char b[8], j[8];
+    if (Plattform::DatumsziffernSchreiben(beginn, true, b) && Plattform::DatumsziffernSchreiben(jetzt, true, j)) {
+        if (std::memcmp(b, j, 8) != 0)
+            return false;
+        Plattform::DatumsziffernSchreiben(beginn, false, b);
+        Plattform::DatumsziffernSchreiben(jetzt, false, j);
+        return std::memcmp(b, j, 6) > 0;
+    }
     return Fmt(beginn, QStringLiteral("YYYYMMDD")) == Fmt(jetzt, QStringLiteral("YYYYMMDD"))
            && Fmt(beginn, QStringLiteral("HHNNSS")) > Fmt(jetzt, QStringLiteral("HHNNSS"));
 }
@@ -284,6 +320,50 @@ QString SendungSymboleHTML(const Dao::Recordset& rs, bool NurFilmUndBewertung)
     for (const Merkmal& m : Merkmale)
         if (FeldWahr(rs, m.spalte))
             s += Symbol(QString::fromLatin1(m.bild), QString::fromUtf8(m.alt));
+    return s;
+}
+
+Symbolspalten::Symbolspalten(const Dao::Recordset& rs)
+{
+    auto nummer = [&](const char* spalte) {
+        try {
+            return rs.Feldnummer(QString::fromLatin1(spalte));
+        } catch (const Laufzeitfehler&) {
+            return -1;   // asked by name again where it is read, with its error
+        }
+    };
+    film = nummer("KzFilm");
+    bewertung = nummer("Bewertung");
+    for (const Merkmal& m : Merkmale)
+        merkmale.push_back(nummer(m.spalte));
+}
+
+QString SendungSymboleHTML(const Dao::Recordset& rs, const Symbolspalten& spalten, bool NurFilmUndBewertung)
+{
+    // Each symbol's text, made once: film, the ratings 1 to 5, the features.
+    static const auto symbole = [] {
+        std::array<QString, 6 + std::size(Merkmale)> a;
+        a[0] = Symbol(QStringLiteral("velmora_symbol-film.gif"), QStringLiteral("Film"));
+        for (int i = 1; i <= 5; ++i)
+            a[std::size_t(i)] = Symbol(Bewertungsbild(i), Bewertungstext(i));
+        for (std::size_t i = 0; i < std::size(Merkmale); ++i)
+            a[6 + i] = Symbol(QString::fromLatin1(Merkmale[i].bild), QString::fromUtf8(Merkmale[i].alt));
+        return a;
+    }();
+    auto wahr = [&](int nummer, const char* spalte) {
+        return nummer < 0 ? FeldWahr(rs, spalte) : FeldWahr(rs.Wert(nummer));
+    };
+    QString s;
+    if (wahr(spalten.film, "KzFilm"))
+        s += symbole[0];
+    const int32_t bewertung = spalten.bewertung < 0 ? FeldZahl(rs, "Bewertung", 0) : FeldZahl(rs.Wert(spalten.bewertung), 0);
+    if (bewertung >= 1 && bewertung <= 5)
+        s += symbole[std::size_t(bewertung)];
+    if (NurFilmUndBewertung)
+        return s;
+    for (std::size_t i = 0; i < std::size(Merkmale); ++i)
+        if (wahr(spalten.merkmale[i], Merkmale[i].spalte))
+            s += symbole[6 + i];
     return s;
 }
 
@@ -375,7 +455,13 @@ QString Sendername(const QString& senderKennung)
 
 QString Senderzelle(const QString& schrift, const QString& senderKennung)
 {
-    return QStringLiteral("<TD valign=top align=left>") + schrift + QStringLiteral("<B><nobr>") + H(Sendername(senderKennung))
+    return Senderzelle(schrift, senderKennung, GemeinsamesModul::GetSenderIndex(senderKennung));
+}
+
+QString Senderzelle(const QString& schrift, const QString& senderKennung, int16_t senderIndex)
+{
+    const QString& name = senderIndex < 1 ? senderKennung : GemeinsamesModul::colAlleSender(senderIndex)->Bezeichnung;
+    return QStringLiteral("<TD valign=top align=left>") + schrift + QStringLiteral("<B><nobr>") + H(name)
            + QStringLiteral("</nobr></B></TD>");
 }
 
@@ -396,6 +482,12 @@ QString Zeilenmarken(const Dao::Recordset& rs, bool laufend, int32_t pos, double
 QString Symbolzelle(const Dao::Recordset& rs, int32_t pos)
 {
     return QStringLiteral("<TD valign=top>") + SendungSymboleHTML(rs, false) + AufzeichnungErinnerung(pos, false)
+           + QStringLiteral("</TD>");
+}
+
+QString Symbolzelle(const Dao::Recordset& rs, const Symbolspalten& spalten, int32_t pos)
+{
+    return QStringLiteral("<TD valign=top>") + SendungSymboleHTML(rs, spalten, false) + AufzeichnungErinnerung(pos, false)
            + QStringLiteral("</TD>");
 }
 

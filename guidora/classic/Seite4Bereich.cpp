@@ -61,9 +61,11 @@ void cSeitenbauer4::ShowBereich(double UhrzeitVon, double UhrzeitBis, double Dat
     const QString g2 = Groesse(w, 2);
     const double jetzt = Plattform::Jetzt();
     Schattierung schatten;
+    const Senderplaetze plaetze;
+    const Symbolspalten symbolspalten(rs);
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString key = Feldtext(rs, "SenderKennung");
-        const int16_t index = GemeinsamesModul::GetSenderIndex(key);
+        const int16_t index = plaetze.Index(key);
         if (index < 1)
             continue;
         const int32_t pos = FeldZahl(rs, "Pos");
@@ -74,7 +76,7 @@ void cSeitenbauer4::ShowBereich(double UhrzeitVon, double UhrzeitBis, double Dat
             hintergrund.clear();
             farbe = QStringLiteral("#C8C8C8");
         }
-        const bool laufend = LaeuftJetzt(key, pos);
+        const bool laufend = LaeuftJetzt(index, pos);
         if (laufend) {
             hintergrund = QStringLiteral("bgcolor='") + QLatin1String(FarbeLaufend) + QStringLiteral("'");
             farbe = QStringLiteral("#000000");
@@ -102,9 +104,9 @@ void cSeitenbauer4::ShowBereich(double UhrzeitVon, double UhrzeitBis, double Dat
         f.Zeile(QStringLiteral("</B></TD>"));
         f.Zeile(QStringLiteral("<TD></TD>"));
 
-        f.Zeile(Senderzelle(QStringLiteral("<FONT FACE=Verdana SIZE=") + g2 + farbteil, key));
+        f.Zeile(Senderzelle(QStringLiteral("<FONT FACE=Verdana SIZE=") + g2 + farbteil, key, index));
 
-        f.Zeile(Symbolzelle(rs, pos));
+        f.Zeile(Symbolzelle(rs, symbolspalten, pos));
         f.Zeile(QStringLiteral("<TD></TD>"));
         f.Zeile(QStringLiteral("<TD valign=top>"));
 

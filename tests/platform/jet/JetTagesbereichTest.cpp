@@ -177,3 +177,22 @@ TEST_F(Tagesbereich, EinDatumAlsTextInDerSpalteZaehltWieVorher)
 }
 
 }  // namespace
+
+namespace {
+
+// Format's digits of a day and a time of day, from numbers, texts and Null, as the general rule writes them.
+TEST_F(Tagesbereich, FormatsZiffernWieDasAllgemeineMuster)
+{
+    Roh("INSERT INTO Sendungen (Pos, SenderKennung, Beginn, Dauer, Titel) VALUES (31, 'ARD', '02.03.2014 20:30:00', '30', 't'),"
+        " (32, 'ARD', 41700, '30', 't'), (33, 'ARD', -1.75, '30', 't')");
+    const QStringList kurz = Zeilen(QStringLiteral("Select Pos, Format(Beginn,'YYYYMMDD'), Format(Beginn,'hhnnss') from Sendungen"
+                                                   " Order by Pos"));
+    const QStringList allgemein = Zeilen(QStringLiteral("Select Pos, Format(Beginn,'YYYY\"\"MMDD'), Format(Beginn,'hh\"\"nnss')"
+                                                        " from Sendungen Order by Pos"));
+    EXPECT_EQ(kurz, allgemein);
+    EXPECT_EQ(kurz.size(), 25);
+    EXPECT_TRUE(kurz.contains(QStringLiteral("31|20140302|203000")));
+    EXPECT_TRUE(kurz.contains(QStringLiteral("16|NULL|NULL")));
+}
+
+}  // namespace
