@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <array>
-#include <cstring>
 
 namespace ModulSeitenrahmen4 {
 
@@ -157,6 +156,25 @@ bool FeldWahr(const Dao::Recordset& rs, const char* spalte) { return FeldWahr(We
 int32_t FeldZahl(const Dao::Recordset& rs, const char* spalte, int32_t ersatz) { return FeldZahl(Wert(rs, spalte), ersatz); }
 double FeldDatum(const Dao::Recordset& rs, const char* spalte) { return FeldDatum(Wert(rs, spalte)); }
 
+Variant Zeilenwerte::Wert(const char* spalte) const
+{
+    for (const auto& [name, nummer] : m_nummern)
+        if (name == spalte)
+            return nummer < 0 ? ::ModulSeitenrahmen4::Wert(m_rs, spalte) : m_rs.Wert(nummer);
+    int nummer = -1;
+    try {
+        nummer = m_rs.Feldnummer(QString::fromLatin1(spalte));
+    } catch (const Laufzeitfehler&) {
+    }
+    m_nummern.emplace_back(spalte, nummer);
+    return nummer < 0 ? ::ModulSeitenrahmen4::Wert(m_rs, spalte) : m_rs.Wert(nummer);
+}
+
+QString Feldtext(const Zeilenwerte& z, const char* spalte) { return Feldtext(z.Wert(spalte)); }
+bool FeldWahr(const Zeilenwerte& z, const char* spalte) { return FeldWahr(z.Wert(spalte)); }
+int32_t FeldZahl(const Zeilenwerte& z, const char* spalte, int32_t ersatz) { return FeldZahl(z.Wert(spalte), ersatz); }
+double FeldDatum(const Zeilenwerte& z, const char* spalte) { return FeldDatum(z.Wert(spalte)); }
+
 QString Feldtext(const Variant& v) { return v.IstNull() || v.IstEmpty() ? QString() : v.ToString(); }
 
 bool FeldWahr(const Variant& v)
@@ -245,15 +263,14 @@ int16_t Senderplaetze::Index(const QString& senderKennung) const
 bool LaeuftHeuteNoch(double beginn)
 {
     const double jetzt = Plattform::Jetzt();
-    // The same texts compared as digits, without making them.
-    char b[8], j[8];
-    if (Plattform::DatumsziffernSchreiben(beginn, true, b) && Plattform::DatumsziffernSchreiben(jetzt, true, j)) {
-        if (std::memcmp(b, j, 8) != 0)
-            return false;
-        Plattform::DatumsziffernSchreiben(beginn, false, b);
-        Plattform::DatumsziffernSchreiben(jetzt, false, j);
-        return std::memcmp(b, j, 6) > 0;
-    }
+    // The same texts compared as the day and second they are written from, in the years
+    // they are written with four digits.
+    static const auto erster = qint64(Plattform::AusQDate(QDate(1, 1, 1))), letzter = qint64(Plattform::AusQDate(QDate(9999, 12, 31)));
+    qint64 tagB = 0, sekB = 0, tagJ = 0, sekJ = 0;
+    Plattform::TagUndSekunde(beginn, tagB, sekB);
+    Plattform::TagUndSekunde(jetzt, tagJ, sekJ);
+    if (tagB >= erster && tagB <= letzter && tagJ >= erster && tagJ <= letzter)
+        return tagB == tagJ && sekB > sekJ;
     return Fmt(beginn, QStringLiteral("YYYYMMDD")) == Fmt(jetzt, QStringLiteral("YYYYMMDD"))
            && Fmt(beginn, QStringLiteral("HHNNSS")) > Fmt(jetzt, QStringLiteral("HHNNSS"));
 }
@@ -445,6 +462,12 @@ QString KurztextBlock(const Werte4& w, const Dao::Recordset& rs)
                          Feldtext(rs, "Originaltitel"), FeldWahr(rs, "KzWiederholung"));
 }
 
+QString KurztextBlock(const Werte4& w, const Zeilenwerte& z)
+{
+    return KurztextBlock(w, Feldtext(z, "Genre"), Feldtext(z, "KurzBeschreibung"), FeldWahr(z, "KzFilm"),
+                         Feldtext(z, "Originaltitel"), FeldWahr(z, "KzWiederholung"));
+}
+
 // ---- Cells of a list row ----------------------------------------------------------
 
 QString Sendername(const QString& senderKennung)
@@ -497,6 +520,14 @@ QString Titelblock(const Werte4& w, const Dao::Recordset& rs, const QString& far
            + Seitentext::SuchbegriffeHervorheben(TitelHTML(Feldtext(rs, "Titel")), markieren) + QStringLiteral("</A></B>")
            + ShowviewBlock(w, Feldtext(rs, "Showview"), Feldtext(rs, "ShowviewVPS"))
            + Seitentext::SuchbegriffeHervorheben(KurztextBlock(w, rs), markieren);
+}
+
+QString Titelblock(const Werte4& w, const Zeilenwerte& z, const QString& farbe, const QString& link, const TextListe* markieren)
+{
+    return QStringLiteral("<FONT FACE=Verdana Size=") + Groesse(w, 2) + QStringLiteral(" Color='") + farbe + QStringLiteral("'><B>") + link
+           + Seitentext::SuchbegriffeHervorheben(TitelHTML(Feldtext(z, "Titel")), markieren) + QStringLiteral("</A></B>")
+           + ShowviewBlock(w, Feldtext(z, "Showview"), Feldtext(z, "ShowviewVPS"))
+           + Seitentext::SuchbegriffeHervorheben(KurztextBlock(w, z), markieren);
 }
 
 // ---- Row colours, spacer cells ----------------------------------------------------

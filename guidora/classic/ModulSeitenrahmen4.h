@@ -98,6 +98,21 @@ int32_t FeldZahl(const Dao::Recordset& rs, const char* spalte, int32_t ersatz = 
 // A date column; Null gives 0.
 double FeldDatum(const Dao::Recordset& rs, const char* spalte);
 // The same four from a column's value, however the row was read.
+// The same values of a recordset's rows, each column looked up by its name once.
+class Zeilenwerte {
+public:
+    explicit Zeilenwerte(const Dao::Recordset& rs) : m_rs(rs) {}
+    Variant Wert(const char* spalte) const;
+    const Dao::Recordset& Recordset() const { return m_rs; }
+
+private:
+    const Dao::Recordset& m_rs;
+    mutable std::vector<std::pair<const char*, int>> m_nummern;   // -1: asked by name, with its error
+};
+QString Feldtext(const Zeilenwerte& z, const char* spalte);
+bool FeldWahr(const Zeilenwerte& z, const char* spalte);
+int32_t FeldZahl(const Zeilenwerte& z, const char* spalte, int32_t ersatz = 0);
+double FeldDatum(const Zeilenwerte& z, const char* spalte);
 QString Feldtext(const Variant& v);
 bool FeldWahr(const Variant& v);
 int32_t FeldZahl(const Variant& v, int32_t ersatz = 0);
@@ -181,6 +196,7 @@ QString KurztextBlock(const Werte4& w, const QString& genre, const QString& kurz
                       const QString& originaltitel, bool kzWiederholung);
 // The same from the current row's columns.
 QString KurztextBlock(const Werte4& w, const Dao::Recordset& rs);
+QString KurztextBlock(const Werte4& w, const Zeilenwerte& z);
 
 // ---- Cells of a list row ----------------------------------------------------------
 
@@ -212,6 +228,8 @@ QString Symbolzelle(const Dao::Recordset& rs, const Symbolspalten& spalten, int3
 // The title in its colour behind link (a SendungsoptionenLink), the codes and the extra
 // text; with markieren the search words are marked in the title and the extra text.
 QString Titelblock(const Werte4& w, const Dao::Recordset& rs, const QString& farbe, const QString& link,
+                   const TextListe* markieren = nullptr);
+QString Titelblock(const Werte4& w, const Zeilenwerte& z, const QString& farbe, const QString& link,
                    const TextListe* markieren = nullptr);
 
 // ---- Row colours, spacer cells ----------------------------------------------------

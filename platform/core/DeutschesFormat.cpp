@@ -56,7 +56,14 @@ bool DatumsziffernSchreiben(double datum, bool tag, char* ziel)
 
 QString FormatDatum(double datum, const QString& muster)
 {
-    // The two digit patterns of day and time of day, in any case, straight.
+    // The digit patterns of day and time of day, in any case, and the list pages' time, straight.
+    if (muster == QLatin1String("h:nn")) {
+        qint64 tag = 0, sek = 0;
+        TagUndSekunde(datum, tag, sek);
+        const int minute = int(sek / 60 % 60);
+        return QString::number(sek / 3600) + QLatin1Char(':') + QLatin1Char(char('0' + minute / 10))
+               + QLatin1Char(char('0' + minute % 10));
+    }
     if (muster.size() == 8 || muster.size() == 6) {
         const bool tag = muster.size() == 8;
         char z[8];

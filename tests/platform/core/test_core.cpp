@@ -239,10 +239,10 @@ TEST(Format, DayAndTimeDigitsAsThePattern)
                             DateSerial(9999, 12, 31) + 1,
                             -800000};
     for (const double d : werte)
-        for (const char* muster : {"YYYYMMDD", "yyyymmdd", "HHNNSS", "hhnnss", "YyyYmMdD"}) {
+        for (const char* muster : {"YYYYMMDD", "yyyymmdd", "HHNNSS", "hhnnss", "YyyYmMdD", "h:nn"}) {
             // The same letters with an empty quote between them take the general rule.
             QString allgemein = QString::fromLatin1(muster);
-            allgemein.insert(allgemein.size() == 8 ? 4 : 2, QStringLiteral("\"\""));
+            allgemein.insert(allgemein.size() == 8 ? 4 : allgemein.size() == 6 ? 2 : 1, QStringLiteral("\"\""));
             EXPECT_EQ(FormatDatum(d, QString::fromLatin1(muster)), FormatDatum(d, allgemein)) << d << " " << muster;
         }
     char z[8];
