@@ -303,22 +303,34 @@ bool FormatVergleich(const Ausdruck& a, const Ausdruck& spalte, QLatin1String mu
 }
 
 // The seconds of the day whose "HHNNSS" text stands in the relation to the six digits.
-// Digits of equal length compare as the numbers they spell, under the collation too.
+// Digits of equal length compare as the numbers they spell, under the collation too, and
+// that number grows with the second.
 void Sekunden(const QString& op, qint64 wert, Kasten& k)
 {
-    qint64 von = TagSek, bis = -1;
-    for (qint64 x = 0; x < TagSek; ++x) {
-        const qint64 code = x / 3600 * 10000 + x / 60 % 60 * 100 + x % 60;
-        const bool gilt = op == QLatin1String("=")    ? code == wert
-                          : op == QLatin1String("<")  ? code < wert
-                          : op == QLatin1String("<=") ? code <= wert
-                          : op == QLatin1String(">")  ? code > wert
-                          : op == QLatin1String(">=") ? code >= wert
-                                                      : true;
-        if (gilt) {
-            von = std::min(von, x);
-            bis = x;
+    auto code = [](qint64 x) { return x / 3600 * 10000 + x / 60 % 60 * 100 + x % 60; };
+    auto erste = [&](qint64 w) {   // the first second whose number is w or more; TagSek for none
+        qint64 von = 0, bis = TagSek;
+        while (von < bis) {
+            const qint64 mitte = (von + bis) / 2;
+            if (code(mitte) < w)
+                von = mitte + 1;
+            else
+                bis = mitte;
         }
+        return von;
+    };
+    qint64 von = 0, bis = TagSek - 1;
+    if (op == QLatin1String(">="))
+        von = erste(wert);
+    else if (op == QLatin1String(">"))
+        von = erste(wert + 1);
+    else if (op == QLatin1String("<="))
+        bis = erste(wert + 1) - 1;
+    else if (op == QLatin1String("<"))
+        bis = erste(wert) - 1;
+    else if (op == QLatin1String("=")) {
+        von = erste(wert);
+        bis = von < TagSek && code(von) == wert ? von : -1;
     }
     k.sekVon = std::max(k.sekVon, von);
     k.sekBis = std::min(k.sekBis, bis);

@@ -115,6 +115,10 @@ TEST_F(Tagesbereich, DieselbenZeilenWieDieFormatbedingungenAllein)
         {"Sommerzeit beginnt", QStringLiteral(" Where Format(Beginn,'YYYYMMDD')='20140330' and Format(Beginn,'HHNNSS')<'030000' "),
          {"18", "17"}},
         {"Sommerzeit endet", QStringLiteral(" Where Format(Beginn,'YYYYMMDD')='20141026' "), {"20", "21"}},
+        {"keine Uhrzeit: Minute 60", tag + QStringLiteral(" and Format(Beginn,'HHNNSS')>='206000' "), {"7", "8", "2", "14"}},
+        {"vor, gleich, nach", tag + QStringLiteral(" and (Format(Beginn,'HHNNSS')<'201000' or Format(Beginn,'HHNNSS')='201200'"
+                                                   " or Format(Beginn,'HHNNSS')>'215959') "),
+         {"12", "1", "6", "5", "4", "8", "2", "14"}},
         {"Zeit zwischen zwei Texten", tag + QStringLiteral(" and Format(Beginn,'HHNNSS') Between '201000' and '201459' "),
          {"5", "4"}},
         {"Tag oder Tag", QStringLiteral(" Where (Format(Beginn,'YYYYMMDD')='20140301' or Format(Beginn,'YYYYMMDD')='20140303')"
