@@ -212,7 +212,6 @@ QString Bezug(const Quelle& q)
     return q.alias.isEmpty() ? q.name : q.alias;
 }
 
-
 // ---- a formatted day as a range on its date column ----------------------
 // "Format(Beginn,'YYYYMMDD')='20261224'" and the times of day beside it select rows
 // of one range of Beginn; written as that range in front of the conditions as they
