@@ -156,6 +156,25 @@ bool FeldWahr(const Dao::Recordset& rs, const char* spalte) { return FeldWahr(We
 int32_t FeldZahl(const Dao::Recordset& rs, const char* spalte, int32_t ersatz) { return FeldZahl(Wert(rs, spalte), ersatz); }
 double FeldDatum(const Dao::Recordset& rs, const char* spalte) { return FeldDatum(Wert(rs, spalte)); }
 
+Variant Zeilenwerte::Wert(const char* spalte) const
+{
+    for (const auto& [name, nummer] : m_nummern)
+        if (name == spalte)
+            return nummer < 0 ? ::ModulSeitenrahmen4::Wert(m_rs, spalte) : m_rs.Wert(nummer);
+    int nummer = -1;
+    try {
+        nummer = m_rs.Feldnummer(QString::fromLatin1(spalte));
+    } catch (const Laufzeitfehler&) {
+    }
+    m_nummern.emplace_back(spalte, nummer);
+    return nummer < 0 ? ::ModulSeitenrahmen4::Wert(m_rs, spalte) : m_rs.Wert(nummer);
+}
+
+QString Feldtext(const Zeilenwerte& z, const char* spalte) { return Feldtext(z.Wert(spalte)); }
+bool FeldWahr(const Zeilenwerte& z, const char* spalte) { return FeldWahr(z.Wert(spalte)); }
+int32_t FeldZahl(const Zeilenwerte& z, const char* spalte, int32_t ersatz) { return FeldZahl(z.Wert(spalte), ersatz); }
+double FeldDatum(const Zeilenwerte& z, const char* spalte) { return FeldDatum(z.Wert(spalte)); }
+
 QString Feldtext(const Variant& v) { return v.IstNull() || v.IstEmpty() ? QString() : v.ToString(); }
 
 bool FeldWahr(const Variant& v)
@@ -208,16 +227,50 @@ bool LaeuftJetzt(const QString& senderKennung, int32_t pos)
 {
     if (pos == 0)
         return false;
-    const int16_t index = GemeinsamesModul::GetSenderIndex(senderKennung);
-    if (index < 1)
+    return LaeuftJetzt(GemeinsamesModul::GetSenderIndex(senderKennung), pos);
+}
+
+bool LaeuftJetzt(int16_t senderIndex, int32_t pos)
+{
+    if (pos == 0 || senderIndex < 1)
         return false;
-    const auto& sender = GemeinsamesModul::colAlleSender(index);
+    const auto& sender = GemeinsamesModul::colAlleSender(senderIndex);
     return !sender->SendungAktuell.IstNichts() && sender->SendungAktuell->Pos == pos;
+}
+
+Senderplaetze::Senderplaetze()
+{
+    const int n = GemeinsamesModul::colAlleSender.Count();
+    m_plaetze.reserve(n);
+    for (int i = 1; i <= n; ++i) {
+        const QString key = GemeinsamesModul::colAlleSender.Item(i)->Key.toLower();
+        if (!m_plaetze.contains(key))
+            m_plaetze.insert(key, int16_t(i));
+    }
+    for (int i = 1; i <= n; ++i) {
+        const QString& key = GemeinsamesModul::colAlleSender.Item(i)->Key;
+        if (!m_genau.contains(key))
+            m_genau.insert(key, m_plaetze.value(key.toLower()));
+    }
+}
+
+int16_t Senderplaetze::Index(const QString& senderKennung) const
+{
+    const auto genau = m_genau.constFind(senderKennung);
+    return genau != m_genau.constEnd() ? *genau : m_plaetze.value(senderKennung.toLower(), 0);
 }
 
 bool LaeuftHeuteNoch(double beginn)
 {
     const double jetzt = Plattform::Jetzt();
+    // The same texts compared as the day and second they are written from, in the years
+    // they are written with four digits.
+    static const auto erster = qint64(Plattform::AusQDate(QDate(1, 1, 1))), letzter = qint64(Plattform::AusQDate(QDate(9999, 12, 31)));
+    qint64 tagB = 0, sekB = 0, tagJ = 0, sekJ = 0;
+    Plattform::TagUndSekunde(beginn, tagB, sekB);
+    Plattform::TagUndSekunde(jetzt, tagJ, sekJ);
+    if (tagB >= erster && tagB <= letzter && tagJ >= erster && tagJ <= letzter)
+        return tagB == tagJ && sekB > sekJ;
     return Fmt(beginn, QStringLiteral("YYYYMMDD")) == Fmt(jetzt, QStringLiteral("YYYYMMDD"))
            && Fmt(beginn, QStringLiteral("HHNNSS")) > Fmt(jetzt, QStringLiteral("HHNNSS"));
 }
@@ -284,6 +337,50 @@ QString SendungSymboleHTML(const Dao::Recordset& rs, bool NurFilmUndBewertung)
     for (const Merkmal& m : Merkmale)
         if (FeldWahr(rs, m.spalte))
             s += Symbol(QString::fromLatin1(m.bild), QString::fromUtf8(m.alt));
+    return s;
+}
+
+Symbolspalten::Symbolspalten(const Dao::Recordset& rs)
+{
+    auto nummer = [&](const char* spalte) {
+        try {
+            return rs.Feldnummer(QString::fromLatin1(spalte));
+        } catch (const Laufzeitfehler&) {
+            return -1;   // asked by name again where it is read, with its error
+        }
+    };
+    film = nummer("KzFilm");
+    bewertung = nummer("Bewertung");
+    for (const Merkmal& m : Merkmale)
+        merkmale.push_back(nummer(m.spalte));
+}
+
+QString SendungSymboleHTML(const Dao::Recordset& rs, const Symbolspalten& spalten, bool NurFilmUndBewertung)
+{
+    // Each symbol's text, made once: film, the ratings 1 to 5, the features.
+    static const auto symbole = [] {
+        std::array<QString, 6 + std::size(Merkmale)> a;
+        a[0] = Symbol(QStringLiteral("velmora_symbol-film.gif"), QStringLiteral("Film"));
+        for (int i = 1; i <= 5; ++i)
+            a[std::size_t(i)] = Symbol(Bewertungsbild(i), Bewertungstext(i));
+        for (std::size_t i = 0; i < std::size(Merkmale); ++i)
+            a[6 + i] = Symbol(QString::fromLatin1(Merkmale[i].bild), QString::fromUtf8(Merkmale[i].alt));
+        return a;
+    }();
+    auto wahr = [&](int nummer, const char* spalte) {
+        return nummer < 0 ? FeldWahr(rs, spalte) : FeldWahr(rs.Wert(nummer));
+    };
+    QString s;
+    if (wahr(spalten.film, "KzFilm"))
+        s += symbole[0];
+    const int32_t bewertung = spalten.bewertung < 0 ? FeldZahl(rs, "Bewertung", 0) : FeldZahl(rs.Wert(spalten.bewertung), 0);
+    if (bewertung >= 1 && bewertung <= 5)
+        s += symbole[std::size_t(bewertung)];
+    if (NurFilmUndBewertung)
+        return s;
+    for (std::size_t i = 0; i < std::size(Merkmale); ++i)
+        if (wahr(spalten.merkmale[i], Merkmale[i].spalte))
+            s += symbole[6 + i];
     return s;
 }
 
@@ -365,6 +462,12 @@ QString KurztextBlock(const Werte4& w, const Dao::Recordset& rs)
                          Feldtext(rs, "Originaltitel"), FeldWahr(rs, "KzWiederholung"));
 }
 
+QString KurztextBlock(const Werte4& w, const Zeilenwerte& z)
+{
+    return KurztextBlock(w, Feldtext(z, "Genre"), Feldtext(z, "KurzBeschreibung"), FeldWahr(z, "KzFilm"),
+                         Feldtext(z, "Originaltitel"), FeldWahr(z, "KzWiederholung"));
+}
+
 // ---- Cells of a list row ----------------------------------------------------------
 
 QString Sendername(const QString& senderKennung)
@@ -375,7 +478,13 @@ QString Sendername(const QString& senderKennung)
 
 QString Senderzelle(const QString& schrift, const QString& senderKennung)
 {
-    return QStringLiteral("<TD valign=top align=left>") + schrift + QStringLiteral("<B><nobr>") + H(Sendername(senderKennung))
+    return Senderzelle(schrift, senderKennung, GemeinsamesModul::GetSenderIndex(senderKennung));
+}
+
+QString Senderzelle(const QString& schrift, const QString& senderKennung, int16_t senderIndex)
+{
+    const QString& name = senderIndex < 1 ? senderKennung : GemeinsamesModul::colAlleSender(senderIndex)->Bezeichnung;
+    return QStringLiteral("<TD valign=top align=left>") + schrift + QStringLiteral("<B><nobr>") + H(name)
            + QStringLiteral("</nobr></B></TD>");
 }
 
@@ -399,12 +508,26 @@ QString Symbolzelle(const Dao::Recordset& rs, int32_t pos)
            + QStringLiteral("</TD>");
 }
 
+QString Symbolzelle(const Dao::Recordset& rs, const Symbolspalten& spalten, int32_t pos)
+{
+    return QStringLiteral("<TD valign=top>") + SendungSymboleHTML(rs, spalten, false) + AufzeichnungErinnerung(pos, false)
+           + QStringLiteral("</TD>");
+}
+
 QString Titelblock(const Werte4& w, const Dao::Recordset& rs, const QString& farbe, const QString& link, const TextListe* markieren)
 {
     return QStringLiteral("<FONT FACE=Verdana Size=") + Groesse(w, 2) + QStringLiteral(" Color='") + farbe + QStringLiteral("'><B>") + link
            + Seitentext::SuchbegriffeHervorheben(TitelHTML(Feldtext(rs, "Titel")), markieren) + QStringLiteral("</A></B>")
            + ShowviewBlock(w, Feldtext(rs, "Showview"), Feldtext(rs, "ShowviewVPS"))
            + Seitentext::SuchbegriffeHervorheben(KurztextBlock(w, rs), markieren);
+}
+
+QString Titelblock(const Werte4& w, const Zeilenwerte& z, const QString& farbe, const QString& link, const TextListe* markieren)
+{
+    return QStringLiteral("<FONT FACE=Verdana Size=") + Groesse(w, 2) + QStringLiteral(" Color='") + farbe + QStringLiteral("'><B>") + link
+           + Seitentext::SuchbegriffeHervorheben(TitelHTML(Feldtext(z, "Titel")), markieren) + QStringLiteral("</A></B>")
+           + ShowviewBlock(w, Feldtext(z, "Showview"), Feldtext(z, "ShowviewVPS"))
+           + Seitentext::SuchbegriffeHervorheben(KurztextBlock(w, z), markieren);
 }
 
 // ---- Row colours, spacer cells ----------------------------------------------------

@@ -13,9 +13,11 @@
 #include "shared/Collection.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 class Seitenbytes;
 class Seitenrahmen4;
@@ -96,6 +98,21 @@ int32_t FeldZahl(const Dao::Recordset& rs, const char* spalte, int32_t ersatz = 
 // A date column; Null gives 0.
 double FeldDatum(const Dao::Recordset& rs, const char* spalte);
 // The same four from a column's value, however the row was read.
+// The same values of a recordset's rows, each column looked up by its name once.
+class Zeilenwerte {
+public:
+    explicit Zeilenwerte(const Dao::Recordset& rs) : m_rs(rs) {}
+    Variant Wert(const char* spalte) const;
+    const Dao::Recordset& Recordset() const { return m_rs; }
+
+private:
+    const Dao::Recordset& m_rs;
+    mutable std::vector<std::pair<const char*, int>> m_nummern;   // -1: asked by name, with its error
+};
+QString Feldtext(const Zeilenwerte& z, const char* spalte);
+bool FeldWahr(const Zeilenwerte& z, const char* spalte);
+int32_t FeldZahl(const Zeilenwerte& z, const char* spalte, int32_t ersatz = 0);
+double FeldDatum(const Zeilenwerte& z, const char* spalte);
 QString Feldtext(const Variant& v);
 bool FeldWahr(const Variant& v);
 int32_t FeldZahl(const Variant& v, int32_t ersatz = 0);
@@ -124,6 +141,8 @@ bool MitAufzeichnung(int32_t pos);
 // pos is the Pos of SendungAktuell of the channel with that key; false when the channel
 // is not in the all-channels list or pos is 0.
 bool LaeuftJetzt(const QString& senderKennung, int32_t pos);
+// The same for the channel at that place of the all-channels list (0: none).
+bool LaeuftJetzt(int16_t senderIndex, int32_t pos);
 // Begins today after the present time of day (compared in whole seconds).
 bool LaeuftHeuteNoch(double beginn);
 // The recording and reminder symbols of a row, in that order, each when it holds.
@@ -138,6 +157,14 @@ QString Bewertungsbild(int bewertung);
 // The row's symbols, each `<IMG src='gifs/<picture>' Alt="<text>" align=top> `: film,
 // rating, then (unless NurFilmUndBewertung) the feature flags.
 QString SendungSymboleHTML(const Dao::Recordset& rs, bool NurFilmUndBewertung);
+// The columns those symbols are read from, looked up once for a recordset's rows.
+struct Symbolspalten {
+    explicit Symbolspalten(const Dao::Recordset& rs);
+    int film = -1, bewertung = -1;   // -1: not in the recordset
+    std::vector<int> merkmale;
+};
+// The same symbols, the columns by their numbers.
+QString SendungSymboleHTML(const Dao::Recordset& rs, const Symbolspalten& spalten, bool NurFilmUndBewertung);
 // The columns of the feature flags, in the order their symbols stand.
 std::span<const char* const> Merkmalspalten();
 // The whole strip (film, rating, features) in the page's code page, from the values of
@@ -169,6 +196,7 @@ QString KurztextBlock(const Werte4& w, const QString& genre, const QString& kurz
                       const QString& originaltitel, bool kzWiederholung);
 // The same from the current row's columns.
 QString KurztextBlock(const Werte4& w, const Dao::Recordset& rs);
+QString KurztextBlock(const Werte4& w, const Zeilenwerte& z);
 
 // ---- Cells of a list row ----------------------------------------------------------
 
@@ -176,14 +204,32 @@ QString KurztextBlock(const Werte4& w, const Dao::Recordset& rs);
 QString Sendername(const QString& senderKennung);
 // `<TD valign=top align=left>` + schrift + `<B><nobr>` + the escaped name + `</nobr></B></TD>`.
 QString Senderzelle(const QString& schrift, const QString& senderKennung);
+// The same for the channel at that place of the all-channels list (0: the key itself).
+QString Senderzelle(const QString& schrift, const QString& senderKennung, int16_t senderIndex);
+
+// GetSenderIndex for the rows of one page: the first channel of the all-channels list
+// whose key equals in lower case, the list's keys lowered once for the page instead of
+// for every row. Holds while the list stays as it was when made.
+class Senderplaetze {
+public:
+    Senderplaetze();
+    int16_t Index(const QString& senderKennung) const;
+
+private:
+    QHash<QString, int16_t> m_plaetze;   // by the key in lower case
+    QHash<QString, int16_t> m_genau;     // the same by each key as the list writes it
+};
 // The marks of a list row's first cell: running now, favourites list, later today,
 // updated (Aktualisierung >= 2).
 QString Zeilenmarken(const Dao::Recordset& rs, bool laufend, int32_t pos, double beginn);
 // `<TD valign=top>` + the row's symbols and its recording and reminder marks + `</TD>`.
 QString Symbolzelle(const Dao::Recordset& rs, int32_t pos);
+QString Symbolzelle(const Dao::Recordset& rs, const Symbolspalten& spalten, int32_t pos);
 // The title in its colour behind link (a SendungsoptionenLink), the codes and the extra
 // text; with markieren the search words are marked in the title and the extra text.
 QString Titelblock(const Werte4& w, const Dao::Recordset& rs, const QString& farbe, const QString& link,
+                   const TextListe* markieren = nullptr);
+QString Titelblock(const Werte4& w, const Zeilenwerte& z, const QString& farbe, const QString& link,
                    const TextListe* markieren = nullptr);
 
 // ---- Row colours, spacer cells ----------------------------------------------------

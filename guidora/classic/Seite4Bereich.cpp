@@ -59,22 +59,30 @@ void cSeitenbauer4::ShowBereich(double UhrzeitVon, double UhrzeitBis, double Dat
     Dao::Recordset rs = db.Abfrage(sql);
 
     const QString g2 = Groesse(w, 2);
+    // The rows' fixed beginnings, made once for the page.
+    const QString zeitzelle = QStringLiteral("<TD valign=top align=right><FONT FACE=Verdana SIZE=") + Groesse(w, 1);
+    const QString schrift2 = QStringLiteral("<FONT FACE=Verdana SIZE=") + g2;
+    const QString zeitspalte = QStringLiteral("<TD valign=top ALIGN='")
+                               + (w.EndeZeitAnzeigen ? QStringLiteral("Left") : QStringLiteral("Right")) + QStringLiteral("'>");
     const double jetzt = Plattform::Jetzt();
     Schattierung schatten;
+    const Senderplaetze plaetze;
+    const Symbolspalten symbolspalten(rs);
+    const Zeilenwerte z(rs);
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString key = Feldtext(rs, "SenderKennung");
-        const int16_t index = GemeinsamesModul::GetSenderIndex(key);
+        const QString key = Feldtext(z, "SenderKennung");
+        const int16_t index = plaetze.Index(key);
         if (index < 1)
             continue;
-        const int32_t pos = FeldZahl(rs, "Pos");
-        const double beginn = FeldDatum(rs, "Beginn");
+        const int32_t pos = FeldZahl(z, "Pos");
+        const double beginn = FeldDatum(z, "Beginn");
         QString hintergrund = schatten.Naechste();
         QString farbe = QStringLiteral("#000000");
         if (beginn < jetzt) {
             hintergrund.clear();
             farbe = QStringLiteral("#C8C8C8");
         }
-        const bool laufend = LaeuftJetzt(key, pos);
+        const bool laufend = LaeuftJetzt(index, pos);
         if (laufend) {
             hintergrund = QStringLiteral("bgcolor='") + QLatin1String(FarbeLaufend) + QStringLiteral("'");
             farbe = QStringLiteral("#000000");
@@ -82,33 +90,32 @@ void cSeitenbauer4::ShowBereich(double UhrzeitVon, double UhrzeitBis, double Dat
         const QString farbteil = QStringLiteral(" Color='") + farbe + QStringLiteral("'>");
 
         f.Zeile(QStringLiteral("<TR ") + hintergrund + QStringLiteral(">"));
-        f.Schreiben(QStringLiteral("<TD valign=top align=right><FONT FACE=Verdana SIZE=") + Groesse(w, 1) + farbteil);
+        f.Schreiben(zeitzelle + farbteil);
         if (laufend)
             f.Schreiben(Markensymbol(Marke::LaeuftJetzt));
         if (LaeuftHeuteNoch(beginn))
             f.Schreiben(Markensymbol(Marke::HeuteNoch));
         if (AufFavoritenliste(pos))
             f.Schreiben(Markensymbol(Marke::Favoritenliste));
-        if (FeldZahl(rs, "Aktualisierung") >= 2)
+        if (FeldZahl(z, "Aktualisierung") >= 2)
             f.Schreiben(Markensymbol(Marke::Aktualisiert));
         f.Zeile(QStringLiteral("</TD>"));
         f.Zeile(QStringLiteral("<TD></TD>"));
 
-        f.Zeile(QStringLiteral("<TD valign=top ALIGN='") + (w.EndeZeitAnzeigen ? QStringLiteral("Left") : QStringLiteral("Right"))
-                + QStringLiteral("'>"));
-        f.Schreiben(QStringLiteral("<FONT FACE=Verdana SIZE=") + g2 + farbteil + QStringLiteral("<B>") + Fmt(beginn, QStringLiteral("h:nn")));
+        f.Zeile(zeitspalte);
+        f.Schreiben(schrift2 + farbteil + QStringLiteral("<B>") + Fmt(beginn, QStringLiteral("h:nn")));
         if (w.EndeZeitAnzeigen)
-            f.Schreiben(QStringLiteral(" - ") + Fmt(FeldDatum(rs, "Ende"), QStringLiteral("h:nn")));
+            f.Schreiben(QStringLiteral(" - ") + Fmt(FeldDatum(z, "Ende"), QStringLiteral("h:nn")));
         f.Zeile(QStringLiteral("</B></TD>"));
         f.Zeile(QStringLiteral("<TD></TD>"));
 
-        f.Zeile(Senderzelle(QStringLiteral("<FONT FACE=Verdana SIZE=") + g2 + farbteil, key));
+        f.Zeile(Senderzelle(schrift2 + farbteil, key, index));
 
-        f.Zeile(Symbolzelle(rs, pos));
+        f.Zeile(Symbolzelle(rs, symbolspalten, pos));
         f.Zeile(QStringLiteral("<TD></TD>"));
         f.Zeile(QStringLiteral("<TD valign=top>"));
 
-        f.Schreiben(Titelblock(w, rs, farbe, SendungsoptionenLink(w, pos)));
+        f.Schreiben(Titelblock(w, z, farbe, SendungsoptionenLink(w, pos)));
         f.Zeile(QStringLiteral("</TD>"));
         f.Zeile(QStringLiteral("</TR>"));
     }

@@ -30,8 +30,48 @@ QString Monatsname(int monat, bool kurz)
     return QString::fromUtf8(kurz ? knapp[monat - 1] : lang[monat - 1]);
 }
 
+bool DatumsziffernSchreiben(double datum, bool tag, char* ziel)
+{
+    auto zwei = [](char* z, int n) {
+        z[0] = char('0' + n / 10);
+        z[1] = char('0' + n % 10);
+    };
+    qint64 t = 0, sek = 0;
+    TagUndSekunde(datum, t, sek);
+    if (!tag) {
+        zwei(ziel, int(sek / 3600));
+        zwei(ziel + 2, int(sek / 60 % 60));
+        zwei(ziel + 4, int(sek % 60));
+        return true;
+    }
+    const QDate d = ZuQDate(datum);
+    if (!d.isValid() || d.year() < 1 || d.year() > 9999)
+        return false;
+    zwei(ziel, d.year() / 100);
+    zwei(ziel + 2, d.year() % 100);
+    zwei(ziel + 4, d.month());
+    zwei(ziel + 6, d.day());
+    return true;
+}
+
 QString FormatDatum(double datum, const QString& muster)
 {
+    // The digit patterns of day and time of day, in any case, and the list pages' time, straight.
+    if (muster == QLatin1String("h:nn")) {
+        qint64 tag = 0, sek = 0;
+        TagUndSekunde(datum, tag, sek);
+        const int minute = int(sek / 60 % 60);
+        return QString::number(sek / 3600) + QLatin1Char(':') + QLatin1Char(char('0' + minute / 10))
+               + QLatin1Char(char('0' + minute % 10));
+    }
+    if (muster.size() == 8 || muster.size() == 6) {
+        const bool tag = muster.size() == 8;
+        char z[8];
+        if (muster.compare(tag ? QLatin1String("yyyymmdd") : QLatin1String("hhnnss"), Qt::CaseInsensitive) == 0
+            && DatumsziffernSchreiben(datum, tag, z))
+            return QString::fromLatin1(z, tag ? 8 : 6);
+    }
+
     const QDate d = ZuQDate(datum);
     const QTime t = ZuQTime(datum);
     QString out;

@@ -10,6 +10,10 @@ const QLocale& DeutschesLocale();
 // "ttt"/"tttt" as German short and long weekday, "/" and ":" as such, text in quotes and
 // after "\" literal. German weekday and month names.
 QString FormatDatum(double datum, const QString& muster);
+// FormatDatum(datum, "yyyymmdd") (tag) or (datum, "hhnnss") as eight or six digits into
+// ziel, for the conditions that compare days and times of day row by row; false for a
+// year outside 1 to 9999, which FormatDatum writes by its whole rule.
+bool DatumsziffernSchreiben(double datum, bool tag, char* ziel);
 // FormatDatum(datum, "hh:nn") appended to ziel, for pages that show thousands of times.
 void StundeMinuteAnhaengen(QString& ziel, double datum);
 void StundeMinuteAnhaengen(QByteArray& ziel, double datum);

@@ -290,6 +290,17 @@ JET_FUNKTION(FFormat)
     Argumente(argc, 1, 4);
     if (IstNull(argv[0]))
         return sqlite3_result_null(c);
+    // A number's day or time of day as digits, the form conditions compare row by row.
+    const int art = sqlite3_value_type(argv[0]);
+    if (argc == 2 && (art == SQLITE_FLOAT || art == SQLITE_INTEGER) && sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
+        const char* m = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+        const int n = sqlite3_value_bytes(argv[1]);
+        if ((n == 8 && sqlite3_strnicmp(m, "yyyymmdd", 8) == 0) || (n == 6 && sqlite3_strnicmp(m, "hhnnss", 6) == 0)) {
+            char z[8];
+            if (Plattform::DatumsziffernSchreiben(sqlite3_value_double(argv[0]), n == 8, z))
+                return sqlite3_result_text(c, z, n, SQLITE_TRANSIENT);
+        }
+    }
     const QString muster = argc > 1 && !IstNull(argv[1]) ? Text(argv[1]) : QString();
     if (muster.isEmpty())
         return ErgebnisText(c, Text(argv[0]));

@@ -26,6 +26,13 @@ namespace Jet {
 //  - Jet index names, which are per table, through IndexName below.
 QString Uebersetzen(const QString& jetSql);
 
+// A Where that holds a date column's day as Format(column,'YYYYMMDD')='…' (with the
+// times of day as Format(column,'HHNNSS') beside it) also gets the range of the column
+// those rows lie in, so that an index on the column finds them; the rows stay the same.
+// On by default; off only to compare with the conditions alone (tests, benchmarks).
+// Empties the cache.
+void TagesbereicheNutzen(bool an);
+
 // The parameters a statement declares ("PARAMETERS [Tag] DateTime, Titel Text; Select …"),
 // in their order; the translation refers to the i-th (from 1) as ?i, to be bound by the caller.
 QStringList Parameter(const QString& jetSql);

@@ -1,12 +1,17 @@
 // Writes the parsed Jet statement as SQLite SQL; caches the results by statement text.
 #include "platform/jet/JetSql.h"
 
+#include "platform/core/Datum.h"
+#include "platform/core/DeutschesFormat.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/jet/JetParser.h"
 
 #include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
+#include <algorithm>
+#include <atomic>
+#include <limits>
 #include <sqlite3.h>
 
 namespace Jet {
@@ -207,6 +212,188 @@ QString Bezug(const Quelle& q)
     return q.alias.isEmpty() ? q.name : q.alias;
 }
 
+// ---- a formatted day as a range on its date column ----------------------
+// "Format(Beginn,'YYYYMMDD')='20261224'" and the times of day beside it select rows
+// of one range of Beginn; written as that range in front of the conditions as they
+// stand, the index on the column finds them instead of a Jet call per row.
+
+std::atomic<bool> g_tagesbereiche{true};
+
+constexpr qint64 TagSek = 86400;
+
+// Days and seconds of the day a condition can hold for; beyond them it is never true.
+struct Kasten {
+    qint64 tagVon = std::numeric_limits<qint64>::min(), tagBis = std::numeric_limits<qint64>::max();
+    qint64 sekVon = 0, sekBis = TagSek - 1;
+    bool Leer() const { return tagVon > tagBis || sekVon > sekBis; }
+};
+
+Kasten Schnitt(Kasten a, const Kasten& b)
+{
+    a.tagVon = std::max(a.tagVon, b.tagVon);
+    a.tagBis = std::min(a.tagBis, b.tagBis);
+    a.sekVon = std::max(a.sekVon, b.sekVon);
+    a.sekBis = std::min(a.sekBis, b.sekBis);
+    return a;
+}
+
+Kasten Huelle(Kasten a, const Kasten& b)
+{
+    if (a.Leer())
+        return b;
+    if (b.Leer())
+        return a;
+    a.tagVon = std::min(a.tagVon, b.tagVon);
+    a.tagBis = std::max(a.tagBis, b.tagBis);
+    a.sekVon = std::min(a.sekVon, b.sekVon);
+    a.sekBis = std::max(a.sekBis, b.sekBis);
+    return a;
+}
+
+bool GleicheSpalte(const Ausdruck& a, const Ausdruck& b)
+{
+    return a.art == Ausdruck::Spalte && b.art == Ausdruck::Spalte && Gleich(a.text, b.text) && Gleich(a.tabelle, b.tabelle);
+}
+
+// The column of Format(column,'muster'), else null.
+const Ausdruck* FormatSpalte(const Ausdruck& a, QLatin1String muster)
+{
+    if (a.art != Ausdruck::Funktion || a.stern || !Gleich(a.text, QStringLiteral("format")) || a.kinder.size() != 2)
+        return nullptr;
+    const Ausdruck& s = *a.kinder[0];
+    const Ausdruck& m = *a.kinder[1];
+    if (s.art != Ausdruck::Spalte || m.art != Ausdruck::Text || !Gleich(m.text, muster))
+        return nullptr;
+    return &s;
+}
+
+bool Ziffern(const QString& t, int n, qint64& wert)
+{
+    if (t.size() != n)
+        return false;
+    wert = 0;
+    for (QChar z : t) {
+        if (z < QLatin1Char('0') || z > QLatin1Char('9'))
+            return false;
+        wert = wert * 10 + (z.unicode() - '0');
+    }
+    return true;
+}
+
+// The comparison "Format(spalte, muster) op 'ziffern'" in either order; op as seen from Format.
+bool FormatVergleich(const Ausdruck& a, const Ausdruck& spalte, QLatin1String muster, int stellen, QString& op,
+                     qint64& wert)
+{
+    if (a.art != Ausdruck::Vergleich)
+        return false;
+    const Ausdruck* l = a.kinder[0].get();
+    const Ausdruck* r = a.kinder[1].get();
+    op = a.text;
+    const Ausdruck* f = FormatSpalte(*l, muster);
+    if (!f) {
+        f = FormatSpalte(*r, muster);
+        std::swap(l, r);
+        if (op.startsWith(QLatin1Char('<')) && op != QLatin1String("<>"))
+            op.replace(0, 1, QLatin1Char('>'));
+        else if (op.startsWith(QLatin1Char('>')))
+            op.replace(0, 1, QLatin1Char('<'));
+    }
+    return f && GleicheSpalte(*f, spalte) && r->art == Ausdruck::Text && Ziffern(r->text, stellen, wert);
+}
+
+// The seconds of the day whose "HHNNSS" text stands in the relation to the six digits.
+// Digits of equal length compare as the numbers they spell, under the collation too, and
+// that number grows with the second.
+void Sekunden(const QString& op, qint64 wert, Kasten& k)
+{
+    auto code = [](qint64 x) { return x / 3600 * 10000 + x / 60 % 60 * 100 + x % 60; };
+    auto erste = [&](qint64 w) {   // the first second whose number is w or more; TagSek for none
+        qint64 von = 0, bis = TagSek;
+        while (von < bis) {
+            const qint64 mitte = (von + bis) / 2;
+            if (code(mitte) < w)
+                von = mitte + 1;
+            else
+                bis = mitte;
+        }
+        return von;
+    };
+    qint64 von = 0, bis = TagSek - 1;
+    if (op == QLatin1String(">="))
+        von = erste(wert);
+    else if (op == QLatin1String(">"))
+        von = erste(wert + 1);
+    else if (op == QLatin1String("<="))
+        bis = erste(wert + 1) - 1;
+    else if (op == QLatin1String("<"))
+        bis = erste(wert) - 1;
+    else if (op == QLatin1String("=")) {
+        von = erste(wert);
+        bis = von < TagSek && code(von) == wert ? von : -1;
+    }
+    k.sekVon = std::max(k.sekVon, von);
+    k.sekBis = std::min(k.sekBis, bis);
+}
+
+// Where a row can lie for the condition to be true (Null and false both drop the row).
+Kasten Grenzen(const Ausdruck& a, const Ausdruck& spalte)
+{
+    Kasten k;
+    QString op;
+    qint64 wert = 0;
+    if (a.art == Ausdruck::Binaer && a.text == QLatin1String("AND"))
+        return Schnitt(Grenzen(*a.kinder[0], spalte), Grenzen(*a.kinder[1], spalte));
+    if (a.art == Ausdruck::Binaer && a.text == QLatin1String("OR"))
+        return Huelle(Grenzen(*a.kinder[0], spalte), Grenzen(*a.kinder[1], spalte));
+    if (FormatVergleich(a, spalte, QLatin1String("yyyymmdd"), 8, op, wert)) {
+        if (op != QLatin1String("="))
+            return k;
+        const QDate d(int(wert / 10000), int(wert / 100 % 100), int(wert % 100));
+        if (!d.isValid()) {   // no day is written so
+            k.tagVon = 1;
+            k.tagBis = 0;
+            return k;
+        }
+        const double tag = Plattform::AusQDate(d);
+        if (Plattform::FormatDatum(tag, QStringLiteral("yyyymmdd")).toLongLong() != wert)
+            return k;
+        k.tagVon = k.tagBis = qint64(tag);
+        return k;
+    }
+    if (FormatVergleich(a, spalte, QLatin1String("hhnnss"), 6, op, wert)) {
+        Sekunden(op, wert, k);
+        return k;
+    }
+    if (a.art == Ausdruck::Zwischen && !a.negiert && FormatSpalte(*a.kinder[0], QLatin1String("hhnnss")) &&
+        GleicheSpalte(*FormatSpalte(*a.kinder[0], QLatin1String("hhnnss")), spalte)) {
+        qint64 u = 0, o = 0;
+        if (a.kinder[1]->art == Ausdruck::Text && Ziffern(a.kinder[1]->text, 6, u) && a.kinder[2]->art == Ausdruck::Text &&
+            Ziffern(a.kinder[2]->text, 6, o)) {
+            Sekunden(QStringLiteral(">="), u, k);
+            Sekunden(QStringLiteral("<="), o, k);
+        }
+    }
+    return k;
+}
+
+// The top-level conditions joined by And.
+void Teile(const Ausdruck& a, std::vector<const Ausdruck*>& v)
+{
+    if (a.art == Ausdruck::Binaer && a.text == QLatin1String("AND")) {
+        Teile(*a.kinder[0], v);
+        Teile(*a.kinder[1], v);
+    } else {
+        v.push_back(&a);
+    }
+}
+
+bool NurTabellen(const Quelle& q)
+{
+    if (q.art == Quelle::Verbund)
+        return NurTabellen(*q.links) && NurTabellen(*q.rechts);
+    return q.art == Quelle::Tabelle;
+}
+
 class Schreiber {
 public:
     QString Anweisung(const Intern::Anweisung& a)
@@ -320,14 +507,19 @@ private:
             spalten << t;
         }
         s += spalten.join(QStringLiteral(", "));
+        QString vonText;
         if (!q.von.empty()) {
             QStringList v;
             for (const QuelleP& qu : q.von)
                 v << QuelleSql(*qu);
-            s += QStringLiteral(" FROM ") + v.join(QStringLiteral(", "));
+            vonText = v.join(QStringLiteral(", "));
+            s += QStringLiteral(" FROM ") + vonText;
         }
-        if (q.wo)
-            s += QStringLiteral(" WHERE ") + Bedingung(*q.wo).text;
+        if (q.wo) {
+            const Sql wo = Bedingung(*q.wo);
+            const QString bereich = Tagesbereich(q, vonText, mitOrdnung);
+            s += QStringLiteral(" WHERE ") + (bereich.isEmpty() ? wo.text : bereich + P(wo, Und + 1));
+        }
         if (!q.gruppe.empty()) {
             QStringList g;
             for (const AusdruckP& a : q.gruppe)
@@ -339,6 +531,60 @@ private:
         if (mitOrdnung)
             s += Ordnung(q);
         return s;
+    }
+
+    // The range in front of a Where whose day is a formatted date column's (see Grenzen), or
+    // nothing. Only where the statement orders its rows: without an order the rows would
+    // come in the order of the other plan. A column holding a text or a binary value (a
+    // date as text, which Format reads) widens the range to all the column's values, so
+    // the conditions as they stand decide alone, as before.
+    QString Tagesbereich(const Intern::Abfrage& q, const QString& vonText, bool mitOrdnung)
+    {
+        if (!g_tagesbereiche.load(std::memory_order_relaxed) || !mitOrdnung || q.ordnung.empty() || q.von.empty() ||
+            m_ziel)
+            return {};
+        for (const QuelleP& qu : q.von)
+            if (!NurTabellen(*qu))
+                return {};
+        std::vector<const Ausdruck*> teile;
+        Teile(*q.wo, teile);
+        const Ausdruck* spalte = nullptr;
+        QString op;
+        qint64 wert = 0;
+        for (const Ausdruck* t : teile) {
+            if (t->art != Ausdruck::Vergleich)
+                continue;
+            const Ausdruck* f = FormatSpalte(*t->kinder[0], QLatin1String("yyyymmdd"));
+            if (!f)
+                f = FormatSpalte(*t->kinder[1], QLatin1String("yyyymmdd"));
+            if (f && FormatVergleich(*t, *f, QLatin1String("yyyymmdd"), 8, op, wert) && op == QLatin1String("=")) {
+                spalte = f;
+                break;
+            }
+        }
+        if (!spalte)
+            return {};
+        if (spalte->tabelle.isEmpty())
+            for (const QString& p : m_parameter)
+                if (Gleich(p, spalte->text))
+                    return {};
+        // A Where may name a result column; the range's own queries could not.
+        for (const Spaltenangabe& sp : q.spalten)
+            if (Gleich(sp.alias, spalte->text))
+                return {};
+        const Kasten k = Grenzen(*q.wo, *spalte);
+        // From day 2 on a value's day is its whole part (rounded to the second); before,
+        // negative values count their time backwards.
+        if (k.Leer() || k.tagVon < 2 || k.tagBis > 2958465)
+            return {};
+        // Format rounds to the second: one second more on each side.
+        const double unten = double(k.tagVon) + double(k.sekVon - 1) / TagSek;
+        const double oben = double(k.tagBis) + double(k.sekBis + 1) / TagSek;
+        const QString c = Wert(*spalte).text;
+        const QString texte = QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2 >= '')").arg(vonText, c);
+        return QStringLiteral("%2 >= (CASE WHEN %3 THEN (SELECT min(%2) FROM %1) ELSE %4 END)"
+                              " AND %2 <= (CASE WHEN %3 THEN (SELECT max(%2) FROM %1) ELSE %5 END) AND ")
+            .arg(vonText, c, texte, Zahltext(unten), Zahltext(oben));
     }
 
     QString QuelleSql(const Quelle& q)
@@ -895,6 +1141,12 @@ Intern::Uebersetzung Holen(const QString& jetSql)
     return u;
 }
 }  // namespace
+
+void TagesbereicheNutzen(bool an)
+{
+    Intern::g_tagesbereiche.store(an);
+    CacheLeeren();
+}
 
 QString Uebersetzen(const QString& jetSql)
 {

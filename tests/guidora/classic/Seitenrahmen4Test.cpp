@@ -83,6 +83,13 @@ TEST_F(Seiten4Test, HeuteNochNurSpaeterAmSelbenTag)
     EXPECT_FALSE(LaeuftHeuteNoch(daten.Um(20, 30)));
     EXPECT_FALSE(LaeuftHeuteNoch(daten.Um(10, 0)));
     EXPECT_FALSE(LaeuftHeuteNoch(daten.Um(21, 0, 1)));
+    // compared in whole seconds as written: 0.4 s later is the same second, 0.4 ms before
+    // midnight is tomorrow's 00:00:00
+    const double sekunde = Plattform::TimeSerial(0, 0, 1);
+    EXPECT_FALSE(LaeuftHeuteNoch(daten.Um(20, 30) + 0.4 * sekunde));
+    EXPECT_TRUE(LaeuftHeuteNoch(daten.Um(20, 30) + 0.6 * sekunde));
+    EXPECT_TRUE(LaeuftHeuteNoch(daten.Um(0, 0, 1) - 0.6 * sekunde));
+    EXPECT_FALSE(LaeuftHeuteNoch(daten.Um(0, 0, 1) - 0.0004 * sekunde));
 }
 
 TEST_F(Seiten4Test, SymboleInFesterReihenfolge)

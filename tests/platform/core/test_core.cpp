@@ -223,6 +223,34 @@ TEST(Format, HourAndMinuteAsThePattern)
     EXPECT_EQ(alle.left(18), QStringLiteral("|08:05|00:00|23:59"));
 }
 
+// The day's and the time's digits, written straight, give what the general pattern gives:
+// rounding to the second at midnight, days before 1900, the ends of the years it writes.
+TEST(Format, DayAndTimeDigitsAsThePattern)
+{
+    const double werte[] = {DateSerial(2014, 3, 2) + TimeSerial(8, 5, 9),
+                            DateSerial(2014, 3, 2) - 0.0004 / 86400,
+                            DateSerial(2014, 3, 3) - 0.6 / 86400,
+                            DateSerial(2014, 3, 30) + TimeSerial(2, 30, 0),
+                            DateSerial(2014, 10, 26) + TimeSerial(2, 30, 0),
+                            0,
+                            -0.25,
+                            -1.75,
+                            -0.9999999,
+                            DateSerial(100, 1, 1),
+                            DateSerial(9999, 12, 31) + TimeSerial(23, 59, 59),
+                            DateSerial(9999, 12, 31) + 1,
+                            -800000};
+    for (const double d : werte)
+        for (const char* muster : {"YYYYMMDD", "yyyymmdd", "HHNNSS", "hhnnss", "YyyYmMdD", "h:nn"}) {
+            // The same letters with an empty quote between them take the general rule.
+            QString allgemein = QString::fromLatin1(muster);
+            allgemein.insert(allgemein.size() == 8 ? 4 : allgemein.size() == 6 ? 2 : 1, QStringLiteral("\"\""));
+            EXPECT_EQ(FormatDatum(d, QString::fromLatin1(muster)), FormatDatum(d, allgemein)) << d << " " << muster;
+        }
+    char z[8];
+    EXPECT_FALSE(DatumsziffernSchreiben(DateSerial(9999, 12, 31) + 1, true, z));
+}
+
 TEST(Cp1252, RoundTripAndUnmappable)
 {
     const QString text = QString::fromUtf8("Grüße – „Tatort“ 5 € ß");
