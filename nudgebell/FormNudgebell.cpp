@@ -63,7 +63,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <sys/socket.h>
 #include <unistd.h>
 
 using namespace ModulNudgebell;
@@ -174,40 +173,13 @@ FormNudgebell* FormNudgebell::Aktuell()
     return g_aktuell;
 }
 
-namespace {
-// A signal handler may only write: it hands the signal to the event loop through this pair.
-int g_signalPaar[2] = {-1, -1};
-
-void BeendenSignal(int)
-{
-    const int fehler = errno;
-    const char c = 1;
-    [[maybe_unused]] const ssize_t n = ::write(g_signalPaar[0], &c, 1);
-    errno = fehler;
-}
-}
-
 void FormNudgebell::BeendenSignaleAbfangen()
 {
-    if (g_signalPaar[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_signalPaar) != 0) {
-        g_signalPaar[0] = g_signalPaar[1] = -1;
-        return;
-    }
-    auto* melder = new QSocketNotifier(g_signalPaar[1], QSocketNotifier::Read, this);
-    connect(melder, &QSocketNotifier::activated, this, [this] {
-        char puffer[16];
-        while (::read(g_signalPaar[1], puffer, sizeof puffer) > 0) {
-        }
+    Plattform::EndeSignaleAbfangen(this, [this] {
         // Ended from outside (a log-out, kill, Ctrl+C): no question, nobody may be there.
         if (!m_beendet)
             WeckerBeenden(false);
     });
-    struct sigaction aktion {};
-    aktion.sa_handler = BeendenSignal;
-    sigemptyset(&aktion.sa_mask);
-    aktion.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(signal, &aktion, nullptr);
 }
 
 int FormNudgebell::Programm(const QStringList& argumente, const std::function<void(FormNudgebell&)>& geladen)

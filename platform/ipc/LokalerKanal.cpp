@@ -525,29 +525,18 @@ RahmenLeser::Ergebnis KanalKlient::Vorhandenes(QStringList& felder)
 
 std::optional<QStringList> KanalKlient::Empfangen(int ms)
 {
-    QDeadlineTimer frist(ms);
-    for (;;) {
-        QStringList felder;
-        switch (Vorhandenes(felder)) {
-        case RahmenLeser::Ergebnis::Fertig:
-            return felder;
-        case RahmenLeser::Ergebnis::Fehler:
-            m_socket->abort();
-            return std::nullopt;
-        case RahmenLeser::Ergebnis::Unvollstaendig:
-            break;
-        }
-        if (m_socket->state() != QLocalSocket::ConnectedState || frist.hasExpired())
-            return std::nullopt;
-        if (!m_socket->waitForReadyRead(int(frist.remainingTime())) && m_socket->bytesAvailable() == 0)
-            return std::nullopt;
-    }
+    return EmpfangenBis(ms, false);
 }
 
 std::optional<QStringList> KanalKlient::EmpfangenBedienend(int ms)
 {
+    return EmpfangenBis(ms, true);
+}
+
+std::optional<QStringList> KanalKlient::EmpfangenBis(int ms, bool bedienend)
+{
     QDeadlineTimer frist(ms);
-    // Wakes the wait at the deadline; the socket's bytes and the servers' peers wake it before.
+    // Serving: wakes the wait at the deadline; the socket's bytes and the servers' peers wake it before.
     QTimer wecker;
     wecker.setSingleShot(true);
     wecker.setTimerType(Qt::PreciseTimer);
@@ -564,8 +553,12 @@ std::optional<QStringList> KanalKlient::EmpfangenBedienend(int ms)
         }
         if (m_socket->state() != QLocalSocket::ConnectedState || frist.hasExpired())
             return std::nullopt;
-        wecker.start(int(std::max<qint64>(frist.remainingTime(), 1)));
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+        if (bedienend) {
+            wecker.start(int(std::max<qint64>(frist.remainingTime(), 1)));
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+        } else if (!m_socket->waitForReadyRead(int(frist.remainingTime())) && m_socket->bytesAvailable() == 0) {
+            return std::nullopt;
+        }
     }
 }
 

@@ -114,6 +114,7 @@ public:
     QLocalSocket* Socket() const { return m_socket.get(); }
 
 private:
+    std::optional<QStringList> EmpfangenBis(int ms, bool bedienend);
     std::unique_ptr<QLocalSocket> m_socket;
     RahmenLeser m_leser;
 };
