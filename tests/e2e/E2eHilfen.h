@@ -6,6 +6,9 @@
 #include "platform/jet/JetSql.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
@@ -64,6 +67,39 @@ inline Ergebnis Starten(const QString& programm, const QStringList& argumente, c
 
 // A Jet statement through mdbtool, as any program of the family runs it.
 inline Ergebnis JetAnweisung(const QString& mdb, const QString& sql) { return Starten(QStringLiteral("mdbtool"), {mdb, sql}); }
+
+// A copy of a folder, hidden files included: a second program folder made as the first.
+inline bool OrdnerKopieren(const QString& von, const QString& nach)
+{
+    QDirIterator it(von, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString quelle = it.next();
+        const QString ziel = nach + u'/' + QDir(von).relativeFilePath(quelle);
+        if (!QDir().mkpath(QFileInfo(ziel).path()) || !QFile::copy(quelle, ziel))
+            return false;
+    }
+    return true;
+}
+
+// A maker's signing key in `ordner`: the private key's path and the public key's line that
+// a run trusts; `oeffentlich` stays empty where updatesign failed (its words in `fehler`).
+struct Macherschluessel {
+    QString privat, oeffentlich, fehler;
+};
+inline Macherschluessel MacherschluesselMachen(const QString& ordner)
+{
+    Macherschluessel s;
+    s.privat = ordner + QStringLiteral("/update.key");
+    const QString pub = ordner + QStringLiteral("/update.pub");
+    const Ergebnis erzeugt = Starten(QStringLiteral("updatesign"), {QStringLiteral("keygen"), s.privat, pub});
+    QFile datei(pub);
+    if (erzeugt.code != 0 || !datei.open(QIODevice::ReadOnly)) {
+        s.fehler = erzeugt.ausgabe;
+        return s;
+    }
+    s.oeffentlich = QString::fromLatin1(datei.readAll()).trimmed();
+    return s;
+}
 
 // The database file read with SQLite itself (with the Jet collation and functions), past the
 // programs' own access layer and its lock.

@@ -22,18 +22,6 @@ using namespace E2e;
 
 constexpr int Anweisungen = 300;
 
-bool OrdnerKopieren(const QString& von, const QString& nach)
-{
-    QDirIterator it(von, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString quelle = it.next();
-        const QString ziel = nach + u'/' + QDir(von).relativeFilePath(quelle);
-        if (!QDir().mkpath(QFileInfo(ziel).path()) || !QFile::copy(quelle, ziel))
-            return false;
-    }
-    return true;
-}
-
 // "<rows>\t<distinct tags>" of the update's rows.
 QString Stand(const Datei& db)
 {
@@ -48,12 +36,10 @@ TEST(EinstellungsupdateAbbruch, AKilledRunAppliesNoLineTwice)
     ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
 
     // The maker's key, trusted by the runs, and a signed file of one statement a line.
-    const QString privat = u.tmp.filePath(QStringLiteral("update.key")), oeffentlich = u.tmp.filePath(QStringLiteral("update.pub"));
-    const Ergebnis schluessel = Starten(QStringLiteral("updatesign"), {QStringLiteral("keygen"), privat, oeffentlich});
-    ASSERT_EQ(schluessel.code, 0) << schluessel.ausgabe.toStdString();
-    QFile pub(oeffentlich);
-    ASSERT_TRUE(pub.open(QIODevice::ReadOnly));
-    const QString vertraut = QString::fromLatin1(pub.readAll()).trimmed();
+    const Macherschluessel schluessel = MacherschluesselMachen(u.tmp.path());
+    ASSERT_FALSE(schluessel.oeffentlich.isEmpty()) << schluessel.fehler.toStdString();
+    const QString& privat = schluessel.privat;
+    const QString& vertraut = schluessel.oeffentlich;
     QByteArray inf = "datum=31.12.2030\r\n";
     for (int n = 1; n <= Anweisungen; ++n)
         inf += "sql=\"Insert Into Keywords (Keyword) Values ('zeile" + QByteArray::number(n) + "-aus-dem-update')\"\r\n";
@@ -150,12 +136,10 @@ TEST(EinstellungsupdateAbbruch, FoldersOnOneDatabaseKeepEachOthersRecord)
     const QString fehler = u.Vorbereiten({QStringLiteral("--sender"), QStringLiteral("3"), QStringLiteral("--tage"),
                                           QStringLiteral("1"), QStringLiteral("--seed"), QStringLiteral("7")});
     ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
-    const QString privat = u.tmp.filePath(QStringLiteral("update.key")), oeffentlich = u.tmp.filePath(QStringLiteral("update.pub"));
-    const Ergebnis schluessel = Starten(QStringLiteral("updatesign"), {QStringLiteral("keygen"), privat, oeffentlich});
-    ASSERT_EQ(schluessel.code, 0) << schluessel.ausgabe.toStdString();
-    QFile pub(oeffentlich);
-    ASSERT_TRUE(pub.open(QIODevice::ReadOnly));
-    const QString vertraut = QString::fromLatin1(pub.readAll()).trimmed();
+    const Macherschluessel schluessel = MacherschluesselMachen(u.tmp.path());
+    ASSERT_FALSE(schluessel.oeffentlich.isEmpty()) << schluessel.fehler.toStdString();
+    const QString& privat = schluessel.privat;
+    const QString& vertraut = schluessel.oeffentlich;
     const QString infDatei = u.demo + QStringLiteral("/einstellungen/530/update.inf");
     const auto anbieten = [&](const QByteArray& inf) {
         QFile f(infDatei);

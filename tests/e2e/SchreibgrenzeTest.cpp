@@ -92,18 +92,6 @@ qint64 Ordnergroesse(const QString& ordner)
     return summe;
 }
 
-bool OrdnerKopieren(const QString& von, const QString& nach)
-{
-    QDirIterator it(von, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString quelle = it.next();
-        const QString ziel = nach + u'/' + QDir(von).relativeFilePath(quelle);
-        if (!QDir().mkpath(QFileInfo(ziel).path()) || !QFile::copy(quelle, ziel))
-            return false;
-    }
-    return true;
-}
-
 // A signed settings file that came but could not be stored whole (a size limit, a full disk)
 // is named as such, not as one without a valid signature; the file is not taken as done, so
 // the next run with room applies it.
@@ -114,11 +102,10 @@ TEST(Schreibgrenze, ASettingsFileThatCannotBeStoredIsNamedSo)
                                           QStringLiteral("1"), QStringLiteral("--seed"), QStringLiteral("4"),
                                           QStringLiteral("--ohne-bilder")});
     ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
-    const QString privat = u.tmp.filePath(QStringLiteral("update.key")), oeffentlich = u.tmp.filePath(QStringLiteral("update.pub"));
-    ASSERT_EQ(Starten(QStringLiteral("updatesign"), {QStringLiteral("keygen"), privat, oeffentlich}).code, 0);
-    QFile pub(oeffentlich);
-    ASSERT_TRUE(pub.open(QIODevice::ReadOnly));
-    const QString vertraut = QString::fromLatin1(pub.readAll()).trimmed();
+    const Macherschluessel schluessel = MacherschluesselMachen(u.tmp.path());
+    ASSERT_FALSE(schluessel.oeffentlich.isEmpty()) << schluessel.fehler.toStdString();
+    const QString& privat = schluessel.privat;
+    const QString& vertraut = schluessel.oeffentlich;
     // About 600 KB, most of it comment lines.
     QByteArray inf = "datum=31.12.2030\r\nsql=\"Insert Into Keywords (Keyword) Values ('gross')\"\r\n";
     while (inf.size() < 600 * 1024)
