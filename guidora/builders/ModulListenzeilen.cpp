@@ -279,56 +279,33 @@ struct Textquelle {
     int titel = -1, showview = -1, vps = -1, genre = -1, kurz = -1, original = -1;
 };
 
-// How the search words mark a row's texts. Keine: they mark nothing (none, or marking off).
-// Wort: one word, ASCII when escaped, so that the escaped text written in the code page
-// shows whether it stands in it: compared without case it meets the code page's bytes only
-// in ASCII, and a character outside the code page is written as "?". Otherwise the texts
-// are left to the general way.
-struct Markierung {
-    enum class Art { Keine, Wort, Allgemein } art = Art::Keine;
-    QByteArray wort;
-};
-
-const Markierung& MarkierungFuer(const Suchwoerter* such)
+// The page's search words, made ready for the rows' bytes once for the page.
+const ModulHTMLFragmente::Bytemarkierung& MarkierungFuer(const Suchwoerter* such)
 {
-    static const Markierung keine, allgemein{Markierung::Art::Allgemein, {}};
     const TextListe* woerter = such ? such->woerter : nullptr;
-    if (!woerter || woerter->IstLeer() || !Einstellungen.SuchbegriffeMarkieren)
-        return keine;
-    const QString& roh = woerter->Item(1);
-    if (woerter->Count() != 1 || roh.isEmpty())
-        return allgemein;
-    // The word is the same row after row.
-    thread_local QString zuletzt;
-    thread_local Markierung m;
-    if (m.art == Markierung::Art::Keine || roh != zuletzt) {
-        zuletzt = roh;
-        const QString wort = H(roh);
-        bool ascii = true;
-        for (const QChar c : wort)
-            ascii = ascii && c.unicode() < 0x80;
-        m = ascii ? Markierung{Markierung::Art::Wort, wort.toLatin1()} : allgemein;
-    }
+    const bool markieren = Einstellungen.SuchbegriffeMarkieren;
+    thread_local ModulHTMLFragmente::Bytemarkierung m;
+    if (!m.Fuer(woerter, markieren))
+        m = ModulHTMLFragmente::Bytemarkierung(woerter, markieren);
     return m;
 }
 
-char Klein(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-// The escaped text written stays as it is: no mark would go into it.
-bool Unmarkiert(QByteArrayView geschrieben, const Markierung& m)
+// The escaped text written from anfang on gets its search words' marks; false, with the
+// text taken back, where its bytes cannot tell (fremde: the count of characters the code
+// page lacks before the text was written).
+bool MarkiertGeschrieben(Seitenbytes& b, qsizetype anfang, int fremde, const ModulHTMLFragmente::Bytemarkierung& m)
 {
-    if (m.art == Markierung::Art::Keine)
+    using Ergebnis = ModulHTMLFragmente::Bytemarkierung::Ergebnis;
+    if (m.Leer())
         return true;
-    if (m.art == Markierung::Art::Allgemein || geschrieben.contains('?') || geschrieben.contains('['))
+    thread_local QByteArray markiert;
+    const Ergebnis e = b.Fremde() != fremde ? Ergebnis::Offen : m.Markieren(b.Seit(anfang), markiert);
+    if (e == Ergebnis::Unveraendert)
+        return true;
+    b.Zurueck(anfang);
+    if (e == Ergebnis::Offen)
         return false;
-    const QByteArrayView wort(m.wort);
-    for (qsizetype i = 0; i + wort.size() <= geschrieben.size(); ++i) {
-        qsizetype k = 0;
-        while (k < wort.size() && Klein(geschrieben[i + k]) == Klein(wort[k]))
-            ++k;
-        if (k == wort.size())
-            return false;
-    }
+    b.Bytes(markiert);
     return true;
 }
 
@@ -455,17 +432,15 @@ void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, con
 
     const TextListe* woerter = such ? such->woerter : nullptr;
     const bool markieren = Einstellungen.SuchbegriffeMarkieren;
-    const Markierung& markierung = MarkierungFuer(such);
+    const ModulHTMLFragmente::Bytemarkierung& markierung = MarkierungFuer(such);
     // A text from its stored UTF-8 where that gives the page's bytes, else the record's way.
     auto escaped = [&](int spalte, bool getrimmt) {
         QByteArrayView utf8;
         if (!q || !q->z->Utf8(spalte, utf8))
             return false;
         const qsizetype anfang = b.Stelle();
-        if ((getrimmt ? b.Utf8GetrimmtEscaped(utf8) : b.Utf8Escaped(utf8)) && Unmarkiert(b.Seit(anfang), markierung))
-            return true;
-        b.Zurueck(anfang);
-        return false;
+        const int fremde = b.Fremde();
+        return (getrimmt ? b.Utf8GetrimmtEscaped(utf8) : b.Utf8Escaped(utf8)) && MarkiertGeschrieben(b, anfang, fremde, markierung);
     };
     auto text = [&](const QString& eigen, int spalte) { return q ? q->z->Text(spalte) : eigen; };
 
@@ -518,11 +493,9 @@ void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, con
         QByteArrayView genre, beschreibung, original;
         if (q->z->Utf8(q->genre, genre) && q->z->Utf8(q->kurz, beschreibung) && q->z->Utf8(q->original, original)) {
             const qsizetype anfang = b.Stelle();
-            kurz = KurztextAnhaengen(b, genre, beschreibung, s.KzFilm, original, s.KzWiederholung);
-            if (kurz && !Unmarkiert(b.Seit(anfang), markierung)) {
-                b.Zurueck(anfang);
-                kurz = false;
-            }
+            const int fremde = b.Fremde();
+            kurz = KurztextAnhaengen(b, genre, beschreibung, s.KzFilm, original, s.KzWiederholung)
+                   && MarkiertGeschrieben(b, anfang, fremde, markierung);
         }
     }
     if (!kurz) {
