@@ -290,25 +290,6 @@ const ModulHTMLFragmente::Bytemarkierung& MarkierungFuer(const Suchwoerter* such
     return m;
 }
 
-// The escaped text written from anfang on gets its search words' marks; false, with the
-// text taken back, where its bytes cannot tell (fremde: the count of characters the code
-// page lacks before the text was written).
-bool MarkiertGeschrieben(Seitenbytes& b, qsizetype anfang, int fremde, const ModulHTMLFragmente::Bytemarkierung& m)
-{
-    using Ergebnis = ModulHTMLFragmente::Bytemarkierung::Ergebnis;
-    if (m.Leer())
-        return true;
-    thread_local QByteArray markiert;
-    const Ergebnis e = b.Fremde() != fremde ? Ergebnis::Offen : m.Markieren(b.Seit(anfang), markiert);
-    if (e == Ergebnis::Unveraendert)
-        return true;
-    b.Zurueck(anfang);
-    if (e == Ergebnis::Offen)
-        return false;
-    b.Bytes(markiert);
-    return true;
-}
-
 // The title font of a row, grey or blue, in the code page: made once per font size.
 const QByteArray& Titelschrift(const Seitenwerte& w, bool grau)
 {
@@ -382,12 +363,7 @@ void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, con
         case Status::SpaeterHeute: {
             if (laufend)
                 break;
-            const Zeitpunkt beginn(s.Beginn), nun(jetzt);
-            const bool spaeter = beginn.gueltig && nun.gueltig
-                                     ? beginn.Tageszahl() == nun.Tageszahl() && beginn.Sekundenzahl() > nun.Sekundenzahl()
-                                     : Fmt(s.Beginn, QStringLiteral("YYYYMMDD")) == Fmt(jetzt, QStringLiteral("YYYYMMDD"))
-                                           && Fmt(s.Beginn, QStringLiteral("HHNNSS")) > Fmt(jetzt, QStringLiteral("HHNNSS"));
-            if (spaeter)
+            if (SpaeterHeute(s.Beginn, jetzt))
                 b.An("<IMG src='gifs/velmora_symbol-kalender.gif' Alt='Diese Sendung l\xe4uft heute noch.' align=left>");
             break;
         }
@@ -522,6 +498,30 @@ const QStringList& Zahlspalten()
 }
 
 }  // namespace
+
+bool MarkiertGeschrieben(Seitenbytes& b, qsizetype anfang, int fremde, const ModulHTMLFragmente::Bytemarkierung& m)
+{
+    using Ergebnis = ModulHTMLFragmente::Bytemarkierung::Ergebnis;
+    if (m.Leer())
+        return true;
+    thread_local QByteArray markiert;
+    const Ergebnis e = b.Fremde() != fremde ? Ergebnis::Offen : m.Markieren(b.Seit(anfang), markiert);
+    if (e == Ergebnis::Unveraendert)
+        return true;
+    b.Zurueck(anfang);
+    if (e == Ergebnis::Offen)
+        return false;
+    b.Bytes(markiert);
+    return true;
+}
+
+bool SpaeterHeute(double beginn, double jetzt)
+{
+    const Zeitpunkt b(beginn), n(jetzt);
+    return b.gueltig && n.gueltig ? b.Tageszahl() == n.Tageszahl() && b.Sekundenzahl() > n.Sekundenzahl()
+                                  : Fmt(beginn, QStringLiteral("YYYYMMDD")) == Fmt(jetzt, QStringLiteral("YYYYMMDD"))
+                                        && Fmt(beginn, QStringLiteral("HHNNSS")) > Fmt(jetzt, QStringLiteral("HHNNSS"));
+}
 
 void SendungszeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, const Zeilenform& form,
                             QString& letzterTag, const Suchwoerter* such)

@@ -5,6 +5,7 @@
 // and the page end.
 #include "guidora/builders/ModulSeitenrahmen.h"
 #include "guidora/builders/Seitenbytes.h"
+#include "guidora/pages/ModulHTMLFragmente.h"
 #include "shared/Collection.h"
 
 #include <QString>
@@ -143,6 +144,14 @@ private:
 // Plattform::ZuCp1252(Seitentext::SendungKurztextHTML(…)) of the record's texts, the
 // piece kept at platz.
 void GemerkterKurztext(Seitenbytes& b, std::size_t platz, const cSendung& s);
+
+// The escaped text written into b from anfang on gets the search words' marks of m, as
+// SuchbegriffeHervorheben marks them; false, with the text taken back, where its bytes
+// cannot tell (fremde: b.Fremde() before the text was written).
+bool MarkiertGeschrieben(Seitenbytes& b, qsizetype anfang, int fremde, const ModulHTMLFragmente::Bytemarkierung& m);
+// Fmt(beginn, "YYYYMMDD") = Fmt(jetzt, "YYYYMMDD") and Fmt(beginn, "HHNNSS") > Fmt(jetzt, "HHNNSS"):
+// the broadcast begins later today.
+bool SpaeterHeute(double beginn, double jetzt);
 
 // The channel's display name (the all-channels list by key; a missing key raises).
 QString SenderBezeichnung(const QString& key);

@@ -4,11 +4,24 @@
 #include "guidora/classic/ModulSeitenrahmen4.h"
 #include "guidora/classic/Seitenrahmen4.h"
 #include "guidora/classic/cSeitenbauer4.h"
+#include "guidora/classic/Zeilen4.h"
+#include "guidora/builders/ModulListenzeilen.h"
+#include "guidora/builders/ModulSeitenrahmen.h"
+#include "guidora/builders/Seitenbytes.h"
+#include "guidora/pages/ModulHTMLFragmente.h"
+#include "platform/core/Cp1252.h"
+#include "shared/Einstellungen.h"
+#include "shared/GemeinsamesModulSender.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Uhr.h"
 #include "shared/ModulTextZeile2CollectionArray.h"
 
+#include <QHash>
+#include <algorithm>
+#include <array>
+
 using namespace ModulSeitenrahmen4;
+using namespace ModulZeilen4;
 
 namespace {
 
@@ -44,11 +57,11 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
                                          " Where (")
                         + bedingung + QStringLiteral(") and Sender.Favorit=true ") + QStringLiteral(" Order by Sendungen.Beginn,Sender.SortNr;");
     Datenbankrahmen db;
-    Dao::Recordset rs = db.Abfrage(sql);
+    Dao::Zeilenleser zeilen = db.Zeilen(sql);
 
-    if (rs.Eof()) {
+    if (zeilen.Eof()) {
         LeerhinweisSchreiben(f, w, QStringLiteral("Keine passenden Sendungen gefunden.."));
-        rs.Close();
+        zeilen.Close();
         db.Schliessen();
         SeiteAbschliessen(f);
         SeiteZeigen(r, f, true);
@@ -71,58 +84,153 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
     const QString zusatz = QStringLiteral(";") + Seitentext::TextZuHex(Collection2TextZeile(woerter, QStringLiteral(";"), false));
     const TextListe* markieren = woerter.IstLeer() ? nullptr : &woerter;
     const QString g1 = Groesse(w, 1);
-    const double jetzt = Plattform::Jetzt();
-    int32_t zeilen = 0;
-    Schattierung schatten;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        ++zeilen;
-        const int32_t pos = FeldZahl(rs, "Pos");
-        const double beginn = FeldDatum(rs, "Beginn");
-        const QString key = Feldtext(rs, "SenderKennung");
-
-        QString hintergrund = schatten.Naechste(w.DatumstrennlinieAnzeigen, Fmt(beginn, QStringLiteral("YYYYMMDD")));
-        QString farbe = QStringLiteral("#000000");
-        if (beginn < jetzt) {
-            hintergrund.clear();
-            farbe = QStringLiteral("#C8C8C8");
+    int32_t anzahl = 0;
+    {
+        // Each row goes into the page's bytes as it is made: the columns found once, texts
+        // from their stored UTF-8 with the words marked on the bytes, the fixed parts and
+        // each channel's cell made once for the page.
+        using Plattform::ZuCp1252;
+        const Spalten4& sp = Spalten(zeilen);
+        const ModulHTMLFragmente::Bytemarkierung markierung(markieren, Einstellungen.SuchbegriffeMarkieren);
+        const QString farben[] = {QStringLiteral("#000000"), QStringLiteral("#C8C8C8")};
+        QByteArray schrift[2], titelVorn[2];
+        for (int i = 0; i < 2; ++i) {
+            schrift[i] = ZuCp1252(QStringLiteral("<FONT FACE=Verdana SIZE=") + g1 + QStringLiteral(" Color='") + farben[i] + QStringLiteral("'>"));
+            titelVorn[i] = ZuCp1252(QStringLiteral("<TD valign=top><FONT FACE=Verdana Size=") + Groesse(w, 2) + QStringLiteral(" Color='")
+                                    + farben[i] + QStringLiteral("'><B>"));
         }
-        const bool laufend = LaeuftJetzt(key, pos);
-        if (laufend) {
-            hintergrund = QStringLiteral("bgcolor='") + QLatin1String(FarbeLaufend) + QStringLiteral("'");
-            farbe = QStringLiteral("#000000");
+        const QByteArray zeitVorn = ZuCp1252(QStringLiteral("<TD valign=top ALIGN=") + (w.EndeZeitAnzeigen ? QStringLiteral("Left") : QStringLiteral("Right"))
+                                             + QStringLiteral(">"));
+        const QByteArray linkVorn = "<A HREF=\"sendung.html?'Sendungsoptionen:";
+        const QByteArray linkHinten = ZuCp1252(zusatz + QStringLiteral("'\"") + LinkKlasse(w) + QStringLiteral(">"));
+        const QByteArray showviewLeer = ZuCp1252(ShowviewBlock(w, {}, {}));
+        const QByteArray kurzVorn = ZuCp1252(QStringLiteral("<FONT FACE=Verdana Size = ") + Groesse(w, 2) + QStringLiteral("> "));
+        // Per channel: its cell in both colours and what runs on it now.
+        struct Kanal {
+            QByteArray zelle[2];
+            int32_t laufendePos = 0;
+        };
+        QHash<QByteArray, Kanal> kanaele;
+        auto kanal = [&](const QString& key) {
+            Kanal k;
+            for (int i = 0; i < 2; ++i)
+                k.zelle[i] = ZuCp1252(Senderzelle(QString::fromLatin1(schrift[i]), key)) + "\r\n";
+            const int16_t index = GemeinsamesModul::GetSenderIndex(key);
+            if (index >= 1) {
+                const auto& sender = GemeinsamesModul::colAlleSender(index);
+                if (!sender->SendungAktuell.IstNichts())
+                    k.laufendePos = sender->SendungAktuell->Pos;
+            }
+            return k;
+        };
+        std::array<bool, 32> merkmale{};
+        const std::size_t merkmalzahl = std::min(sp.merkmale.size(), merkmale.size());
+        const double jetzt = Plattform::Jetzt();
+        Schattierung schatten;
+        Seitenbytes b(f.Puffer());
+        for (; !zeilen.Eof(); zeilen.MoveNext()) {
+            ++anzahl;
+            const Zahlen4 n = ZahlenLesen(zeilen, sp, std::span<bool>(merkmale.data(), merkmalzahl));
+            const int32_t pos = n.pos;
+            const double beginn = n.beginn;
+            QByteArrayView keyBytes;
+            const Kanal* k = nullptr;
+            if (zeilen.Utf8(sp.sender, keyBytes)) {
+                const auto it = kanaele.constFind(QByteArray::fromRawData(keyBytes.data(), keyBytes.size()));
+                k = it != kanaele.cend() ? &*it : &*kanaele.insert(keyBytes.toByteArray(), kanal(QString::fromUtf8(keyBytes)));
+            } else {
+                const QString key = zeilen.Text(sp.sender);
+                k = &*kanaele.insert(key.toUtf8() + '\0', kanal(key));
+            }
+
+            QString hintergrund = schatten.Naechste(w.DatumstrennlinieAnzeigen,
+                                                    w.DatumstrennlinieAnzeigen ? Fmt(beginn, QStringLiteral("YYYYMMDD")) : QString());
+            int farbe = 0;
+            if (beginn < jetzt) {
+                hintergrund.clear();
+                farbe = 1;
+            }
+            const bool laufend = pos != 0 && k->laufendePos != 0 && k->laufendePos == pos;
+            if (laufend) {
+                hintergrund = QStringLiteral("bgcolor='") + QLatin1String(FarbeLaufend) + QStringLiteral("'");
+                farbe = 0;
+            }
+
+            b.An("<tr ");
+            b.Text(hintergrund);
+            b.An(">\r\n<TD valign=top align=right>");
+            b.An(schrift[farbe]);
+            if (laufend)
+                b.An(Marke1252(Marke::LaeuftJetzt));
+            if (AufFavoritenliste(pos))
+                b.An(Marke1252(Marke::Favoritenliste));
+            if (ModulListenzeilen::SpaeterHeute(beginn, Plattform::Jetzt()))
+                b.An(Marke1252(Marke::HeuteNoch));
+            if (n.aktualisierung >= 2)
+                b.An(Marke1252(Marke::Aktualisiert));
+            b.Text(Fmt(beginn, QStringLiteral("dd.DDD")));
+            b.An("</TD>\r\n<TD></TD>\r\n");
+
+            b.An(zeitVorn);
+            b.An(schrift[farbe]);
+            b.Text(Fmt(beginn, QStringLiteral("h:nn")));
+            if (w.EndeZeitAnzeigen) {
+                b.An(" - ");
+                b.Text(Fmt(Zeitpunkt(zeilen, sp.ende), QStringLiteral("h:nn")));
+                b.An("\r\n");
+            }
+            b.An("</TD>\r\n<TD></TD>\r\n");
+
+            b.An(k->zelle[farbe]);
+
+            b.An("<TD valign=top>");
+            SendungSymboleAnhaengen(b, n.kzFilm, n.bewertung, std::span<const bool>(merkmale.data(), merkmalzahl));
+            if (MitAufzeichnung(pos))
+                b.An(Marke1252(Marke::AufzeichnungListe));
+            if (MitErinnerung(pos))
+                b.An(Marke1252(Marke::ErinnerungListe));
+            b.An("</TD>\r\n<TD></TD>\r\n");
+
+            b.An(titelVorn[farbe]);
+            b.An(linkVorn);
+            b.Zahl(pos);
+            b.An(linkHinten);
+            QByteArrayView utf8;
+            qsizetype anfang = b.Stelle();
+            int fremde = b.Fremde();
+            if (!zeilen.Utf8(sp.titel, utf8) || !b.Utf8GetrimmtEscaped(utf8)
+                || !ModulListenzeilen::MarkiertGeschrieben(b, anfang, fremde, markierung))
+                b.Text(Seitentext::SuchbegriffeHervorheben(TitelHTML(Feldtext(zeilen.Wert(sp.titel))), markieren));
+            b.An("</A></B>");
+            if (w.ShowViewCodes || w.ShowViewVPSCodes)
+                b.Text(ShowviewBlock(w, Feldtext(zeilen.Wert(sp.showview)), Feldtext(zeilen.Wert(sp.showviewVPS))));
+            else
+                b.An(showviewLeer);
+            // The short text is marked with the font in front of it, as one piece.
+            anfang = b.Stelle();
+            fremde = b.Fremde();
+            b.An(kurzVorn);
+            QByteArrayView genre, kurz, original;
+            if (!zeilen.Utf8(sp.genre, genre) || !zeilen.Utf8(sp.kurz, kurz) || !zeilen.Utf8(sp.original, original)
+                || !ModulSeitenrahmen::KurztextAnhaengen(b, genre, kurz, n.kzFilm, original, n.kzWiederholung)
+                || !ModulListenzeilen::MarkiertGeschrieben(b, anfang, fremde, markierung)) {
+                b.Zurueck(anfang);
+                b.Text(Seitentext::SuchbegriffeHervorheben(KurztextBlock(w, Feldtext(zeilen.Wert(sp.genre)), Feldtext(zeilen.Wert(sp.kurz)),
+                                                                         n.kzFilm, Feldtext(zeilen.Wert(sp.original)), n.kzWiederholung),
+                                                           markieren));
+            }
+            b.An("</TD>\r\n</tr>\r\n");
         }
-        const QString schrift = QStringLiteral("<FONT FACE=Verdana SIZE=") + g1 + QStringLiteral(" Color='") + farbe + QStringLiteral("'>");
-
-        f.Zeile(QStringLiteral("<tr ") + hintergrund + QStringLiteral(">"));
-        f.Schreiben(QStringLiteral("<TD valign=top align=right>") + schrift + Zeilenmarken(rs, laufend, pos, beginn));
-        f.Schreiben(Fmt(beginn, QStringLiteral("dd.DDD")));
-        f.Zeile(QStringLiteral("</TD>"));
-        f.Zeile(QStringLiteral("<TD></TD>"));
-
-        f.Schreiben(QStringLiteral("<TD valign=top ALIGN=") + (w.EndeZeitAnzeigen ? QStringLiteral("Left") : QStringLiteral("Right")) + QStringLiteral(">")
-                    + schrift + Fmt(beginn, QStringLiteral("h:nn")));
-        if (w.EndeZeitAnzeigen)
-            f.Zeile(QStringLiteral(" - ") + Fmt(FeldDatum(rs, "Ende"), QStringLiteral("h:nn")));
-        f.Zeile(QStringLiteral("</TD>"));
-        f.Zeile(QStringLiteral("<TD></TD>"));
-
-        f.Zeile(Senderzelle(schrift, key));
-
-        f.Zeile(Symbolzelle(rs, pos));
-        f.Zeile(QStringLiteral("<TD></TD>"));
-
-        f.Schreiben(QStringLiteral("<TD valign=top>") + Titelblock(w, rs, farbe, SendungsoptionenLink(w, pos, zusatz, false), markieren));
-        f.Zeile(QStringLiteral("</TD>"));
-        f.Zeile(QStringLiteral("</tr>"));
     }
-    rs.Close();
+    const int32_t zeilenzahl = anzahl;
+    zeilen.Close();
     db.Schliessen();
 
     f.Zeile(QStringLiteral("</table>"));
     f.Schreiben(QStringLiteral("<FONT COLOR='#000000' FACE=Verdana Size=") + g1 + QStringLiteral(">"));
     f.Zeile(QStringLiteral("<BR>"));
     // Exactly as many rows as the limit count as cut: the query cannot tell them apart.
-    if (zeilen >= grenze)
+    if (zeilenzahl >= grenze)
         f.Schreiben(QStringLiteral("Das Ergebnis wurde auf ") + QString::number(grenze) + QStringLiteral(" Einträge begrenzt.<br><br>"));
     f.Schreiben(Listenbefehlslinks(w));
     f.Zeile(QStringLiteral("<br></FONT>"));
