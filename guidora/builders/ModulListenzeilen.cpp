@@ -137,6 +137,56 @@ const QByteArray& Symbolleiste(const cSendung& s)
     return Leiste(bekannt, s, [&] { return ModulSendungssymbole::IncludeSendungssymbole(s, false); });
 }
 
+void SymbolleisteAnhaengen(Seitenbytes& b, const cSendung& s)
+{
+    if (!(s.Bewertung >= 1 && s.Bewertung <= 4) || s.Kurzkritik.trimmed().isEmpty()) {
+        b.An(Symbolleiste(s));
+        return;
+    }
+    // The strip around the short review, made once per set of marks and rating with a
+    // stand-in review the strip holds once: the row's escaped review goes in its place.
+    struct Teile {
+        QByteArray vorn, hinten;
+    };
+    static std::unordered_map<uint32_t, Teile> bekannt;
+    uint32_t schluessel = uint16_t(s.Bewertung);
+    for (const bool kz : {s.KzFilm, s.KzHDTV, s.KzDolby, s.KzDolbySurround, s.KzDolbyDigital, s.Kz16zu9, s.KzLive, s.KzStereo,
+                          s.KzSchwarzweis, s.KzTelefon, s.KzUncoded, s.KzUntertitel, s.KzZweikanalton, s.KzAudiodescription})
+        schluessel = (schluessel << 1) | uint32_t(kz);
+    auto it = bekannt.find(schluessel);
+    if (it == bekannt.end()) {
+        cSendung muster;
+        muster.Bewertung = s.Bewertung;
+        muster.KzFilm = s.KzFilm;
+        muster.KzHDTV = s.KzHDTV;
+        muster.KzDolby = s.KzDolby;
+        muster.KzDolbySurround = s.KzDolbySurround;
+        muster.KzDolbyDigital = s.KzDolbyDigital;
+        muster.Kz16zu9 = s.Kz16zu9;
+        muster.KzLive = s.KzLive;
+        muster.KzStereo = s.KzStereo;
+        muster.KzSchwarzweis = s.KzSchwarzweis;
+        muster.KzTelefon = s.KzTelefon;
+        muster.KzUncoded = s.KzUncoded;
+        muster.KzUntertitel = s.KzUntertitel;
+        muster.KzZweikanalton = s.KzZweikanalton;
+        muster.KzAudiodescription = s.KzAudiodescription;
+        muster.Kurzkritik = QStringLiteral("\x01");
+        const QByteArray ganz = Plattform::ZuCp1252(ModulSendungssymbole::IncludeSendungssymbole(muster, false));
+        const qsizetype stelle = ganz.indexOf('\x01');
+        if (stelle < 0 || ganz.indexOf('\x01', stelle + 1) >= 0) {
+            b.An(Symbolleiste(s));
+            return;
+        }
+        if (bekannt.size() >= 256)
+            bekannt.clear();
+        it = bekannt.emplace(schluessel, Teile{ganz.left(stelle), ganz.mid(stelle + 1)}).first;
+    }
+    b.An(it->second.vorn);
+    b.Text(ModulSeitenrahmen::H(s.Kurzkritik));
+    b.An(it->second.hinten);
+}
+
 const QByteArray& Sendungssymbolleiste(const cSendung& s)
 {
     static std::unordered_map<uint32_t, QByteArray> bekannt;
@@ -170,12 +220,14 @@ namespace {
 struct Zeitpunkt {
     QDate tag;
     QTime zeit;
+    int jahr = 0, monat = 0, tagImMonat = 0;   // the day's parts, taken apart once
     bool gueltig;
-    explicit Zeitpunkt(double datum)
-        : tag(Plattform::ZuQDate(datum)), zeit(Plattform::ZuQTime(datum)), gueltig(tag.isValid() && zeit.isValid() && tag.year() >= 1000 && tag.year() <= 9999)
+    explicit Zeitpunkt(double datum) : tag(Plattform::ZuQDate(datum)), zeit(Plattform::ZuQTime(datum))
     {
+        tag.getDate(&jahr, &monat, &tagImMonat);
+        gueltig = tag.isValid() && zeit.isValid() && jahr >= 1000 && jahr <= 9999;
     }
-    int Tageszahl() const { return tag.year() * 10000 + tag.month() * 100 + tag.day(); }        // as "YYYYMMDD" orders
+    int Tageszahl() const { return jahr * 10000 + monat * 100 + tagImMonat; }        // as "YYYYMMDD" orders
     int Sekundenzahl() const { return zeit.hour() * 10000 + zeit.minute() * 100 + zeit.second(); }  // as "HHNNSS" orders
 };
 
@@ -199,11 +251,11 @@ void Zeitangabe(Seitenbytes& b, double datum, const QString& muster)
         return;
     }
     if (mitDatum) {
-        b.Zwei(z.tag.day());
+        b.Zwei(z.tagImMonat);
         b.Zeichen('.');
-        b.Zwei(z.tag.month());
+        b.Zwei(z.monat);
         b.Zeichen('.');
-        b.Zahl(z.tag.year());
+        b.Zahl(z.jahr);
         b.Zeichen(' ');
         b.An(tage[z.tag.dayOfWeek() % 7], 2);
         b.Zeichen(' ');
@@ -233,6 +285,27 @@ const QByteArray& Kanalverweis(const Seitenwerte& w, const QString& key, const Q
         e.u = w.U;
         e.text = Plattform::ZuCp1252(SenderLink(w, key) + QStringLiteral("<font color=#000000><b>") + NameNbsp(name)
                                      + QStringLiteral("</b></font></a>"));
+    }
+    return e.text;
+}
+
+const QByteArray& Kanalverweis(const Seitenwerte& w, int platz, QByteArrayView kennung)
+{
+    struct Eintrag {
+        QByteArray kennung;
+        QString name, u;
+        QByteArray text;
+    };
+    thread_local std::vector<Eintrag> plaetze;
+    const QString& name = GemeinsamesModul::colFavoritenSender(platz)->Bezeichnung;
+    if (std::size_t(platz) >= plaetze.size())
+        plaetze.resize(std::size_t(platz) + 1);
+    Eintrag& e = plaetze[std::size_t(platz)];
+    if (e.text.isEmpty() || QByteArrayView(e.kennung) != kennung || e.name != name || e.u != w.U) {
+        e.kennung = kennung.toByteArray();
+        e.name = name;
+        e.u = w.U;
+        e.text = Kanalverweis(w, QString::fromUtf8(kennung), name);
     }
     return e.text;
 }
@@ -276,7 +349,8 @@ namespace {
 // then holds the numbers alone).
 struct Textquelle {
     const Dao::Zeilenleser* z = nullptr;
-    int titel = -1, showview = -1, vps = -1, genre = -1, kurz = -1, original = -1;
+    int titel = -1, showview = -1, vps = -1, genre = -1, kurz = -1, original = -1, sender = -1;
+    GemeinsamesModul::Favoritenstand* favoriten = nullptr;   // the channels' places, checked once for the rows
 };
 
 // The page's search words, made ready for the rows' bytes once for the page.
@@ -399,10 +473,18 @@ void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, con
     if (!form.Zeitfenster)
         b.An(farbe, farbeLaenge);
     b.Zeichen('>');
-    b.An(Kanalverweis(w, s.SenderKennung, SenderBezeichnung(s.SenderKennung)));
+    // A favourite's name by its place, else by its key.
+    QByteArrayView kennung;
+    int platz = 0;
+    if (q && q->favoriten && q->z->Utf8(q->sender, kennung) && (platz = q->favoriten->Position(kennung)) > 0)
+        b.An(Kanalverweis(w, platz, kennung));
+    else {
+        const QString key = q ? q->z->Text(q->sender) : s.SenderKennung;
+        b.An(Kanalverweis(w, key, SenderBezeichnung(key)));
+    }
     b.An("</font></td>\r\n<td valign=top align=left width=72>");
     if (!(form.Suchseite && grau))
-        b.An(Symbolleiste(s));
+        SymbolleisteAnhaengen(b, s);
     MarkierungssymboleAnhaengen(b, s.Pos);
     b.An("</td>\r\n<td valign=top align=left>");
 
@@ -483,12 +565,12 @@ void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, con
     b.An("</font></td>\r\n<td valign=top align=right></td>\r\n</tr>\r\n");
 }
 
-// The record's columns a row reader's row gives as numbers (and the channel's key): the
-// rest of the row is written from the reader's bytes.
+// The record's columns a row reader's row gives as numbers: the rest of the row is written
+// from the reader's bytes.
 const QStringList& Zahlspalten()
 {
     static const QStringList spalten = {
-        QStringLiteral("Pos"), QStringLiteral("SenderKennung"), QStringLiteral("Beginn"), QStringLiteral("Ende"),
+        QStringLiteral("Pos"), QStringLiteral("Beginn"), QStringLiteral("Ende"),
         QStringLiteral("Aktualisierung"), QStringLiteral("Bewertung"), QStringLiteral("KzFilm"), QStringLiteral("KzWiederholung"),
         QStringLiteral("KzHDTV"), QStringLiteral("KzDolby"), QStringLiteral("KzDolbySurround"), QStringLiteral("KzDolbyDigital"),
         QStringLiteral("Kz16zu9"), QStringLiteral("KzLive"), QStringLiteral("KzStereo"), QStringLiteral("KzSchwarzweis"),
@@ -544,6 +626,8 @@ struct Zeilenschreiber::Kern {
         q.genre = zeilen.Feldnummer(QStringLiteral("Genre"));
         q.kurz = zeilen.Feldnummer(QStringLiteral("KurzBeschreibung"));
         q.original = zeilen.Feldnummer(QStringLiteral("Originaltitel"));
+        q.sender = zeilen.Feldnummer(QStringLiteral("SenderKennung"));
+        q.favoriten = &GemeinsamesModul::Favoritenstand::Aktuell();
         kritik = zeilen.Feldnummer(QStringLiteral("Kurzkritik"));
     }
 };

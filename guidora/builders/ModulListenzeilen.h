@@ -99,6 +99,8 @@ void MarkierungssymboleAnhaengen(Seitenbytes& b, int32_t pos);
 // ModulSendungssymbole::IncludeSendungssymbole(s, false) in the code page; the strips of
 // the same marks and rating are kept. Valid until the next call.
 const QByteArray& Symbolleiste(const cSendung& s);
+// The same written into b: the strip around a short review kept too.
+void SymbolleisteAnhaengen(Seitenbytes& b, const cSendung& s);
 // ModulSendungssymbole::IncludeSendungssymboleSendung(s) in the code page, kept per set of
 // marks and rating.
 const QByteArray& Sendungssymbolleiste(const cSendung& s);
@@ -159,5 +161,8 @@ QString SenderBezeichnung(const QString& key);
 // "<a href="sendung.html?[ShowTagesprogramm:<key>]"<U>><font color=#000000><b><name></b></font></a>",
 // kept per channel while the name and the link form stay.
 const QByteArray& Kanalverweis(const Seitenwerte& w, const QString& key, const QString& name);
+// The same for the favourite at platz of colFavoritenSender, its key as the row's UTF-8,
+// kept per place.
+const QByteArray& Kanalverweis(const Seitenwerte& w, int platz, QByteArrayView kennung);
 
 }
