@@ -71,8 +71,10 @@ Kandidaten Zaehlen(Dao::Database& db, const QString& indexausdruck)
                                        + QStringLiteral("'))");
     Kandidaten k;
     try {
-        Dao::Recordset rs = db.OpenRecordset(QStringLiteral("Select (Select Count(*) From SendungenSucheOffen), ") + gezaehlt,
-                                             Dao::dbOpenSnapshot, Dao::dbForwardOnly);
+        // Traced in service mode as the other lookups are.
+        const QString sql = QStringLiteral("Select (Select Count(*) From SendungenSucheOffen), ") + gezaehlt;
+        ModulDatenbankzugriff::SqlSpurSchreiben(sql);
+        Dao::Recordset rs = db.OpenRecordset(sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
         if (rs.Fields(0).Value().ToLong() == 0)
             k.n = rs.Fields(1).Value().ToLong();
         rs.Close();

@@ -25,6 +25,68 @@ using namespace ModulZeilen4;
 
 namespace {
 
+// A row's channel: its cell in both colours (the row's font, its name) and what runs on it
+// now, as Senderzelle and LaeuftJetzt give them.
+struct Kanal4 {
+    const QByteArray* zellen = nullptr;
+    bool laufend = false;
+    int32_t laufendePos = 0;
+};
+
+Kanal4 Kanalteile(const Dao::Zeilenleser& zeilen, int spalte, const QByteArray (&schrift)[2])
+{
+    // The cells of the favourites, kept by their places while key, name and fonts stay.
+    struct Platz {
+        QByteArray kennung, schrift[2];
+        QString name;
+        QByteArray zellen[2];
+    };
+    thread_local std::vector<Platz> plaetze;
+    thread_local QByteArray andere[2];
+    auto zellen = [&](QByteArray (&z)[2], const QString& key) {
+        for (int i = 0; i < 2; ++i)
+            z[i] = Plattform::ZuCp1252(Senderzelle(QString::fromLatin1(schrift[i]), key)) + "\r\n";
+    };
+    QByteArrayView kennung;
+    const int platz = zeilen.Utf8(spalte, kennung) ? GemeinsamesModul::Favoritenstand::Aktuell().Position(kennung) : 0;
+    if (platz > 0) {
+        const auto sender = GemeinsamesModul::colFavoritenSender(platz);
+        if (std::size_t(platz) >= plaetze.size())
+            plaetze.resize(std::size_t(platz) + 1);
+        Platz& p = plaetze[std::size_t(platz)];
+        bool gilt = !p.zellen[0].isEmpty() && QByteArrayView(p.kennung) == kennung && p.name == sender->Bezeichnung
+                    && p.schrift[0] == schrift[0] && p.schrift[1] == schrift[1];
+        // Made for a key that names the channel the all-channels list gives by it.
+        if (!gilt && sender->Key.toLower() == QString::fromUtf8(kennung).toLower()) {
+            p.kennung = kennung.toByteArray();
+            p.schrift[0] = schrift[0];
+            p.schrift[1] = schrift[1];
+            p.name = sender->Bezeichnung;
+            zellen(p.zellen, QString::fromUtf8(kennung));
+            gilt = true;
+        }
+        if (gilt) {
+            Kanal4 k;
+            k.zellen = p.zellen;
+            k.laufend = !sender->SendungAktuell.IstNichts();
+            k.laufendePos = k.laufend ? sender->SendungAktuell->Pos : 0;
+            return k;
+        }
+    }
+    // Any other channel as the helpers find it.
+    const QString key = zeilen.Text(spalte);
+    zellen(andere, key);
+    Kanal4 k;
+    k.zellen = andere;
+    const int16_t index = GemeinsamesModul::GetSenderIndex(key);
+    if (index >= 1) {
+        const auto& sender = GemeinsamesModul::colAlleSender(index);
+        k.laufend = !sender->SendungAktuell.IstNichts();
+        k.laufendePos = k.laufend ? sender->SendungAktuell->Pos : 0;
+    }
+    return k;
+}
+
 // Writes and shows the page; true when something was listed. Throws on any failure
 // before the file is complete; zeilenGelesen tells then whether the query had returned rows.
 bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString& EigeneWhereBedingung,
@@ -105,24 +167,6 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
         const QByteArray linkHinten = ZuCp1252(zusatz + QStringLiteral("'\"") + LinkKlasse(w) + QStringLiteral(">"));
         const QByteArray showviewLeer = ZuCp1252(ShowviewBlock(w, {}, {}));
         const QByteArray kurzVorn = ZuCp1252(QStringLiteral("<FONT FACE=Verdana Size = ") + Groesse(w, 2) + QStringLiteral("> "));
-        // Per channel: its cell in both colours and what runs on it now.
-        struct Kanal {
-            QByteArray zelle[2];
-            int32_t laufendePos = 0;
-        };
-        QHash<QByteArray, Kanal> kanaele;
-        auto kanal = [&](const QString& key) {
-            Kanal k;
-            for (int i = 0; i < 2; ++i)
-                k.zelle[i] = ZuCp1252(Senderzelle(QString::fromLatin1(schrift[i]), key)) + "\r\n";
-            const int16_t index = GemeinsamesModul::GetSenderIndex(key);
-            if (index >= 1) {
-                const auto& sender = GemeinsamesModul::colAlleSender(index);
-                if (!sender->SendungAktuell.IstNichts())
-                    k.laufendePos = sender->SendungAktuell->Pos;
-            }
-            return k;
-        };
         std::array<bool, 32> merkmale{};
         const std::size_t merkmalzahl = std::min(sp.merkmale.size(), merkmale.size());
         const double jetzt = Plattform::Jetzt();
@@ -133,15 +177,7 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
             const Zahlen4 n = ZahlenLesen(zeilen, sp, std::span<bool>(merkmale.data(), merkmalzahl));
             const int32_t pos = n.pos;
             const double beginn = n.beginn;
-            QByteArrayView keyBytes;
-            const Kanal* k = nullptr;
-            if (zeilen.Utf8(sp.sender, keyBytes)) {
-                const auto it = kanaele.constFind(QByteArray::fromRawData(keyBytes.data(), keyBytes.size()));
-                k = it != kanaele.cend() ? &*it : &*kanaele.insert(keyBytes.toByteArray(), kanal(QString::fromUtf8(keyBytes)));
-            } else {
-                const QString key = zeilen.Text(sp.sender);
-                k = &*kanaele.insert(key.toUtf8() + '\0', kanal(key));
-            }
+            const Kanal4 k = Kanalteile(zeilen, sp.sender, schrift);
 
             QString hintergrund = schatten.Naechste(w.DatumstrennlinieAnzeigen,
                                                     w.DatumstrennlinieAnzeigen ? Fmt(beginn, QStringLiteral("YYYYMMDD")) : QString());
@@ -150,7 +186,7 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
                 hintergrund.clear();
                 farbe = 1;
             }
-            const bool laufend = pos != 0 && k->laufendePos != 0 && k->laufendePos == pos;
+            const bool laufend = pos != 0 && k.laufend && k.laufendePos == pos;
             if (laufend) {
                 hintergrund = QStringLiteral("bgcolor='") + QLatin1String(FarbeLaufend) + QStringLiteral("'");
                 farbe = 0;
@@ -181,7 +217,7 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
             }
             b.An("</TD>\r\n<TD></TD>\r\n");
 
-            b.An(k->zelle[farbe]);
+            b.An(k.zellen[farbe]);
 
             b.An("<TD valign=top>");
             SendungSymboleAnhaengen(b, n.kzFilm, n.bewertung, std::span<const bool>(merkmale.data(), merkmalzahl));
