@@ -33,7 +33,7 @@ struct Kanal4 {
     int32_t laufendePos = 0;
 };
 
-Kanal4 Kanalteile(const Dao::Zeilenleser& zeilen, int spalte, const QByteArray (&schrift)[2])
+Kanal4 Kanalteile(const Dao::Zeilenleser& zeilen, int spalte, const QByteArray (&schrift)[2], GemeinsamesModul::Favoritenstand& favoriten)
 {
     // The cells of the favourites, kept by their places while key, name and fonts stay.
     struct Platz {
@@ -48,7 +48,7 @@ Kanal4 Kanalteile(const Dao::Zeilenleser& zeilen, int spalte, const QByteArray (
             z[i] = Plattform::ZuCp1252(Senderzelle(QString::fromLatin1(schrift[i]), key)) + "\r\n";
     };
     QByteArrayView kennung;
-    const int platz = zeilen.Utf8(spalte, kennung) ? GemeinsamesModul::Favoritenstand::Aktuell().Position(kennung) : 0;
+    const int platz = zeilen.Utf8(spalte, kennung) ? favoriten.Position(kennung) : 0;
     if (platz > 0) {
         const auto sender = GemeinsamesModul::colFavoritenSender(platz);
         if (std::size_t(platz) >= plaetze.size())
@@ -171,13 +171,15 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
         const std::size_t merkmalzahl = std::min(sp.merkmale.size(), merkmale.size());
         const double jetzt = Plattform::Jetzt();
         Schattierung schatten;
+        // The favourites' places, checked once for the rows.
+        GemeinsamesModul::Favoritenstand& favoriten = GemeinsamesModul::Favoritenstand::Aktuell();
         Seitenbytes b(f.Puffer());
         for (; !zeilen.Eof(); zeilen.MoveNext()) {
             ++anzahl;
             const Zahlen4 n = ZahlenLesen(zeilen, sp, std::span<bool>(merkmale.data(), merkmalzahl));
             const int32_t pos = n.pos;
             const double beginn = n.beginn;
-            const Kanal4 k = Kanalteile(zeilen, sp.sender, schrift);
+            const Kanal4 k = Kanalteile(zeilen, sp.sender, schrift, favoriten);
 
             QString hintergrund = schatten.Naechste(w.DatumstrennlinieAnzeigen,
                                                     w.DatumstrennlinieAnzeigen ? Fmt(beginn, QStringLiteral("YYYYMMDD")) : QString());
