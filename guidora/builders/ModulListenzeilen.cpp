@@ -1,5 +1,6 @@
 #include "guidora/builders/ModulListenzeilen.h"
 
+#include "guidora/builders/Datenbankrahmen.h"
 #include "guidora/builders/Seitenbytes.h"
 #include "guidora/builders/Seitenrahmen.h"
 #include "guidora/builders/ModulSendungssymbole.h"
@@ -15,6 +16,8 @@
 #include "shared/cSendung.h"
 
 #include <QHash>
+#include <array>
+#include <optional>
 #include <cstring>
 #include <tuple>
 #include <unordered_map>
@@ -611,24 +614,77 @@ void SendungszeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung
     ZeileSchreiben(f, w, s, nullptr, form, letzterTag, such);
 }
 
+namespace {
+
+// What a row writer reads of a statement's columns, found once for them.
+struct Zeilenspaltenstand {
+    int titel = -1, showview = -1, vps = -1, genre = -1, kurz = -1, original = -1, sender = -1, kritik = -1;
+    // Zahlspalten() with the kind each is read as in one call.
+    std::vector<std::pair<int, int>> zahlen;
+};
+
+Zeilenspaltenstand ZeilenspaltenSuchen(const Dao::Zeilenleser& zeilen)
+{
+    Zeilenspaltenstand s;
+    s.titel = zeilen.Feldnummer(QStringLiteral("Titel"));
+    s.showview = zeilen.Feldnummer(QStringLiteral("Showview"));
+    s.vps = zeilen.Feldnummer(QStringLiteral("ShowviewVPS"));
+    s.genre = zeilen.Feldnummer(QStringLiteral("Genre"));
+    s.kurz = zeilen.Feldnummer(QStringLiteral("KurzBeschreibung"));
+    s.original = zeilen.Feldnummer(QStringLiteral("Originaltitel"));
+    s.sender = zeilen.Feldnummer(QStringLiteral("SenderKennung"));
+    s.kritik = zeilen.Feldnummer(QStringLiteral("Kurzkritik"));
+    for (const QString& name : Zahlspalten()) {
+        const int nummer = zeilen.Feldnummer(name);
+        const int typ = zeilen.Spaltentyp(nummer);
+        const bool datum = name == QLatin1String("Beginn") || name == QLatin1String("Ende");
+        const bool ganz = typ == Dao::dbLong || typ == Dao::dbInteger;
+        s.zahlen.push_back({nummer, datum ? Dao::dbDate : name.startsWith(QLatin1String("Kz")) ? Dao::dbBoolean : ganz ? typ : -1});
+    }
+    return s;
+}
+
+}  // namespace
+
 struct Zeilenschreiber::Kern {
     const Dao::Zeilenleser& z;
-    SendungsZeilen zahlen;
+    const Zeilenspaltenstand sp;
+    std::optional<SendungsZeilen> zahlen;   // for rows whose numbers are not all stored as their kinds
     Textquelle q;
-    int kritik = -1;
     cSendung s;
-    explicit Kern(const Dao::Zeilenleser& zeilen) : z(zeilen), zahlen(zeilen, Zahlspalten())
+    explicit Kern(const Dao::Zeilenleser& zeilen) : z(zeilen), sp(SpaltenJeKopf<Zeilenspaltenstand, ZeilenspaltenSuchen>(zeilen))
     {
         q.z = &zeilen;
-        q.titel = zeilen.Feldnummer(QStringLiteral("Titel"));
-        q.showview = zeilen.Feldnummer(QStringLiteral("Showview"));
-        q.vps = zeilen.Feldnummer(QStringLiteral("ShowviewVPS"));
-        q.genre = zeilen.Feldnummer(QStringLiteral("Genre"));
-        q.kurz = zeilen.Feldnummer(QStringLiteral("KurzBeschreibung"));
-        q.original = zeilen.Feldnummer(QStringLiteral("Originaltitel"));
-        q.sender = zeilen.Feldnummer(QStringLiteral("SenderKennung"));
+        q.titel = sp.titel;
+        q.showview = sp.showview;
+        q.vps = sp.vps;
+        q.genre = sp.genre;
+        q.kurz = sp.kurz;
+        q.original = sp.original;
+        q.sender = sp.sender;
         q.favoriten = &GemeinsamesModul::Favoritenstand::Aktuell();
-        kritik = zeilen.Feldnummer(QStringLiteral("Kurzkritik"));
+    }
+    // The row's numbers into the record, as LeseVonZeile reads them.
+    void ZahlenLesen()
+    {
+        std::array<double, 20> w;
+        if (sp.zahlen.size() != w.size() || !z.Zahlen(sp.zahlen, w.data())) {
+            if (!zahlen)
+                zahlen.emplace(z, Zahlspalten());
+            s.LeseVonZeile(*zahlen);
+            return;
+        }
+        s.Pos = int32_t(w[0]);
+        s.Beginn = w[1];
+        s.Ende = w[2];
+        s.Aktualisierung = int16_t(w[3]);
+        s.Bewertung = int16_t(w[4]);
+        bool* const kz[] = {&s.KzFilm,         &s.KzWiederholung, &s.KzHDTV,      &s.KzDolby,       &s.KzDolbySurround,
+                            &s.KzDolbyDigital, &s.Kz16zu9,        &s.KzLive,      &s.KzStereo,      &s.KzSchwarzweis,
+                            &s.KzTelefon,      &s.KzUncoded,      &s.KzUntertitel, &s.KzZweikanalton, &s.KzAudiodescription};
+        for (std::size_t i = 0; i < std::size(kz); ++i)
+            *kz[i] = w[5 + i] != 0;
+        s.Temp_DetailsGeladen = false;
     }
 };
 
@@ -640,9 +696,9 @@ void Zeilenschreiber::Schreiben(Seitendatei& f, const Seitenwerte& w, const Zeil
                                 const Suchwoerter* such)
 {
     Kern& k = *m_k;
-    k.s.LeseVonZeile(k.zahlen);
+    k.ZahlenLesen();
     // The symbols read the short review only for a rating of 1 to 4.
-    k.s.Kurzkritik = k.s.Bewertung >= 1 && k.s.Bewertung <= 4 ? k.z.Text(k.kritik) : QString();
+    k.s.Kurzkritik = k.s.Bewertung >= 1 && k.s.Bewertung <= 4 ? k.z.Text(k.sp.kritik) : QString();
     ZeileSchreiben(f, w, k.s, &k.q, form, letzterTag, such);
 }
 
