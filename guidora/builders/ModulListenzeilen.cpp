@@ -242,15 +242,24 @@ void Uhrzeit(Seitenbytes& b, const QTime& t)
     b.Zwei(t.minute());
 }
 
-// Fmt(datum, muster) in the code page, the row's two time forms from the numbers.
-void Zeitangabe(Seitenbytes& b, double datum, const QString& muster)
+}  // namespace
+
+void ZeitangabeAnhaengen(Seitenbytes& b, double datum, const QString& muster)
 {
-    static const QString datumUndZeit = QStringLiteral("dd\\.mm\\.yyyy ddd h:nn"), zeit = QStringLiteral("h:nn");
+    static const QString datumUndZeit = QStringLiteral("dd\\.mm\\.yyyy ddd h:nn"), zeit = QStringLiteral("h:nn"),
+                         tagKurz = QStringLiteral("dd.DDD");
     static const char* const tage[] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
     const bool mitDatum = muster == datumUndZeit;
     const Zeitpunkt z(datum);
-    if (!z.gueltig || (!mitDatum && muster != zeit)) {
+    const bool tagAllein = !mitDatum && muster == tagKurz;
+    if (!z.gueltig || (!mitDatum && !tagAllein && muster != zeit)) {
         b.Text(Fmt(datum, muster));
+        return;
+    }
+    if (tagAllein) {
+        b.Zwei(z.tagImMonat);
+        b.Zeichen('.');
+        b.An(tage[z.tag.dayOfWeek() % 7], 2);
         return;
     }
     if (mitDatum) {
@@ -266,14 +275,11 @@ void Zeitangabe(Seitenbytes& b, double datum, const QString& muster)
     Uhrzeit(b, z.zeit);
 }
 
-// "YYYYMMDD", the form the rows' day lines compare.
 QString Tagesschluessel(double datum)
 {
     const Zeitpunkt z(datum);
     return z.gueltig ? QString::number(z.Tageszahl()) : Fmt(datum, QStringLiteral("YYYYMMDD"));
 }
-
-}  // namespace
 
 const QByteArray& Kanalverweis(const Seitenwerte& w, const QString& key, const QString& name)
 {
@@ -462,10 +468,10 @@ void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, con
     b.An(n);
     b.An(farbe, farbeLaenge);
     b.An(">\r\n<nobr>");
-    Zeitangabe(b, s.Beginn, form.Zeitformat);
+    ZeitangabeAnhaengen(b, s.Beginn, form.Zeitformat);
     if (w.EndeZeitAnzeigen) {
         b.An(" - ");
-        Zeitangabe(b, s.Ende, QStringLiteral("h:nn"));
+        ZeitangabeAnhaengen(b, s.Ende, QStringLiteral("h:nn"));
     }
     b.An("</nobr>\r\n</font>\r\n</td>\r\n<td valign=top align=left>");
     if (form.Zeitfenster || !(form.Downloadsuche || form.Suchseite))

@@ -154,6 +154,11 @@ bool MarkiertGeschrieben(Seitenbytes& b, qsizetype anfang, int fremde, const Mod
 // Fmt(beginn, "YYYYMMDD") = Fmt(jetzt, "YYYYMMDD") and Fmt(beginn, "HHNNSS") > Fmt(jetzt, "HHNNSS"):
 // the broadcast begins later today.
 bool SpaeterHeute(double beginn, double jetzt);
+// Fmt(datum, muster) in the code page, written from the numbers for "h:nn", "dd.DDD" and
+// "dd\\.mm\\.yyyy ddd h:nn".
+void ZeitangabeAnhaengen(Seitenbytes& b, double datum, const QString& muster);
+// Fmt(datum, "YYYYMMDD"), the form the rows' day lines compare.
+QString Tagesschluessel(double datum);
 
 // The channel's display name (the all-channels list by key; a missing key raises).
 QString SenderBezeichnung(const QString& key);

@@ -170,6 +170,7 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
         std::array<bool, 32> merkmale{};
         const std::size_t merkmalzahl = std::min(sp.merkmale.size(), merkmale.size());
         const double jetzt = Plattform::Jetzt();
+        const QString tagKurz = QStringLiteral("dd.DDD"), uhrzeit = QStringLiteral("h:nn");
         Schattierung schatten;
         // The favourites' places, checked once for the rows.
         GemeinsamesModul::Favoritenstand& favoriten = GemeinsamesModul::Favoritenstand::Aktuell();
@@ -182,7 +183,7 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
             const Kanal4 k = Kanalteile(zeilen, sp.sender, schrift, favoriten);
 
             QString hintergrund = schatten.Naechste(w.DatumstrennlinieAnzeigen,
-                                                    w.DatumstrennlinieAnzeigen ? Fmt(beginn, QStringLiteral("YYYYMMDD")) : QString());
+                                                    w.DatumstrennlinieAnzeigen ? ModulListenzeilen::Tagesschluessel(beginn) : QString());
             int farbe = 0;
             if (beginn < jetzt) {
                 hintergrund.clear();
@@ -206,15 +207,15 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
                 b.An(Marke1252(Marke::HeuteNoch));
             if (n.aktualisierung >= 2)
                 b.An(Marke1252(Marke::Aktualisiert));
-            b.Text(Fmt(beginn, QStringLiteral("dd.DDD")));
+            ModulListenzeilen::ZeitangabeAnhaengen(b, beginn, tagKurz);
             b.An("</TD>\r\n<TD></TD>\r\n");
 
             b.An(zeitVorn);
             b.An(schrift[farbe]);
-            b.Text(Fmt(beginn, QStringLiteral("h:nn")));
+            ModulListenzeilen::ZeitangabeAnhaengen(b, beginn, uhrzeit);
             if (w.EndeZeitAnzeigen) {
                 b.An(" - ");
-                b.Text(Fmt(Zeitpunkt(zeilen, sp.ende), QStringLiteral("h:nn")));
+                ModulListenzeilen::ZeitangabeAnhaengen(b, Zeitpunkt(zeilen, sp.ende), uhrzeit);
                 b.An("\r\n");
             }
             b.An("</TD>\r\n<TD></TD>\r\n");
