@@ -105,11 +105,13 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
                               ? QStringLiteral("Ergebnisse der Suche nach \"") + H(Suchtext) + QStringLiteral("\" :")
                               : H(EigenerBeschriftungstext));
 
+    // The candidates are counted on the connection the query then reads with.
+    Datenbankrahmen db;
     TextListe woerter;
     QString bedingung = EigeneWhereBedingung;
     if (bedingung.isEmpty()) {
         woerter = TextZeile2Collection(Suchtext, QStringLiteral(" "), QString(), true, true, false);
-        bedingung = Seitentext::SuchausdruckZuSQL(Suchtext, Suchfelder);
+        bedingung = Seitentext::SuchausdruckZuSQL(Suchtext, Suchfelder, db.Db());
     }
     // The condition is bracketed so that an "or" in it cannot reach past the favourites test.
     const QString sql = QStringLiteral(" Select Top ") + QString::number(grenze)
@@ -118,7 +120,6 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
                                          " Inner Join SendungenDetails On Sendungen.Pos = SendungenDetails.Pos"
                                          " Where (")
                         + bedingung + QStringLiteral(") and Sender.Favorit=true ") + QStringLiteral(" Order by Sendungen.Beginn,Sender.SortNr;");
-    Datenbankrahmen db;
     Dao::Zeilenleser zeilen = db.Zeilen(sql);
 
     if (zeilen.Eof()) {
