@@ -5,8 +5,12 @@
 // LIKE over the same columns and an FTS5 word index (unicode61, prefixes) in raw SQLite; all
 // alternating round by round. The search pages and their baselines read the listings as the
 // guide reads them: no mapping, its bound of the page cache, on every connection.
+// The classic look's search page (the dialog's form; its look has no box) runs beside them.
 // Run by hand: bench_search [words] [rounds] [nur-suche]; SUCHE_SEITEN=<folder> first writes
 // the pages of a fixed set of searches there, to compare the page's output between builds.
+// BENCH_PROGRAMMORDNER=<folder>: the searches alone over a copy of that program folder's
+// listings (made as a user's: demoordner, baseforge and listfetch), today at 20:30, instead
+// of the benchmark's own generated rows.
 #include "bench/Demodaten.h"
 #include "bench/Messreihe.h"
 #include "bench/Spur.h"
@@ -14,6 +18,8 @@
 #include "guidora/builders/Seitenrahmen.h"
 #include "guidora/builders/Seitentext.h"
 #include "guidora/builders/cSeitenbauer5.h"
+#include "guidora/classic/Seitenrahmen4.h"
+#include "guidora/classic/cSeitenbauer4.h"
 #include "guidora/pages/ModulSuchausdruck.h"
 #include "listfetch/DatenfeldDatei.h"
 #include "listfetch/ModulDatenImport.h"
@@ -125,19 +131,18 @@ int main(int argc, char** argv)
     const QString wort = args.size() > 1 ? args[1] : QStringLiteral("Krimi");
     const int runden = args.size() > 2 ? std::max(5, args[2].toInt()) : 7;
     // "nur-suche": the search alone, without the grid, day and update measures.
-    const bool nurSuche = args.size() > 3 && args[3] == QLatin1String("nur-suche");
+    const QString ordner = qEnvironmentVariable("BENCH_PROGRAMMORDNER");
+    const bool nurSuche = (args.size() > 3 && args[3] == QLatin1String("nur-suche")) || !ordner.isEmpty();
     // Now is the second day of the listings, 20:30; the fixture gives the program folder.
-    Testdaten::Fernsehdaten daten(Plattform::AusQDate(QDate(2024, 3, 5)) + Plattform::TimeSerial(20, 30, 0));
+    Testdaten::Fernsehdaten daten((ordner.isEmpty() ? Plattform::AusQDate(QDate(2024, 3, 5)) : Plattform::AusQDate(QDate::currentDate()))
+                                  + Plattform::TimeSerial(20, 30, 0));
     const QDir tmp(daten.Ordner());
     DemoOptionen o;
     DemoErgebnis erg;
-    if (!BenchDemodaten(o, 28, tmp.filePath("server"), erg))
-        return 1;
     const QString pfad = tmp.filePath("suche.mdb");
-    Dao::Database db = Dao::DBEngine().CreateDatabase(pfad);
-    ModulDatenbankSchema::SchemaAnlegen(db);
+    Dao::Database db, dbOhne;
+    double aufbau = 0;
     DatenfeldDatei liste;
-    liste.Lesen(o.Ausgabe + "/daten/sender.lst", "sender.lst", "bench");
     Collection<QString> keywords;
     // As the update run imports: in groups of channels.
     auto importieren = [&](Dao::Database& ziel) {
@@ -154,25 +159,48 @@ int main(int argc, char** argv)
         }
         stapel.Ausfuehren();
     };
-    // The channels, all of them favourites.
-    for (int r = 1; r <= liste.Datensaetze(); ++r)
-        db.Execute(QStringLiteral("Insert Into Sender (SenderKennung, DatenNr, Bezeichnung, Zeichen, Webseite, GueltigAb, GueltigBis,"
-                                  " Favorit, SortNr) Values (%1, %2, %3, '', '', #1/1/2000#, #12/31/2999#, true, %4)")
-                       .arg(ModulGrundbefehle::SQLText(liste.Zelle(1, r).ToString()),
-                            ModulGrundbefehle::SQLText(liste.Zelle(2, r).ToString()),
-                            ModulGrundbefehle::SQLText(liste.Zelle(3, r).ToString()))
-                       .arg(r));
-    importieren(db);
-    // The same file without the new indexes, for the grid and day queries' baseline.
-    const QString ohnePfad = tmp.filePath("ohne.mdb");
-    db.Close();
-    QFile::copy(pfad, ohnePfad);
-    db = Dao::DBEngine().OpenDatabase(pfad);
-    Dao::Database dbOhne = Dao::DBEngine().OpenDatabase(ohnePfad);
-    const double aufbau = Messen([&] {
-        ModulDatenbankSchema::SuchindizesAnlegen(db);
-        ModulDatenbankSchema::TextindexAnlegen(db);
-    });
+    if (!ordner.isEmpty()) {
+        // The user's listings as they are: its channels, favourites, indexes and text index.
+        if (!QFile::copy(QDir(ordner).filePath(QStringLiteral("tvdaten.mdb")), pfad)) {
+            std::fprintf(stderr, "bench_search: %s/tvdaten.mdb lässt sich nicht kopieren.\n", qPrintable(ordner));
+            return 1;
+        }
+        db = Dao::DBEngine().OpenDatabase(pfad);
+        Dao::Recordset rs = db.OpenRecordset(
+            QStringLiteral("Select (Select Count(*) From Sender Where Favorit=true), (Select Count(*) From Sendungen),"
+                           " (Select Int(Max(Beginn))-Int(Min(Beginn))+1 From Sendungen)"),
+            Dao::dbOpenSnapshot);
+        o.Sender = int(rs.Fields(0).Value().ToLong());
+        erg.Sendungen = int(rs.Fields(1).Value().ToLong());
+        o.Tage = int(rs.Fields(2).Value().ToLong());
+        o.Start = QDate::currentDate().addDays(-1);
+        rs.Close();
+    } else {
+        if (!BenchDemodaten(o, 28, tmp.filePath("server"), erg))
+            return 1;
+        db = Dao::DBEngine().CreateDatabase(pfad);
+        ModulDatenbankSchema::SchemaAnlegen(db);
+        liste.Lesen(o.Ausgabe + "/daten/sender.lst", "sender.lst", "bench");
+        // The channels, all of them favourites.
+        for (int r = 1; r <= liste.Datensaetze(); ++r)
+            db.Execute(QStringLiteral("Insert Into Sender (SenderKennung, DatenNr, Bezeichnung, Zeichen, Webseite, GueltigAb, GueltigBis,"
+                                      " Favorit, SortNr) Values (%1, %2, %3, '', '', #1/1/2000#, #12/31/2999#, true, %4)")
+                           .arg(ModulGrundbefehle::SQLText(liste.Zelle(1, r).ToString()),
+                                ModulGrundbefehle::SQLText(liste.Zelle(2, r).ToString()),
+                                ModulGrundbefehle::SQLText(liste.Zelle(3, r).ToString()))
+                           .arg(r));
+        importieren(db);
+        // The same file without the new indexes, for the grid and day queries' baseline.
+        const QString ohnePfad = tmp.filePath("ohne.mdb");
+        db.Close();
+        QFile::copy(pfad, ohnePfad);
+        db = Dao::DBEngine().OpenDatabase(pfad);
+        dbOhne = Dao::DBEngine().OpenDatabase(ohnePfad);
+        aufbau = Messen([&] {
+            ModulDatenbankSchema::SuchindizesAnlegen(db);
+            ModulDatenbankSchema::TextindexAnlegen(db);
+        });
+    }
     Einstellungen.DBDatei = pfad;
 
     sqlite3* roh = RohWieGuide(pfad);
@@ -207,23 +235,51 @@ int main(int argc, char** argv)
     sqlite3_exec(wortDb, ("PRAGMA mmap_size=0; PRAGMA cache_size=-" + QByteArray::number(Dao::GuideSeitencacheKB)).constData(), nullptr,
                  nullptr, nullptr);
 
-    // The grid of all channels for one day and one channel's day, as the pages ask for them.
-    QStringList schluessel;
-    {
-        Dao::Recordset rs = db.OpenRecordset(QStringLiteral("Select SenderKennung from Sender"), Dao::dbOpenSnapshot);
-        for (; !rs.Eof(); rs.MoveNext())
-            schluessel << ModulGrundbefehle::SQLText(rs.Fields(0).Value().ToString());
+    // On the generated rows also the grid and day queries and the update.
+    long nR = 0, nR0 = 0, nT = 0, nT0 = 0;
+    Reihe r1, r0, t1, t0, updateMit, updateOhne;
+    if (ordner.isEmpty()) {
+        // The grid of all channels for one day and one channel's day, as the pages ask for them.
+        QStringList schluessel;
+        {
+            Dao::Recordset rs = db.OpenRecordset(QStringLiteral("Select SenderKennung from Sender"), Dao::dbOpenSnapshot);
+            for (; !rs.Eof(); rs.MoveNext())
+                schluessel << ModulGrundbefehle::SQLText(rs.Fields(0).Value().ToString());
+        }
+        const double tag = Plattform::AusQDate(o.Start) + 1;
+        const QString von = ModulGrundbefehle::SQLDatumUhrzeit(tag + 5 / 24.0), bis = ModulGrundbefehle::SQLDatumUhrzeit(tag + 29 / 24.0 - 1 / 86400.0);
+        const QString raster = QStringLiteral(" Select * from Sendungen Where SenderKennung in(") + schluessel.join(QLatin1Char(','))
+                               + QStringLiteral(") and Beginn>=") + von + QStringLiteral(" and Beginn<=") + bis
+                               + QStringLiteral(" Order by SenderKennung asc, Beginn asc;");
+        const QString tagesprogramm = QStringLiteral("Select * from Sendungen Where SenderKennung=") + schluessel.value(0)
+                                      + QStringLiteral(" and Beginn>=") + von + QStringLiteral(" and Beginn<=") + bis
+                                      + QStringLiteral(" Order by Beginn asc");
+        for (const QString& q : {raster, tagesprogramm}) {
+            const QByteArray plan = (QStringLiteral("EXPLAIN QUERY PLAN ") + Jet::Uebersetzen(q)).toUtf8();
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(roh, plan.constData(), -1, &s, nullptr);
+            std::printf("plan:");
+            while (s && sqlite3_step(s) == SQLITE_ROW)
+                std::printf(" [%s]", reinterpret_cast<const char*>(sqlite3_column_text(s, 3)));
+            std::printf("\n");
+            sqlite3_finalize(s);
+        }
+        nR = Lesen(db, raster), nR0 = Lesen(dbOhne, raster), nT = Lesen(db, tagesprogramm), nT0 = Lesen(dbOhne, tagesprogramm);
+        for (int i = 0; i < (nurSuche ? 1 : runden); ++i) {
+            r1.Dazu(Messen([&] { nR = Lesen(db, raster); }));
+            r0.Dazu(Messen([&] { nR0 = Lesen(dbOhne, raster); }));
+            t1.Dazu(Messen([&] { nT = Lesen(db, tagesprogramm); }));
+            t0.Dazu(Messen([&] { nT0 = Lesen(dbOhne, tagesprogramm); }));
+        }
+        // The update over stored data, with the text index kept by it and without.
+        for (int i = 0; i < (nurSuche ? 0 : 3); ++i) {
+            updateMit.Dazu(Messen([&] { importieren(db); }));
+            updateOhne.Dazu(Messen([&] { importieren(dbOhne); }));
+        }
+        dbOhne.Close();
     }
-    const double tag = Plattform::AusQDate(o.Start) + 1;
-    const QString von = ModulGrundbefehle::SQLDatumUhrzeit(tag + 5 / 24.0), bis = ModulGrundbefehle::SQLDatumUhrzeit(tag + 29 / 24.0 - 1 / 86400.0);
-    const QString raster = QStringLiteral(" Select * from Sendungen Where SenderKennung in(") + schluessel.join(QLatin1Char(','))
-                           + QStringLiteral(") and Beginn>=") + von + QStringLiteral(" and Beginn<=") + bis
-                           + QStringLiteral(" Order by SenderKennung asc, Beginn asc;");
-    const QString tagesprogramm = QStringLiteral("Select * from Sendungen Where SenderKennung=") + schluessel.value(0)
-                                  + QStringLiteral(" and Beginn>=") + von + QStringLiteral(" and Beginn<=") + bis
-                                  + QStringLiteral(" Order by Beginn asc");
-    for (const QString& q : {raster, tagesprogramm, Seitenabfrage(Seitentext::Suchbedingung(wort, kFelder, db).Sql())}) {
-        const QByteArray plan = (QStringLiteral("EXPLAIN QUERY PLAN ") + Jet::Uebersetzen(q)).toUtf8();
+    {
+        const QByteArray plan = (QStringLiteral("EXPLAIN QUERY PLAN ") + Jet::Uebersetzen(Seitenabfrage(Seitentext::Suchbedingung(wort, kFelder, db).Sql()))).toUtf8();
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v2(roh, plan.constData(), -1, &s, nullptr);
         std::printf("plan:");
@@ -232,21 +288,6 @@ int main(int argc, char** argv)
         std::printf("\n");
         sqlite3_finalize(s);
     }
-    long nR = Lesen(db, raster), nR0 = Lesen(dbOhne, raster), nT = Lesen(db, tagesprogramm), nT0 = Lesen(dbOhne, tagesprogramm);
-    Reihe r1, r0, t1, t0;
-    for (int i = 0; i < (nurSuche ? 1 : runden); ++i) {
-        r1.Dazu(Messen([&] { nR = Lesen(db, raster); }));
-        r0.Dazu(Messen([&] { nR0 = Lesen(dbOhne, raster); }));
-        t1.Dazu(Messen([&] { nT = Lesen(db, tagesprogramm); }));
-        t0.Dazu(Messen([&] { nT0 = Lesen(dbOhne, tagesprogramm); }));
-    }
-    // The update over stored data, with the text index kept by it and without.
-    Reihe updateMit, updateOhne;
-    for (int i = 0; i < (nurSuche ? 0 : 3); ++i) {
-        updateMit.Dazu(Messen([&] { importieren(db); }));
-        updateOhne.Dazu(Messen([&] { importieren(dbOhne); }));
-    }
-    dbOhne.Close();
 
     // From here on as the guide reads: its connections opened anew with its two calls.
     db.Close();
@@ -259,6 +300,8 @@ int main(int argc, char** argv)
     GemeinsamesModul::AktuelleSendungenSetzen(Plattform::NurZeit(daten.Jetzt()), daten.Heute(), 1);
     Seitenrahmen rahmen;
     cSeitenbauer5 bauer(rahmen);
+    Seitenrahmen4 rahmen4;
+    cSeitenbauer4 bauer4(rahmen4);
     const QString seite = tmp.filePath(QStringLiteral("suche.html"));
 
     if (qEnvironmentVariableIsSet("SUCHE_SEITEN")) {
@@ -291,9 +334,12 @@ int main(int argc, char** argv)
     struct Fall {
         const char* name;
         QString eigene, felder;
+        bool klassisch = false;
     };
     const QString panel = QStringLiteral("Titel,Originaltitel,Kategorietext,Kurzbeschreibung,Regie,Darsteller,Bezeichnung");
-    const Fall faelle[] = {{"search dialog", {}, kFelder}, {"search box", QStringLiteral("+Beginn>=Date()"), panel}};
+    const Fall faelle[] = {{"search dialog", {}, kFelder},
+                           {"search box", QStringLiteral("+Beginn>=Date()"), panel},
+                           {"classic search dialog", {}, kFelder, true}};
     const QString log = QDir(daten.Ordner()).filePath(QStringLiteral("freshkick.log"));
     const bool zweiWoerter = wort.contains(QLatin1Char(' '));
     std::printf("%d channels x %d days, %d broadcasts; search \"%s\", %d rounds, read as the guide reads (no mapping, %d kB page "
@@ -342,7 +388,12 @@ int main(int argc, char** argv)
         const Roh like(roh, {RohAbfrage(und.join(QLatin1String(" AND ")) + heute)}, ModulListenzeilen::Zeilenspalten(), false);
         const Roh woerter(wortDb, {RohAbfrage(fts + heute)}, ModulListenzeilen::Zeilenspalten(), false);
 
-        auto suchseite = [&] { bauer.ShowSuche(wort, fall.eigene, QString(), fall.felder); };
+        auto suchseite = [&] {
+            if (fall.klassisch)
+                bauer4.ShowSuche(wort, fall.eigene, QString(), fall.felder);
+            else
+                bauer.ShowSuche(wort, fall.eigene, QString(), fall.felder);
+        };
         suchseite();   // warm-up
         // The page's own statements: its lookups and its query, the columns its rows show.
         const QStringList sql = Aufzeichnen(log, suchseite);
@@ -393,7 +444,8 @@ int main(int argc, char** argv)
         std::printf("goal: page <= 1.25x its own SQL and %s at the median: %s\n", zweiWoerter ? "<= 10 ms" : "<= 0.30x LIKE",
                     ok ? "met" : "MISSED");
         erreicht = erreicht && ok;
-        if (nA != nB || nA != nC || nA != nD || nA != nE) {
+        // The classic page joins the details inner: a broadcast without them is not listed.
+        if (fall.klassisch ? nD != nE : (nA != nB || nA != nC || nA != nD || nA != nE)) {
             std::printf("MISMATCH: page %ld, its SQL %ld, through the access layer %ld, without the index %ld, LIKE %ld rows\n", nD,
                         nE, nA, nB, nC);
             gleich = false;

@@ -1,5 +1,6 @@
 #include "guidora/builders/ModulListenzeilen.h"
 
+#include "guidora/builders/Datenbankrahmen.h"
 #include "guidora/builders/Seitenbytes.h"
 #include "guidora/builders/Seitenrahmen.h"
 #include "guidora/builders/ModulSendungssymbole.h"
@@ -15,6 +16,8 @@
 #include "shared/cSendung.h"
 
 #include <QHash>
+#include <array>
+#include <optional>
 #include <cstring>
 #include <tuple>
 #include <unordered_map>
@@ -137,6 +140,56 @@ const QByteArray& Symbolleiste(const cSendung& s)
     return Leiste(bekannt, s, [&] { return ModulSendungssymbole::IncludeSendungssymbole(s, false); });
 }
 
+void SymbolleisteAnhaengen(Seitenbytes& b, const cSendung& s)
+{
+    if (!(s.Bewertung >= 1 && s.Bewertung <= 4) || s.Kurzkritik.trimmed().isEmpty()) {
+        b.An(Symbolleiste(s));
+        return;
+    }
+    // The strip around the short review, made once per set of marks and rating with a
+    // stand-in review the strip holds once: the row's escaped review goes in its place.
+    struct Teile {
+        QByteArray vorn, hinten;
+    };
+    static std::unordered_map<uint32_t, Teile> bekannt;
+    uint32_t schluessel = uint16_t(s.Bewertung);
+    for (const bool kz : {s.KzFilm, s.KzHDTV, s.KzDolby, s.KzDolbySurround, s.KzDolbyDigital, s.Kz16zu9, s.KzLive, s.KzStereo,
+                          s.KzSchwarzweis, s.KzTelefon, s.KzUncoded, s.KzUntertitel, s.KzZweikanalton, s.KzAudiodescription})
+        schluessel = (schluessel << 1) | uint32_t(kz);
+    auto it = bekannt.find(schluessel);
+    if (it == bekannt.end()) {
+        cSendung muster;
+        muster.Bewertung = s.Bewertung;
+        muster.KzFilm = s.KzFilm;
+        muster.KzHDTV = s.KzHDTV;
+        muster.KzDolby = s.KzDolby;
+        muster.KzDolbySurround = s.KzDolbySurround;
+        muster.KzDolbyDigital = s.KzDolbyDigital;
+        muster.Kz16zu9 = s.Kz16zu9;
+        muster.KzLive = s.KzLive;
+        muster.KzStereo = s.KzStereo;
+        muster.KzSchwarzweis = s.KzSchwarzweis;
+        muster.KzTelefon = s.KzTelefon;
+        muster.KzUncoded = s.KzUncoded;
+        muster.KzUntertitel = s.KzUntertitel;
+        muster.KzZweikanalton = s.KzZweikanalton;
+        muster.KzAudiodescription = s.KzAudiodescription;
+        muster.Kurzkritik = QStringLiteral("\x01");
+        const QByteArray ganz = Plattform::ZuCp1252(ModulSendungssymbole::IncludeSendungssymbole(muster, false));
+        const qsizetype stelle = ganz.indexOf('\x01');
+        if (stelle < 0 || ganz.indexOf('\x01', stelle + 1) >= 0) {
+            b.An(Symbolleiste(s));
+            return;
+        }
+        if (bekannt.size() >= 256)
+            bekannt.clear();
+        it = bekannt.emplace(schluessel, Teile{ganz.left(stelle), ganz.mid(stelle + 1)}).first;
+    }
+    b.An(it->second.vorn);
+    b.Text(ModulSeitenrahmen::H(s.Kurzkritik));
+    b.An(it->second.hinten);
+}
+
 const QByteArray& Sendungssymbolleiste(const cSendung& s)
 {
     static std::unordered_map<uint32_t, QByteArray> bekannt;
@@ -170,12 +223,14 @@ namespace {
 struct Zeitpunkt {
     QDate tag;
     QTime zeit;
+    int jahr = 0, monat = 0, tagImMonat = 0;   // the day's parts, taken apart once
     bool gueltig;
-    explicit Zeitpunkt(double datum)
-        : tag(Plattform::ZuQDate(datum)), zeit(Plattform::ZuQTime(datum)), gueltig(tag.isValid() && zeit.isValid() && tag.year() >= 1000 && tag.year() <= 9999)
+    explicit Zeitpunkt(double datum) : tag(Plattform::ZuQDate(datum)), zeit(Plattform::ZuQTime(datum))
     {
+        tag.getDate(&jahr, &monat, &tagImMonat);
+        gueltig = tag.isValid() && zeit.isValid() && jahr >= 1000 && jahr <= 9999;
     }
-    int Tageszahl() const { return tag.year() * 10000 + tag.month() * 100 + tag.day(); }        // as "YYYYMMDD" orders
+    int Tageszahl() const { return jahr * 10000 + monat * 100 + tagImMonat; }        // as "YYYYMMDD" orders
     int Sekundenzahl() const { return zeit.hour() * 10000 + zeit.minute() * 100 + zeit.second(); }  // as "HHNNSS" orders
 };
 
@@ -187,23 +242,32 @@ void Uhrzeit(Seitenbytes& b, const QTime& t)
     b.Zwei(t.minute());
 }
 
-// Fmt(datum, muster) in the code page, the row's two time forms from the numbers.
-void Zeitangabe(Seitenbytes& b, double datum, const QString& muster)
+}  // namespace
+
+void ZeitangabeAnhaengen(Seitenbytes& b, double datum, const QString& muster)
 {
-    static const QString datumUndZeit = QStringLiteral("dd\\.mm\\.yyyy ddd h:nn"), zeit = QStringLiteral("h:nn");
+    static const QString datumUndZeit = QStringLiteral("dd\\.mm\\.yyyy ddd h:nn"), zeit = QStringLiteral("h:nn"),
+                         tagKurz = QStringLiteral("dd.DDD");
     static const char* const tage[] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
     const bool mitDatum = muster == datumUndZeit;
     const Zeitpunkt z(datum);
-    if (!z.gueltig || (!mitDatum && muster != zeit)) {
+    const bool tagAllein = !mitDatum && muster == tagKurz;
+    if (!z.gueltig || (!mitDatum && !tagAllein && muster != zeit)) {
         b.Text(Fmt(datum, muster));
         return;
     }
+    if (tagAllein) {
+        b.Zwei(z.tagImMonat);
+        b.Zeichen('.');
+        b.An(tage[z.tag.dayOfWeek() % 7], 2);
+        return;
+    }
     if (mitDatum) {
-        b.Zwei(z.tag.day());
+        b.Zwei(z.tagImMonat);
         b.Zeichen('.');
-        b.Zwei(z.tag.month());
+        b.Zwei(z.monat);
         b.Zeichen('.');
-        b.Zahl(z.tag.year());
+        b.Zahl(z.jahr);
         b.Zeichen(' ');
         b.An(tage[z.tag.dayOfWeek() % 7], 2);
         b.Zeichen(' ');
@@ -211,14 +275,11 @@ void Zeitangabe(Seitenbytes& b, double datum, const QString& muster)
     Uhrzeit(b, z.zeit);
 }
 
-// "YYYYMMDD", the form the rows' day lines compare.
 QString Tagesschluessel(double datum)
 {
     const Zeitpunkt z(datum);
     return z.gueltig ? QString::number(z.Tageszahl()) : Fmt(datum, QStringLiteral("YYYYMMDD"));
 }
-
-}  // namespace
 
 const QByteArray& Kanalverweis(const Seitenwerte& w, const QString& key, const QString& name)
 {
@@ -233,6 +294,27 @@ const QByteArray& Kanalverweis(const Seitenwerte& w, const QString& key, const Q
         e.u = w.U;
         e.text = Plattform::ZuCp1252(SenderLink(w, key) + QStringLiteral("<font color=#000000><b>") + NameNbsp(name)
                                      + QStringLiteral("</b></font></a>"));
+    }
+    return e.text;
+}
+
+const QByteArray& Kanalverweis(const Seitenwerte& w, int platz, QByteArrayView kennung)
+{
+    struct Eintrag {
+        QByteArray kennung;
+        QString name, u;
+        QByteArray text;
+    };
+    thread_local std::vector<Eintrag> plaetze;
+    const QString& name = GemeinsamesModul::colFavoritenSender(platz)->Bezeichnung;
+    if (std::size_t(platz) >= plaetze.size())
+        plaetze.resize(std::size_t(platz) + 1);
+    Eintrag& e = plaetze[std::size_t(platz)];
+    if (e.text.isEmpty() || QByteArrayView(e.kennung) != kennung || e.name != name || e.u != w.U) {
+        e.kennung = kennung.toByteArray();
+        e.name = name;
+        e.u = w.U;
+        e.text = Kanalverweis(w, QString::fromUtf8(kennung), name);
     }
     return e.text;
 }
@@ -276,60 +358,19 @@ namespace {
 // then holds the numbers alone).
 struct Textquelle {
     const Dao::Zeilenleser* z = nullptr;
-    int titel = -1, showview = -1, vps = -1, genre = -1, kurz = -1, original = -1;
+    int titel = -1, showview = -1, vps = -1, genre = -1, kurz = -1, original = -1, sender = -1;
+    GemeinsamesModul::Favoritenstand* favoriten = nullptr;   // the channels' places, checked once for the rows
 };
 
-// How the search words mark a row's texts. Keine: they mark nothing (none, or marking off).
-// Wort: one word, ASCII when escaped, so that the escaped text written in the code page
-// shows whether it stands in it: compared without case it meets the code page's bytes only
-// in ASCII, and a character outside the code page is written as "?". Otherwise the texts
-// are left to the general way.
-struct Markierung {
-    enum class Art { Keine, Wort, Allgemein } art = Art::Keine;
-    QByteArray wort;
-};
-
-const Markierung& MarkierungFuer(const Suchwoerter* such)
+// The page's search words, made ready for the rows' bytes once for the page.
+const ModulHTMLFragmente::Bytemarkierung& MarkierungFuer(const Suchwoerter* such)
 {
-    static const Markierung keine, allgemein{Markierung::Art::Allgemein, {}};
     const TextListe* woerter = such ? such->woerter : nullptr;
-    if (!woerter || woerter->IstLeer() || !Einstellungen.SuchbegriffeMarkieren)
-        return keine;
-    const QString& roh = woerter->Item(1);
-    if (woerter->Count() != 1 || roh.isEmpty())
-        return allgemein;
-    // The word is the same row after row.
-    thread_local QString zuletzt;
-    thread_local Markierung m;
-    if (m.art == Markierung::Art::Keine || roh != zuletzt) {
-        zuletzt = roh;
-        const QString wort = H(roh);
-        bool ascii = true;
-        for (const QChar c : wort)
-            ascii = ascii && c.unicode() < 0x80;
-        m = ascii ? Markierung{Markierung::Art::Wort, wort.toLatin1()} : allgemein;
-    }
+    const bool markieren = Einstellungen.SuchbegriffeMarkieren;
+    thread_local ModulHTMLFragmente::Bytemarkierung m;
+    if (!m.Fuer(woerter, markieren))
+        m = ModulHTMLFragmente::Bytemarkierung(woerter, markieren);
     return m;
-}
-
-char Klein(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-// The escaped text written stays as it is: no mark would go into it.
-bool Unmarkiert(QByteArrayView geschrieben, const Markierung& m)
-{
-    if (m.art == Markierung::Art::Keine)
-        return true;
-    if (m.art == Markierung::Art::Allgemein || geschrieben.contains('?') || geschrieben.contains('['))
-        return false;
-    const QByteArrayView wort(m.wort);
-    for (qsizetype i = 0; i + wort.size() <= geschrieben.size(); ++i) {
-        qsizetype k = 0;
-        while (k < wort.size() && Klein(geschrieben[i + k]) == Klein(wort[k]))
-            ++k;
-        if (k == wort.size())
-            return false;
-    }
-    return true;
 }
 
 // The title font of a row, grey or blue, in the code page: made once per font size.
@@ -405,12 +446,7 @@ void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, con
         case Status::SpaeterHeute: {
             if (laufend)
                 break;
-            const Zeitpunkt beginn(s.Beginn), nun(jetzt);
-            const bool spaeter = beginn.gueltig && nun.gueltig
-                                     ? beginn.Tageszahl() == nun.Tageszahl() && beginn.Sekundenzahl() > nun.Sekundenzahl()
-                                     : Fmt(s.Beginn, QStringLiteral("YYYYMMDD")) == Fmt(jetzt, QStringLiteral("YYYYMMDD"))
-                                           && Fmt(s.Beginn, QStringLiteral("HHNNSS")) > Fmt(jetzt, QStringLiteral("HHNNSS"));
-            if (spaeter)
+            if (SpaeterHeute(s.Beginn, jetzt))
                 b.An("<IMG src='gifs/velmora_symbol-kalender.gif' Alt='Diese Sendung l\xe4uft heute noch.' align=left>");
             break;
         }
@@ -432,10 +468,10 @@ void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, con
     b.An(n);
     b.An(farbe, farbeLaenge);
     b.An(">\r\n<nobr>");
-    Zeitangabe(b, s.Beginn, form.Zeitformat);
+    ZeitangabeAnhaengen(b, s.Beginn, form.Zeitformat);
     if (w.EndeZeitAnzeigen) {
         b.An(" - ");
-        Zeitangabe(b, s.Ende, QStringLiteral("h:nn"));
+        ZeitangabeAnhaengen(b, s.Ende, QStringLiteral("h:nn"));
     }
     b.An("</nobr>\r\n</font>\r\n</td>\r\n<td valign=top align=left>");
     if (form.Zeitfenster || !(form.Downloadsuche || form.Suchseite))
@@ -446,26 +482,32 @@ void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, con
     if (!form.Zeitfenster)
         b.An(farbe, farbeLaenge);
     b.Zeichen('>');
-    b.An(Kanalverweis(w, s.SenderKennung, SenderBezeichnung(s.SenderKennung)));
+    // A favourite's name by its place, else by its key.
+    QByteArrayView kennung;
+    int platz = 0;
+    if (q && q->favoriten && q->z->Utf8(q->sender, kennung) && (platz = q->favoriten->Position(kennung)) > 0)
+        b.An(Kanalverweis(w, platz, kennung));
+    else {
+        const QString key = q ? q->z->Text(q->sender) : s.SenderKennung;
+        b.An(Kanalverweis(w, key, SenderBezeichnung(key)));
+    }
     b.An("</font></td>\r\n<td valign=top align=left width=72>");
     if (!(form.Suchseite && grau))
-        b.An(Symbolleiste(s));
+        SymbolleisteAnhaengen(b, s);
     MarkierungssymboleAnhaengen(b, s.Pos);
     b.An("</td>\r\n<td valign=top align=left>");
 
     const TextListe* woerter = such ? such->woerter : nullptr;
     const bool markieren = Einstellungen.SuchbegriffeMarkieren;
-    const Markierung& markierung = MarkierungFuer(such);
+    const ModulHTMLFragmente::Bytemarkierung& markierung = MarkierungFuer(such);
     // A text from its stored UTF-8 where that gives the page's bytes, else the record's way.
     auto escaped = [&](int spalte, bool getrimmt) {
         QByteArrayView utf8;
         if (!q || !q->z->Utf8(spalte, utf8))
             return false;
         const qsizetype anfang = b.Stelle();
-        if ((getrimmt ? b.Utf8GetrimmtEscaped(utf8) : b.Utf8Escaped(utf8)) && Unmarkiert(b.Seit(anfang), markierung))
-            return true;
-        b.Zurueck(anfang);
-        return false;
+        const int fremde = b.Fremde();
+        return (getrimmt ? b.Utf8GetrimmtEscaped(utf8) : b.Utf8Escaped(utf8)) && MarkiertGeschrieben(b, anfang, fremde, markierung);
     };
     auto text = [&](const QString& eigen, int spalte) { return q ? q->z->Text(spalte) : eigen; };
 
@@ -518,11 +560,9 @@ void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, con
         QByteArrayView genre, beschreibung, original;
         if (q->z->Utf8(q->genre, genre) && q->z->Utf8(q->kurz, beschreibung) && q->z->Utf8(q->original, original)) {
             const qsizetype anfang = b.Stelle();
-            kurz = KurztextAnhaengen(b, genre, beschreibung, s.KzFilm, original, s.KzWiederholung);
-            if (kurz && !Unmarkiert(b.Seit(anfang), markierung)) {
-                b.Zurueck(anfang);
-                kurz = false;
-            }
+            const int fremde = b.Fremde();
+            kurz = KurztextAnhaengen(b, genre, beschreibung, s.KzFilm, original, s.KzWiederholung)
+                   && MarkiertGeschrieben(b, anfang, fremde, markierung);
         }
     }
     if (!kurz) {
@@ -534,12 +574,12 @@ void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, con
     b.An("</font></td>\r\n<td valign=top align=right></td>\r\n</tr>\r\n");
 }
 
-// The record's columns a row reader's row gives as numbers (and the channel's key): the
-// rest of the row is written from the reader's bytes.
+// The record's columns a row reader's row gives as numbers: the rest of the row is written
+// from the reader's bytes.
 const QStringList& Zahlspalten()
 {
     static const QStringList spalten = {
-        QStringLiteral("Pos"), QStringLiteral("SenderKennung"), QStringLiteral("Beginn"), QStringLiteral("Ende"),
+        QStringLiteral("Pos"), QStringLiteral("Beginn"), QStringLiteral("Ende"),
         QStringLiteral("Aktualisierung"), QStringLiteral("Bewertung"), QStringLiteral("KzFilm"), QStringLiteral("KzWiederholung"),
         QStringLiteral("KzHDTV"), QStringLiteral("KzDolby"), QStringLiteral("KzDolbySurround"), QStringLiteral("KzDolbyDigital"),
         QStringLiteral("Kz16zu9"), QStringLiteral("KzLive"), QStringLiteral("KzStereo"), QStringLiteral("KzSchwarzweis"),
@@ -550,28 +590,107 @@ const QStringList& Zahlspalten()
 
 }  // namespace
 
+bool MarkiertGeschrieben(Seitenbytes& b, qsizetype anfang, int fremde, const ModulHTMLFragmente::Bytemarkierung& m)
+{
+    using Ergebnis = ModulHTMLFragmente::Bytemarkierung::Ergebnis;
+    if (m.Leer())
+        return true;
+    thread_local QByteArray markiert;
+    const Ergebnis e = b.Fremde() != fremde ? Ergebnis::Offen : m.Markieren(b.Seit(anfang), markiert);
+    if (e == Ergebnis::Unveraendert)
+        return true;
+    b.Zurueck(anfang);
+    if (e == Ergebnis::Offen)
+        return false;
+    b.Bytes(markiert);
+    return true;
+}
+
+bool SpaeterHeute(double beginn, double jetzt)
+{
+    const Zeitpunkt b(beginn), n(jetzt);
+    return b.gueltig && n.gueltig ? b.Tageszahl() == n.Tageszahl() && b.Sekundenzahl() > n.Sekundenzahl()
+                                  : Fmt(beginn, QStringLiteral("YYYYMMDD")) == Fmt(jetzt, QStringLiteral("YYYYMMDD"))
+                                        && Fmt(beginn, QStringLiteral("HHNNSS")) > Fmt(jetzt, QStringLiteral("HHNNSS"));
+}
+
 void SendungszeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, const Zeilenform& form,
                             QString& letzterTag, const Suchwoerter* such)
 {
     ZeileSchreiben(f, w, s, nullptr, form, letzterTag, such);
 }
 
+namespace {
+
+// What a row writer reads of a statement's columns, found once for them.
+struct Zeilenspaltenstand {
+    int titel = -1, showview = -1, vps = -1, genre = -1, kurz = -1, original = -1, sender = -1, kritik = -1;
+    // Zahlspalten() with the kind each is read as in one call.
+    std::vector<std::pair<int, int>> zahlen;
+};
+
+Zeilenspaltenstand ZeilenspaltenSuchen(const Dao::Zeilenleser& zeilen)
+{
+    Zeilenspaltenstand s;
+    s.titel = zeilen.Feldnummer(QStringLiteral("Titel"));
+    s.showview = zeilen.Feldnummer(QStringLiteral("Showview"));
+    s.vps = zeilen.Feldnummer(QStringLiteral("ShowviewVPS"));
+    s.genre = zeilen.Feldnummer(QStringLiteral("Genre"));
+    s.kurz = zeilen.Feldnummer(QStringLiteral("KurzBeschreibung"));
+    s.original = zeilen.Feldnummer(QStringLiteral("Originaltitel"));
+    s.sender = zeilen.Feldnummer(QStringLiteral("SenderKennung"));
+    s.kritik = zeilen.Feldnummer(QStringLiteral("Kurzkritik"));
+    for (const QString& name : Zahlspalten()) {
+        const int nummer = zeilen.Feldnummer(name);
+        const int typ = zeilen.Spaltentyp(nummer);
+        const bool datum = name == QLatin1String("Beginn") || name == QLatin1String("Ende");
+        const bool ganz = typ == Dao::dbLong || typ == Dao::dbInteger;
+        s.zahlen.push_back({nummer, datum ? Dao::dbDate : name.startsWith(QLatin1String("Kz")) ? Dao::dbBoolean : ganz ? typ : -1});
+    }
+    return s;
+}
+
+}  // namespace
+
 struct Zeilenschreiber::Kern {
     const Dao::Zeilenleser& z;
-    SendungsZeilen zahlen;
+    const Zeilenspaltenstand sp;
+    std::optional<SendungsZeilen> zahlen;   // for rows whose numbers are not all stored as their kinds
     Textquelle q;
-    int kritik = -1;
     cSendung s;
-    explicit Kern(const Dao::Zeilenleser& zeilen) : z(zeilen), zahlen(zeilen, Zahlspalten())
+    explicit Kern(const Dao::Zeilenleser& zeilen) : z(zeilen), sp(SpaltenJeKopf<Zeilenspaltenstand, ZeilenspaltenSuchen>(zeilen))
     {
         q.z = &zeilen;
-        q.titel = zeilen.Feldnummer(QStringLiteral("Titel"));
-        q.showview = zeilen.Feldnummer(QStringLiteral("Showview"));
-        q.vps = zeilen.Feldnummer(QStringLiteral("ShowviewVPS"));
-        q.genre = zeilen.Feldnummer(QStringLiteral("Genre"));
-        q.kurz = zeilen.Feldnummer(QStringLiteral("KurzBeschreibung"));
-        q.original = zeilen.Feldnummer(QStringLiteral("Originaltitel"));
-        kritik = zeilen.Feldnummer(QStringLiteral("Kurzkritik"));
+        q.titel = sp.titel;
+        q.showview = sp.showview;
+        q.vps = sp.vps;
+        q.genre = sp.genre;
+        q.kurz = sp.kurz;
+        q.original = sp.original;
+        q.sender = sp.sender;
+        q.favoriten = &GemeinsamesModul::Favoritenstand::Aktuell();
+    }
+    // The row's numbers into the record, as LeseVonZeile reads them.
+    void ZahlenLesen()
+    {
+        std::array<double, 20> w;
+        if (sp.zahlen.size() != w.size() || !z.Zahlen(sp.zahlen, w.data())) {
+            if (!zahlen)
+                zahlen.emplace(z, Zahlspalten());
+            s.LeseVonZeile(*zahlen);
+            return;
+        }
+        s.Pos = int32_t(w[0]);
+        s.Beginn = w[1];
+        s.Ende = w[2];
+        s.Aktualisierung = int16_t(w[3]);
+        s.Bewertung = int16_t(w[4]);
+        bool* const kz[] = {&s.KzFilm,         &s.KzWiederholung, &s.KzHDTV,      &s.KzDolby,       &s.KzDolbySurround,
+                            &s.KzDolbyDigital, &s.Kz16zu9,        &s.KzLive,      &s.KzStereo,      &s.KzSchwarzweis,
+                            &s.KzTelefon,      &s.KzUncoded,      &s.KzUntertitel, &s.KzZweikanalton, &s.KzAudiodescription};
+        for (std::size_t i = 0; i < std::size(kz); ++i)
+            *kz[i] = w[5 + i] != 0;
+        s.Temp_DetailsGeladen = false;
     }
 };
 
@@ -583,9 +702,9 @@ void Zeilenschreiber::Schreiben(Seitendatei& f, const Seitenwerte& w, const Zeil
                                 const Suchwoerter* such)
 {
     Kern& k = *m_k;
-    k.s.LeseVonZeile(k.zahlen);
+    k.ZahlenLesen();
     // The symbols read the short review only for a rating of 1 to 4.
-    k.s.Kurzkritik = k.s.Bewertung >= 1 && k.s.Bewertung <= 4 ? k.z.Text(k.kritik) : QString();
+    k.s.Kurzkritik = k.s.Bewertung >= 1 && k.s.Bewertung <= 4 ? k.z.Text(k.sp.kritik) : QString();
     ZeileSchreiben(f, w, k.s, &k.q, form, letzterTag, such);
 }
 

@@ -5,6 +5,7 @@
 // and the page end.
 #include "guidora/builders/ModulSeitenrahmen.h"
 #include "guidora/builders/Seitenbytes.h"
+#include "guidora/pages/ModulHTMLFragmente.h"
 #include "shared/Collection.h"
 
 #include <QString>
@@ -98,6 +99,8 @@ void MarkierungssymboleAnhaengen(Seitenbytes& b, int32_t pos);
 // ModulSendungssymbole::IncludeSendungssymbole(s, false) in the code page; the strips of
 // the same marks and rating are kept. Valid until the next call.
 const QByteArray& Symbolleiste(const cSendung& s);
+// The same written into b: the strip around a short review kept too.
+void SymbolleisteAnhaengen(Seitenbytes& b, const cSendung& s);
 // ModulSendungssymbole::IncludeSendungssymboleSendung(s) in the code page, kept per set of
 // marks and rating.
 const QByteArray& Sendungssymbolleiste(const cSendung& s);
@@ -144,11 +147,27 @@ private:
 // piece kept at platz.
 void GemerkterKurztext(Seitenbytes& b, std::size_t platz, const cSendung& s);
 
+// The escaped text written into b from anfang on gets the search words' marks of m, as
+// SuchbegriffeHervorheben marks them; false, with the text taken back, where its bytes
+// cannot tell (fremde: b.Fremde() before the text was written).
+bool MarkiertGeschrieben(Seitenbytes& b, qsizetype anfang, int fremde, const ModulHTMLFragmente::Bytemarkierung& m);
+// Fmt(beginn, "YYYYMMDD") = Fmt(jetzt, "YYYYMMDD") and Fmt(beginn, "HHNNSS") > Fmt(jetzt, "HHNNSS"):
+// the broadcast begins later today.
+bool SpaeterHeute(double beginn, double jetzt);
+// Fmt(datum, muster) in the code page, written from the numbers for "h:nn", "dd.DDD" and
+// "dd\\.mm\\.yyyy ddd h:nn".
+void ZeitangabeAnhaengen(Seitenbytes& b, double datum, const QString& muster);
+// Fmt(datum, "YYYYMMDD"), the form the rows' day lines compare.
+QString Tagesschluessel(double datum);
+
 // The channel's display name (the all-channels list by key; a missing key raises).
 QString SenderBezeichnung(const QString& key);
 // The channel's link with its name in the code page:
 // "<a href="sendung.html?[ShowTagesprogramm:<key>]"<U>><font color=#000000><b><name></b></font></a>",
 // kept per channel while the name and the link form stay.
 const QByteArray& Kanalverweis(const Seitenwerte& w, const QString& key, const QString& name);
+// The same for the favourite at platz of colFavoritenSender, its key as the row's UTF-8,
+// kept per place.
+const QByteArray& Kanalverweis(const Seitenwerte& w, int platz, QByteArrayView kennung);
 
 }

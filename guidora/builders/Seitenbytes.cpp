@@ -82,8 +82,10 @@ void Seitenbytes::Text(QStringView text)
     if (m_ende - m_p < n || !m_p)
         Platz(n);
     const char16_t* in = text.utf16();
-    for (qsizetype i = 0; i < n; ++i)
+    for (qsizetype i = 0; i < n; ++i) {
         m_p[i] = in[i] < 0x80 ? char(in[i]) : Plattform::ZuCp1252Zeichen(in[i]);
+        m_fremde += in[i] >= 0x80 && m_p[i] == '?';
+    }
     m_p += n;
 }
 
@@ -135,7 +137,9 @@ bool Seitenbytes::Escaped(QByteArrayView utf8, qsizetype* laenge, bool* spitz)
                 Zurueck(anfang);
                 return false;
             }
-            Zeichen(u <= 0xFF && u >= 0xA0 ? char(u) : Plattform::ZuCp1252Zeichen(u));
+            const char z = u <= 0xFF && u >= 0xA0 ? char(u) : Plattform::ZuCp1252Zeichen(u);
+            m_fremde += z == '?';
+            Zeichen(z);
             lauf = p += n;
             continue;
         }

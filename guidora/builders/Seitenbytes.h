@@ -58,6 +58,10 @@ public:
     // What was written from such a place on; valid until the next piece.
     QByteArrayView Seit(qsizetype stelle) const { return QByteArrayView(m_b.constData() + stelle, Stelle() - stelle); }
 
+    // How many characters the code page lacks were written so far (each as "?"), by Text
+    // and the escaped writers.
+    int Fremde() const { return m_fremde; }
+
     // The array with what was written, for writers that append to it themselves; the
     // next piece written here goes after theirs.
     QByteArray& Fertig();
@@ -68,4 +72,5 @@ private:
     QByteArray& m_b;
     char* m_p = nullptr;      // the next byte to write; null while m_b holds no spare room
     char* m_ende = nullptr;
+    int m_fremde = 0;
 };

@@ -71,8 +71,10 @@ Kandidaten Zaehlen(Dao::Database& db, const QString& indexausdruck)
                                        + QStringLiteral("'))");
     Kandidaten k;
     try {
-        Dao::Recordset rs = db.OpenRecordset(QStringLiteral("Select (Select Count(*) From SendungenSucheOffen), ") + gezaehlt,
-                                             Dao::dbOpenSnapshot, Dao::dbForwardOnly);
+        // Traced in service mode as the other lookups are.
+        const QString sql = QStringLiteral("Select (Select Count(*) From SendungenSucheOffen), ") + gezaehlt;
+        ModulDatenbankzugriff::SqlSpurSchreiben(sql);
+        Dao::Recordset rs = db.OpenRecordset(sql, Dao::dbOpenSnapshot, Dao::dbForwardOnly);
         if (rs.Fields(0).Value().ToLong() == 0)
             k.n = rs.Fields(1).Value().ToLong();
         rs.Close();
@@ -110,6 +112,12 @@ Dao::Zeilenleser Lesen(Dao::Database& db, const QString& sql)
     return Dao::Zeilenleser(db, sql);
 }
 }  // namespace
+
+QString SuchausdruckZuSQL(const QString& ausdruck, const QString& felder, Dao::Database& db)
+{
+    return MitTextindex(ModulSuchausdruck::Suchausdruck(ausdruck, felder),
+                        [&](const QString& indexausdruck) { return Zaehlen(db, indexausdruck); });
+}
 
 QString SuchausdruckZuSQL(const QString& ausdruck, const QString& felder)
 {

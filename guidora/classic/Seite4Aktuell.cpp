@@ -5,6 +5,7 @@
 #include "guidora/builders/Seitentext.h"
 #include "guidora/classic/ModulSeitenrahmen4.h"
 #include "guidora/classic/Seitenrahmen4.h"
+#include "guidora/classic/Zeilen4.h"
 #include "guidora/classic/cSeitenbauer4.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
@@ -18,116 +19,9 @@
 #include <vector>
 
 using namespace ModulSeitenrahmen4;
+using namespace ModulZeilen4;
 
 namespace {
-
-// The columns the rows read, found once for the statement's columns.
-struct Spalten4 {
-    int pos = 0, beginn = 0, aktualisierung = 0, kzFilm = 0, bewertung = 0, titel = 0, showview = 0, showviewVPS = 0;
-    int genre = 0, kurz = 0, original = 0, kzWiederholung = 0;
-    std::vector<int> merkmale;
-    // The row's numbers, each with the kind it is read as in one call: position, start,
-    // update mark, rating, film and repeat marks, then the features.
-    std::vector<std::pair<int, int>> zahlen;
-};
-
-// The kind the helpers below read a whole number of the column as first.
-int Ganzzahltyp(const Dao::Zeilenleser& zeilen, int spalte)
-{
-    const int typ = zeilen.Spaltentyp(spalte);
-    return typ == Dao::dbLong || typ == Dao::dbInteger ? typ : -1;
-}
-
-Spalten4 SpaltenSuchen(const Dao::Zeilenleser& zeilen)
-{
-    auto nummer = [&](const char* name) { return zeilen.Feldnummer(QString::fromLatin1(name)); };
-    Spalten4 s;
-    s.pos = nummer("Pos");
-    s.beginn = nummer("Beginn");
-    s.aktualisierung = nummer("Aktualisierung");
-    s.kzFilm = nummer("KzFilm");
-    s.bewertung = nummer("Bewertung");
-    s.titel = nummer("Titel");
-    s.showview = nummer("Showview");
-    s.showviewVPS = nummer("ShowviewVPS");
-    s.genre = nummer("Genre");
-    s.kurz = nummer("KurzBeschreibung");
-    s.original = nummer("Originaltitel");
-    s.kzWiederholung = nummer("KzWiederholung");
-    for (const char* spalte : Merkmalspalten())
-        s.merkmale.push_back(nummer(spalte));
-    s.zahlen = {{s.pos, Ganzzahltyp(zeilen, s.pos)},
-                {s.beginn, Dao::dbDate},
-                {s.aktualisierung, Ganzzahltyp(zeilen, s.aktualisierung)},
-                {s.bewertung, Ganzzahltyp(zeilen, s.bewertung)},
-                {s.kzFilm, Dao::dbBoolean},
-                {s.kzWiederholung, Dao::dbBoolean}};
-    for (const int m : s.merkmale)
-        s.zahlen.push_back({m, Dao::dbBoolean});
-    return s;
-}
-
-const Spalten4& Spalten(const Dao::Zeilenleser& zeilen) { return SpaltenJeKopf<Spalten4, SpaltenSuchen>(zeilen); }
-
-// A number, a mark or a time as FeldZahl, FeldWahr and FeldDatum give it, straight from
-// the row where it is stored as its column's kind says.
-int32_t Zahl(const Dao::Zeilenleser& z, int spalte, int32_t ersatz = 0)
-{
-    double d = 0;
-    if (z.Zahl(spalte, Dao::dbLong, d) || z.Zahl(spalte, Dao::dbInteger, d))
-        return int32_t(d);
-    return FeldZahl(z.Wert(spalte), ersatz);
-}
-
-bool Wahr(const Dao::Zeilenleser& z, int spalte)
-{
-    double d = 0;
-    if (z.Zahl(spalte, Dao::dbBoolean, d))
-        return d != 0;
-    return FeldWahr(z.Wert(spalte));
-}
-
-double Zeitpunkt(const Dao::Zeilenleser& z, int spalte)
-{
-    double d = 0;
-    if (z.Zahl(spalte, Dao::dbDate, d))
-        return d;
-    return FeldDatum(z.Wert(spalte));
-}
-
-// A row's numbers, read in one call where each is stored as its column's kind says, else
-// one by one as the helpers above read them.
-struct Zahlen4 {
-    int32_t pos = 0, aktualisierung = 0, bewertung = 0;
-    double beginn = 0;
-    bool kzFilm = false, kzWiederholung = false;
-};
-
-Zahlen4 ZahlenLesen(const Dao::Zeilenleser& z, const Spalten4& sp, std::span<bool> merkmale)
-{
-    Zahlen4 n;
-    std::array<double, 6 + 32> werte;
-    if (sp.zahlen.size() == 6 + merkmale.size() && sp.zahlen.size() <= werte.size() && z.Zahlen(sp.zahlen, werte.data())) {
-        n.pos = int32_t(werte[0]);
-        n.beginn = werte[1];
-        n.aktualisierung = int32_t(werte[2]);
-        n.bewertung = int32_t(werte[3]);
-        n.kzFilm = werte[4] != 0;
-        n.kzWiederholung = werte[5] != 0;
-        for (std::size_t i = 0; i < merkmale.size(); ++i)
-            merkmale[i] = werte[6 + i] != 0;
-        return n;
-    }
-    n.pos = Zahl(z, sp.pos);
-    n.beginn = Zeitpunkt(z, sp.beginn);
-    n.aktualisierung = Zahl(z, sp.aktualisierung);
-    n.bewertung = Zahl(z, sp.bewertung, 0);
-    n.kzFilm = Wahr(z, sp.kzFilm);
-    n.kzWiederholung = Wahr(z, sp.kzWiederholung);
-    for (std::size_t i = 0; i < merkmale.size(); ++i)
-        merkmale[i] = Wahr(z, sp.merkmale[i]);
-    return n;
-}
 
 // The day's statement: the same channel and window come back page after page.
 const QString& Tagesabfrage(const QString& key, double start, double ende)
@@ -172,18 +66,6 @@ const Stuecke4& Stuecke(const Werte4& w)
         t.kurzVorn = ZuCp1252(QStringLiteral("<FONT FACE=Verdana Size = ") + Groesse(w, 2) + QStringLiteral("> "));
     }
     return t;
-}
-
-// A mark's bytes, made once.
-const QByteArray& Marke1252(Marke m)
-{
-    static const auto marken = [] {
-        std::array<QByteArray, 8> a;
-        for (int i = 0; i < 8; ++i)
-            a[std::size_t(i)] = Plattform::ZuCp1252(Markensymbol(Marke(i)));
-        return a;
-    }();
-    return marken[std::size_t(m)];
 }
 
 }  // namespace

@@ -4,13 +4,88 @@
 #include "guidora/classic/ModulSeitenrahmen4.h"
 #include "guidora/classic/Seitenrahmen4.h"
 #include "guidora/classic/cSeitenbauer4.h"
+#include "guidora/classic/Zeilen4.h"
+#include "guidora/builders/ModulListenzeilen.h"
+#include "guidora/builders/ModulSeitenrahmen.h"
+#include "guidora/builders/Seitenbytes.h"
+#include "guidora/pages/ModulHTMLFragmente.h"
+#include "platform/core/Cp1252.h"
+#include "shared/Einstellungen.h"
+#include "shared/GemeinsamesModulSender.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Uhr.h"
 #include "shared/ModulTextZeile2CollectionArray.h"
 
+#include <QHash>
+#include <algorithm>
+#include <array>
+
 using namespace ModulSeitenrahmen4;
+using namespace ModulZeilen4;
 
 namespace {
+
+// A row's channel: its cell in both colours (the row's font, its name) and what runs on it
+// now, as Senderzelle and LaeuftJetzt give them.
+struct Kanal4 {
+    const QByteArray* zellen = nullptr;
+    bool laufend = false;
+    int32_t laufendePos = 0;
+};
+
+Kanal4 Kanalteile(const Dao::Zeilenleser& zeilen, int spalte, const QByteArray (&schrift)[2], GemeinsamesModul::Favoritenstand& favoriten)
+{
+    // The cells of the favourites, kept by their places while key, name and fonts stay.
+    struct Platz {
+        QByteArray kennung, schrift[2];
+        QString name;
+        QByteArray zellen[2];
+    };
+    thread_local std::vector<Platz> plaetze;
+    thread_local QByteArray andere[2];
+    auto zellen = [&](QByteArray (&z)[2], const QString& key) {
+        for (int i = 0; i < 2; ++i)
+            z[i] = Plattform::ZuCp1252(Senderzelle(QString::fromLatin1(schrift[i]), key)) + "\r\n";
+    };
+    QByteArrayView kennung;
+    const int platz = zeilen.Utf8(spalte, kennung) ? favoriten.Position(kennung) : 0;
+    if (platz > 0) {
+        const auto sender = GemeinsamesModul::colFavoritenSender(platz);
+        if (std::size_t(platz) >= plaetze.size())
+            plaetze.resize(std::size_t(platz) + 1);
+        Platz& p = plaetze[std::size_t(platz)];
+        bool gilt = !p.zellen[0].isEmpty() && QByteArrayView(p.kennung) == kennung && p.name == sender->Bezeichnung
+                    && p.schrift[0] == schrift[0] && p.schrift[1] == schrift[1];
+        // Made for a key that names the channel the all-channels list gives by it.
+        if (!gilt && sender->Key.toLower() == QString::fromUtf8(kennung).toLower()) {
+            p.kennung = kennung.toByteArray();
+            p.schrift[0] = schrift[0];
+            p.schrift[1] = schrift[1];
+            p.name = sender->Bezeichnung;
+            zellen(p.zellen, QString::fromUtf8(kennung));
+            gilt = true;
+        }
+        if (gilt) {
+            Kanal4 k;
+            k.zellen = p.zellen;
+            k.laufend = !sender->SendungAktuell.IstNichts();
+            k.laufendePos = k.laufend ? sender->SendungAktuell->Pos : 0;
+            return k;
+        }
+    }
+    // Any other channel as the helpers find it.
+    const QString key = zeilen.Text(spalte);
+    zellen(andere, key);
+    Kanal4 k;
+    k.zellen = andere;
+    const int16_t index = GemeinsamesModul::GetSenderIndex(key);
+    if (index >= 1) {
+        const auto& sender = GemeinsamesModul::colAlleSender(index);
+        k.laufend = !sender->SendungAktuell.IstNichts();
+        k.laufendePos = k.laufend ? sender->SendungAktuell->Pos : 0;
+    }
+    return k;
+}
 
 // Writes and shows the page; true when something was listed. Throws on any failure
 // before the file is complete; zeilenGelesen tells then whether the query had returned rows.
@@ -30,11 +105,13 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
                               ? QStringLiteral("Ergebnisse der Suche nach \"") + H(Suchtext) + QStringLiteral("\" :")
                               : H(EigenerBeschriftungstext));
 
+    // The candidates are counted on the connection the query then reads with.
+    Datenbankrahmen db;
     TextListe woerter;
     QString bedingung = EigeneWhereBedingung;
     if (bedingung.isEmpty()) {
         woerter = TextZeile2Collection(Suchtext, QStringLiteral(" "), QString(), true, true, false);
-        bedingung = Seitentext::SuchausdruckZuSQL(Suchtext, Suchfelder);
+        bedingung = Seitentext::SuchausdruckZuSQL(Suchtext, Suchfelder, db.Db());
     }
     // The condition is bracketed so that an "or" in it cannot reach past the favourites test.
     const QString sql = QStringLiteral(" Select Top ") + QString::number(grenze)
@@ -43,12 +120,11 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
                                          " Inner Join SendungenDetails On Sendungen.Pos = SendungenDetails.Pos"
                                          " Where (")
                         + bedingung + QStringLiteral(") and Sender.Favorit=true ") + QStringLiteral(" Order by Sendungen.Beginn,Sender.SortNr;");
-    Datenbankrahmen db;
-    Dao::Recordset rs = db.Abfrage(sql);
+    Dao::Zeilenleser zeilen = db.Zeilen(sql);
 
-    if (rs.Eof()) {
+    if (zeilen.Eof()) {
         LeerhinweisSchreiben(f, w, QStringLiteral("Keine passenden Sendungen gefunden.."));
-        rs.Close();
+        zeilen.Close();
         db.Schliessen();
         SeiteAbschliessen(f);
         SeiteZeigen(r, f, true);
@@ -71,58 +147,130 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
     const QString zusatz = QStringLiteral(";") + Seitentext::TextZuHex(Collection2TextZeile(woerter, QStringLiteral(";"), false));
     const TextListe* markieren = woerter.IstLeer() ? nullptr : &woerter;
     const QString g1 = Groesse(w, 1);
-    const double jetzt = Plattform::Jetzt();
-    int32_t zeilen = 0;
-    Schattierung schatten;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        ++zeilen;
-        const int32_t pos = FeldZahl(rs, "Pos");
-        const double beginn = FeldDatum(rs, "Beginn");
-        const QString key = Feldtext(rs, "SenderKennung");
-
-        QString hintergrund = schatten.Naechste(w.DatumstrennlinieAnzeigen, Fmt(beginn, QStringLiteral("YYYYMMDD")));
-        QString farbe = QStringLiteral("#000000");
-        if (beginn < jetzt) {
-            hintergrund.clear();
-            farbe = QStringLiteral("#C8C8C8");
+    int32_t anzahl = 0;
+    {
+        // Each row goes into the page's bytes as it is made: the columns found once, texts
+        // from their stored UTF-8 with the words marked on the bytes, the fixed parts and
+        // each channel's cell made once for the page.
+        using Plattform::ZuCp1252;
+        const Spalten4& sp = Spalten(zeilen);
+        const ModulHTMLFragmente::Bytemarkierung markierung(markieren, Einstellungen.SuchbegriffeMarkieren);
+        const QString farben[] = {QStringLiteral("#000000"), QStringLiteral("#C8C8C8")};
+        QByteArray schrift[2], titelVorn[2];
+        for (int i = 0; i < 2; ++i) {
+            schrift[i] = ZuCp1252(QStringLiteral("<FONT FACE=Verdana SIZE=") + g1 + QStringLiteral(" Color='") + farben[i] + QStringLiteral("'>"));
+            titelVorn[i] = ZuCp1252(QStringLiteral("<TD valign=top><FONT FACE=Verdana Size=") + Groesse(w, 2) + QStringLiteral(" Color='")
+                                    + farben[i] + QStringLiteral("'><B>"));
         }
-        const bool laufend = LaeuftJetzt(key, pos);
-        if (laufend) {
-            hintergrund = QStringLiteral("bgcolor='") + QLatin1String(FarbeLaufend) + QStringLiteral("'");
-            farbe = QStringLiteral("#000000");
+        const QByteArray zeitVorn = ZuCp1252(QStringLiteral("<TD valign=top ALIGN=") + (w.EndeZeitAnzeigen ? QStringLiteral("Left") : QStringLiteral("Right"))
+                                             + QStringLiteral(">"));
+        const QByteArray linkVorn = "<A HREF=\"sendung.html?'Sendungsoptionen:";
+        const QByteArray linkHinten = ZuCp1252(zusatz + QStringLiteral("'\"") + LinkKlasse(w) + QStringLiteral(">"));
+        const QByteArray showviewLeer = ZuCp1252(ShowviewBlock(w, {}, {}));
+        const QByteArray kurzVorn = ZuCp1252(QStringLiteral("<FONT FACE=Verdana Size = ") + Groesse(w, 2) + QStringLiteral("> "));
+        std::array<bool, 32> merkmale{};
+        const std::size_t merkmalzahl = std::min(sp.merkmale.size(), merkmale.size());
+        const double jetzt = Plattform::Jetzt();
+        const QString tagKurz = QStringLiteral("dd.DDD"), uhrzeit = QStringLiteral("h:nn");
+        Schattierung schatten;
+        // The favourites' places, checked once for the rows.
+        GemeinsamesModul::Favoritenstand& favoriten = GemeinsamesModul::Favoritenstand::Aktuell();
+        Seitenbytes b(f.Puffer());
+        for (; !zeilen.Eof(); zeilen.MoveNext()) {
+            ++anzahl;
+            const Zahlen4 n = ZahlenLesen(zeilen, sp, std::span<bool>(merkmale.data(), merkmalzahl));
+            const int32_t pos = n.pos;
+            const double beginn = n.beginn;
+            const Kanal4 k = Kanalteile(zeilen, sp.sender, schrift, favoriten);
+
+            QString hintergrund = schatten.Naechste(w.DatumstrennlinieAnzeigen,
+                                                    w.DatumstrennlinieAnzeigen ? ModulListenzeilen::Tagesschluessel(beginn) : QString());
+            int farbe = 0;
+            if (beginn < jetzt) {
+                hintergrund.clear();
+                farbe = 1;
+            }
+            const bool laufend = pos != 0 && k.laufend && k.laufendePos == pos;
+            if (laufend) {
+                hintergrund = QStringLiteral("bgcolor='") + QLatin1String(FarbeLaufend) + QStringLiteral("'");
+                farbe = 0;
+            }
+
+            b.An("<tr ");
+            b.Text(hintergrund);
+            b.An(">\r\n<TD valign=top align=right>");
+            b.An(schrift[farbe]);
+            if (laufend)
+                b.An(Marke1252(Marke::LaeuftJetzt));
+            if (AufFavoritenliste(pos))
+                b.An(Marke1252(Marke::Favoritenliste));
+            if (ModulListenzeilen::SpaeterHeute(beginn, Plattform::Jetzt()))
+                b.An(Marke1252(Marke::HeuteNoch));
+            if (n.aktualisierung >= 2)
+                b.An(Marke1252(Marke::Aktualisiert));
+            ModulListenzeilen::ZeitangabeAnhaengen(b, beginn, tagKurz);
+            b.An("</TD>\r\n<TD></TD>\r\n");
+
+            b.An(zeitVorn);
+            b.An(schrift[farbe]);
+            ModulListenzeilen::ZeitangabeAnhaengen(b, beginn, uhrzeit);
+            if (w.EndeZeitAnzeigen) {
+                b.An(" - ");
+                ModulListenzeilen::ZeitangabeAnhaengen(b, Zeitpunkt(zeilen, sp.ende), uhrzeit);
+                b.An("\r\n");
+            }
+            b.An("</TD>\r\n<TD></TD>\r\n");
+
+            b.An(k.zellen[farbe]);
+
+            b.An("<TD valign=top>");
+            SendungSymboleAnhaengen(b, n.kzFilm, n.bewertung, std::span<const bool>(merkmale.data(), merkmalzahl));
+            if (MitAufzeichnung(pos))
+                b.An(Marke1252(Marke::AufzeichnungListe));
+            if (MitErinnerung(pos))
+                b.An(Marke1252(Marke::ErinnerungListe));
+            b.An("</TD>\r\n<TD></TD>\r\n");
+
+            b.An(titelVorn[farbe]);
+            b.An(linkVorn);
+            b.Zahl(pos);
+            b.An(linkHinten);
+            QByteArrayView utf8;
+            qsizetype anfang = b.Stelle();
+            int fremde = b.Fremde();
+            if (!zeilen.Utf8(sp.titel, utf8) || !b.Utf8GetrimmtEscaped(utf8)
+                || !ModulListenzeilen::MarkiertGeschrieben(b, anfang, fremde, markierung))
+                b.Text(Seitentext::SuchbegriffeHervorheben(TitelHTML(Feldtext(zeilen.Wert(sp.titel))), markieren));
+            b.An("</A></B>");
+            if (w.ShowViewCodes || w.ShowViewVPSCodes)
+                b.Text(ShowviewBlock(w, Feldtext(zeilen.Wert(sp.showview)), Feldtext(zeilen.Wert(sp.showviewVPS))));
+            else
+                b.An(showviewLeer);
+            // The short text is marked with the font in front of it, as one piece.
+            anfang = b.Stelle();
+            fremde = b.Fremde();
+            b.An(kurzVorn);
+            QByteArrayView genre, kurz, original;
+            if (!zeilen.Utf8(sp.genre, genre) || !zeilen.Utf8(sp.kurz, kurz) || !zeilen.Utf8(sp.original, original)
+                || !ModulSeitenrahmen::KurztextAnhaengen(b, genre, kurz, n.kzFilm, original, n.kzWiederholung)
+                || !ModulListenzeilen::MarkiertGeschrieben(b, anfang, fremde, markierung)) {
+                b.Zurueck(anfang);
+                b.Text(Seitentext::SuchbegriffeHervorheben(KurztextBlock(w, Feldtext(zeilen.Wert(sp.genre)), Feldtext(zeilen.Wert(sp.kurz)),
+                                                                         n.kzFilm, Feldtext(zeilen.Wert(sp.original)), n.kzWiederholung),
+                                                           markieren));
+            }
+            b.An("</TD>\r\n</tr>\r\n");
         }
-        const QString schrift = QStringLiteral("<FONT FACE=Verdana SIZE=") + g1 + QStringLiteral(" Color='") + farbe + QStringLiteral("'>");
-
-        f.Zeile(QStringLiteral("<tr ") + hintergrund + QStringLiteral(">"));
-        f.Schreiben(QStringLiteral("<TD valign=top align=right>") + schrift + Zeilenmarken(rs, laufend, pos, beginn));
-        f.Schreiben(Fmt(beginn, QStringLiteral("dd.DDD")));
-        f.Zeile(QStringLiteral("</TD>"));
-        f.Zeile(QStringLiteral("<TD></TD>"));
-
-        f.Schreiben(QStringLiteral("<TD valign=top ALIGN=") + (w.EndeZeitAnzeigen ? QStringLiteral("Left") : QStringLiteral("Right")) + QStringLiteral(">")
-                    + schrift + Fmt(beginn, QStringLiteral("h:nn")));
-        if (w.EndeZeitAnzeigen)
-            f.Zeile(QStringLiteral(" - ") + Fmt(FeldDatum(rs, "Ende"), QStringLiteral("h:nn")));
-        f.Zeile(QStringLiteral("</TD>"));
-        f.Zeile(QStringLiteral("<TD></TD>"));
-
-        f.Zeile(Senderzelle(schrift, key));
-
-        f.Zeile(Symbolzelle(rs, pos));
-        f.Zeile(QStringLiteral("<TD></TD>"));
-
-        f.Schreiben(QStringLiteral("<TD valign=top>") + Titelblock(w, rs, farbe, SendungsoptionenLink(w, pos, zusatz, false), markieren));
-        f.Zeile(QStringLiteral("</TD>"));
-        f.Zeile(QStringLiteral("</tr>"));
     }
-    rs.Close();
+    const int32_t zeilenzahl = anzahl;
+    zeilen.Close();
     db.Schliessen();
 
     f.Zeile(QStringLiteral("</table>"));
     f.Schreiben(QStringLiteral("<FONT COLOR='#000000' FACE=Verdana Size=") + g1 + QStringLiteral(">"));
     f.Zeile(QStringLiteral("<BR>"));
     // Exactly as many rows as the limit count as cut: the query cannot tell them apart.
-    if (zeilen >= grenze)
+    if (zeilenzahl >= grenze)
         f.Schreiben(QStringLiteral("Das Ergebnis wurde auf ") + QString::number(grenze) + QStringLiteral(" Einträge begrenzt.<br><br>"));
     f.Schreiben(Listenbefehlslinks(w));
     f.Zeile(QStringLiteral("<br></FONT>"));

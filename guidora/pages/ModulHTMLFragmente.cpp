@@ -9,6 +9,7 @@
 #include "shared/ModulTextZeile2CollectionArray.h"
 
 #include <QFile>
+#include <array>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -196,6 +197,186 @@ void SuchbegriffeHervorhebenAnhaengen(QByteArray& ziel, const QString& text, con
         i = geschrieben = p + wort.size();
     }
     Plattform::ZuCp1252Anhaengen(ziel, t.mid(geschrieben));
+}
+
+namespace {
+
+// Each byte of the code page by what Qt's case-blind comparison makes of its character.
+const std::array<char16_t, 256>& Faltung()
+{
+    static const std::array<char16_t, 256> tabelle = [] {
+        std::array<char16_t, 256> t{};
+        QByteArray alle(256, '\0');
+        for (int b = 0; b < 256; ++b)
+            alle[b] = char(b);
+        const QString zeichen = Plattform::AusCp1252(alle);
+        for (int b = 0; b < 256; ++b)
+            t[std::size_t(b)] = zeichen[b].toCaseFolded().unicode();
+        return t;
+    }();
+    return tabelle;
+}
+
+constexpr char SpanAuf[] = "<span style='background-color: #FFFF00'>";
+constexpr char SpanZu[] = "</span>";
+
+// ModulHTML::EntitaetEnde on bytes: the end of "&#digits;", "&#xhex;" or "&name;" at i, or -1.
+qsizetype EntitaetEndeBytes(QByteArrayView s, qsizetype i)
+{
+    const qsizetype n = s.size();
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    const auto hex = [&](char c) { return ziffer(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
+    const auto buchstabe = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto lauf = [&](qsizetype von, qsizetype hoechstens, auto art) {
+        qsizetype k = von;
+        while (k < n && k - von < hoechstens && art(s[k]))
+            ++k;
+        return k;
+    };
+    qsizetype k = i + 1;
+    if (k < n && s[k] == '#') {
+        const qsizetype z = lauf(k + 1, 7, ziffer);
+        if (z > k + 1 && z < n && s[z] == ';')
+            return z + 1;
+        if (k + 1 < n && (s[k + 1] == 'x' || s[k + 1] == 'X')) {
+            const qsizetype h = lauf(k + 2, 6, hex);
+            if (h > k + 2 && h < n && s[h] == ';')
+                return h + 1;
+        }
+        return -1;
+    }
+    if (k < n && buchstabe(s[k])) {
+        const qsizetype e = lauf(k + 1, 31, [&](char c) { return buchstabe(c) || ziffer(c); });
+        if (e < n && s[e] == ';')
+            return e + 1;
+    }
+    return -1;
+}
+
+bool GleichAb(QByteArrayView s, qsizetype i, const QByteArray& wort)
+{
+    const auto& f = Faltung();
+    if (s.size() - i < wort.size())
+        return false;
+    for (qsizetype k = 0; k < wort.size(); ++k)
+        if (f[static_cast<unsigned char>(s[i + k])] != f[static_cast<unsigned char>(wort[k])])
+            return false;
+    return true;
+}
+
+// Markieren on bytes, with the span written where Markieren writes its mark (both are one
+// tag to the words after it); the number of marks made.
+int MarkierenBytes(QByteArray& s, const QByteArray& wort, bool alsWort)
+{
+    if (wort.isEmpty())
+        return 0;
+    QByteArray aus;
+    bool imTag = false;
+    int marken = 0;
+    qsizetype i = 0, geschrieben = 0;
+    const qsizetype n = s.size();
+    while (i < n) {
+        const char c = s[i];
+        if (c == '<')
+            imTag = true;
+        else if (c == '>')
+            imTag = false;
+        if (!imTag) {
+            if (GleichAb(s, i, wort)) {
+                aus.append(s.constData() + geschrieben, i - geschrieben);
+                aus.append(SpanAuf);
+                aus.append(alsWort ? wort : QByteArray(s.constData() + i, wort.size()));
+                aus.append(SpanZu);
+                ++marken;
+                i = geschrieben = i + wort.size();
+                continue;
+            }
+            const qsizetype ende = c == '&' ? EntitaetEndeBytes(s, i) : -1;
+            if (ende > 0) {
+                i = ende;
+                continue;
+            }
+        }
+        ++i;
+    }
+    if (marken) {
+        aus.append(s.constData() + geschrieben, n - geschrieben);
+        s = std::move(aus);
+    }
+    return marken;
+}
+
+bool EnthaeltOhneFall(QByteArrayView text, const QByteArray& wort)
+{
+    if (wort.isEmpty())
+        return false;
+    const auto& f = Faltung();
+    const char16_t erstes = f[static_cast<unsigned char>(wort[0])];
+    for (qsizetype i = 0; i + wort.size() <= text.size(); ++i)
+        if (f[static_cast<unsigned char>(text[i])] == erstes && GleichAb(text, i, wort))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+Bytemarkierung::Bytemarkierung(const TextListe* woerter, bool markieren) : m_markieren(markieren)
+{
+    if (!woerter || woerter->IstLeer() || !markieren)
+        return;
+    for (const QString& roh : *woerter) {
+        m_roh << roh;
+        const QString wort = HTMLText(roh);
+        Wort w;
+        w.bytes = Plattform::ZuCp1252(wort);
+        w.markiertImText = !roh.isEmpty() && !ZahlUnterdrueckt(roh, woerter->Count());
+        // A word the code page cannot hold is compared as characters only.
+        if (Plattform::AusCp1252(w.bytes) != wort)
+            m_entscheidbar = false;
+        m_woerter.push_back(std::move(w));
+    }
+}
+
+bool Bytemarkierung::Fuer(const TextListe* woerter, bool markieren) const
+{
+    if (!woerter || woerter->IstLeer() || !markieren)
+        return m_roh.isEmpty();
+    if (m_markieren != markieren || qsizetype(m_roh.size()) != qsizetype(woerter->Count()))
+        return false;
+    qsizetype i = 0;
+    for (const QString& roh : *woerter)
+        if (m_roh[i++] != roh)
+            return false;
+    return true;
+}
+
+Bytemarkierung::Ergebnis Bytemarkierung::Markieren(QByteArrayView text, QByteArray& ziel) const
+{
+    if (m_woerter.empty())
+        return Ergebnis::Unveraendert;
+    if (!m_entscheidbar)
+        return Ergebnis::Offen;
+    // The marks' own form in the text would become a span too.
+    static const QByteArray eigeneMarke = QByteArrayLiteral("[mark]");
+    if (text.contains('[') && EnthaeltOhneFall(text, eigeneMarke))
+        return Ergebnis::Offen;
+    // Most texts hold none of the words and stay as they are.
+    bool irgendeins = false;
+    for (const Wort& w : m_woerter)
+        irgendeins = irgendeins || EnthaeltOhneFall(text, w.bytes);
+    if (!irgendeins)
+        return Ergebnis::Unveraendert;
+    ziel = text.toByteArray();
+    bool spitz = ziel.contains('<');
+    int marken = 0;
+    for (const Wort& w : m_woerter) {
+        if (spitz)
+            marken += MarkierenBytes(ziel, w.bytes, false);
+        else if (w.markiertImText)
+            marken += MarkierenBytes(ziel, w.bytes, true);
+        spitz = spitz || marken > 0;
+    }
+    return marken ? Ergebnis::Markiert : Ergebnis::Unveraendert;
 }
 
 QString URLKodieren(const QString& text)

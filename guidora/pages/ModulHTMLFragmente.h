@@ -30,6 +30,34 @@ QString SuchbegriffeHervorheben(const QString& text, const TextListe* woerter, b
 // are written, without the text built anew.
 void SuchbegriffeHervorhebenAnhaengen(QByteArray& ziel, const QString& text, const TextListe* woerter, bool markieren);
 
+// SuchbegriffeHervorheben on a text's bytes in the pages' code page, made once for a set of
+// words. It holds where the bytes stand for the text one character each: a text with a
+// character the code page lacks (written as "?") must take the QString way.
+class Bytemarkierung {
+public:
+    Bytemarkierung() = default;
+    Bytemarkierung(const TextListe* woerter, bool markieren);
+    // Marks nothing in any text: no words, or marking off.
+    bool Leer() const { return m_woerter.empty(); }
+    enum class Ergebnis { Unveraendert, Markiert, Offen };
+    // Unveraendert: the text stays as it is. Markiert: its marked bytes are in ziel (which is
+    // overwritten). Offen: the bytes cannot tell (a word or the text outside what they show
+    // alike, or the marks' own form in the text).
+    Ergebnis Markieren(QByteArrayView text, QByteArray& ziel) const;
+    // The words this was made for, to tell whether it fits another page's.
+    bool Fuer(const TextListe* woerter, bool markieren) const;
+
+private:
+    struct Wort {
+        QByteArray bytes;
+        bool markiertImText = true;   // false: a plain text leaves it out (empty, or a number the rule skips)
+    };
+    std::vector<Wort> m_woerter;
+    QStringList m_roh;
+    bool m_markieren = false;
+    bool m_entscheidbar = true;
+};
+
 // "mailto:?subject=…&body=…" recommending the broadcast.
 QString GetEmpfehlungsMailto(const QString& titel, const QString& sendungID);
 // Lower-case letters, digits and "()" stay; everything else becomes %XX of its

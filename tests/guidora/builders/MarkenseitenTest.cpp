@@ -1,4 +1,7 @@
 #include "Seitenhilfen.h"
+#include "Suchmarkierfaelle.h"
+#include "platform/core/Cp1252.h"
+#include <QFile>
 
 #include <QDir>
 #include <QFile>
@@ -291,4 +294,31 @@ TEST_F(Markenseite, DetailsMitPersonenBewertungUndMaskierung)
     bauer.ShowSendungsDetails(pos, false, static_cast<const TextListe*>(nullptr), QStringLiteral("sendung2.html"), QStringLiteral("Neu"), true);
     EXPECT_EQ(rahmen.Titeltext(), QStringLiteral("Vorher"));
     EXPECT_FALSE(Seite(QStringLiteral("sendung2.html")).contains(QLatin1String("history.back")));
+}
+
+// The search page against its copy from before, for words marked in every way the rows
+// can hold them.
+TEST_F(Markenseite, SuchseitenWieIhreKopien)
+{
+    const auto g = Suchmarkierfaelle::Anlegen([&](const char* sender, int h, int m, int dauer, const QString& titel, Testdaten::Spalten mehr) {
+        const double b = daten.Um(h, m);
+        return daten.SendungAnlegen(QString::fromLatin1(sender), b, b + dauer / 1440.0, titel, mehr);
+    });
+    GemeinsamesModul::FavoritenPosListe = QString::number(g.favorit);
+    GemeinsamesModul::AufzeichnungPosListe = QString::number(g.aufgezeichnet);
+    GemeinsamesModul::ErinnerungPosListe = QString::number(g.erinnert) + QLatin1Char(';') + QString::number(g.aufgezeichnet);
+    GemeinsamesModul::AktuelleSendungenSetzen(Plattform::NurZeit(daten.Jetzt()), daten.Heute(), 1);
+    for (const bool ende : {false, true}) {
+        Einstellungen.EndeZeitAnzeigen = ende;
+        for (const auto& s : Suchmarkierfaelle::Suchen) {
+            const QString name = QString::fromLatin1(s.fall) + (ende ? QStringLiteral("-ende.html") : QStringLiteral(".html"));
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_TRUE(bauer.ShowSuche(QString::fromUtf8(s.text), QString(), QString(), Suchmarkierfaelle::Felder));
+            ASSERT_TRUE(rahmen.fehlertexte.isEmpty()) << rahmen.fehlertexte.join(QLatin1Char('\n')).toStdString();
+            const QString jetzt = Seite(QStringLiteral("suche.html")).replace(daten.Ordner(), QStringLiteral("<ordner>"));
+            QFile f(QStringLiteral(QUINTARO_SOURCE_DIR "/tests/guidora/builders/Suchseiten/") + name);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(jetzt == Plattform::AusCp1252(f.readAll()));
+        }
+    }
 }

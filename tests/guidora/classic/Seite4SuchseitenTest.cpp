@@ -1,5 +1,10 @@
 // The search page and the new-data search page of the classic look.
 #include "Seiten4Hilfen.h"
+#include "Suchmarkierfaelle.h"
+#include "shared/GemeinsamesModulMarkierungspflege.h"
+#include "shared/GemeinsamesModulAktuell.h"
+#include "platform/core/Cp1252.h"
+#include <QFile>
 
 #include "guidora/classic/ModulSeitenrahmen4.h"
 #include "shared/Einstellungen.h"
@@ -247,4 +252,31 @@ TEST_F(Suche4, NeudatenAbbruchMitMeldung)
     EXPECT_EQ(boxen.back().text, QStringLiteral("Die Neudaten-Suche wurde abgebrochen bei Suchbegriff:\r\nTatort"));
     EXPECT_EQ(boxen.back().titel, QStringLiteral("Neudaten-Suche"));
     EXPECT_EQ(boxen.back().stil & 0xF0, Box::Critical);
+}
+
+// The page against its copy from before, for words marked in every way the rows can hold
+// them.
+TEST_F(Suche4, SeitenWieIhreKopien)
+{
+    const auto g = Suchmarkierfaelle::Anlegen([&](const char* sender, int h, int m, int dauer, const QString& titel, Testdaten::Spalten mehr) {
+        const int32_t pos = Sendung(sender, h, m, dauer, titel, mehr);
+        daten.DetailsAnlegen(pos, QStringLiteral("Beschreibung"));
+        return pos;
+    });
+    GemeinsamesModul::FavoritenPosListe = QString::number(g.favorit);
+    GemeinsamesModul::AufzeichnungPosListe = QString::number(g.aufgezeichnet);
+    GemeinsamesModul::ErinnerungPosListe = QString::number(g.erinnert) + QLatin1Char(';') + QString::number(g.aufgezeichnet);
+    JetztBerechnen();
+    for (const bool ende : {false, true}) {
+        Einstellungen.EndeZeitAnzeigen = ende;
+        for (const auto& s : Suchmarkierfaelle::Suchen) {
+            const QString name = QStringLiteral("suche-") + QString::fromLatin1(s.fall) + (ende ? QStringLiteral("-ende.html") : QStringLiteral(".html"));
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_TRUE(bauer.ShowSuche(QString::fromUtf8(s.text), QString(), QString(), Suchmarkierfaelle::Felder));
+            const QString jetzt = Suche().replace(daten.Ordner(), QStringLiteral("<ordner>"));
+            QFile f(QStringLiteral(QUINTARO_SOURCE_DIR "/tests/guidora/classic/Seitenkopien/") + name);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(jetzt == Plattform::AusCp1252(f.readAll()));
+        }
+    }
 }

@@ -196,6 +196,82 @@ TEST(SuchbegriffeHervorheben, InDerCodepageWieAlsText)
     EXPECT_EQ(bytes, "Krimi");
 }
 
+// The marking on a text's bytes against the QString marking of the same text, over every
+// pair of a tricky text and a set of words: cases, umlauts and the code page's other
+// letters, entities and tags, overlapping and adjacent words, numbers, empty words.
+TEST(SuchbegriffeHervorheben, AufDenBytesWieAlsText)
+{
+    const char* const texte[] = {
+        "Ein Krimi, KRIMI und kRiMi",
+        "KrimiKrimi aaa aaaa",
+        "Krimi<br>mit <b>Krimi</b> Krimi",
+        "<FONT FACE=Verdana Size = 2> Krimi, Ein krimi",
+        "<a title='Krimi'>Krimi</a> Krimi <img alt=krimi>",
+        "Tom &amp; Jerry &amp;amp; &#39;quote&#39; 39",
+        "Katz &amp; Maus: amp, AMP &amp; Co.",
+        "&lt;b&gt; lt gt &LT; &#x41;x41 &#X4a; &#12345678; 123 &#; &; & ;",
+        "&a234567890123456789012345678901; &a2345678901234567890123456789012; a23",
+        "Straße, STRASSE, straße, ß",
+        "Ärger, ÄRGER, ärger, aRGER",
+        "Œuvre und œuvre, Šafarík, ŠAFARÍK, ŸŸ ÿÿ, µ-Welt, € ‚ …",
+        "2 Fälle, 1 Krimi, 12 Krimis, 2,0 und 20",
+        "Wer weiß? ? ?? krimi?",
+        "krimi<",
+        "a<b a>b",
+        "",
+        "[mark] krimi",
+        "Krimi <[MARK]> Krimi",
+    };
+    const std::initializer_list<const char*> woerter[] = {
+        {"krimi"}, {"KRIMI", "krimi"}, {"Krimi", "ein"}, {"aa"}, {"a", "aa"}, {"aa", "a"}, {"amp"}, {"&"}, {"amp;"}, {"lt"},
+        {"39"}, {"x41"}, {"a23"}, {"ärger"}, {"ÄRGER", "ß"}, {"strasse"}, {"œuvre", "ÿ", "µ"}, {"š", "Ÿ"}, {"2"},
+        {"krimi", "2"}, {"2", "krimi"}, {"1", "krimi", "2"}, {"2,0", "x"}, {"a", "b"}, {"b", "a"}, {"img"}, {"<b>"},
+        {"\"x\""}, {"'"}, {""}, {"", "krimi"}, {"mark"}, {"k", "kr", "kri"}, {"€"}, {"?"}, {"weiß?"}, {"Kommissar", "Flensburg"},
+        {";"}, {"#"},
+    };
+    const QByteArray eigene("[mark]");
+    int markiert = 0;
+    for (const bool markieren : {true, false})
+        for (const auto& w : woerter) {
+            const TextListe liste = Woerter(w);
+            const Bytemarkierung m(&liste, markieren);
+            EXPECT_EQ(m.Leer(), !markieren) << *w.begin();
+            for (const char* t : texte) {
+                const QString text = QString::fromUtf8(t);
+                const QByteArray bytes = Plattform::ZuCp1252(text);
+                ASSERT_EQ(Plattform::AusCp1252(bytes), text) << t;
+                const QByteArray erwartet = Plattform::ZuCp1252(SuchbegriffeHervorheben(text, &liste, markieren));
+                QByteArray ziel("alt");
+                const auto e = m.Markieren(bytes, ziel);
+                const char* wort = *w.begin();
+                if (e == Bytemarkierung::Ergebnis::Offen) {
+                    // Only for the marks' own form in the text.
+                    EXPECT_TRUE(bytes.toLower().contains(eigene)) << t << " / " << wort;
+                    continue;
+                }
+                if (e == Bytemarkierung::Ergebnis::Markiert) {
+                    ++markiert;
+                    EXPECT_EQ(ziel, erwartet) << t << " / " << wort << " / " << markieren;
+                } else {
+                    EXPECT_EQ(bytes, erwartet) << t << " / " << wort << " / " << markieren;
+                }
+            }
+        }
+    EXPECT_GT(markiert, 100);
+
+    // A word the code page lacks leaves every text to the characters' way.
+    const TextListe omega = Woerter({"ω", "krimi"});
+    QByteArray ziel;
+    EXPECT_EQ(Bytemarkierung(&omega, true).Markieren("Krimi", ziel), Bytemarkierung::Ergebnis::Offen);
+    const TextListe krimi = Woerter({"krimi"});
+    const Bytemarkierung km(&krimi, true);
+    EXPECT_TRUE(km.Fuer(&krimi, true));
+    EXPECT_FALSE(km.Fuer(&krimi, false));
+    EXPECT_FALSE(km.Fuer(&omega, true));
+    EXPECT_FALSE(km.Fuer(nullptr, true));
+    EXPECT_TRUE(Bytemarkierung().Fuer(nullptr, true));
+}
+
 TEST(URLKodieren, ZeichenUndMailto)
 {
     EXPECT_EQ(URLKodieren(QStringLiteral("Hallo")), QStringLiteral("%48allo"));
