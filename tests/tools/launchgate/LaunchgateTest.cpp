@@ -81,6 +81,14 @@ protected:
     {
         return QFileInfo(ordner + programm).absoluteFilePath() + u'|' + schalter;
     }
+    // The installation's file, a minute newer than the one before, as a package brings it.
+    void Installieren(const QString& name, const QByteArray& inhalt)
+    {
+        Schreiben(F + name, inhalt);
+        QFile d(F + name);
+        ASSERT_TRUE(d.open(QIODevice::ReadWrite));
+        d.setFileTime(QDateTime::currentDateTime().addSecs(60 * ++m_installiert), QFileDevice::FileModificationTime);
+    }
     // The lock a launcher of this user holds while it runs.
     static QString Sperrpfad() { return QDir(Ipc::Kanalordner()).filePath(QStringLiteral("launchgate-%1.lock").arg(getuid())); }
 
@@ -89,6 +97,7 @@ protected:
     QByteArray alteDaten;
     QByteArray alteLaufzeit;
     QStringList gestartet;
+    int m_installiert = 0;
 };
 
 TEST_F(Launchgate, ALockFileThatCannotBeMadeIsSaidAndNotTakenForAnotherLauncher)
@@ -198,13 +207,7 @@ TEST_F(Launchgate, TheUsersOwnSettingsFileStaysAndTheMakersNewOneGoesBesideIt)
     Plattform::SchreibschutzSimulieren(F);
     const QString U = ModulLaunchgate::Benutzerordner();
     const QString cfg = QStringLiteral("velmora.cfg");
-    int minuten = 0;
-    const auto installieren = [&](const QByteArray& inhalt) {
-        Schreiben(F + cfg, inhalt);
-        QFile d(F + cfg);
-        ASSERT_TRUE(d.open(QIODevice::ReadWrite));
-        d.setFileTime(QDateTime::currentDateTime().addSecs(60 * ++minuten), QFileDevice::FileModificationTime);
-    };
+    const auto installieren = [&](const QByteArray& inhalt) { Installieren(cfg, inhalt); };
     auto prompter = std::make_shared<SkriptPrompter>();
     Plattform::PrompterSetzen(prompter);
     installieren("server=alt\r\n");
@@ -299,13 +302,7 @@ TEST_F(Launchgate, TheMakersFirstSettingsFileGoesBesideTheUsersOwn)
     Plattform::SchreibschutzSimulieren(F);
     const QString U = ModulLaunchgate::Benutzerordner();
     const QString cfg = QStringLiteral("velmora.cfg");
-    int minuten = 0;
-    const auto installieren = [&](const QByteArray& inhalt) {
-        Schreiben(F + cfg, inhalt);
-        QFile d(F + cfg);
-        ASSERT_TRUE(d.open(QIODevice::ReadWrite));
-        d.setFileTime(QDateTime::currentDateTime().addSecs(60 * ++minuten), QFileDevice::FileModificationTime);
-    };
+    const auto installieren = [&](const QByteArray& inhalt) { Installieren(cfg, inhalt); };
     auto prompter = std::make_shared<SkriptPrompter>();
     Plattform::PrompterSetzen(prompter);
     ModulLaunchgate::Main({});
