@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -118,6 +119,15 @@ long Seitenzeilen(const QString& datei)
 {
     QFile f(datei);
     return f.open(QIODevice::ReadOnly) ? long(f.readAll().count("sendung.html?'Sendungsoptionen:")) : -1;
+}
+
+// The builds a profiler is to count, each written as after a change.
+[[gnu::noinline]] void Profilrunden(int n, const QString& seite, const std::function<void()>& bauen)
+{
+    for (int i = 0; i < n; ++i) {
+        Beruehren(seite);
+        bauen();
+    }
 }
 
 }  // namespace
@@ -211,7 +221,11 @@ int main(int argc, char** argv)
     // A word index of the same rows in a copy: FTS5 with its own tokens and prefix indexes.
     const QString wortPfad = tmp.filePath("woerter.mdb");
     sqlite3* wortDb = nullptr;
-    const double wortAufbau = Messen([&] {
+    // BENCH_PROFIL=<n>: the pages alone, n builds of each after a warm-up, for a profiler
+    // (callgrind --toggle-collect='*Profilrunden*'): no baselines, no word index;
+    // BENCH_PROFIL_SEITE=dialog, box or classic: that page alone.
+    const int profil = qEnvironmentVariableIntValue("BENCH_PROFIL");
+    const double wortAufbau = profil > 0 ? 0.0 : Messen([&] {
         sqlite3_exec(roh, qPrintable(QStringLiteral("VACUUM INTO %1").arg(ModulGrundbefehle::SQLText(wortPfad))), nullptr, nullptr, nullptr);
         sqlite3_open_v2(QFile::encodeName(wortPfad).constData(), &wortDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         Jet::FunktionenRegistrieren(wortDb);
@@ -238,7 +252,7 @@ int main(int argc, char** argv)
     // On the generated rows also the grid and day queries and the update.
     long nR = 0, nR0 = 0, nT = 0, nT0 = 0;
     Reihe r1, r0, t1, t0, updateMit, updateOhne;
-    if (ordner.isEmpty()) {
+    if (ordner.isEmpty() && profil <= 0) {
         // The grid of all channels for one day and one channel's day, as the pages ask for them.
         QStringList schluessel;
         {
@@ -303,6 +317,29 @@ int main(int argc, char** argv)
     Seitenrahmen4 rahmen4;
     cSeitenbauer4 bauer4(rahmen4);
     const QString seite = tmp.filePath(QStringLiteral("suche.html"));
+
+    if (profil > 0) {
+        for (const bool klassisch : {false, true})
+            for (const QString& eigene : {QString(), QStringLiteral("+Beginn>=Date()")}) {
+                const QString nur = qEnvironmentVariable("BENCH_PROFIL_SEITE");
+                const QString name = klassisch ? QStringLiteral("classic") : eigene.isEmpty() ? QStringLiteral("dialog") : QStringLiteral("box");
+                if ((klassisch && !eigene.isEmpty()) || (!nur.isEmpty() && nur != name))
+                    continue;
+                const QString felder = eigene.isEmpty() ? kFelder
+                                                        : QStringLiteral("Titel,Originaltitel,Kategorietext,Kurzbeschreibung,Regie,Darsteller,Bezeichnung");
+                auto suchseite = [&] {
+                    if (klassisch)
+                        bauer4.ShowSuche(wort, eigene, QString(), felder);
+                    else
+                        bauer.ShowSuche(wort, eigene, QString(), felder);
+                };
+                suchseite();   // warm-up: the pages' pictures, the first statements
+                Profilrunden(profil, seite, suchseite);
+            }
+        sqlite3_close_v2(roh);
+        db.Close();
+        return 0;
+    }
 
     if (qEnvironmentVariableIsSet("SUCHE_SEITEN")) {
         // The searches the guide's callers make: the dialog, the side panel's box, a repeat search.
