@@ -379,6 +379,10 @@ int main(int argc, char** argv)
                            {"classic search dialog", {}, kFelder, true}};
     const QString log = QDir(daten.Ordner()).filePath(QStringLiteral("freshkick.log"));
     const bool zweiWoerter = wort.contains(QLatin1Char(' '));
+    // BENCH_ZWEITE_SEITE=1: each round also builds the page right after its SQL raw, where
+    // the caches hold what that SQL just read, against the page built first in the round,
+    // after the other baselines of the round before.
+    const bool zweiteSeite = qEnvironmentVariableIntValue("BENCH_ZWEITE_SEITE") > 0;
     std::printf("%d channels x %d days, %d broadcasts; search \"%s\", %d rounds, read as the guide reads (no mapping, %d kB page "
                 "cache per connection); load %s\n",
                 o.Sender, o.Tage, erg.Sendungen, qPrintable(wort), runden, Dao::GuideSeitencacheKB, Last().constData());
@@ -443,12 +447,16 @@ int main(int argc, char** argv)
         (void)woerter.Lauf();
         (void)eigene.Lauf();
         (void)eigene.Lauf(true);
-        Reihe a, b, c, d, e, e8, f, g;
+        Reihe a, b, c, d, e, e8, f, g, d2;
         for (int i = 0; i < runden; ++i) {
             Beruehren(seite);
             d.Dazu(Messen(suchseite));
             e.Dazu(Messen([&] { (void)eigene.Lauf(); }));
             e8.Dazu(Messen([&] { (void)eigene.Lauf(true); }));
+            if (zweiteSeite) {
+                Beruehren(seite);
+                d2.Dazu(Messen(suchseite));
+            }
             g.Dazu(Messen([&] { (void)mitIndex(); }));
             a.Dazu(Messen([&] { nA = lesenMitIndex(); }));
             // Without the index the condition reads every row: with "nur-suche" once, for the
@@ -469,7 +477,11 @@ int main(int argc, char** argv)
         zeile("B the same condition without the index", b, nB);
         zeile("C plain LIKE over the same fields (raw)", c, nC);
         zeile("F FTS5 word starts, unicode61 (raw)", f, woerter.Letzte());
+        if (zweiteSeite)
+            zeile("D2 the page again, right after its SQL", d2, nD);
         const double de = quote("D / E (goal <= 1.25)", d, e);
+        if (zweiteSeite)
+            quote("D2 / E (the page right after its SQL)", d2, e);
         quote("D / E8 (to the bytes)", d, e8);
         const double dc = quote(zweiWoerter ? "D / C" : "D / C (goal <= 0.30)", d, c);
         quote("D / A (the page against its query)", d, a);

@@ -91,9 +91,16 @@ QString Spaltenbreitenzellen(const Seitenwerte& w)
 
 void SpaltenbreitenzeileSchreiben(Seitendatei& f, const Seitenwerte& w)
 {
-    f.Zeile(QStringLiteral("<tr>"));
-    f.Schreiben(Spaltenbreitenzellen(w));
-    f.Zeile(QStringLiteral("</tr>"));
+    // The same line for every list page of the same folder and font size.
+    struct Zeile {
+        QString p;
+        int16_t schrift = 0;
+        QByteArray bytes;
+    };
+    thread_local Zeile z;
+    if (z.bytes.isEmpty() || z.p != w.P || z.schrift != w.SchriftKorrektur)
+        z = {w.P, w.SchriftKorrektur, "<tr>\r\n" + Plattform::ZuCp1252(Spaltenbreitenzellen(w)) + "</tr>\r\n"};
+    f.Puffer() += z.bytes;
 }
 
 QString SenderBezeichnung(const QString& key) { return GemeinsamesModul::colAlleSender(key)->Bezeichnung; }

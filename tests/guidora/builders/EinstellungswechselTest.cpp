@@ -77,6 +77,7 @@ TEST_F(Einstellungswechsel, JedeSeiteFolgtDemStandVonJetzt)
         {"jetzt", [] { Einstellungen.SchriftKorrektur = 2; }, "size=3"},
         {"jetzt", [] { Einstellungen.HyperlinksUnterstreichen = true; }, "[ShowTagesprogramm:ard]\">"},
         {"jetzt", [] { Umbenennen(QStringLiteral("Erstes Neu"), QStringLiteral("E1")); }, "<b>Erstes Neu</b>"},
+        {"suche", [] { Einstellungen.SchriftKorrektur = 2; }, "velmora_space.gif' width=280 "},
         {"suche", [] { Einstellungen.ShowSOOutlook = false; }, "Sendungen&nbsp;archivieren", [] { Einstellungen.ShowSOMehrfachOptionen = true; }},
         {"suche", [] { Einstellungen.ShowSOArchivieren = false; }, "[Outlook:seite]", [] { Einstellungen.ShowSOMehrfachOptionen = true; }},
         {"suche", [] { Einstellungen.HyperlinksUnterstreichen = true; }, "[Find]'\"><b>", [] { Einstellungen.ShowSOMehrfachOptionen = true; }},
