@@ -10,7 +10,7 @@
 // the pages of a fixed set of searches there, to compare the page's output between builds.
 // BENCH_PROGRAMMORDNER=<folder>: the searches alone over a copy of that program folder's
 // listings (made as a user's: demoordner, baseforge and listfetch), today at 20:30, instead
-// of the benchmark's own generated rows.
+// of the benchmark's own generated rows. BENCH_PROFIL and BENCH_ZWEITE_SEITE: see main.
 #include "bench/Demodaten.h"
 #include "bench/Messreihe.h"
 #include "bench/Spur.h"
