@@ -10,7 +10,7 @@
 // the pages of a fixed set of searches there, to compare the page's output between builds.
 // BENCH_PROGRAMMORDNER=<folder>: the searches alone over a copy of that program folder's
 // listings (made as a user's: demoordner, baseforge and listfetch), today at 20:30, instead
-// of the benchmark's own generated rows.
+// of the benchmark's own generated rows. BENCH_PROFIL and BENCH_ZWEITE_SEITE: see main.
 #include "bench/Demodaten.h"
 #include "bench/Messreihe.h"
 #include "bench/Spur.h"
@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -118,6 +119,15 @@ long Seitenzeilen(const QString& datei)
 {
     QFile f(datei);
     return f.open(QIODevice::ReadOnly) ? long(f.readAll().count("sendung.html?'Sendungsoptionen:")) : -1;
+}
+
+// The builds a profiler is to count, each written as after a change.
+[[gnu::noinline]] void Profilrunden(int n, const QString& seite, const std::function<void()>& bauen)
+{
+    for (int i = 0; i < n; ++i) {
+        Beruehren(seite);
+        bauen();
+    }
 }
 
 }  // namespace
@@ -211,7 +221,11 @@ int main(int argc, char** argv)
     // A word index of the same rows in a copy: FTS5 with its own tokens and prefix indexes.
     const QString wortPfad = tmp.filePath("woerter.mdb");
     sqlite3* wortDb = nullptr;
-    const double wortAufbau = Messen([&] {
+    // BENCH_PROFIL=<n>: the pages alone, n builds of each after a warm-up, for a profiler
+    // (callgrind --toggle-collect='*Profilrunden*'): no baselines, no word index;
+    // BENCH_PROFIL_SEITE=dialog, box or classic: that page alone.
+    const int profil = qEnvironmentVariableIntValue("BENCH_PROFIL");
+    const double wortAufbau = profil > 0 ? 0.0 : Messen([&] {
         sqlite3_exec(roh, qPrintable(QStringLiteral("VACUUM INTO %1").arg(ModulGrundbefehle::SQLText(wortPfad))), nullptr, nullptr, nullptr);
         sqlite3_open_v2(QFile::encodeName(wortPfad).constData(), &wortDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         Jet::FunktionenRegistrieren(wortDb);
@@ -238,7 +252,7 @@ int main(int argc, char** argv)
     // On the generated rows also the grid and day queries and the update.
     long nR = 0, nR0 = 0, nT = 0, nT0 = 0;
     Reihe r1, r0, t1, t0, updateMit, updateOhne;
-    if (ordner.isEmpty()) {
+    if (ordner.isEmpty() && profil <= 0) {
         // The grid of all channels for one day and one channel's day, as the pages ask for them.
         QStringList schluessel;
         {
@@ -304,6 +318,29 @@ int main(int argc, char** argv)
     cSeitenbauer4 bauer4(rahmen4);
     const QString seite = tmp.filePath(QStringLiteral("suche.html"));
 
+    if (profil > 0) {
+        for (const bool klassisch : {false, true})
+            for (const QString& eigene : {QString(), QStringLiteral("+Beginn>=Date()")}) {
+                const QString nur = qEnvironmentVariable("BENCH_PROFIL_SEITE");
+                const QString name = klassisch ? QStringLiteral("classic") : eigene.isEmpty() ? QStringLiteral("dialog") : QStringLiteral("box");
+                if ((klassisch && !eigene.isEmpty()) || (!nur.isEmpty() && nur != name))
+                    continue;
+                const QString felder = eigene.isEmpty() ? kFelder
+                                                        : QStringLiteral("Titel,Originaltitel,Kategorietext,Kurzbeschreibung,Regie,Darsteller,Bezeichnung");
+                auto suchseite = [&] {
+                    if (klassisch)
+                        bauer4.ShowSuche(wort, eigene, QString(), felder);
+                    else
+                        bauer.ShowSuche(wort, eigene, QString(), felder);
+                };
+                suchseite();   // warm-up: the pages' pictures, the first statements
+                Profilrunden(profil, seite, suchseite);
+            }
+        sqlite3_close_v2(roh);
+        db.Close();
+        return 0;
+    }
+
     if (qEnvironmentVariableIsSet("SUCHE_SEITEN")) {
         // The searches the guide's callers make: the dialog, the side panel's box, a repeat search.
         const QString panel = QStringLiteral("Titel,Originaltitel,Kategorietext,Kurzbeschreibung,Regie,Darsteller,Bezeichnung");
@@ -342,6 +379,10 @@ int main(int argc, char** argv)
                            {"classic search dialog", {}, kFelder, true}};
     const QString log = QDir(daten.Ordner()).filePath(QStringLiteral("freshkick.log"));
     const bool zweiWoerter = wort.contains(QLatin1Char(' '));
+    // BENCH_ZWEITE_SEITE=1: each round also builds the page right after its SQL raw, where
+    // the caches hold what that SQL just read, against the page built first in the round,
+    // after the other baselines of the round before.
+    const bool zweiteSeite = qEnvironmentVariableIntValue("BENCH_ZWEITE_SEITE") > 0;
     std::printf("%d channels x %d days, %d broadcasts; search \"%s\", %d rounds, read as the guide reads (no mapping, %d kB page "
                 "cache per connection); load %s\n",
                 o.Sender, o.Tage, erg.Sendungen, qPrintable(wort), runden, Dao::GuideSeitencacheKB, Last().constData());
@@ -406,12 +447,16 @@ int main(int argc, char** argv)
         (void)woerter.Lauf();
         (void)eigene.Lauf();
         (void)eigene.Lauf(true);
-        Reihe a, b, c, d, e, e8, f, g;
+        Reihe a, b, c, d, e, e8, f, g, d2;
         for (int i = 0; i < runden; ++i) {
             Beruehren(seite);
             d.Dazu(Messen(suchseite));
             e.Dazu(Messen([&] { (void)eigene.Lauf(); }));
             e8.Dazu(Messen([&] { (void)eigene.Lauf(true); }));
+            if (zweiteSeite) {
+                Beruehren(seite);
+                d2.Dazu(Messen(suchseite));
+            }
             g.Dazu(Messen([&] { (void)mitIndex(); }));
             a.Dazu(Messen([&] { nA = lesenMitIndex(); }));
             // Without the index the condition reads every row: with "nur-suche" once, for the
@@ -432,7 +477,11 @@ int main(int argc, char** argv)
         zeile("B the same condition without the index", b, nB);
         zeile("C plain LIKE over the same fields (raw)", c, nC);
         zeile("F FTS5 word starts, unicode61 (raw)", f, woerter.Letzte());
+        if (zweiteSeite)
+            zeile("D2 the page again, right after its SQL", d2, nD);
         const double de = quote("D / E (goal <= 1.25)", d, e);
+        if (zweiteSeite)
+            quote("D2 / E (the page right after its SQL)", d2, e);
         quote("D / E8 (to the bytes)", d, e8);
         const double dc = quote(zweiWoerter ? "D / C" : "D / C (goal <= 0.30)", d, c);
         quote("D / A (the page against its query)", d, a);

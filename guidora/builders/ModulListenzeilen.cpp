@@ -91,9 +91,16 @@ QString Spaltenbreitenzellen(const Seitenwerte& w)
 
 void SpaltenbreitenzeileSchreiben(Seitendatei& f, const Seitenwerte& w)
 {
-    f.Zeile(QStringLiteral("<tr>"));
-    f.Schreiben(Spaltenbreitenzellen(w));
-    f.Zeile(QStringLiteral("</tr>"));
+    // The same line for every list page of the same folder and font size.
+    struct Zeile {
+        QString p;
+        int16_t schrift = 0;
+        QByteArray bytes;
+    };
+    thread_local Zeile z;
+    if (z.bytes.isEmpty() || z.p != w.P || z.schrift != w.SchriftKorrektur)
+        z = {w.P, w.SchriftKorrektur, "<tr>\r\n" + Plattform::ZuCp1252(Spaltenbreitenzellen(w)) + "</tr>\r\n"};
+    f.Puffer() += z.bytes;
 }
 
 QString SenderBezeichnung(const QString& key) { return GemeinsamesModul::colAlleSender(key)->Bezeichnung; }
@@ -732,19 +739,32 @@ void SeitenoptionenSchreiben(Seitendatei& f, const Seitenwerte& w, const QString
 {
     if (!w.MehrfachOptionen)
         return;
-    const auto link = [&](const QString& befehl, const QString& label) {
-        f.Schreiben(Optionslink(w, befehl, label, alignKlein, "border", altWort));
+    // The same links for every page of the same settings: made once for them.
+    struct Optionen {
+        bool gemacht = false, erinnern = false, outlook = false, favoritenliste = false, archivieren = false, klein = false;
+        QString u, eigene;
+        QByteArray alt, bytes;
     };
-    f.Schreiben(eigeneLinks);
-    if (w.SOErinnern)
-        link(QStringLiteral("Weckora:seite;ZurFavoritenliste"), QStringLiteral("An&nbsp;Sendungen&nbsp;erinnern"));
-    if (w.SOOutlook)
-        link(QStringLiteral("Outlook:seite"), QStringLiteral("Sendungen&nbsp;nach&nbsp;Outlook"));
-    if (w.SOFavoritenliste)
-        link(QStringLiteral("FavoritenListe:seite;ZurFavoritenliste"), QStringLiteral("Sendungen&nbsp;zur&nbsp;Favoritenliste"));
-    if (w.SOArchivieren)
-        link(QStringLiteral("ArchivHinzu:seite;ZumArchiv"), QStringLiteral("Sendungen&nbsp;archivieren"));
-    link(QStringLiteral("Find"), QStringLiteral("Diese&nbsp;Seite&nbsp;durchsuchen"));
+    thread_local Optionen o;
+    if (!o.gemacht || o.erinnern != w.SOErinnern || o.outlook != w.SOOutlook || o.favoritenliste != w.SOFavoritenliste
+        || o.archivieren != w.SOArchivieren || o.klein != alignKlein || o.u != w.U || o.eigene != eigeneLinks || o.alt != altWort) {
+        QString text = eigeneLinks;
+        const auto link = [&](const QString& befehl, const QString& label) {
+            text += Optionslink(w, befehl, label, alignKlein, "border", altWort);
+        };
+        if (w.SOErinnern)
+            link(QStringLiteral("Weckora:seite;ZurFavoritenliste"), QStringLiteral("An&nbsp;Sendungen&nbsp;erinnern"));
+        if (w.SOOutlook)
+            link(QStringLiteral("Outlook:seite"), QStringLiteral("Sendungen&nbsp;nach&nbsp;Outlook"));
+        if (w.SOFavoritenliste)
+            link(QStringLiteral("FavoritenListe:seite;ZurFavoritenliste"), QStringLiteral("Sendungen&nbsp;zur&nbsp;Favoritenliste"));
+        if (w.SOArchivieren)
+            link(QStringLiteral("ArchivHinzu:seite;ZumArchiv"), QStringLiteral("Sendungen&nbsp;archivieren"));
+        link(QStringLiteral("Find"), QStringLiteral("Diese&nbsp;Seite&nbsp;durchsuchen"));
+        o = {true, w.SOErinnern, w.SOOutlook, w.SOFavoritenliste, w.SOArchivieren, alignKlein, w.U, eigeneLinks, altWort,
+             Plattform::ZuCp1252(text)};
+    }
+    f.Puffer() += o.bytes;
 }
 
 void ListenseitenendeSchreiben(Seitendatei& f, const Seitenwerte& w, bool mitOptionen, const QString& eigeneLinks)

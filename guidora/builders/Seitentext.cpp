@@ -84,25 +84,76 @@ Kandidaten Zaehlen(Dao::Database& db, const QString& indexausdruck)
     return k;
 }
 
+// What the condition is made of that depends on the words and fields alone, made again
+// only for another search: a page asks the same search build after build. The condition
+// with the index's rows is kept beside it with the rows and choices it was made of.
+struct Ausdruckstexte {
+    QStringList woerter, namen;
+    bool gemacht = false;
+    QString bedingung, mitIndex, indexausdruck, vorauswahl, sendernamen;
+    QList<qint64> nummern;
+    bool ohneSendernamen = false, ausVorauswahl = false, mitNummernGemacht = false;
+    QString mitNummern;
+};
+
+bool GleicheWoerter(const QStringList& a, const TextListe& b)
+{
+    if (a.size() != b.Count())
+        return false;
+    qsizetype i = 0;
+    for (const QString& w : b)
+        if (a[i++] != w)
+            return false;
+    return true;
+}
+
+Ausdruckstexte& Texte(const ModulSuchausdruck::Suchausdruck& ausdruck)
+{
+    thread_local Ausdruckstexte t;
+    if (t.gemacht && t.namen == ausdruck.namen && GleicheWoerter(t.woerter, ausdruck.woerter))
+        return t;
+    t = Ausdruckstexte();
+    for (const QString& w : ausdruck.woerter)
+        t.woerter << w;
+    t.namen = ausdruck.namen;
+    t.bedingung = ModulSuchausdruck::SuchausdruckZuSQL(ausdruck);
+    t.mitIndex = ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, false);
+    t.indexausdruck = ModulSuchausdruck::TextindexAusdruck(ausdruck);
+    t.vorauswahl = ModulSuchausdruck::TextindexVorauswahl(ausdruck);
+    t.sendernamen = ModulSuchausdruck::SendernamenAbfrage(ausdruck);
+    t.gemacht = true;
+    return t;
+}
+
 // kandidaten(index query) gives the Kandidaten; asked only when a word goes through the
 // index.
 template <typename Frage>
 QString MitTextindex(const ModulSuchausdruck::Suchausdruck& ausdruck, Frage kandidaten)
 {
+    // Copies: asking for the candidates may look at the texts again.
+    const Ausdruckstexte& texte = Texte(ausdruck);
+    const QString bedingung = texte.bedingung, mitIndex = texte.mitIndex, indexausdruck = texte.indexausdruck;
     // No word matches nothing.
-    const QString bedingung = ModulSuchausdruck::SuchausdruckZuSQL(ausdruck);
     if (bedingung.trimmed().isEmpty())
         return QStringLiteral("1=2");
-    const QString mitIndex = ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, false);
     if (mitIndex.isEmpty())
         return bedingung;
-    const Kandidaten k = kandidaten(ModulSuchausdruck::TextindexAusdruck(ausdruck));
+    const Kandidaten k = kandidaten(indexausdruck);
     if (k.n < 0)
         return bedingung;
     if (k.n > VieleKandidaten)
         return ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, true, nullptr, k.ohneSendernamen);
-    return k.nummern ? ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, false, &*k.nummern, k.ohneSendernamen, k.vorauswahl)
-                     : mitIndex;
+    if (!k.nummern)
+        return mitIndex;
+    Ausdruckstexte& t = Texte(ausdruck);
+    if (!t.mitNummernGemacht || t.nummern != *k.nummern || t.ohneSendernamen != k.ohneSendernamen || t.ausVorauswahl != k.vorauswahl) {
+        t.mitNummern = ModulSuchausdruck::SuchausdruckMitTextindex(ausdruck, false, &*k.nummern, k.ohneSendernamen, k.vorauswahl);
+        t.nummern = *k.nummern;
+        t.ohneSendernamen = k.ohneSendernamen;
+        t.ausVorauswahl = k.vorauswahl;
+        t.mitNummernGemacht = true;
+    }
+    return t.mitNummern;
 }
 
 // Traced in service mode, as the access layer traces its own statements.
@@ -149,7 +200,7 @@ Suchbedingung::Suchbedingung(const ModulSuchausdruck::Suchausdruck& ausdruck, Da
             // At its one row this reader keeps db's read snapshot for the numbers and the query.
             // Where no channel's name holds a word, the condition leaves the names out; the
             // snapshot then stays until the query is open.
-            const QString namen = ModulSuchausdruck::SendernamenAbfrage(ausdruck);
+            const QString namen = Texte(ausdruck).sendernamen;
             m_stand = Lesen(db, QStringLiteral("Select (Select Count(*) From SendungenSucheOffen)")
                                     + (namen.isEmpty() ? QString() : QStringLiteral(", Exists (") + namen + u')'));
             if (m_stand.Wert(0).ToLong() != 0) {
@@ -173,7 +224,7 @@ Suchbedingung::Suchbedingung(const ModulSuchausdruck::Suchausdruck& ausdruck, Da
             // Several words: first the rows that may hold them all, where they are few.
             QList<qint64> eintraege;
             if (namen.isEmpty() || k.ohneSendernamen) {
-                const QString vorauswahl = ModulSuchausdruck::TextindexVorauswahl(ausdruck);
+                const QString vorauswahl = Texte(ausdruck).vorauswahl;
                 if (!vorauswahl.isEmpty()) {
                     eintraege = eintraegeLesen(vorauswahl, VorauswahlGrenze);
                     k.vorauswahl = eintraege.size() <= VorauswahlGrenze;

@@ -77,6 +77,12 @@ TEST_F(Einstellungswechsel, JedeSeiteFolgtDemStandVonJetzt)
         {"jetzt", [] { Einstellungen.SchriftKorrektur = 2; }, "size=3"},
         {"jetzt", [] { Einstellungen.HyperlinksUnterstreichen = true; }, "[ShowTagesprogramm:ard]\">"},
         {"jetzt", [] { Umbenennen(QStringLiteral("Erstes Neu"), QStringLiteral("E1")); }, "<b>Erstes Neu</b>"},
+        {"suche", [] { Einstellungen.SchriftKorrektur = 2; }, "velmora_space.gif' width=280 "},
+        {"suche", [] { Einstellungen.ShowSOOutlook = false; }, "Sendungen&nbsp;archivieren", [] { Einstellungen.ShowSOMehrfachOptionen = true; }},
+        {"suche", [] { Einstellungen.ShowSOArchivieren = false; }, "[Outlook:seite]", [] { Einstellungen.ShowSOMehrfachOptionen = true; }},
+        {"suche", [] { Einstellungen.HyperlinksUnterstreichen = true; }, "[Find]'\"><b>", [] { Einstellungen.ShowSOMehrfachOptionen = true; }},
+        {"suche", [] { Einstellungen.ShowSOFavoritenliste = false; }, "[Find]", [] { Einstellungen.ShowSOMehrfachOptionen = true; }},
+        {"suche", [] { Einstellungen.ShowSOErinnern = false; }, "[Find]", [] { Einstellungen.ShowSOMehrfachOptionen = true; }},
         {"start", [] { Einstellungen.SchriftKorrektur = 2; }, "size=3"},
         {"start", [] { Umbenennen(QStringLiteral("Erstes Neu"), QStringLiteral("Erstes Kurz")); }, ">Erstes Kurz</font>"},
     };
@@ -91,6 +97,8 @@ TEST_F(Einstellungswechsel, JedeSeiteFolgtDemStandVonJetzt)
                 bauer.ShowSendungsDetails(laufend, false);
             else if (seite == u"jetzt")
                 bauer.ShowPrimetime(daten.Jetzt(), 1);
+            else if (seite == u"suche")
+                bauer.ShowSuche(QStringLiteral("Krimi"), QString(), QString(), QStringLiteral("Sendung,Kurzbeschreibung"));
             else
                 bauer.ShowUebersicht(daten.Heute(), false);
             const QString datei = seite == u"jetzt" ? QStringLiteral("primetime.html")

@@ -269,6 +269,42 @@ TEST_F(Suchindex, ImportHaeltIhnImBlockAufDemStand)
     EXPECT_EQ(daten.Anzahl(QStringLiteral("SendungenSucheOffen")), 0);
 }
 
+// The same search build after build, another between, the index's rows changed between:
+// each condition is the one made afresh for its words, fields and rows.
+TEST_F(Suchindex, DieBedingungFolgtDerSucheUndDenZeilen)
+{
+    const QString felder = QStringLiteral("Sendung,Regie,Beschreibung");
+    const struct {
+        const char* ausdruck;
+        const char* felder;
+    } folge[] = {{"krimi", nullptr},       {"krimi", nullptr},         {"groß", nullptr},       {"krimi", "Titel"},
+                 {"krimi", nullptr},       {"groß krimi", nullptr},    {"krimi groß", nullptr}, {"krimi groß", "Titel,Regie"},
+                 {"-krimi", nullptr},      {"krimi", nullptr}};
+    auto pruefen = [&](const char* wann) {
+        for (const auto& f : folge) {
+            const QString ausdruck = QString::fromUtf8(f.ausdruck), liste = f.felder ? QString::fromUtf8(f.felder) : felder;
+            const Seitentext::Suchbedingung such(ausdruck, liste, daten.Db());
+            const QString frisch = ModulSuchausdruck::SuchausdruckZuSQL(ausdruck, liste);
+            EXPECT_EQ(Treffer(such.Sql()), Treffer(frisch)) << wann << ": " << f.ausdruck << " in " << liste.toStdString() << ": "
+                                                           << such.Sql().toStdString();
+            EXPECT_EQ(Treffer(Seitentext::SuchausdruckZuSQL(ausdruck, liste)), Treffer(frisch)) << wann << ": " << f.ausdruck;
+        }
+    };
+    pruefen("vorher");
+    // New rows of both words, one that loses its word, the index made again: its row numbers
+    // change under the same words.
+    const double b = daten.Um(21, 0);
+    daten.SendungAnlegen(QStringLiteral("zdf"), b, b + 0.02, QStringLiteral("Der große Krimi"));
+    daten.SendungAnlegen(QStringLiteral("zdf"), b + 0.03, b + 0.04, QStringLiteral("Krimi"), {{"Regie", QStringLiteral("Groß")}});
+    daten.Ausfuehren(QStringLiteral("Update Sendungen Set Titel='Abend' Where Titel='Krimi am Abend'"));
+    ModulDatenbankSchema::TextindexAnlegen(daten.Db());
+    ASSERT_EQ(daten.Anzahl(QStringLiteral("SendungenSucheOffen")), 0);
+    pruefen("nachher");
+    // The page lists them.
+    EXPECT_TRUE(bauer.ShowSuche(QStringLiteral("krimi"), QString(), QString(), felder));
+    EXPECT_TRUE(Seite(QStringLiteral("suche.html")).contains(QLatin1String("Der gro")));
+}
+
 TEST_F(Suchindex, EinLueckenhafterWirdNeuAufgebaut)
 {
     EXPECT_TRUE(ModulDatenbankSchema::TextindexVollstaendig(daten.Db()));
