@@ -326,18 +326,7 @@ constexpr Merkmal Merkmale[] = {
 
 QString SendungSymboleHTML(const Dao::Recordset& rs, bool NurFilmUndBewertung)
 {
-    QString s;
-    if (FeldWahr(rs, "KzFilm"))
-        s += Symbol(QStringLiteral("velmora_symbol-film.gif"), QStringLiteral("Film"));
-    const int32_t bewertung = FeldZahl(rs, "Bewertung", 0);
-    if (!Bewertungsbild(bewertung).isEmpty())
-        s += Symbol(Bewertungsbild(bewertung), Bewertungstext(bewertung));
-    if (NurFilmUndBewertung)
-        return s;
-    for (const Merkmal& m : Merkmale)
-        if (FeldWahr(rs, m.spalte))
-            s += Symbol(QString::fromLatin1(m.bild), QString::fromUtf8(m.alt));
-    return s;
+    return SendungSymboleHTML(rs, Symbolspalten(rs), NurFilmUndBewertung);
 }
 
 Symbolspalten::Symbolspalten(const Dao::Recordset& rs)
@@ -458,8 +447,7 @@ QString KurztextBlock(const Werte4& w, const QString& genre, const QString& kurz
 
 QString KurztextBlock(const Werte4& w, const Dao::Recordset& rs)
 {
-    return KurztextBlock(w, Feldtext(rs, "Genre"), Feldtext(rs, "KurzBeschreibung"), FeldWahr(rs, "KzFilm"),
-                         Feldtext(rs, "Originaltitel"), FeldWahr(rs, "KzWiederholung"));
+    return KurztextBlock(w, Zeilenwerte(rs));
 }
 
 QString KurztextBlock(const Werte4& w, const Zeilenwerte& z)
@@ -504,8 +492,7 @@ QString Zeilenmarken(const Dao::Recordset& rs, bool laufend, int32_t pos, double
 
 QString Symbolzelle(const Dao::Recordset& rs, int32_t pos)
 {
-    return QStringLiteral("<TD valign=top>") + SendungSymboleHTML(rs, false) + AufzeichnungErinnerung(pos, false)
-           + QStringLiteral("</TD>");
+    return Symbolzelle(rs, Symbolspalten(rs), pos);
 }
 
 QString Symbolzelle(const Dao::Recordset& rs, const Symbolspalten& spalten, int32_t pos)
@@ -516,10 +503,7 @@ QString Symbolzelle(const Dao::Recordset& rs, const Symbolspalten& spalten, int3
 
 QString Titelblock(const Werte4& w, const Dao::Recordset& rs, const QString& farbe, const QString& link, const TextListe* markieren)
 {
-    return QStringLiteral("<FONT FACE=Verdana Size=") + Groesse(w, 2) + QStringLiteral(" Color='") + farbe + QStringLiteral("'><B>") + link
-           + Seitentext::SuchbegriffeHervorheben(TitelHTML(Feldtext(rs, "Titel")), markieren) + QStringLiteral("</A></B>")
-           + ShowviewBlock(w, Feldtext(rs, "Showview"), Feldtext(rs, "ShowviewVPS"))
-           + Seitentext::SuchbegriffeHervorheben(KurztextBlock(w, rs), markieren);
+    return Titelblock(w, Zeilenwerte(rs), farbe, link, markieren);
 }
 
 QString Titelblock(const Werte4& w, const Zeilenwerte& z, const QString& farbe, const QString& link, const TextListe* markieren)
