@@ -195,12 +195,8 @@ int main(int argc, char** argv)
         if (qEnvironmentVariableIsSet("SEITEN_SQL"))
             for (const QString& q : sql) {
                 std::printf("  SQL %s\n", qPrintable(q));
-                const QByteArray plan = (QStringLiteral("EXPLAIN QUERY PLAN ") + Jet::Uebersetzen(q)).toUtf8();
-                sqlite3_stmt* st = nullptr;
-                if (sqlite3_prepare_v2(roh, plan.constData(), int(plan.size()), &st, nullptr) == SQLITE_OK)
-                    while (sqlite3_step(st) == SQLITE_ROW)
-                        std::printf("    plan %s\n", reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
-                sqlite3_finalize(st);
+                for (const QString& schritt : Plan(roh, q))
+                    std::printf("    plan %s\n", qPrintable(schritt));
             }
         long zeilen = r.Lauf();
         (void)r.Lauf(true);

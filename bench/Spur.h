@@ -48,6 +48,19 @@ template <class F> QStringList Aufzeichnen(const QString& log, F&& aufruf)
     return Mitgeschrieben(log);
 }
 
+// The plan SQLite takes for a Jet statement, a line a step.
+inline QStringList Plan(sqlite3* roh, const QString& jetSql)
+{
+    const QByteArray plan = (QStringLiteral("EXPLAIN QUERY PLAN ") + Jet::Uebersetzen(jetSql)).toUtf8();
+    QStringList schritte;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(roh, plan.constData(), int(plan.size()), &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW)
+            schritte << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+    sqlite3_finalize(st);
+    return schritte;
+}
+
 // The listings read as the guide reads them: without the memory mapping, through its bound
 // of the page cache. Before the program's first connection.
 inline void WieGuideLesen()

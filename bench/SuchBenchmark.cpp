@@ -114,6 +114,15 @@ const char* const kWortspalten[] = {"Titel", "Originaltitel", "Kategorietext", "
 // A new time for the page file, so that the next build writes it as after a change.
 void Beruehren(const QString& datei) { ::utimensat(AT_FDCWD, QFile::encodeName(datei).constData(), nullptr, 0); }
 
+// "plan: [step] [step] …" on one line.
+void PlanZeigen(sqlite3* roh, const QString& jetSql)
+{
+    std::printf("plan:");
+    for (const QString& schritt : Plan(roh, jetSql))
+        std::printf(" [%s]", qPrintable(schritt));
+    std::printf("\n");
+}
+
 // The rows the page lists: one title link per broadcast.
 long Seitenzeilen(const QString& datei)
 {
@@ -269,14 +278,7 @@ int main(int argc, char** argv)
                                       + QStringLiteral(" and Beginn>=") + von + QStringLiteral(" and Beginn<=") + bis
                                       + QStringLiteral(" Order by Beginn asc");
         for (const QString& q : {raster, tagesprogramm}) {
-            const QByteArray plan = (QStringLiteral("EXPLAIN QUERY PLAN ") + Jet::Uebersetzen(q)).toUtf8();
-            sqlite3_stmt* s = nullptr;
-            sqlite3_prepare_v2(roh, plan.constData(), -1, &s, nullptr);
-            std::printf("plan:");
-            while (s && sqlite3_step(s) == SQLITE_ROW)
-                std::printf(" [%s]", reinterpret_cast<const char*>(sqlite3_column_text(s, 3)));
-            std::printf("\n");
-            sqlite3_finalize(s);
+            PlanZeigen(roh, q);
         }
         nR = Lesen(db, raster), nR0 = Lesen(dbOhne, raster), nT = Lesen(db, tagesprogramm), nT0 = Lesen(dbOhne, tagesprogramm);
         for (int i = 0; i < (nurSuche ? 1 : runden); ++i) {
@@ -293,14 +295,7 @@ int main(int argc, char** argv)
         dbOhne.Close();
     }
     {
-        const QByteArray plan = (QStringLiteral("EXPLAIN QUERY PLAN ") + Jet::Uebersetzen(Seitenabfrage(Seitentext::Suchbedingung(wort, kFelder, db).Sql()))).toUtf8();
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(roh, plan.constData(), -1, &s, nullptr);
-        std::printf("plan:");
-        while (s && sqlite3_step(s) == SQLITE_ROW)
-            std::printf(" [%s]", reinterpret_cast<const char*>(sqlite3_column_text(s, 3)));
-        std::printf("\n");
-        sqlite3_finalize(s);
+        PlanZeigen(roh, Seitenabfrage(Seitentext::Suchbedingung(wort, kFelder, db).Sql()));
     }
 
     // From here on as the guide reads: its connections opened anew with its two calls.
