@@ -1,5 +1,7 @@
 #include "listfetch/ModulInternetDirekt.h"
 
+#include "platform/core/AtomareDatei.h"
+
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -52,14 +54,7 @@ int Schreiben(const QString& datei, const QByteArray& inhalt)
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno;
-    int grund = 0;
-    for (qsizetype fertig = 0; fertig < inhalt.size() && !grund;) {
-        const ssize_t n = ::write(fd, inhalt.constData() + fertig, size_t(inhalt.size() - fertig));
-        if (n > 0)
-            fertig += n;
-        else if (n == 0 || errno != EINTR)
-            grund = n == 0 ? ENOSPC : errno;
-    }
+    int grund = Plattform::AllesSchreiben(fd, inhalt);
     if (::close(fd) != 0 && !grund)
         grund = errno;
     if (grund)

@@ -572,6 +572,9 @@ void FormNudgebell::SteuertextAnGuidoraUebergeben(const QString& steuertext)
                 g_schlaefer(kGuidoraWarteschrittMs);
             else
                 EreignisseWarten(kGuidoraWarteschrittMs);
+            // Ended while it waited (its menu, a log-out): nothing more is sent or started.
+            if (m_beendet)
+                return;
         }
         // An error of the line itself is the main program's and ignored; a line it never got is not.
         if (ModulSteuertext::SteuertextAnGuidoraZustellen(steuertext) != Ipc::Zustellung::NichtZugestellt)

@@ -1,5 +1,6 @@
 #include "guidora/classic/ModulSeitenrahmen4.h"
 
+#include "guidora/builders/ModulListenzeilen.h"
 #include "guidora/builders/ModulSeitenrahmen.h"
 #include "guidora/builders/Seitenbytes.h"
 #include "guidora/builders/Seitentext.h"
@@ -262,17 +263,7 @@ int16_t Senderplaetze::Index(const QString& senderKennung) const
 
 bool LaeuftHeuteNoch(double beginn)
 {
-    const double jetzt = Plattform::Jetzt();
-    // The same texts compared as the day and second they are written from, in the years
-    // they are written with four digits.
-    static const auto erster = qint64(Plattform::AusQDate(QDate(1, 1, 1))), letzter = qint64(Plattform::AusQDate(QDate(9999, 12, 31)));
-    qint64 tagB = 0, sekB = 0, tagJ = 0, sekJ = 0;
-    Plattform::TagUndSekunde(beginn, tagB, sekB);
-    Plattform::TagUndSekunde(jetzt, tagJ, sekJ);
-    if (tagB >= erster && tagB <= letzter && tagJ >= erster && tagJ <= letzter)
-        return tagB == tagJ && sekB > sekJ;
-    return Fmt(beginn, QStringLiteral("YYYYMMDD")) == Fmt(jetzt, QStringLiteral("YYYYMMDD"))
-           && Fmt(beginn, QStringLiteral("HHNNSS")) > Fmt(jetzt, QStringLiteral("HHNNSS"));
+    return ModulListenzeilen::SpaeterHeute(beginn, Plattform::Jetzt());
 }
 
 QString AufzeichnungErinnerung(int32_t pos, bool tagesseite)

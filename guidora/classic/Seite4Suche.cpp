@@ -43,9 +43,9 @@ Kanal4 Kanalteile(const Dao::Zeilenleser& zeilen, int spalte, const QByteArray (
     };
     thread_local std::vector<Platz> plaetze;
     thread_local QByteArray andere[2];
-    auto zellen = [&](QByteArray (&z)[2], const QString& key) {
+    auto zellen = [&](QByteArray (&z)[2], const QString& key, int16_t index) {
         for (int i = 0; i < 2; ++i)
-            z[i] = Plattform::ZuCp1252(Senderzelle(QString::fromLatin1(schrift[i]), key)) + "\r\n";
+            z[i] = Plattform::ZuCp1252(Senderzelle(QString::fromLatin1(schrift[i]), key, index)) + "\r\n";
     };
     QByteArrayView kennung;
     const int platz = zeilen.Utf8(spalte, kennung) ? favoriten.Position(kennung) : 0;
@@ -62,7 +62,8 @@ Kanal4 Kanalteile(const Dao::Zeilenleser& zeilen, int spalte, const QByteArray (
             p.schrift[0] = schrift[0];
             p.schrift[1] = schrift[1];
             p.name = sender->Bezeichnung;
-            zellen(p.zellen, QString::fromUtf8(kennung));
+            const QString key = QString::fromUtf8(kennung);
+            zellen(p.zellen, key, GemeinsamesModul::GetSenderIndex(key));
             gilt = true;
         }
         if (gilt) {
@@ -75,10 +76,10 @@ Kanal4 Kanalteile(const Dao::Zeilenleser& zeilen, int spalte, const QByteArray (
     }
     // Any other channel as the helpers find it.
     const QString key = zeilen.Text(spalte);
-    zellen(andere, key);
+    const int16_t index = GemeinsamesModul::GetSenderIndex(key);
+    zellen(andere, key, index);
     Kanal4 k;
     k.zellen = andere;
-    const int16_t index = GemeinsamesModul::GetSenderIndex(key);
     if (index >= 1) {
         const auto& sender = GemeinsamesModul::colAlleSender(index);
         k.laufend = !sender->SendungAktuell.IstNichts();

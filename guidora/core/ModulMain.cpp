@@ -738,13 +738,22 @@ int Programmlauf(const QStringList& argumente)
         g_beendenGespeichert = false;
         // Every end of the session saves what the menu's exit saves.
         Plattform::EndeSignaleAbfangen(qApp, [] {
+            // An exit under way (the menu's, an earlier signal's) goes on as it is.
+            if (g_beendenGespeichert)
+                return;
             // Ended from outside (a log-out, kill, Ctrl+C): nobody may be there to answer.
             Plattform::VersteckterLaufSetzen(true);
             ProgrammBeenden();
         });
         // The session manager asks before the desktop session ends; its end then quits
         // the event loop, which may not close the windows the exit's way.
-        QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) { EinstellungenSichern(); });
+        QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) {
+            // A failed save keeps no log-out waiting for an answer: its text goes to the log.
+            const bool versteckt = Plattform::VersteckterLauf();
+            Plattform::VersteckterLaufSetzen(true);
+            EinstellungenSichern();
+            Plattform::VersteckterLaufSetzen(versteckt);
+        });
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] {
             if (!g_beendenGespeichert)
                 BeendenOhneFenster();

@@ -123,7 +123,8 @@ void ResteEntfernen(const QString& pfad)
     ::closedir(d);
 }
 
-// Writes all of inhalt to fd; 0, or the reason of the write that failed.
+}
+
 int AllesSchreiben(int fd, const QByteArray& inhalt)
 {
     for (qsizetype fertig = 0; fertig < inhalt.size();) {
@@ -135,6 +136,8 @@ int AllesSchreiben(int fd, const QByteArray& inhalt)
     }
     return 0;
 }
+
+namespace {
 
 // A new temporary file beside ziel, open for writing; -1 with errno set when none can be made.
 int TempAnlegen(const QFileInfo& ziel, mode_t rechte, QByteArray& name)

@@ -32,6 +32,9 @@ private:
 // older than a minute are removed first, and no other file.
 bool AtomarSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);
 
+// Writes all of inhalt to fd; 0, or the reason (errno) of the write that failed.
+int AllesSchreiben(int fd, const QByteArray& inhalt);
+
 // The reason of a failed file operation (errno) in German where the user can act on it,
 // else sonst, else as the system words it.
 QString Dateifehlergrund(int nummer, const QString& sonst = {});

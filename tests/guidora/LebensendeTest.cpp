@@ -30,6 +30,7 @@ struct Ende {
     Weg weg;
     int signal;
     bool box = false;  // the help page is missing: F1 leaves its error box open, waiting
+    int zweites = 0;   // a second signal straight after the first, as a log-out sends them
 };
 
 // The processes of a session, each as "pid command line".
@@ -260,6 +261,8 @@ TEST_P(Lebensende, NichtsVomGuideBleibtLaufen)
     }
     case Weg::Signal:
         ::kill(pid_t(sid), ende.signal);
+        if (ende.zweites)
+            ::kill(pid_t(sid), ende.zweites);
         break;
     }
     const bool beendet = m_guide.waitForFinished(60000);
@@ -298,6 +301,7 @@ INSTANTIATE_TEST_SUITE_P(Wege, Lebensende,
                                            Ende{"XServerEndet", Weg::XServerEndet, 0},
                                            Ende{"Sitzungsmanager", Weg::Sitzungsmanager, 0},
                                            Ende{"SIGTERM", Weg::Signal, SIGTERM}, Ende{"SIGHUP", Weg::Signal, SIGHUP},
+                                           Ende{"SIGHUPundSIGTERM", Weg::Signal, SIGHUP, false, SIGTERM},
                                            Ende{"XServerEndetmitFehlerbox", Weg::XServerEndet, 0, true},
                                            Ende{"SIGTERMmitFehlerbox", Weg::Signal, SIGTERM, true},
                                            Ende{"SitzungsmanagermitFehlerbox", Weg::Sitzungsmanager, 0, true}),
