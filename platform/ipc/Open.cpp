@@ -7,6 +7,7 @@
 #include <QLocalSocket>
 #include <QPointer>
 #include <QThread>
+#include <utility>
 
 namespace Ipc {
 
@@ -36,6 +37,10 @@ OpenServer::~OpenServer()
 {
     if (Register().value(m_progId.toLower()) == this)
         Register().remove(m_progId.toLower());
+    // Lines of this program that never ran: their callers still get their one answer.
+    for (const Wartend& w : std::exchange(m_wartend, {}))
+        if (w.danach)
+            w.danach(Zustellung::NichtZugestellt, QString());
 }
 
 bool OpenServer::Aktiv() const
