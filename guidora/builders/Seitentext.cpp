@@ -164,12 +164,6 @@ Dao::Zeilenleser Lesen(Dao::Database& db, const QString& sql)
 }
 }  // namespace
 
-QString SuchausdruckZuSQL(const QString& ausdruck, const QString& felder, Dao::Database& db)
-{
-    return MitTextindex(ModulSuchausdruck::Suchausdruck(ausdruck, felder),
-                        [&](const QString& indexausdruck) { return Zaehlen(db, indexausdruck); });
-}
-
 QString SuchausdruckZuSQL(const QString& ausdruck, const QString& felder)
 {
     return MitTextindex(ModulSuchausdruck::Suchausdruck(ausdruck, felder), [](const QString& indexausdruck) {

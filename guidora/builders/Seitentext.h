@@ -21,8 +21,6 @@ QString SuchbegriffeHervorheben(const QString& text, const TextListe* woerter);
 QString TextZuHex(const QString& text);
 QString GetEmpfehlungsMailto(const QString& titel, const QString& sendungID);
 QString SuchausdruckZuSQL(const QString& ausdruck, const QString& felder);
-// The same, its candidates counted on db, the connection the caller's query then runs on.
-QString SuchausdruckZuSQL(const QString& ausdruck, const QString& felder, Dao::Database& db);
 
 // The same condition, asked on db, the connection the caller's query then runs on: where
 // the index finds few broadcasts, the numbers of their index rows stand in the condition, so

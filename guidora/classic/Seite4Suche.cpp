@@ -106,13 +106,15 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
                               ? QStringLiteral("Ergebnisse der Suche nach \"") + H(Suchtext) + QStringLiteral("\" :")
                               : H(EigenerBeschriftungstext));
 
-    // The candidates are counted on the connection the query then reads with.
+    // The candidates are read on the connection the query then reads with, in its snapshot.
     Datenbankrahmen db;
     TextListe woerter;
     QString bedingung = EigeneWhereBedingung;
+    Seitentext::Suchbedingung suche;
     if (bedingung.isEmpty()) {
         woerter = TextZeile2Collection(Suchtext, QStringLiteral(" "), QString(), true, true, false);
-        bedingung = Seitentext::SuchausdruckZuSQL(Suchtext, Suchfelder, db.Db());
+        suche = Seitentext::Suchbedingung(Suchtext, Suchfelder, db.Db());
+        bedingung = suche.Sql();
     }
     // The condition is bracketed so that an "or" in it cannot reach past the favourites test.
     const QString sql = QStringLiteral(" Select Top ") + QString::number(grenze)
@@ -122,6 +124,7 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
                                          " Where (")
                         + bedingung + QStringLiteral(") and Sender.Favorit=true ") + QStringLiteral(" Order by Sendungen.Beginn,Sender.SortNr;");
     Dao::Zeilenleser zeilen = db.Zeilen(sql);
+    suche.Freigeben();
 
     if (zeilen.Eof()) {
         LeerhinweisSchreiben(f, w, QStringLiteral("Keine passenden Sendungen gefunden.."));

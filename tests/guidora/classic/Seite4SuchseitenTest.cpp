@@ -7,7 +7,9 @@
 #include <QFile>
 
 #include "guidora/classic/ModulSeitenrahmen4.h"
+#include "guidora/builders/Seitentext.h"
 #include "shared/Einstellungen.h"
+#include "shared/ModulDatenbankSchema.h"
 
 using ModulSeitenrahmen4::Marke;
 using ModulSeitenrahmen4::Markensymbol;
@@ -154,6 +156,53 @@ TEST_F(Suche4, OhneTrefferUndFehlerhafteBedingung)
     ASSERT_TRUE(QDir().mkpath(Pfad(QStringLiteral("suche.html"))));
     EXPECT_TRUE(bauer.ShowSuche(QStringLiteral("Etwas")));
     EXPECT_EQ(rahmen.anzeigen, 1);
+}
+
+// Through the text index the page is the one its plain condition makes: one word, two
+// words (looked for among a first choice of rows), a word only in a channel's name, beside
+// a text's word, no word, more broadcasts than the index's numbers are read for, and the
+// index while an import's notes are open.
+TEST_F(Suche4, MitTextindexDieselbeSeite)
+{
+    Treffer("ard", 21, 0, 30, QStringLiteral("Kommissar in Flensburg"));
+    Treffer("zdf", 21, 30, 30, QStringLiteral("Der Kommissar"));
+    Treffer("zdf", 22, 0, 30, QStringLiteral("Flensburg Hafen"));
+    Treffer("rtl", 22, 0, 30, QStringLiteral("Kommissar Flensburg fremd"));
+    Treffer("ard", 23, 0, 30, QStringLiteral("Krimi am Abend"), 1);
+    Treffer("zdf", 20, 0, 30, QStringLiteral("Ein Krimi"), -1);
+    daten.Db().BeginTrans();
+    for (int i = 0; i < 1010; ++i)
+        Treffer(i % 2 ? "ard" : "zdf", 6 + i / 60, i % 60, 1, QStringLiteral("Serie %1").arg(i), 2);
+    daten.Db().CommitTrans();
+    const QString felder = QStringLiteral("Sendung,Beschreibung,Bezeichnung");
+    const char* const suchen[] = {"kommissar", "kommissar flensburg", "flensburg -hafen", "eins", "zdf krimi", "", "serie", "serie 10"};
+    auto seiten = [&] {
+        QStringList s;
+        for (const char* text : suchen) {
+            bauer.ShowSuche(QString::fromUtf8(text), QString(), QString(), felder);
+            s << Suche();
+        }
+        return s;
+    };
+    const QStringList ohne = seiten();
+    const qsizetype zeilen[] = {2, 1, 1, 1016, 1, 0, 1010, 30};
+    for (std::size_t i = 0; i < std::size(suchen); ++i)
+        EXPECT_EQ(ohne[qsizetype(i)].count(QLatin1String("Sendungsoptionen:")), std::min<qsizetype>(zeilen[i], Einstellungen.MaximalAnzahlDatensätze))
+            << suchen[i];
+
+    ModulDatenbankSchema::SuchindizesAnlegen(daten.Db());
+    ModulDatenbankSchema::TextindexAnlegen(daten.Db());
+    for (const char* text : {"kommissar flensburg", "zdf krimi"})
+        EXPECT_TRUE(Seitentext::Suchbedingung(QString::fromUtf8(text), felder, daten.Db()).Sql().contains(QLatin1String("SendungenSuchePos")))
+            << text;
+    const QStringList mit = seiten();
+    for (std::size_t i = 0; i < std::size(suchen); ++i)
+        EXPECT_TRUE(mit[qsizetype(i)] == ohne[qsizetype(i)]) << suchen[i];
+
+    daten.Ausfuehren(QStringLiteral("Insert into SendungenSucheOffen (Pos) Values (1)"));
+    const QStringList offen = seiten();
+    for (std::size_t i = 0; i < std::size(suchen); ++i)
+        EXPECT_TRUE(offen[qsizetype(i)] == ohne[qsizetype(i)]) << suchen[i];
 }
 
 // ---- New-data search ---------------------------------------------------------
