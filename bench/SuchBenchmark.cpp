@@ -3,8 +3,10 @@
 // written each time); the statements it issues run raw (its lookups and its query, prepared
 // once); its query through the access layer; the same condition without the index; a plain
 // LIKE over the same columns and an FTS5 word index (unicode61, prefixes) in raw SQLite; all
-// alternating round by round. The search pages and their baselines read the listings as the
-// guide reads them: no mapping, its bound of the page cache, on every connection.
+// alternating round by round; the page and its own SQL raw each in the same state (after its
+// own untimed run, the processor's caches taken). The search pages and their baselines read
+// the listings as the guide reads them: no mapping, its bound of the page cache, on every
+// connection.
 // The classic look's search page (the dialog's form; its look has no box) runs beside them.
 // Run by hand: bench_search [words] [rounds] [nur-suche]; SUCHE_SEITEN=<folder> first writes
 // the pages of a fixed set of searches there, to compare the page's output between builds.
@@ -375,8 +377,8 @@ int main(int argc, char** argv)
     const QString log = QDir(daten.Ordner()).filePath(QStringLiteral("freshkick.log"));
     const bool zweiWoerter = wort.contains(QLatin1Char(' '));
     // BENCH_ZWEITE_SEITE=1: each round also builds the page right after its SQL raw, where
-    // the caches hold what that SQL just read, against the page built first in the round,
-    // after the other baselines of the round before.
+    // the caches hold what that SQL just read and nothing took them: how much the state of
+    // the caches alone makes of a page's time.
     const bool zweiteSeite = qEnvironmentVariableIntValue("BENCH_ZWEITE_SEITE") > 0;
     std::printf("%d channels x %d days, %d broadcasts; search \"%s\", %d rounds, read as the guide reads (no mapping, %d kB page "
                 "cache per connection); load %s\n",
@@ -444,10 +446,11 @@ int main(int argc, char** argv)
         (void)eigene.Lauf(true);
         Reihe a, b, c, d, e, e8, f, g, d2;
         for (int i = 0; i < runden; ++i) {
-            Beruehren(seite);
-            d.Dazu(Messen(suchseite));
-            e.Dazu(Messen([&] { (void)eigene.Lauf(); }));
-            e8.Dazu(Messen([&] { (void)eigene.Lauf(true); }));
+            // The page and its own SQL in the same state: each after its own untimed run and
+            // the same taking of the caches as the other baselines' reads over every row.
+            d.Dazu(ImGleichenStandMessen(suchseite, [&] { Beruehren(seite); }));
+            e.Dazu(ImGleichenStandMessen([&] { (void)eigene.Lauf(); }));
+            e8.Dazu(ImGleichenStandMessen([&] { (void)eigene.Lauf(true); }));
             if (zweiteSeite) {
                 Beruehren(seite);
                 d2.Dazu(Messen(suchseite));
