@@ -376,9 +376,9 @@ int main(int argc, char** argv)
                            {"classic search dialog", {}, kFelder, true}};
     const QString log = QDir(daten.Ordner()).filePath(QStringLiteral("freshkick.log"));
     const bool zweiWoerter = wort.contains(QLatin1Char(' '));
-    // BENCH_ZWEITE_SEITE=1: each round also builds the page right after its SQL raw, where
-    // the caches hold what that SQL just read and nothing took them: how much the state of
-    // the caches alone makes of a page's time.
+    // BENCH_ZWEITE_SEITE=1: each round also builds the page right after its SQL raw and then
+    // runs that SQL right after the page, the caches taken by neither: both warm, how much
+    // the state of the caches alone makes of their times.
     const bool zweiteSeite = qEnvironmentVariableIntValue("BENCH_ZWEITE_SEITE") > 0;
     std::printf("%d channels x %d days, %d broadcasts; search \"%s\", %d rounds, read as the guide reads (no mapping, %d kB page "
                 "cache per connection); load %s\n",
@@ -444,7 +444,7 @@ int main(int argc, char** argv)
         (void)woerter.Lauf();
         (void)eigene.Lauf();
         (void)eigene.Lauf(true);
-        Reihe a, b, c, d, e, e8, f, g, d2;
+        Reihe a, b, c, d, e, e8, f, g, d2, e2;
         for (int i = 0; i < runden; ++i) {
             // The page and its own SQL in the same state: each after its own untimed run and
             // the same taking of the caches as the other baselines' reads over every row.
@@ -454,6 +454,7 @@ int main(int argc, char** argv)
             if (zweiteSeite) {
                 Beruehren(seite);
                 d2.Dazu(Messen(suchseite));
+                e2.Dazu(Messen([&] { (void)eigene.Lauf(); }));
             }
             g.Dazu(Messen([&] { (void)mitIndex(); }));
             a.Dazu(Messen([&] { nA = lesenMitIndex(); }));
@@ -475,11 +476,13 @@ int main(int argc, char** argv)
         zeile("B the same condition without the index", b, nB);
         zeile("C plain LIKE over the same fields (raw)", c, nC);
         zeile("F FTS5 word starts, unicode61 (raw)", f, woerter.Letzte());
-        if (zweiteSeite)
+        if (zweiteSeite) {
             zeile("D2 the page again, right after its SQL", d2, nD);
+            zeile("E2 its SQL again, right after that page", e2, nE);
+        }
         const double de = quote("D / E (goal <= 1.25)", d, e);
         if (zweiteSeite)
-            quote("D2 / E (the page right after its SQL)", d2, e);
+            quote("D2 / E2 (both right after the other)", d2, e2);
         quote("D / E8 (to the bytes)", d, e8);
         const double dc = quote(zweiWoerter ? "D / C" : "D / C (goal <= 0.30)", d, c);
         quote("D / A (the page against its query)", d, a);
