@@ -376,9 +376,9 @@ int main(int argc, char** argv)
                            {"classic search dialog", {}, kFelder, true}};
     const QString log = QDir(daten.Ordner()).filePath(QStringLiteral("freshkick.log"));
     const bool zweiWoerter = wort.contains(QLatin1Char(' '));
-    // BENCH_ZWEITE_SEITE=1: each round also builds the page right after its SQL raw and then
-    // runs that SQL right after the page, the caches taken by neither: both warm, how much
-    // the state of the caches alone makes of their times.
+    // BENCH_ZWEITE_SEITE=1: each round also times the page and its SQL raw each right after
+    // an untimed run of its own, the caches taken by nothing between: both warm, how much the
+    // state of the caches alone makes of their times.
     const bool zweiteSeite = qEnvironmentVariableIntValue("BENCH_ZWEITE_SEITE") > 0;
     std::printf("%d channels x %d days, %d broadcasts; search \"%s\", %d rounds, read as the guide reads (no mapping, %d kB page "
                 "cache per connection); load %s\n",
@@ -453,7 +453,10 @@ int main(int argc, char** argv)
             e8.Dazu(ImGleichenStandMessen([&] { (void)eigene.Lauf(true); }));
             if (zweiteSeite) {
                 Beruehren(seite);
+                suchseite();
+                Beruehren(seite);
                 d2.Dazu(Messen(suchseite));
+                (void)eigene.Lauf();
                 e2.Dazu(Messen([&] { (void)eigene.Lauf(); }));
             }
             g.Dazu(Messen([&] { (void)mitIndex(); }));
@@ -477,12 +480,12 @@ int main(int argc, char** argv)
         zeile("C plain LIKE over the same fields (raw)", c, nC);
         zeile("F FTS5 word starts, unicode61 (raw)", f, woerter.Letzte());
         if (zweiteSeite) {
-            zeile("D2 the page again, right after its SQL", d2, nD);
-            zeile("E2 its SQL again, right after that page", e2, nE);
+            zeile("D2 the page, right after an untimed build", d2, nD);
+            zeile("E2 its SQL raw, right after an untimed run", e2, nE);
         }
         const double de = quote("D / E (goal <= 1.25)", d, e);
         if (zweiteSeite)
-            quote("D2 / E2 (both right after the other)", d2, e2);
+            quote("D2 / E2 (both warm, each right after itself)", d2, e2);
         quote("D / E8 (to the bytes)", d, e8);
         const double dc = quote(zweiWoerter ? "D / C" : "D / C (goal <= 0.30)", d, c);
         quote("D / A (the page against its query)", d, a);
