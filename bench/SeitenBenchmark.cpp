@@ -1,7 +1,6 @@
 // The page builds of both looks, each against the SQL it issues run raw in SQLite, the
-// two alternating round by round, each after its own untimed run with the processor's
-// caches taken: the grid of 150 channels, one channel's day, the start page and the now and
-// soon pages. Demo listings of 150 channels with their pictures.
+// two alternating round by round: the grid of 150 channels, one channel's day, the start
+// page and the now and soon pages. Demo listings of 150 channels with their pictures.
 // Each build writes its page's file, as after a change of its text: what the user gets.
 // The listings are read as the guide reads them (no mapping, its bound of the page cache),
 // the raw side on a connection with the same cache and no mapping; the raw side reads its
@@ -181,8 +180,7 @@ int main(int argc, char** argv)
     sqlite3* roh = RohWieGuide(daten.Pfad());
     const QString log = QDir(daten.Ordner()).filePath(QStringLiteral("freshkick.log"));
 
-    std::printf("%d channels x %d days, %d broadcasts, %d pictures; %d rounds, page, its SQL raw and as bytes alternating, each in the "
-                "same state (after its own run, the caches taken), %s, "
+    std::printf("%d channels x %d days, %d broadcasts, %d pictures; %d rounds, page, its SQL raw and as bytes alternating, %s, "
                 "read as the guide reads (no mapping, %d kB page cache per connection); load %s\n",
                 o.Sender, o.Tage, erg.Sendungen, bilder, runden,
                 neuSchreiben ? "each page written each build" : "the text unchanged, the file left", Dao::GuideSeitencacheKB,
@@ -204,13 +202,11 @@ int main(int argc, char** argv)
         (void)r.Lauf(true);
         Reihe seite, abfrage, bytes, quote, quoteBytes;
         for (int i = 0; i < runden; ++i) {
-            // Each in the same state, not the SQL right after the page read the same rows.
-            seite.Dazu(ImGleichenStandMessen(s.bauen, [&] {
-                if (neuSchreiben)
-                    Beruehren(daten.Ordner());
-            }));
-            abfrage.Dazu(ImGleichenStandMessen([&] { zeilen = r.Lauf(); }));
-            bytes.Dazu(ImGleichenStandMessen([&] { (void)r.Lauf(true); }));
+            if (neuSchreiben)
+                Beruehren(daten.Ordner());
+            seite.Dazu(Messen(s.bauen));
+            abfrage.Dazu(Messen([&] { zeilen = r.Lauf(); }));
+            bytes.Dazu(Messen([&] { (void)r.Lauf(true); }));
             quote.Dazu(seite.ms.back() / abfrage.ms.back());
             quoteBytes.Dazu(seite.ms.back() / bytes.ms.back());
         }
