@@ -3,8 +3,10 @@
 // written each time); the statements it issues run raw (its lookups and its query, prepared
 // once); its query through the access layer; the same condition without the index; a plain
 // LIKE over the same columns and an FTS5 word index (unicode61, prefixes) in raw SQLite; all
-// alternating round by round. The search pages and their baselines read the listings as the
-// guide reads them: no mapping, its bound of the page cache, on every connection.
+// alternating round by round; the page and its own SQL raw each in the same state (after its
+// own untimed run, the processor's caches taken). The search pages and their baselines read
+// the listings as the guide reads them: no mapping, its bound of the page cache, on every
+// connection.
 // The classic look's search page (the dialog's form; its look has no box) runs beside them.
 // Run by hand: bench_search [words] [rounds] [nur-suche]; SUCHE_SEITEN=<folder> first writes
 // the pages of a fixed set of searches there, to compare the page's output between builds.
@@ -374,9 +376,9 @@ int main(int argc, char** argv)
                            {"classic search dialog", {}, kFelder, true}};
     const QString log = QDir(daten.Ordner()).filePath(QStringLiteral("freshkick.log"));
     const bool zweiWoerter = wort.contains(QLatin1Char(' '));
-    // BENCH_ZWEITE_SEITE=1: each round also builds the page right after its SQL raw, where
-    // the caches hold what that SQL just read, against the page built first in the round,
-    // after the other baselines of the round before.
+    // BENCH_ZWEITE_SEITE=1: each round also times the page and its SQL raw each right after
+    // an untimed run of its own, the caches taken by nothing between: both warm, how much the
+    // state of the caches alone makes of their times.
     const bool zweiteSeite = qEnvironmentVariableIntValue("BENCH_ZWEITE_SEITE") > 0;
     std::printf("%d channels x %d days, %d broadcasts; search \"%s\", %d rounds, read as the guide reads (no mapping, %d kB page "
                 "cache per connection); load %s\n",
@@ -442,15 +444,20 @@ int main(int argc, char** argv)
         (void)woerter.Lauf();
         (void)eigene.Lauf();
         (void)eigene.Lauf(true);
-        Reihe a, b, c, d, e, e8, f, g, d2;
+        Reihe a, b, c, d, e, e8, f, g, d2, e2;
         for (int i = 0; i < runden; ++i) {
-            Beruehren(seite);
-            d.Dazu(Messen(suchseite));
-            e.Dazu(Messen([&] { (void)eigene.Lauf(); }));
-            e8.Dazu(Messen([&] { (void)eigene.Lauf(true); }));
+            // The page and its own SQL in the same state: each after its own untimed run and
+            // the same taking of the caches as the other baselines' reads over every row.
+            d.Dazu(ImGleichenStandMessen(suchseite, [&] { Beruehren(seite); }));
+            e.Dazu(ImGleichenStandMessen([&] { (void)eigene.Lauf(); }));
+            e8.Dazu(ImGleichenStandMessen([&] { (void)eigene.Lauf(true); }));
             if (zweiteSeite) {
                 Beruehren(seite);
+                suchseite();
+                Beruehren(seite);
                 d2.Dazu(Messen(suchseite));
+                (void)eigene.Lauf();
+                e2.Dazu(Messen([&] { (void)eigene.Lauf(); }));
             }
             g.Dazu(Messen([&] { (void)mitIndex(); }));
             a.Dazu(Messen([&] { nA = lesenMitIndex(); }));
@@ -472,11 +479,13 @@ int main(int argc, char** argv)
         zeile("B the same condition without the index", b, nB);
         zeile("C plain LIKE over the same fields (raw)", c, nC);
         zeile("F FTS5 word starts, unicode61 (raw)", f, woerter.Letzte());
-        if (zweiteSeite)
-            zeile("D2 the page again, right after its SQL", d2, nD);
+        if (zweiteSeite) {
+            zeile("D2 the page, right after an untimed build", d2, nD);
+            zeile("E2 its SQL raw, right after an untimed run", e2, nE);
+        }
         const double de = quote("D / E (goal <= 1.25)", d, e);
         if (zweiteSeite)
-            quote("D2 / E (the page right after its SQL)", d2, e);
+            quote("D2 / E2 (both warm, each right after itself)", d2, e2);
         quote("D / E8 (to the bytes)", d, e8);
         const double dc = quote(zweiWoerter ? "D / C" : "D / C (goal <= 0.30)", d, c);
         quote("D / A (the page against its query)", d, a);

@@ -2,7 +2,8 @@
 // from 20:15 with what begins a little before and runs longer, both to 21:59:59) against
 // the same rows read by a range on Beginn raw in SQLite, the least its query can cost; in
 // the same rounds the page's own SQL raw and the page built from its Format conditions
-// alone (as before they found their range). On the benchmark's own listings (150 channels,
+// alone (as before they found their range), each after its own untimed run with the
+// processor's caches taken. On the benchmark's own listings (150 channels,
 // "now" 5 March 2024 20:30) or on a program folder made as a user's is (demoordner,
 // baseforge, listfetch from demogen listings starting yesterday; "now" today 20:30).
 // The listings are read as the guide reads them; each build writes its page's file.
@@ -131,8 +132,8 @@ int main(int argc, char** argv)
     const QString pfad = ordner.isEmpty() ? daten.Pfad() : Einstellungen.DBDatei;
     sqlite3* roh = RohWieGuide(pfad);
     const QString log = QDir(daten.Ordner()).filePath(QStringLiteral("freshkick.log"));
-    std::printf("%s; %d rounds: page, the range raw, its SQL raw, the page from its conditions alone, alternating; each page "
-                "written each build, read as the guide reads; load %s\n",
+    std::printf("%s; %d rounds: page, the range raw, its SQL raw, the page from its conditions alone, alternating, each after its "
+                "own run with the caches taken; each page written each build, read as the guide reads; load %s\n",
                 qPrintable(herkunft), runden, Last().constData());
     bool erreicht = true;
     const QString nur = qEnvironmentVariable("ZEITFENSTER_NUR");
@@ -152,20 +153,21 @@ int main(int argc, char** argv)
             std::printf("  the range gives %ld rows, the page's query %ld\n", bereichZeilen, zeilen);
         Reihe seite, vorher, seitenSql, grenze, quote, quoteVorher;
         for (int i = 0; i < runden; ++i) {
-            Beruehren(daten.Ordner());
-            seite.Dazu(Messen(f.bauen));
-            grenze.Dazu(Messen([&] {
+            // Each in the same state: after its own untimed run, the processor's caches taken
+            // (not the range right after the page read the same rows).
+            auto neu = [&] { Beruehren(daten.Ordner()); };
+            seite.Dazu(ImGleichenStandMessen(f.bauen, neu));
+            grenze.Dazu(ImGleichenStandMessen([&] {
                 (void)davor.Lauf();
                 (void)bereich.Lauf();
             }));
-            seitenSql.Dazu(Messen([&] { (void)eigen.Lauf(); }));
+            seitenSql.Dazu(ImGleichenStandMessen([&] { (void)eigen.Lauf(); }));
             quote.Dazu(seite.ms.back() / grenze.ms.back());
             if (!auchVorher)
                 continue;
             Jet::TagesbereicheNutzen(false);
-            f.bauen();   // translated again, outside the clock
-            Beruehren(daten.Ordner());
-            vorher.Dazu(Messen(f.bauen));
+            // its untimed run also translates its statements again
+            vorher.Dazu(ImGleichenStandMessen(f.bauen, neu));
             Jet::TagesbereicheNutzen(true);
             f.bauen();
             quoteVorher.Dazu(vorher.ms.back() / grenze.ms.back());
