@@ -512,11 +512,12 @@ public:
                                 alt + und + QStringLiteral("Sendungen.Senderkennung") + K);
         bool favoriten = false;
         if (m_vorab) {
-            // The old rows are gone; their archive flags were noted before.
+            // The old rows are gone; their archive flags were noted before. The listings' columns
+            // stand first, so their collation decides as it did over the old rows.
             Ausfuehren(m_db, QStringLiteral(" Update Sendungen Set KzImArchiv=true Where Pos>") + B +
                                  QStringLiteral(" and SendungID In (Select Alt.SendungID from SendungenImArchiv as Alt)") +
                                  (mehrere ? und + QStringLiteral("Exists (Select Alt.SendungID from SendungenImArchiv as Alt Where "
-                                                                 "Alt.SendungID=Sendungen.SendungID and "
+                                                                 "Sendungen.SendungID=Alt.SendungID and "
                                                                  "Sendungen.Senderkennung=Alt.Senderkennung)")
                                           : QString()));
             m_nachgeben();

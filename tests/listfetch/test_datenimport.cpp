@@ -632,6 +632,7 @@ TEST_F(Stapelimport, AGroupStoresWhatChannelByChannelStores)
          [this] { Alt("ZDF", Am(9, 21), "A1"); }},
         {"rows of another key", [](std::vector<Kanal>& k) { k[2].zeilen.push_back({2, "ZDF", Am(11, 22), "R2"}); }, false, [] {},
          true},
+        {"an archived SendungID in another case", [](std::vector<Kanal>& k) { k[0].zeilen[2].SendungID = "a2"; }, false},
         {"an archived SendungID in another channel", [](std::vector<Kanal>& k) { k[1].zeilen.push_back({9, "ZDF", Am(12, 21), "A2"}); },
          false},
         {"a channel refused by the database", [](std::vector<Kanal>& k) { k[1].zeilen[0].Titel = QString(300, u'x'); }, false, [] {},
