@@ -8,9 +8,9 @@
 #include "guidora/classic/Seitenrahmen4.h"
 #include "guidora/classic/Zeilen4.h"
 #include "guidora/classic/cSeitenbauer4.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Uhr.h"
-#include "platform/core/Cp1252.h"
 #include "shared/GemeinsamesModulSender.h"
 
 #include <algorithm>
