@@ -595,12 +595,12 @@ int main(int argc, char** argv)
         std::printf("round %d (%s first): first update %.2f s (workers: unzip %.2f, read %.2f; merge side: waited %.2f, "
                     "load %.2f, merge %.2f, text index %.2f), second %.2f s (waited %.2f, load %.2f, merge %.2f, text index %.2f), "
                     "marks upkeep %.3f s in "
-                    "both, channels merged alone %d/%d; raw %.2f s%s for %ld rows; raw replace %.2f s (deletes %.2f, text index upkeep %.2f) "
+                    "both, channels merged alone %d/%d, groups done again after their delete ahead %d/%d; raw %.2f s%s for %ld rows; raw replace %.2f s (deletes %.2f, text index upkeep %.2f) "
                     "for %ld rows; first/raw %.2f, second/raw replace %.2f, second/first %.2f; "
                     "marks %ld, on a broadcast after %ld; peak %ld kB; keywords %d;%s load %s\n",
                     i + 1, i % 2 == 0 ? "update" : "raw", r.erster, r.z1.Entpacken, r.z1.Lesen, r.z1.Warten, r.z1.Laden,
                     r.z1.Mischen, r.z1.Textindex, r.zweiter, r.z2.Warten, r.z2.Laden, r.z2.Mischen, r.z2.Textindex, r.pflege, r.z1.Einzeln,
-                    r.z2.Einzeln, r.roh,
+                    r.z2.Einzeln, r.z1.Verfehlt, r.z2.Verfehlt, r.roh,
                     textindex ? qPrintable(QStringLiteral(" (text index built %1)").arg(r.rohIndex, 0, 'f', 2)) : "",
                     r.rohZeilen, r.ersetzen, r.ersetzenLoeschen, r.ersetzenIndex, r.ersetzenZeilen, r.erster / r.roh, r.zweiter / r.ersetzen,
                     r.zweiter / r.erster, r.marken, r.verfolgt, r.spitze, r.keywords,

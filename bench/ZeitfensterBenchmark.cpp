@@ -9,7 +9,8 @@
 // The listings are read as the guide reads them; each build writes its page's file.
 // Run by hand: bench_zeitfenster [rounds] [days] [program folder]; ZEITFENSTER_NUR=part of a page's
 // name builds only that page, ZEITFENSTER_NEU=1 leaves out the builds from the conditions alone
-// (for a profile of the page as it is).
+// (for a profile of the page as it is); BENCH_PROFIL=<n> builds each chosen page n times
+// after a warm-up and nothing else, for a profiler (callgrind --toggle-collect='*Profilrunden*').
 #include "bench/Demodaten.h"
 #include "bench/Demoimport.h"
 #include "bench/Messreihe.h"
@@ -45,6 +46,14 @@ void Beruehren(const QString& ordner)
 {
     for (const QFileInfo& i : QDir(ordner).entryInfoList({QStringLiteral("*.html")}, QDir::Files))
         ::utimensat(AT_FDCWD, QFile::encodeName(i.filePath()).constData(), nullptr, 0);
+}
+
+[[gnu::noinline]] void Profilrunden(int n, const QString& ordner, const std::function<void()>& bauen)
+{
+    for (int i = 0; i < n; ++i) {
+        Beruehren(ordner);
+        bauen();
+    }
 }
 
 QString Zahl(double d) { return QString::number(d, 'g', 17); }
@@ -138,10 +147,15 @@ int main(int argc, char** argv)
     bool erreicht = true;
     const QString nur = qEnvironmentVariable("ZEITFENSTER_NUR");
     const bool auchVorher = !qEnvironmentVariableIsSet("ZEITFENSTER_NEU");
+    const int profil = qEnvironmentVariableIntValue("BENCH_PROFIL");
     for (const Fenster& f : fenster) {
         if (!QString::fromLatin1(f.name).contains(nur))
             continue;
         f.bauen();   // warm-up
+        if (profil > 0) {
+            Profilrunden(profil, daten.Ordner(), f.bauen);
+            continue;
+        }
         const QStringList sql = Aufzeichnen(log, f.bauen);
         const Roh eigen(roh, sql, {});
         const Roh davor(roh, sql.mid(0, sql.size() - 1), {});

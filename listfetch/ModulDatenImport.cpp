@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <deque>
 #include <exception>
 #include <limits>
 #include <optional>
@@ -35,9 +36,11 @@ namespace {
 
 const QString Quelle = QStringLiteral("VelmoraQRTVDatenseiteInDatenbank");
 
-// The merge's work tables: the remembered favourites and their partners. The new rows go
+// The merge's work tables: the remembered favourites and their partners, and the archive
+// flags of a group's old rows deleted before its channels were loaded. The new rows go
 // straight into the listings, above every number the table gave before.
-const QStringList Arbeitstabellen = {QStringLiteral("SendungenFavorit"), QStringLiteral("SendungenPosAltPosNeu")};
+const QStringList Arbeitstabellen = {QStringLiteral("SendungenFavorit"), QStringLiteral("SendungenPosAltPosNeu"),
+                                     QStringLiteral("SendungenImArchiv")};
 
 const QStringList DetailSpalten = {QStringLiteral("Pos"), QStringLiteral("Beschreibung"),
                                    QStringLiteral("Darsteller"), QStringLiteral("HTMLSeite")};
@@ -381,6 +384,55 @@ public:
         m_details = std::make_unique<Dao::Stapeleinfuegung>(m_db, QStringLiteral("SendungenDetails"), DetailSpalten);
     }
 
+    // Before the first channel is loaded: what the merge needs of the old rows from the start
+    // day of the keys given (the archive flags, the favourite and marked rows) is noted and
+    // those rows are deleted, so that the new rows take their pages. The group must then be
+    // loaded with exactly these keys; should it not be, the caller rolls back. Nothing is done
+    // (false) where no old row is there or a favourite's SendungID also lies in an old row of
+    // another of these keys.
+    bool VorabLoeschen(const QStringList& kennungen, double datumAb)
+    {
+        QStringList k;
+        for (const QString& kennung : kennungen)
+            k << SQLText(kennung);
+        const QString D = ModulGrundbefehle::SQLDatum(Plattform::NurTag(datumAb));
+        const QString K = QStringLiteral(" In (") + k.join(u',') + u')';
+        const QString und = QStringLiteral("  and  ");
+        if (!Gefunden(QStringLiteral("Select Top 1 Sendungen.Pos from Sendungen Where Sendungen.Beginn>=") + D + und +
+                      QStringLiteral("Sendungen.Senderkennung") + K))
+            return false;
+        Ausfuehren(m_db, QStringLiteral(" Select Pos as PosAlt,SendungID,SenderKennung Into SendungenFavorit from Sendungen"
+                                        " Where Sendungen.Pos in (Select Pos from Sendungen as Fav Where "
+                                        "Fav.KzInFavoritenliste=true Union Select Pos from Markierungen)") + und +
+                             QStringLiteral("Sendungen.Beginn+0>=") + D + und + QStringLiteral("Sendungen.SendungID<>''") + und +
+                             QStringLiteral("Sendungen.Senderkennung") + K);
+        const bool favoriten = m_db.RecordsAffected() > 0;
+        if (kennungen.size() > 1 && favoriten &&
+            Gefunden(QStringLiteral("Select Top 1 SendungenFavorit.PosAlt from SendungenFavorit Where Exists (Select "
+                                    "Sendungen.Pos from Sendungen Where SendungenFavorit.SendungID=Sendungen.SendungID and "
+                                    "Sendungen.Senderkennung<>SendungenFavorit.Senderkennung and Sendungen.Beginn>=") +
+                     D + QStringLiteral(" and Sendungen.Senderkennung") + K + QStringLiteral(")"))) {
+            ArbeitstabellenLoeschen(m_db);
+            return false;
+        }
+        m_nachgeben();
+        Ausfuehren(m_db, QStringLiteral(" Select SendungID,SenderKennung Into SendungenImArchiv from Sendungen Where Sendungen.Beginn>=") +
+                             D + und + QStringLiteral("Sendungen.KzImArchiv=true") + und + QStringLiteral("Sendungen.SendungID<>''") +
+                             und + QStringLiteral("Sendungen.Senderkennung") + K);
+        m_nachgeben();
+        Ausfuehren(m_db, QStringLiteral(" Delete SendungenDetails.* from SendungenDetails inner join Sendungen on "
+                                        "SendungenDetails.Pos=Sendungen.Pos Where Sendungen.Beginn>=") + D + und +
+                             QStringLiteral("Sendungen.Senderkennung") + K);
+        Ausfuehren(m_db, QStringLiteral(" Delete from Sendungen Where Beginn>=") + D + und + QStringLiteral("Sendungen.Senderkennung") + K);
+        m_nachgeben();
+        m_vorab = true;
+        m_vorabFavoriten = favoriten;
+        return true;
+    }
+
+    // Whether the group's old rows were deleted before its channels were loaded.
+    bool Vorab() const { return m_vorab; }
+
     // The channel's rows stored at the group's next numbers above the counter (the old rows
     // stay until the merge), in a savepoint of its own: a channel that fails leaves the
     // others loaded. Raises what failed, or Abbruch.
@@ -455,10 +507,24 @@ public:
 
         // Without an old row of the group's keys from the start day there is nothing to carry
         // over or delete (every first update).
-        const bool alteZeilen = Gefunden(QStringLiteral("Select Top 1 Sendungen.Pos from Sendungen Where Sendungen.Beginn>=") + D +
-                                         und + alt + und + QStringLiteral("Sendungen.Senderkennung") + K);
+        const bool alteZeilen =
+            m_vorab || Gefunden(QStringLiteral("Select Top 1 Sendungen.Pos from Sendungen Where Sendungen.Beginn>=") + D + und +
+                                alt + und + QStringLiteral("Sendungen.Senderkennung") + K);
         bool favoriten = false;
-        if (alteZeilen) {
+        if (m_vorab) {
+            // The old rows are gone; their archive flags were noted before. The listings' columns
+            // stand first, so their collation decides as it did over the old rows.
+            Ausfuehren(m_db, QStringLiteral(" Update Sendungen Set KzImArchiv=true Where Pos>") + B +
+                                 QStringLiteral(" and SendungID In (Select Alt.SendungID from SendungenImArchiv as Alt)") +
+                                 (mehrere ? und + QStringLiteral("Exists (Select Alt.SendungID from SendungenImArchiv as Alt Where "
+                                                                 "Sendungen.SendungID=Alt.SendungID and "
+                                                                 "Sendungen.Senderkennung=Alt.Senderkennung)")
+                                          : QString()));
+            m_nachgeben();
+            favoriten = m_vorabFavoriten;
+            if (mehrere && favoriten && FavoritAuchAnderswo(D, K, B, false))
+                return std::nullopt;
+        } else if (alteZeilen) {
             Ausfuehren(m_db, QStringLiteral(" Update Sendungen Set KzImArchiv=true Where Pos>") + B +
                                  QStringLiteral(" and SendungID In (Select Alt.SendungID from Sendungen as Alt Where Alt.Pos+0<=") + B +
                                  und + QStringLiteral("Alt.Beginn>=") + D + und + QStringLiteral("Alt.KzImArchiv=true") + und +
@@ -523,7 +589,7 @@ public:
 private:
     // Whether a favourite's SendungID lies in an old row from the start day or a new row of
     // another channel of the group.
-    bool FavoritAuchAnderswo(const QString& D, const QString& K, const QString& B)
+    bool FavoritAuchAnderswo(const QString& D, const QString& K, const QString& B, bool auchAlte = true)
     {
         // Both are asked for each favourite by its SendungID: the group's rows from the start
         // day are many more than its favourites.
@@ -535,7 +601,7 @@ private:
         const QString neu = QStringLiteral("Select Top 1 SendungenFavorit.PosAlt from SendungenFavorit inner join Sendungen on "
                                            "SendungenFavorit.SendungID=Sendungen.SendungID Where Sendungen.Pos+0>") + B +
                             QStringLiteral(" and Sendungen.Senderkennung<>SendungenFavorit.Senderkennung");
-        return Gefunden(alt) || Gefunden(neu);
+        return (auchAlte && Gefunden(alt)) || Gefunden(neu);
     }
 
     // Whether the query gives a row.
@@ -557,6 +623,8 @@ private:
     int m_versatz = 0;
     int m_hoechsterEingefuegt = 0;   // of the rows loaded, from the group's base
     long m_zeilenGeladen = 0;
+    bool m_vorab = false;            // the old rows deleted before the first channel
+    bool m_vorabFavoriten = false;   // and favourite or marked rows among them noted
 };
 
 // Adds the keywords of a channel that reached the file.
@@ -797,51 +865,132 @@ void Importstapel::Einspielen()
     // Keywords count only for channels whose rows reached the file.
     const Collection<QString> keywordsVorher = m_keywords;
     std::vector<const Eintrag*> gut;
-    std::optional<Kanal> naechster;   // read, and waiting for the next group
+    // Read and not yet loaded, by their place in the group: the one that did not fit the
+    // group before, or those a group loaded with its old rows deleted ahead took back.
+    std::deque<std::pair<size_t, Kanal>> bereit;
     size_t i = 0;
+    size_t zwingend = 0;   // channels loaded again before a cancel counts
+    bool ohneVorab = false;
     bool abgebrochen = false;
+    auto naechsteStellen = [&] {
+        std::vector<size_t> n;
+        for (const auto& b : bereit)
+            n.push_back(b.first);
+        for (size_t j = i; j < gruppe.size(); ++j)
+            n.push_back(j);
+        return n;
+    };
     m_db.BeginTrans();
     try {
         // Each group brings the text index up to date before its commit, so the search keeps
         // it meanwhile; a first fill waits for the last group and goes in at once.
         const bool textindexWartet = ModulDatenbankSchema::TextindexSammeln(m_db);
         m_textindexOffen = m_textindexOffen || textindexWartet;
-        while (!abgebrochen && (naechster || i < gruppe.size())) {
+        while (!abgebrochen && (!bereit.empty() || i < gruppe.size())) {
             // The channels that fit together are loaded, each in a savepoint of its own,
             // and merged at once.
             Nachgeben nachgeben(false);
             Gruppe g(m_db, nachgeben);
             std::vector<std::pair<const Eintrag*, Collection<QString>>> geladen;
+            // Where the group's entries promise a group (one start day, keys apart), its old
+            // rows go before its first channel is loaded, so the new rows take their pages
+            // and the merge waits for no reading meanwhile. Should a channel then not fit or
+            // fail, or a cancel come, the group is rolled back and done again as below, the
+            // channels it had loaded first, whatever a cancel says.
+            std::vector<size_t> vorhersage;
+            std::vector<std::pair<size_t, Kanal>> genommen;
+            bool verfehlt = false;
             m_db.BeginTrans();
             std::optional<long> zeilen;
             try {
                 g.Anlegen();
-                while (naechster || i < gruppe.size()) {
+                if (!ohneVorab && zwingend == 0 && !ModulStatus::Abbrechen) {
+                    QStringList kennungen;
+                    const std::vector<size_t> stellen = naechsteStellen();
+                    const double tag = Plattform::NurTag(gruppe[stellen.front()].DatumAb);
+                    for (size_t j : stellen) {
+                        const Eintrag& w = gruppe[j];
+                        if (Plattform::NurTag(w.DatumAb) != tag ||
+                            std::any_of(kennungen.begin(), kennungen.end(),
+                                        [&](const QString& k) { return Jet::Vergleichen(k, w.Sender.Key) == 0; }))
+                            break;
+                        vorhersage.push_back(j);
+                        kennungen << w.Sender.Key;
+                    }
+                    try {
+                        if (!g.VorabLoeschen(kennungen, gruppe[vorhersage.front()].DatumAb))
+                            vorhersage.clear();
+                    } catch (const Laufzeitfehler&) {
+                        // Done again as below, where the merge meets the same failure.
+                        verfehlt = true;
+                    }
+                }
+                ohneVorab = false;
+                while (!verfehlt && (!bereit.empty() || i < gruppe.size())) {
                     nachgeben(true);
-                    if (ModulStatus::Abbrechen) {
-                        abgebrochen = true;
+                    if (zwingend == 0 && ModulStatus::Abbrechen) {
+                        verfehlt = g.Vorab();
+                        abgebrochen = !verfehlt;
                         break;
                     }
-                    if (!naechster)
-                        naechster = nehmen(gruppe[i++]);
-                    const Eintrag& w = gruppe[i - 1];
-                    if (!naechster->Fehler && !g.Passt(*naechster, w.Sender, w.DatumAb))
+                    if (bereit.empty()) {
+                        bereit.emplace_back(i, nehmen(gruppe[i]));
+                        ++i;
+                    }
+                    Kanal& k = bereit.front().second;
+                    const Eintrag& w = gruppe[bereit.front().first];
+                    if (g.Vorab()) {
+                        if (bereit.front().first != vorhersage[genommen.size()] || k.Fehler || !k.NurEigeneKennung ||
+                            !g.Passt(k, w.Sender, w.DatumAb)) {
+                            verfehlt = true;
+                            break;
+                        }
+                        try {
+                            g.Laden(k, w.Sender, w.DatumAb);
+                        } catch (const Laufzeitfehler&) {
+                            verfehlt = true;
+                            break;
+                        }
+                        genommen.push_back(std::move(bereit.front()));
+                        bereit.pop_front();
+                        if (genommen.size() == vorhersage.size())
+                            break;
+                        continue;
+                    }
+                    if (!k.Fehler && !g.Passt(k, w.Sender, w.DatumAb))
                         break;
                     try {
-                        g.Laden(*naechster, w.Sender, w.DatumAb);
-                        geladen.emplace_back(&w, std::move(naechster->Keywords));
+                        g.Laden(k, w.Sender, w.DatumAb);
+                        geladen.emplace_back(&w, std::move(k.Keywords));
                     } catch (const Laufzeitfehler& f) {
                         Melden(w.Sender, f.Beschreibung);
                     }
+                    if (zwingend > 0)
+                        --zwingend;
                     // Its some thousand values are freed on a worker, not between two loads.
-                    v.Arbeiter.start([weg = std::move(*naechster)] {});
-                    naechster.reset();
+                    v.Arbeiter.start([weg = std::move(k)] {});
+                    bereit.pop_front();
                 }
                 messen(&ImportZeiten::Laden);
             } catch (...) {
                 m_db.Rollback();
                 throw;
             }
+            if (verfehlt) {
+                m_db.Rollback();
+                zwingend = genommen.size();
+                for (auto it = genommen.rbegin(); it != genommen.rend(); ++it)
+                    bereit.push_front(std::move(*it));
+                ohneVorab = true;
+                if (zeiten)
+                    ++zeiten->Verfehlt;
+                continue;
+            }
+            for (auto& [j, k] : genommen) {
+                geladen.emplace_back(&gruppe[j], std::move(k.Keywords));
+                v.Arbeiter.start([weg = std::move(k)] {});
+            }
+            genommen.clear();
             try {
                 zeilen = geladen.empty() ? 0 : g.Mischen();
             } catch (const Laufzeitfehler&) {

@@ -35,6 +35,7 @@ struct ImportZeiten {
     double Entpacken = 0, Lesen = 0, Laden = 0, Mischen = 0, Warten = 0, Textindex = 0;
     long Zeilen = 0;   // rows stored in Sendungen
     int Einzeln = 0;   // channels merged alone after their group could not be merged at once
+    int Verfehlt = 0;  // groups rolled back after their old rows were deleted ahead
 };
 
 struct ImportEinstellungen {

@@ -1,14 +1,24 @@
 // The time-window page "bereich.html" of the classic look: the broadcasts on favourite
 // channels that begin on one day within a window of times of day.
 #include "guidora/builders/Datenbankrahmen.h"
+#include "guidora/builders/ModulSeitenrahmen.h"
+#include "guidora/builders/Seitenbytes.h"
+#include "guidora/builders/Seitentext.h"
 #include "guidora/classic/ModulSeitenrahmen4.h"
 #include "guidora/classic/Seitenrahmen4.h"
+#include "guidora/classic/Zeilen4.h"
 #include "guidora/classic/cSeitenbauer4.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Uhr.h"
 #include "shared/GemeinsamesModulSender.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 using namespace ModulSeitenrahmen4;
+using namespace ModulZeilen4;
 
 void cSeitenbauer4::ShowBereich(double UhrzeitVon, double UhrzeitBis, double Datum)
 {
@@ -56,70 +66,116 @@ void cSeitenbauer4::ShowBereich(double UhrzeitVon, double UhrzeitBis, double Dat
         sql += QStringLiteral(" and Format(Beginn,'HHNNSS')>='") + Fmt(von, QStringLiteral("hhnnss")) + QStringLiteral("' ");
     sql += QStringLiteral(" and Format(Beginn,'HHNNSS')<='") + Fmt(bis, QStringLiteral("hhnnss")) + QStringLiteral("' ")
            + QStringLiteral(" Order by Sendungen.Beginn,Sender.SortNr;");
-    Dao::Recordset rs = db.Abfrage(sql);
+    Dao::Zeilenleser zeilen = db.Zeilen(sql);
 
+    // Each row goes into the page's bytes as it is made: the columns found once, texts from
+    // their stored UTF-8, the fixed parts made once for the page in its code page.
+    using Plattform::ZuCp1252;
     const QString g2 = Groesse(w, 2);
-    // The rows' fixed beginnings, made once for the page.
-    const QString zeitzelle = QStringLiteral("<TD valign=top align=right><FONT FACE=Verdana SIZE=") + Groesse(w, 1);
     const QString schrift2 = QStringLiteral("<FONT FACE=Verdana SIZE=") + g2;
-    const QString zeitspalte = QStringLiteral("<TD valign=top ALIGN='")
-                               + (w.EndeZeitAnzeigen ? QStringLiteral("Left") : QStringLiteral("Right")) + QStringLiteral("'>");
+    // By the row's colour: 0 black, 1 the grey of what has begun.
+    struct Farbstuecke {
+        QByteArray zeitzelle, zeitspalte, senderzelle, titel;
+    };
+    auto farbstuecke = [&](const QString& farbe) {
+        const QString farbteil = QStringLiteral(" Color='") + farbe + QStringLiteral("'>");
+        return Farbstuecke{
+            ZuCp1252(QStringLiteral("<TD valign=top align=right><FONT FACE=Verdana SIZE=") + Groesse(w, 1) + farbteil),
+            ZuCp1252(QStringLiteral("<TD valign=top ALIGN='") + (w.EndeZeitAnzeigen ? QStringLiteral("Left") : QStringLiteral("Right"))
+                     + QStringLiteral("'>\r\n") + schrift2 + farbteil + QStringLiteral("<B>")),
+            ZuCp1252(QStringLiteral("<TD valign=top align=left>") + schrift2 + farbteil + QStringLiteral("<B><nobr>")),
+            ZuCp1252(QStringLiteral("<FONT FACE=Verdana Size=") + g2 + QStringLiteral(" Color='") + farbe + QStringLiteral("'><B>"))};
+    };
+    const std::array<Farbstuecke, 2> farben = {farbstuecke(QStringLiteral("#000000")), farbstuecke(QStringLiteral("#C8C8C8"))};
+    const QByteArray schattiert = ZuCp1252(QStringLiteral("<TR bgcolor='") + QLatin1String(FarbeSchattiert) + QStringLiteral("'>\r\n"));
+    const QByteArray laufendZeile = ZuCp1252(QStringLiteral("<TR bgcolor='") + QLatin1String(FarbeLaufend) + QStringLiteral("'>\r\n"));
+    const Optionslinkteile link = SendungsoptionenLinkteile(w);
+    const QByteArray showviewLeer = ZuCp1252(ShowviewBlock(w, {}, {}));
+    const QByteArray kurzVorn = ZuCp1252(QStringLiteral("<FONT FACE=Verdana Size = ") + g2 + QStringLiteral("> "));
     const double jetzt = Plattform::Jetzt();
     Schattierung schatten;
     const Senderplaetze plaetze;
-    const Symbolspalten symbolspalten(rs);
-    const Zeilenwerte z(rs);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QString key = Feldtext(z, "SenderKennung");
+    // The channels' escaped names by their place, made when a row first shows one.
+    std::vector<QByteArray> sendernamen(std::size_t(GemeinsamesModul::colAlleSender.Count()) + 1);
+    const Spalten4& sp = Spalten(zeilen);
+    std::array<bool, 32> merkmale{};
+    const std::size_t merkmalzahl = std::min(sp.merkmale.size(), merkmale.size());
+    Seitenbytes b(f.Puffer());
+    for (; !zeilen.Eof(); zeilen.MoveNext()) {
+        const QString key = Feldtext(zeilen.Wert(sp.sender));
         const int16_t index = plaetze.Index(key);
         if (index < 1)
             continue;
-        const int32_t pos = FeldZahl(z, "Pos");
-        const double beginn = FeldDatum(z, "Beginn");
-        QString hintergrund = schatten.Naechste();
-        QString farbe = QStringLiteral("#000000");
-        if (beginn < jetzt) {
-            hintergrund.clear();
-            farbe = QStringLiteral("#C8C8C8");
-        }
+        const Zahlen4 n = ZahlenLesen(zeilen, sp, std::span<bool>(merkmale.data(), merkmalzahl));
+        const int32_t pos = n.pos;
+        const double beginn = n.beginn;
+        const bool grau = !schatten.Naechste().isEmpty();
+        const bool begonnen = beginn < jetzt;
         const bool laufend = LaeuftJetzt(index, pos);
-        if (laufend) {
-            hintergrund = QStringLiteral("bgcolor='") + QLatin1String(FarbeLaufend) + QStringLiteral("'");
-            farbe = QStringLiteral("#000000");
-        }
-        const QString farbteil = QStringLiteral(" Color='") + farbe + QStringLiteral("'>");
+        const Farbstuecke& t = farben[begonnen && !laufend ? 1 : 0];
 
-        f.Zeile(QStringLiteral("<TR ") + hintergrund + QStringLiteral(">"));
-        f.Schreiben(zeitzelle + farbteil);
         if (laufend)
-            f.Schreiben(Markensymbol(Marke::LaeuftJetzt));
+            b.An(laufendZeile);
+        else if (grau && !begonnen)
+            b.An(schattiert);
+        else
+            b.An("<TR >\r\n");
+        b.An(t.zeitzelle);
+        if (laufend)
+            b.An(Marke1252(Marke::LaeuftJetzt));
         if (LaeuftHeuteNoch(beginn))
-            f.Schreiben(Markensymbol(Marke::HeuteNoch));
+            b.An(Marke1252(Marke::HeuteNoch));
         if (AufFavoritenliste(pos))
-            f.Schreiben(Markensymbol(Marke::Favoritenliste));
-        if (FeldZahl(z, "Aktualisierung") >= 2)
-            f.Schreiben(Markensymbol(Marke::Aktualisiert));
-        f.Zeile(QStringLiteral("</TD>"));
-        f.Zeile(QStringLiteral("<TD></TD>"));
+            b.An(Marke1252(Marke::Favoritenliste));
+        if (n.aktualisierung >= 2)
+            b.An(Marke1252(Marke::Aktualisiert));
+        b.An("</TD>\r\n<TD></TD>\r\n");
 
-        f.Zeile(zeitspalte);
-        f.Schreiben(schrift2 + farbteil + QStringLiteral("<B>") + Fmt(beginn, QStringLiteral("h:nn")));
-        if (w.EndeZeitAnzeigen)
-            f.Schreiben(QStringLiteral(" - ") + Fmt(FeldDatum(z, "Ende"), QStringLiteral("h:nn")));
-        f.Zeile(QStringLiteral("</B></TD>"));
-        f.Zeile(QStringLiteral("<TD></TD>"));
+        b.An(t.zeitspalte);
+        ModulSeitenrahmen::UhrzeitAnhaengen(b, beginn);
+        if (w.EndeZeitAnzeigen) {
+            b.An(" - ");
+            ModulSeitenrahmen::UhrzeitAnhaengen(b, Zeitpunkt(zeilen, sp.ende));
+        }
+        b.An("</B></TD>\r\n<TD></TD>\r\n");
 
-        f.Zeile(Senderzelle(schrift2 + farbteil, key, index));
+        b.An(t.senderzelle);
+        QByteArray& name = sendernamen[std::size_t(index)];
+        if (name.isEmpty())
+            name = ZuCp1252(H(GemeinsamesModul::colAlleSender(index)->Bezeichnung));
+        b.An(name);
+        b.An("</nobr></B></TD>\r\n");
 
-        f.Zeile(Symbolzelle(rs, symbolspalten, pos));
-        f.Zeile(QStringLiteral("<TD></TD>"));
-        f.Zeile(QStringLiteral("<TD valign=top>"));
+        b.An("<TD valign=top>");
+        SendungSymboleAnhaengen(b, n.kzFilm, n.bewertung, std::span<const bool>(merkmale.data(), merkmalzahl));
+        if (MitAufzeichnung(pos))
+            b.An(Marke1252(Marke::AufzeichnungListe));
+        if (MitErinnerung(pos))
+            b.An(Marke1252(Marke::ErinnerungListe));
+        b.An("</TD>\r\n<TD></TD>\r\n<TD valign=top>\r\n");
 
-        f.Schreiben(Titelblock(w, z, farbe, SendungsoptionenLink(w, pos)));
-        f.Zeile(QStringLiteral("</TD>"));
-        f.Zeile(QStringLiteral("</TR>"));
+        b.An(t.titel);
+        b.An(link.vorn);
+        b.Zahl(pos);
+        b.An(link.hinten);
+        QByteArrayView utf8;
+        if (!zeilen.Utf8(sp.titel, utf8) || !b.Utf8GetrimmtEscaped(utf8))
+            b.Text(TitelHTML(Feldtext(zeilen.Wert(sp.titel))));
+        b.An("</A></B>");
+        if (w.ShowViewCodes || w.ShowViewVPSCodes)
+            b.Text(ShowviewBlock(w, Feldtext(zeilen.Wert(sp.showview)), Feldtext(zeilen.Wert(sp.showviewVPS))));
+        else
+            b.An(showviewLeer);
+        b.An(kurzVorn);
+        QByteArrayView genre, kurz, original;
+        if (!zeilen.Utf8(sp.genre, genre) || !zeilen.Utf8(sp.kurz, kurz) || !zeilen.Utf8(sp.original, original)
+            || !ModulSeitenrahmen::KurztextAnhaengen(b, genre, kurz, n.kzFilm, original, n.kzWiederholung))
+            b.Text(Seitentext::SendungKurztextHTML(Feldtext(zeilen.Wert(sp.genre)), Feldtext(zeilen.Wert(sp.kurz)), n.kzFilm,
+                                                   Feldtext(zeilen.Wert(sp.original)), n.kzWiederholung));
+        b.An("</TD>\r\n</TR>\r\n");
     }
-    rs.Close();
+    b.Fertig();
+    zeilen.Close();
     db.Schliessen();
 
     f.Zeile(QStringLiteral("</table>"));

@@ -12,7 +12,9 @@
 #include "shared/ModulDatenbankSchema.h"
 #include "shared/ModulStatus.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <functional>
 #include <QFile>
 #include <QTemporaryDir>
@@ -550,10 +552,53 @@ TEST_F(Stapelimport, AChannelRefusedByTheDatabaseFailsAloneInItsGroup)
     }
     e.Zeiten = nullptr;
     EXPECT_EQ(z.Einzeln, 0);
+    EXPECT_EQ(z.Verfehlt, 1) << "the group's old rows went first and came back with the refused channel";
     EXPECT_EQ(Wert("Select SenderKennung,SendungID from Sendungen order by SenderKennung"), "ARD,A1;ARTE,R1;ZDF,Z0");
     ASSERT_EQ(gemeldet.size(), 1u);
     EXPECT_TRUE(gemeldet[0].startsWith("ZDF: ")) << gemeldet[0].toStdString();
     EXPECT_FALSE(TabelleDa("SendungenNeu"));
+}
+
+// A cancel while a group whose old rows went first is loaded: the channels loaded before it
+// are stored, the others keep their old rows.
+TEST_F(Stapelimport, ACancelInAGroupWhoseOldRowsWentFirstKeepsWhatWasDone)
+{
+    Alt("ARD", Am(10, 20), "A0");
+    Alt("ZDF", Am(10, 21), "Z0");
+    Alt("ARTE", Am(10, 22), "R0");
+    // The cancel button, pressed at the first events served once ARD's new row is in the file.
+    struct Knopf : QObject {
+        std::function<bool()> jetzt;
+        bool event(QEvent* ev) override
+        {
+            if (ev->type() != QEvent::User)
+                return QObject::event(ev);
+            if (jetzt())
+                ModulStatus::Abbrechen = true;
+            else
+                QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+            return true;
+        }
+    } knopf;
+    knopf.jetzt = [this] { return Wert("Select count(*) from Sendungen Where SendungID='A1'") == "1"; };
+    QCoreApplication::postEvent(&knopf, new QEvent(QEvent::User));
+    ImportZeiten z;
+    e.Zeiten = &z;
+    {
+        Importstapel s(db, keywords, e, 8);
+        s.Hinzufuegen(Archiv({{1, "ARD", Am(10, 20), "A1"}}, {}, "001"), Am(10, 0), {"ARD", "001", "Das Erste"});
+        s.Hinzufuegen(Archiv({{1, "ZDF", Am(10, 21), "Z1"}}, {}, "002"), Am(10, 0), {"ZDF", "002", "ZDF"});
+        s.Hinzufuegen(Archiv({{1, "ARTE", Am(10, 22), "R1"}}, {}, "003"), Am(10, 0), {"ARTE", "003", "arte"});
+        s.Ausfuehren();
+        EXPECT_TRUE(ModulStatus::Abbrechen);
+        ModulStatus::Abbrechen = false;
+        EXPECT_EQ(s.Importiert(), 1);
+        EXPECT_EQ(s.Fehlgeschlagen(), 0);
+    }
+    e.Zeiten = nullptr;
+    EXPECT_EQ(z.Verfehlt, 1);
+    EXPECT_EQ(Wert("Select SenderKennung,SendungID from Sendungen order by SenderKennung"), "ARD,A1;ARTE,R0;ZDF,Z0");
+    EXPECT_EQ(Wert("Select count(*) from SendungenDetails Where Pos Not In (Select Pos from Sendungen)"), "0");
 }
 
 // Merged as a group or channel by channel, the channels leave the same listings: rows and
@@ -577,6 +622,7 @@ TEST_F(Stapelimport, AGroupStoresWhatChannelByChannelStores)
         std::function<void(std::vector<Kanal>&)> aendern;
         bool einzeln;   // the group cannot merge at once
         std::function<void()> vorher = [] {};   // more stored rows
+        bool verfehlt = false;   // a group whose old rows went first is done again
     } faelle[] = {
         {"plain", [](std::vector<Kanal>&) {}, false},
         {"a favourite's SendungID in another channel", [](std::vector<Kanal>& k) { k[1].zeilen.push_back({9, "ZDF", Am(12, 21), "A1"}); }, true},
@@ -584,11 +630,17 @@ TEST_F(Stapelimport, AGroupStoresWhatChannelByChannelStores)
          [this] { Alt("ZDF", Am(11, 21), "A1"); }},
         {"a favourite's SendungID in a stored row of another channel before the start day", [](std::vector<Kanal>&) {}, false,
          [this] { Alt("ZDF", Am(9, 21), "A1"); }},
-        {"rows of another key", [](std::vector<Kanal>& k) { k[2].zeilen.push_back({2, "ZDF", Am(11, 22), "R2"}); }, false},
+        {"rows of another key", [](std::vector<Kanal>& k) { k[2].zeilen.push_back({2, "ZDF", Am(11, 22), "R2"}); }, false, [] {},
+         true},
+        {"an archived SendungID in another case", [](std::vector<Kanal>& k) { k[0].zeilen[2].SendungID = "a2"; }, false},
+        {"an archived SendungID in another channel", [](std::vector<Kanal>& k) { k[1].zeilen.push_back({9, "ZDF", Am(12, 21), "A2"}); },
+         false},
+        {"a channel refused by the database", [](std::vector<Kanal>& k) { k[1].zeilen[0].Titel = QString(300, u'x'); }, false, [] {},
+         true},
         {"another start day", [](std::vector<Kanal>& k) { k[1].ab = Am(11, 0); }, false},
         {"last channel without rows from the start day", [](std::vector<Kanal>& k) { k[2].zeilen = {{1, "ARTE", Am(9, 22), "R0"}}; }, false},
         {"the own key in another case before the start day", [](std::vector<Kanal>& k) { k[0].zeilen.push_back({5, "ard", Am(9, 21), "A8"}); },
-         false},
+         false, [] {}, true},
         {"neither marks nor favourites", [](std::vector<Kanal>&) {}, false,
          [this] {
              db.Execute("Delete from Markierungen");
@@ -625,11 +677,15 @@ TEST_F(Stapelimport, AGroupStoresWhatChannelByChannelStores)
                 for (size_t i = 0; i < kanaele.size(); ++i)
                     s.Hinzufuegen(zips[i], kanaele[i].ab, {kanaele[i].kennung, kanaele[i].nr, kanaele[i].kennung}, false);
                 s.Ausfuehren();
-                EXPECT_EQ(s.Importiert(), 3) << f.name;
+                EXPECT_EQ(s.Importiert() + s.Fehlgeschlagen(), 3) << f.name;
                 EXPECT_EQ(z.Einzeln > 0, f.einzeln) << f.name;
+                EXPECT_EQ(z.Verfehlt > 0, f.verfehlt) << f.name;
             } else {
                 for (size_t i = 0; i < kanaele.size(); ++i)
-                    ASSERT_TRUE(Import(zips[i], kanaele[i].ab, kanaele[i].kennung, kanaele[i].nr)) << f.name;
+                    try {
+                        Import(zips[i], kanaele[i].ab, kanaele[i].kennung, kanaele[i].nr);
+                    } catch (const Laufzeitfehler&) {
+                    }
             }
             e.Zeiten = nullptr;
             Dao::Recordset rs = db.OpenRecordset(QStringLiteral("Sendungen"), Dao::dbOpenDynaset, Dao::dbAppendOnly);

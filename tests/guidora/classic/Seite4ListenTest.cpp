@@ -3,8 +3,11 @@
 
 #include "guidora/builders/ModulSeitenbilder.h"
 #include "guidora/classic/ModulSeitenrahmen4.h"
+#include "platform/core/Cp1252.h"
 #include "shared/Einstellungen.h"
+#include "shared/GemeinsamesModulMarkierungspflege.h"
 
+#include <QFile>
 #include <QImage>
 
 using ModulSeitenrahmen4::Marke;
@@ -168,4 +171,49 @@ TEST_F(Liste4, BewertungssymboleSoHochWieDieAnderenZeilensymbole)
     ASSERT_FALSE(film.isEmpty());
     for (int n = 1; n <= 5; ++n)
         EXPECT_EQ(QImage(Pfad(QStringLiteral("gifs/velmora_symbol-bew%1.gif").arg(n))).size(), film) << n;
+}
+
+// The whole 20:15 page and another window against their copies from before, with the codes
+// and the end times shown and without: running now, begun, later today, marks of every
+// kind, ratings and features, texts to escape and outside ASCII, the grey of every other row.
+TEST_F(Liste4, ZeitfensterSeiteWieIhreKopie)
+{
+    const int32_t erster = Sendung("ard", 20, 12, 110, QStringLiteral("Käse & \"Brot\""),
+                                   {{"Bewertung", Variant(int32_t(3))},
+                                    {"Aktualisierung", Variant(int32_t(2))},
+                                    {"Showview", Variant(QStringLiteral("1234"))},
+                                    {"ShowviewVPS", Variant(QStringLiteral("5678"))},
+                                    {"Genre", Variant(QStringLiteral("Krimi"))},
+                                    {"KurzBeschreibung", Variant(QStringLiteral("Spannung <b>pur</b>"))},
+                                    {"Originaltitel", Variant(QStringLiteral("Cheese"))},
+                                    {"KzWiederholung", Variant(true)},
+                                    {"KzHDTV", Variant(true)}});
+    Sendung("zdf", 20, 15, 10, QStringLiteral("Vorbei"), {{"Showview", Variant(QStringLiteral("77"))}, {"ShowviewVPS", Variant(QStringLiteral("77"))}});
+    Sendung("zdf", 20, 28, 60, QStringLiteral("Läuft"), {{"Originaltitel", Variant(QStringLiteral("Runs"))}, {"Aktualisierung", Variant(int32_t(1))}});
+    const int32_t danach = Sendung("ard", 21, 35, 30, QStringLiteral("Danach"), {{"KzFilm", Variant(true)}, {"KzTelefon", Variant(true)}});
+    Sendung("zdf", 21, 30, 60, QStringLiteral("  Über 'alles'  "),
+            {{"Bewertung", Variant(int32_t(5))}, {"Genre", Variant(QStringLiteral("Show"))}, {"KzStereo", Variant(true)},
+             {"KzUntertitel", Variant(true)}});
+    Sendung("zdf", 21, 50, 30, QStringLiteral("Später"), {{"KurzBeschreibung", Variant(QStringLiteral("Wer weiß <mehr>"))}});
+    Sendung("rtl", 21, 0, 30, QStringLiteral("Fremd"));
+    JetztBerechnen();
+    GemeinsamesModul::FavoritenPosListe = QString::number(danach);
+    GemeinsamesModul::AufzeichnungPosListe = QString::number(erster);
+    GemeinsamesModul::ErinnerungPosListe = QString::number(erster) + QLatin1Char(';') + QString::number(danach);
+    ModulMain::GewähltesDatum = daten.Heute();
+    const struct {
+        const char* datei;
+        int von;
+        bool codes;
+    } faelle[] = {{"zeitfenster-2015.html", 20, false}, {"zeitfenster-2015-codes.html", 20, true}, {"zeitfenster-21-codes.html", 21, true}};
+    for (const auto& fall : faelle) {
+        Einstellungen.EndeZeitAnzeigen = fall.codes;
+        Einstellungen.ShowViewCodesInÜbersichtZeigen = fall.codes;
+        Einstellungen.ShowViewVPSCodesInÜbersichtZeigen = fall.codes;
+        Zeitfenster(fall.von, fall.von == 20 ? 15 : 0, 0, 21, 59, 59);
+        QFile f(QStringLiteral(QUINTARO_SOURCE_DIR "/tests/guidora/classic/Seitenkopien/") + QLatin1String(fall.datei));
+        const QString seite = Bereich().replace(daten.Ordner(), QStringLiteral("<ordner>"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << fall.datei;
+        EXPECT_TRUE(seite == Plattform::AusCp1252(f.readAll())) << fall.datei;
+    }
 }
