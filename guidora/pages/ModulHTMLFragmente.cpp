@@ -265,33 +265,42 @@ bool GleichAb(QByteArrayView s, qsizetype i, const QByteArray& wort)
 }
 
 // Markieren on bytes, with the span written where Markieren writes its mark (both are one
-// tag to the words after it); the number of marks made.
-int MarkierenBytes(QByteArray& s, const QByteArray& wort, bool alsWort)
+// tag to the words after it); the number of marks made. halt holds the bytes the walk must
+// look at: a tag's edges, an entity's start and every byte the word can begin with; the
+// others are passed over as Markieren passes them. aus is spare room, s's old bytes after it.
+int MarkierenBytes(QByteArray& s, QByteArray& aus, const QByteArray& wort, const std::array<bool, 256>& halt, bool alsWort)
 {
     if (wort.isEmpty())
         return 0;
-    QByteArray aus;
     bool imTag = false;
     int marken = 0;
     qsizetype i = 0, geschrieben = 0;
     const qsizetype n = s.size();
+    const QByteArrayView v(s);
+    const char* d = s.constData();
     while (i < n) {
-        const char c = s[i];
+        while (i < n && !halt[static_cast<unsigned char>(d[i])])
+            ++i;
+        if (i >= n)
+            break;
+        const char c = d[i];
         if (c == '<')
             imTag = true;
         else if (c == '>')
             imTag = false;
         if (!imTag) {
-            if (GleichAb(s, i, wort)) {
-                aus.append(s.constData() + geschrieben, i - geschrieben);
+            if (GleichAb(v, i, wort)) {
+                if (!marken)
+                    aus.resize(0);
+                aus.append(d + geschrieben, i - geschrieben);
                 aus.append(SpanAuf);
-                aus.append(alsWort ? wort : QByteArray(s.constData() + i, wort.size()));
+                aus.append(alsWort ? QByteArrayView(wort) : QByteArrayView(d + i, wort.size()));
                 aus.append(SpanZu);
                 ++marken;
                 i = geschrieben = i + wort.size();
                 continue;
             }
-            const qsizetype ende = c == '&' ? EntitaetEndeBytes(s, i) : -1;
+            const qsizetype ende = c == '&' ? EntitaetEndeBytes(v, i) : -1;
             if (ende > 0) {
                 i = ende;
                 continue;
@@ -300,8 +309,8 @@ int MarkierenBytes(QByteArray& s, const QByteArray& wort, bool alsWort)
         ++i;
     }
     if (marken) {
-        aus.append(s.constData() + geschrieben, n - geschrieben);
-        s = std::move(aus);
+        aus.append(d + geschrieben, n - geschrieben);
+        s.swap(aus);
     }
     return marken;
 }
@@ -318,6 +327,19 @@ bool EnthaeltOhneFall(QByteArrayView text, const QByteArray& wort)
     return false;
 }
 
+// The bytes whose character folds as the word's first.
+std::array<bool, 256> ErsteBytes(const QByteArray& wort)
+{
+    std::array<bool, 256> t{};
+    if (wort.isEmpty())
+        return t;
+    const auto& f = Faltung();
+    const char16_t erstes = f[static_cast<unsigned char>(wort[0])];
+    for (int b = 0; b < 256; ++b)
+        t[std::size_t(b)] = f[std::size_t(b)] == erstes;
+    return t;
+}
+
 }  // namespace
 
 Bytemarkierung::Bytemarkierung(const TextListe* woerter, bool markieren) : m_markieren(markieren)
@@ -330,6 +352,11 @@ Bytemarkierung::Bytemarkierung(const TextListe* woerter, bool markieren) : m_mar
         Wort w;
         w.bytes = Plattform::ZuCp1252(wort);
         w.markiertImText = !roh.isEmpty() && !ZahlUnterdrueckt(roh, woerter->Count());
+        w.erstes = ErsteBytes(w.bytes);
+        for (int b = 0; b < 256; ++b) {
+            w.halt[std::size_t(b)] = w.erstes[std::size_t(b)] || b == '<' || b == '>' || b == '&';
+            m_erstesIrgendeines[std::size_t(b)] = m_erstesIrgendeines[std::size_t(b)] || w.erstes[std::size_t(b)];
+        }
         // A word the code page cannot hold is compared as characters only.
         if (Plattform::AusCp1252(w.bytes) != wort)
             m_entscheidbar = false;
@@ -360,20 +387,31 @@ Bytemarkierung::Ergebnis Bytemarkierung::Markieren(QByteArrayView text, QByteArr
     static const QByteArray eigeneMarke = QByteArrayLiteral("[mark]");
     if (text.contains('[') && EnthaeltOhneFall(text, eigeneMarke))
         return Ergebnis::Offen;
-    // Most texts hold none of the words and stay as they are.
+    // Most texts hold none of the words and stay as they are: one walk over the text, each
+    // word tried only where a byte it can begin with stands.
     bool irgendeins = false;
-    for (const Wort& w : m_woerter)
-        irgendeins = irgendeins || EnthaeltOhneFall(text, w.bytes);
+    const char* d = text.data();
+    for (qsizetype i = 0; i < text.size() && !irgendeins; ++i) {
+        const unsigned char c = static_cast<unsigned char>(d[i]);
+        if (m_erstesIrgendeines[c])
+            for (const Wort& w : m_woerter)
+                if (w.erstes[c] && GleichAb(text, i, w.bytes)) {
+                    irgendeins = true;
+                    break;
+                }
+    }
     if (!irgendeins)
         return Ergebnis::Unveraendert;
-    ziel = text.toByteArray();
+    ziel.resize(0);
+    ziel.append(text);
+    thread_local QByteArray frei;
     bool spitz = ziel.contains('<');
     int marken = 0;
     for (const Wort& w : m_woerter) {
         if (spitz)
-            marken += MarkierenBytes(ziel, w.bytes, false);
+            marken += MarkierenBytes(ziel, frei, w.bytes, w.halt, false);
         else if (w.markiertImText)
-            marken += MarkierenBytes(ziel, w.bytes, true);
+            marken += MarkierenBytes(ziel, frei, w.bytes, w.halt, true);
         spitz = spitz || marken > 0;
     }
     return marken ? Ergebnis::Markiert : Ergebnis::Unveraendert;

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -51,8 +52,11 @@ private:
     struct Wort {
         QByteArray bytes;
         bool markiertImText = true;   // false: a plain text leaves it out (empty, or a number the rule skips)
+        std::array<bool, 256> erstes{};   // the bytes it can begin with, by their folded character
+        std::array<bool, 256> halt{};     // those and the bytes of a tag's edge or an entity's start
     };
     std::vector<Wort> m_woerter;
+    std::array<bool, 256> m_erstesIrgendeines{};
     QStringList m_roh;
     bool m_markieren = false;
     bool m_entscheidbar = true;
