@@ -164,11 +164,8 @@ void cSeitenbauer4::ShowAktuell(int16_t SenderNr, double Datum)
         // One line of symbols: the column widens instead of wrapping a row to a second line.
         b.An("<TD valign='center' nowrap>");
         const bool kzFilm = n.kzFilm;
-        SendungSymboleAnhaengen(b, kzFilm, n.bewertung, std::span<const bool>(merkmale.data(), merkmalzahl));
-        if (MitAufzeichnung(pos))
-            b.An(Marke1252(Marke::AufzeichnungTagesseite));
-        if (MitErinnerung(pos))
-            b.An(Marke1252(Marke::ErinnerungTagesseite));
+        SymboleUndMarkenAnhaengen(b, n, std::span<const bool>(merkmale.data(), merkmalzahl),
+                                  Marke::AufzeichnungTagesseite, Marke::ErinnerungTagesseite);
         b.An("</TD>\r\n<TD></TD>\r\n");
 
         b.An(t.titelzelle);

@@ -147,11 +147,8 @@ void cSeitenbauer4::ShowBereich(double UhrzeitVon, double UhrzeitBis, double Dat
         b.An("</nobr></B></TD>\r\n");
 
         b.An("<TD valign=top>");
-        SendungSymboleAnhaengen(b, n.kzFilm, n.bewertung, std::span<const bool>(merkmale.data(), merkmalzahl));
-        if (MitAufzeichnung(pos))
-            b.An(Marke1252(Marke::AufzeichnungListe));
-        if (MitErinnerung(pos))
-            b.An(Marke1252(Marke::ErinnerungListe));
+        SymboleUndMarkenAnhaengen(b, n, std::span<const bool>(merkmale.data(), merkmalzahl),
+                                  Marke::AufzeichnungListe, Marke::ErinnerungListe);
         b.An("</TD>\r\n<TD></TD>\r\n<TD valign=top>\r\n");
 
         b.An(t.titel);

@@ -228,11 +228,8 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
             b.An(k.zellen[farbe]);
 
             b.An("<TD valign=top>");
-            SendungSymboleAnhaengen(b, n.kzFilm, n.bewertung, std::span<const bool>(merkmale.data(), merkmalzahl));
-            if (MitAufzeichnung(pos))
-                b.An(Marke1252(Marke::AufzeichnungListe));
-            if (MitErinnerung(pos))
-                b.An(Marke1252(Marke::ErinnerungListe));
+            SymboleUndMarkenAnhaengen(b, n, std::span<const bool>(merkmale.data(), merkmalzahl),
+                                      Marke::AufzeichnungListe, Marke::ErinnerungListe);
             b.An("</TD>\r\n<TD></TD>\r\n");
 
             b.An(titelVorn[farbe]);

@@ -1,6 +1,7 @@
 #include "guidora/classic/Zeilen4.h"
 
 #include "guidora/builders/Datenbankrahmen.h"
+#include "guidora/builders/Seitenbytes.h"
 #include "platform/core/Cp1252.h"
 
 #include <array>
@@ -113,6 +114,16 @@ const QByteArray& Marke1252(Marke m)
         return a;
     }();
     return marken[std::size_t(m)];
+}
+
+void SymboleUndMarkenAnhaengen(Seitenbytes& b, const Zahlen4& n, std::span<const bool> merkmale, Marke aufzeichnung,
+                               Marke erinnerung)
+{
+    ModulSeitenrahmen4::SendungSymboleAnhaengen(b, n.kzFilm, n.bewertung, merkmale);
+    if (ModulSeitenrahmen4::MitAufzeichnung(n.pos))
+        b.An(Marke1252(aufzeichnung));
+    if (ModulSeitenrahmen4::MitErinnerung(n.pos))
+        b.An(Marke1252(erinnerung));
 }
 
 }  // namespace ModulZeilen4

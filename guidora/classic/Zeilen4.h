@@ -43,4 +43,8 @@ Zahlen4 ZahlenLesen(const Dao::Zeilenleser& z, const Spalten4& sp, std::span<boo
 // A mark's bytes, made once.
 const QByteArray& Marke1252(ModulSeitenrahmen4::Marke m);
 
+// The row's symbols and, where the broadcast has them, its recording and reminder marks.
+void SymboleUndMarkenAnhaengen(Seitenbytes& b, const Zahlen4& n, std::span<const bool> merkmale,
+                               ModulSeitenrahmen4::Marke aufzeichnung, ModulSeitenrahmen4::Marke erinnerung);
+
 }  // namespace ModulZeilen4
