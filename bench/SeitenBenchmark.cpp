@@ -9,7 +9,9 @@
 // Run by hand: bench_seiten [rounds] [days] [part of a page's name]; SEITEN_GLEICH=1 builds
 // with the text unchanged, the file left as it is; BENCH_SENDER=n takes n channels (up
 // to 200) in place of 150; SEITEN_KOPIE=folder keeps each page's files after its builds, the
-// program folder's path replaced by "@", to compare the pages of two builds.
+// program folder's path replaced by "@", to compare the pages of two builds; BENCH_PROFIL=n
+// builds each chosen page n times after a warm-up and nothing else, for a profiler
+// (callgrind --toggle-collect='*Profilrunden*').
 #include "bench/Demodaten.h"
 #include "bench/Demoimport.h"
 #include "bench/Messreihe.h"
@@ -89,6 +91,15 @@ int BilderSchreiben(Dao::Database& db, const QString& ordner)
     }
     rs.Close();
     return n;
+}
+
+// The builds a profiler is to count, each written as after a change.
+[[gnu::noinline]] void Profilrunden(int n, const QString& ordner, const std::function<void()>& bauen)
+{
+    for (int i = 0; i < n; ++i) {
+        Beruehren(ordner);
+        bauen();
+    }
 }
 
 }  // namespace
@@ -186,10 +197,15 @@ int main(int argc, char** argv)
                 neuSchreiben ? "each page written each build" : "the text unchanged, the file left", Dao::GuideSeitencacheKB,
                 Last().constData());
     bool allesErreicht = true;
+    const int profil = qEnvironmentVariableIntValue("BENCH_PROFIL");
     for (const Seite& s : seiten) {
         if (!QString::fromLatin1(s.name).contains(nur))
             continue;
         s.bauen();   // warm-up
+        if (profil > 0) {
+            Profilrunden(profil, daten.Ordner(), s.bauen);
+            continue;
+        }
         const QStringList sql = Aufzeichnen(log, s.bauen);
         const Roh r(roh, sql, s.spalten);
         if (qEnvironmentVariableIsSet("SEITEN_SQL"))
