@@ -163,7 +163,6 @@ void cSeitenbauer4::ShowAktuell(int16_t SenderNr, double Datum)
 
         // One line of symbols: the column widens instead of wrapping a row to a second line.
         b.An("<TD valign='center' nowrap>");
-        const bool kzFilm = n.kzFilm;
         SymboleUndMarkenAnhaengen(b, n, std::span<const bool>(merkmale.data(), merkmalzahl),
                                   Marke::AufzeichnungTagesseite, Marke::ErinnerungTagesseite);
         b.An("</TD>\r\n<TD></TD>\r\n");
@@ -173,21 +172,11 @@ void cSeitenbauer4::ShowAktuell(int16_t SenderNr, double Datum)
         b.Zahl(pos);
         b.An(t.linkHinten);
         b.An("<B>");
-        QByteArrayView utf8;
-        if (!zeilen.Utf8(sp.titel, utf8) || !b.Utf8GetrimmtEscaped(utf8))
-            b.Text(TitelHTML(Feldtext(zeilen.Wert(sp.titel))));
+        TitelAnhaengen(b, zeilen, sp);
         b.An("</B></A></FONT>");
-        if (w.ShowViewCodes || w.ShowViewVPSCodes)
-            b.Text(ShowviewBlock(w, Feldtext(zeilen.Wert(sp.showview)), Feldtext(zeilen.Wert(sp.showviewVPS))));
-        else
-            b.An(t.showviewLeer);
+        ShowviewAnhaengen(b, w, zeilen, sp, t.showviewLeer);
         b.An(t.kurzVorn);
-        const bool kzWiederholung = n.kzWiederholung;
-        QByteArrayView genre, kurz, original;
-        if (!zeilen.Utf8(sp.genre, genre) || !zeilen.Utf8(sp.kurz, kurz) || !zeilen.Utf8(sp.original, original)
-            || !ModulSeitenrahmen::KurztextAnhaengen(b, genre, kurz, kzFilm, original, kzWiederholung))
-            b.Text(Seitentext::SendungKurztextHTML(Feldtext(zeilen.Wert(sp.genre)), Feldtext(zeilen.Wert(sp.kurz)), kzFilm,
-                                                   Feldtext(zeilen.Wert(sp.original)), kzWiederholung));
+        KurzblockAnhaengen(b, zeilen, sp, n);
         b.An("</FONT></TD>\r\n</TR>\r\n");
     }
     b.Fertig();

@@ -3,7 +3,6 @@
 #include "guidora/builders/Datenbankrahmen.h"
 #include "guidora/builders/ModulSeitenrahmen.h"
 #include "guidora/builders/Seitenbytes.h"
-#include "guidora/builders/Seitentext.h"
 #include "guidora/classic/ModulSeitenrahmen4.h"
 #include "guidora/classic/Seitenrahmen4.h"
 #include "guidora/classic/Zeilen4.h"
@@ -155,20 +154,11 @@ void cSeitenbauer4::ShowBereich(double UhrzeitVon, double UhrzeitBis, double Dat
         b.An(link.vorn);
         b.Zahl(pos);
         b.An(link.hinten);
-        QByteArrayView utf8;
-        if (!zeilen.Utf8(sp.titel, utf8) || !b.Utf8GetrimmtEscaped(utf8))
-            b.Text(TitelHTML(Feldtext(zeilen.Wert(sp.titel))));
+        TitelAnhaengen(b, zeilen, sp);
         b.An("</A></B>");
-        if (w.ShowViewCodes || w.ShowViewVPSCodes)
-            b.Text(ShowviewBlock(w, Feldtext(zeilen.Wert(sp.showview)), Feldtext(zeilen.Wert(sp.showviewVPS))));
-        else
-            b.An(showviewLeer);
+        ShowviewAnhaengen(b, w, zeilen, sp, showviewLeer);
         b.An(kurzVorn);
-        QByteArrayView genre, kurz, original;
-        if (!zeilen.Utf8(sp.genre, genre) || !zeilen.Utf8(sp.kurz, kurz) || !zeilen.Utf8(sp.original, original)
-            || !ModulSeitenrahmen::KurztextAnhaengen(b, genre, kurz, n.kzFilm, original, n.kzWiederholung))
-            b.Text(Seitentext::SendungKurztextHTML(Feldtext(zeilen.Wert(sp.genre)), Feldtext(zeilen.Wert(sp.kurz)), n.kzFilm,
-                                                   Feldtext(zeilen.Wert(sp.original)), n.kzWiederholung));
+        KurzblockAnhaengen(b, zeilen, sp, n);
         b.An("</TD>\r\n</TR>\r\n");
     }
     b.Fertig();

@@ -243,10 +243,7 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
                 || !ModulListenzeilen::MarkiertGeschrieben(b, anfang, fremde, markierung))
                 b.Text(Seitentext::SuchbegriffeHervorheben(TitelHTML(Feldtext(zeilen.Wert(sp.titel))), markieren));
             b.An("</A></B>");
-            if (w.ShowViewCodes || w.ShowViewVPSCodes)
-                b.Text(ShowviewBlock(w, Feldtext(zeilen.Wert(sp.showview)), Feldtext(zeilen.Wert(sp.showviewVPS))));
-            else
-                b.An(showviewLeer);
+            ShowviewAnhaengen(b, w, zeilen, sp, showviewLeer);
             // The short text is marked with the font in front of it, as one piece.
             anfang = b.Stelle();
             fremde = b.Fremde();

@@ -1,7 +1,9 @@
 #include "guidora/classic/Zeilen4.h"
 
 #include "guidora/builders/Datenbankrahmen.h"
+#include "guidora/builders/ModulSeitenrahmen.h"
 #include "guidora/builders/Seitenbytes.h"
+#include "guidora/builders/Seitentext.h"
 #include "platform/core/Cp1252.h"
 
 #include <array>
@@ -114,6 +116,30 @@ const QByteArray& Marke1252(Marke m)
         return a;
     }();
     return marken[std::size_t(m)];
+}
+
+void TitelAnhaengen(Seitenbytes& b, const Dao::Zeilenleser& z, const Spalten4& sp)
+{
+    QByteArrayView utf8;
+    if (!z.Utf8(sp.titel, utf8) || !b.Utf8GetrimmtEscaped(utf8))
+        b.Text(TitelHTML(Feldtext(z.Wert(sp.titel))));
+}
+
+void ShowviewAnhaengen(Seitenbytes& b, const Werte4& w, const Dao::Zeilenleser& z, const Spalten4& sp, const QByteArray& leer)
+{
+    if (w.ShowViewCodes || w.ShowViewVPSCodes)
+        b.Text(ShowviewBlock(w, Feldtext(z.Wert(sp.showview)), Feldtext(z.Wert(sp.showviewVPS))));
+    else
+        b.An(leer);
+}
+
+void KurzblockAnhaengen(Seitenbytes& b, const Dao::Zeilenleser& z, const Spalten4& sp, const Zahlen4& n)
+{
+    QByteArrayView genre, kurz, original;
+    if (!z.Utf8(sp.genre, genre) || !z.Utf8(sp.kurz, kurz) || !z.Utf8(sp.original, original)
+        || !ModulSeitenrahmen::KurztextAnhaengen(b, genre, kurz, n.kzFilm, original, n.kzWiederholung))
+        b.Text(Seitentext::SendungKurztextHTML(Feldtext(z.Wert(sp.genre)), Feldtext(z.Wert(sp.kurz)), n.kzFilm,
+                                               Feldtext(z.Wert(sp.original)), n.kzWiederholung));
 }
 
 void SymboleUndMarkenAnhaengen(Seitenbytes& b, const Zahlen4& n, std::span<const bool> merkmale, Marke aufzeichnung,

@@ -43,6 +43,14 @@ Zahlen4 ZahlenLesen(const Dao::Zeilenleser& z, const Spalten4& sp, std::span<boo
 // A mark's bytes, made once.
 const QByteArray& Marke1252(ModulSeitenrahmen4::Marke m);
 
+// The row's title escaped from its stored bytes (else through TitelHTML).
+void TitelAnhaengen(Seitenbytes& b, const Dao::Zeilenleser& z, const Spalten4& sp);
+// The row's codes where the settings show them, else the empty block's bytes leer.
+void ShowviewAnhaengen(Seitenbytes& b, const ModulSeitenrahmen4::Werte4& w, const Dao::Zeilenleser& z, const Spalten4& sp,
+                       const QByteArray& leer);
+// The row's short text from its stored bytes (else through SendungKurztextHTML).
+void KurzblockAnhaengen(Seitenbytes& b, const Dao::Zeilenleser& z, const Spalten4& sp, const Zahlen4& n);
+
 // The row's symbols and, where the broadcast has them, its recording and reminder marks.
 void SymboleUndMarkenAnhaengen(Seitenbytes& b, const Zahlen4& n, std::span<const bool> merkmale,
                                ModulSeitenrahmen4::Marke aufzeichnung, ModulSeitenrahmen4::Marke erinnerung);
