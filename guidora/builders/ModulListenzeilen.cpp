@@ -17,6 +17,7 @@
 
 #include <QHash>
 #include <array>
+#include <charconv>
 #include <optional>
 #include <cstring>
 #include <tuple>
@@ -251,13 +252,15 @@ void Uhrzeit(Seitenbytes& b, const QTime& t)
 
 }  // namespace
 
-void ZeitangabeAnhaengen(Seitenbytes& b, double datum, const QString& muster)
+namespace {
+
+// Fmt(datum, muster) of a date already taken apart into z.
+void ZeitAnhaengen(Seitenbytes& b, const Zeitpunkt& z, double datum, const QString& muster)
 {
     static const QString datumUndZeit = QStringLiteral("dd\\.mm\\.yyyy ddd h:nn"), zeit = QStringLiteral("h:nn"),
                          tagKurz = QStringLiteral("dd.DDD");
     static const char* const tage[] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
     const bool mitDatum = muster == datumUndZeit;
-    const Zeitpunkt z(datum);
     const bool tagAllein = !mitDatum && muster == tagKurz;
     if (!z.gueltig || (!mitDatum && !tagAllein && muster != zeit)) {
         b.Text(Fmt(datum, muster));
@@ -280,6 +283,50 @@ void ZeitangabeAnhaengen(Seitenbytes& b, double datum, const QString& muster)
         b.Zeichen(' ');
     }
     Uhrzeit(b, z.zeit);
+}
+
+bool SpaeterHeute(const Zeitpunkt& b, double beginn, const Zeitpunkt& n, double jetzt)
+{
+    return b.gueltig && n.gueltig ? b.Tageszahl() == n.Tageszahl() && b.Sekundenzahl() > n.Sekundenzahl()
+                                  : Fmt(beginn, QStringLiteral("YYYYMMDD")) == Fmt(jetzt, QStringLiteral("YYYYMMDD"))
+                                        && Fmt(beginn, QStringLiteral("HHNNSS")) > Fmt(jetzt, QStringLiteral("HHNNSS"));
+}
+
+// The clock's moment taken apart, kept while the clock gives the same value: the rows of
+// a page are written within a few of its ticks.
+const Zeitpunkt& JetztZerlegt(double jetzt)
+{
+    thread_local std::optional<std::pair<double, Zeitpunkt>> n;
+    if (!n || n->first != jetzt)
+        n.emplace(jetzt, Zeitpunkt(jetzt));
+    return n->second;
+}
+
+// letzterTag = Tagesschluessel(datum), true where it held another day before; a day equal
+// to the last one makes no new text.
+bool TagWechseln(QString& letzterTag, const Zeitpunkt& z, double datum)
+{
+    if (!z.gueltig) {
+        const QString d = Fmt(datum, QStringLiteral("YYYYMMDD"));
+        const bool anders = !letzterTag.isEmpty() && letzterTag != d;
+        letzterTag = d;
+        return anders;
+    }
+    char t[16];
+    const auto ende = std::to_chars(t, t + sizeof t, z.Tageszahl()).ptr;
+    const QLatin1String d(t, ende - t);
+    if (letzterTag == d)
+        return false;
+    const bool anders = !letzterTag.isEmpty();
+    letzterTag = d;
+    return anders;
+}
+
+}  // namespace
+
+void ZeitangabeAnhaengen(Seitenbytes& b, double datum, const QString& muster)
+{
+    ZeitAnhaengen(b, Zeitpunkt(datum), datum, muster);
 }
 
 QString Tagesschluessel(double datum)
@@ -416,13 +463,13 @@ void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, con
     Seitenbytes b(f.Puffer());
     const QByteArray& n = w.N1252;
 
+    // The row's beginning taken apart once for its day line, its symbols and its time.
+    const Zeitpunkt beginn(s.Beginn);
     if (form.Tagestrennlinien && w.Datumstrennlinie) {
-        const QString d = Tagesschluessel(s.Beginn);
-        if (!letzterTag.isEmpty() && letzterTag != d)
+        if (TagWechseln(letzterTag, beginn, s.Beginn))
             b.An("<tr>\r\n"
                  "<td colspan=100 height=3 align=left valign=top><img src='gifs/velmora5_htrenner.gif' width=100% height=3></td>\r\n"
                  "</tr>\r\n");
-        letzterTag = d;
     }
 
     const bool grau = s.Beginn < jetzt && !laufend;
@@ -453,7 +500,7 @@ void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, con
         case Status::SpaeterHeute: {
             if (laufend)
                 break;
-            if (SpaeterHeute(s.Beginn, jetzt))
+            if (SpaeterHeute(beginn, s.Beginn, JetztZerlegt(jetzt), jetzt))
                 b.An("<IMG src='gifs/velmora_symbol-kalender.gif' Alt='Diese Sendung l\xe4uft heute noch.' align=left>");
             break;
         }
@@ -475,7 +522,7 @@ void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, con
     b.An(n);
     b.An(farbe, farbeLaenge);
     b.An(">\r\n<nobr>");
-    ZeitangabeAnhaengen(b, s.Beginn, form.Zeitformat);
+    ZeitAnhaengen(b, beginn, s.Beginn, form.Zeitformat);
     if (w.EndeZeitAnzeigen) {
         b.An(" - ");
         ZeitangabeAnhaengen(b, s.Ende, QStringLiteral("h:nn"));
@@ -613,13 +660,7 @@ bool MarkiertGeschrieben(Seitenbytes& b, qsizetype anfang, int fremde, const Mod
     return true;
 }
 
-bool SpaeterHeute(double beginn, double jetzt)
-{
-    const Zeitpunkt b(beginn), n(jetzt);
-    return b.gueltig && n.gueltig ? b.Tageszahl() == n.Tageszahl() && b.Sekundenzahl() > n.Sekundenzahl()
-                                  : Fmt(beginn, QStringLiteral("YYYYMMDD")) == Fmt(jetzt, QStringLiteral("YYYYMMDD"))
-                                        && Fmt(beginn, QStringLiteral("HHNNSS")) > Fmt(jetzt, QStringLiteral("HHNNSS"));
-}
+bool SpaeterHeute(double beginn, double jetzt) { return SpaeterHeute(Zeitpunkt(beginn), beginn, Zeitpunkt(jetzt), jetzt); }
 
 void SendungszeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, const Zeilenform& form,
                             QString& letzterTag, const Suchwoerter* such)
