@@ -148,7 +148,7 @@ const QByteArray& Symbolleiste(const cSendung& s)
     return Leiste(bekannt, s, [&] { return ModulSendungssymbole::IncludeSendungssymbole(s, false); });
 }
 
-void SymbolleisteAnhaengen(Seitenbytes& b, const cSendung& s)
+void SymbolleisteAnhaengen(Seitenbytes& b, const cSendung& s, QByteArrayView kritik)
 {
     if (!(s.Bewertung >= 1 && s.Bewertung <= 4) || s.Kurzkritik.trimmed().isEmpty()) {
         b.An(Symbolleiste(s));
@@ -194,7 +194,8 @@ void SymbolleisteAnhaengen(Seitenbytes& b, const cSendung& s)
         it = bekannt.emplace(schluessel, Teile{ganz.left(stelle), ganz.mid(stelle + 1)}).first;
     }
     b.An(it->second.vorn);
-    b.Text(ModulSeitenrahmen::H(s.Kurzkritik));
+    if (kritik.isNull() || !b.Utf8Escaped(kritik))
+        b.Text(ModulSeitenrahmen::H(s.Kurzkritik));
     b.An(it->second.hinten);
 }
 
@@ -414,6 +415,7 @@ struct Textquelle {
     const Dao::Zeilenleser* z = nullptr;
     int titel = -1, showview = -1, vps = -1, genre = -1, kurz = -1, original = -1, sender = -1;
     GemeinsamesModul::Favoritenstand* favoriten = nullptr;   // the channels' places, checked once for the rows
+    QByteArrayView kritik;   // the row's short review as stored, where the record's is read from it
 };
 
 // The page's search words, made ready for the rows' bytes once for the page.
@@ -547,7 +549,7 @@ void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, con
     }
     b.An("</font></td>\r\n<td valign=top align=left width=72>");
     if (!(form.Suchseite && grau))
-        SymbolleisteAnhaengen(b, s);
+        SymbolleisteAnhaengen(b, s, q ? q->kritik : QByteArrayView());
     MarkierungssymboleAnhaengen(b, s.Pos);
     b.An("</td>\r\n<td valign=top align=left>");
 
@@ -752,7 +754,17 @@ void Zeilenschreiber::Schreiben(Seitendatei& f, const Seitenwerte& w, const Zeil
     Kern& k = *m_k;
     k.ZahlenLesen();
     // The symbols read the short review only for a rating of 1 to 4.
-    k.s.Kurzkritik = k.s.Bewertung >= 1 && k.s.Bewertung <= 4 ? k.z.Text(k.sp.kritik) : QString();
+    k.q.kritik = {};
+    k.s.Kurzkritik.clear();
+    if (k.s.Bewertung >= 1 && k.s.Bewertung <= 4) {
+        QByteArrayView t;
+        if (!k.z.Utf8(k.sp.kritik, t))
+            k.s.Kurzkritik = k.z.Text(k.sp.kritik);
+        else if (!t.isNull()) {
+            k.q.kritik = t;
+            k.s.Kurzkritik = QString::fromUtf8(t);
+        }
+    }
     ZeileSchreiben(f, w, k.s, &k.q, form, letzterTag, such);
 }
 
