@@ -294,7 +294,7 @@ bool SpaeterHeute(const Zeitpunkt& b, double beginn, const Zeitpunkt& n, double 
 }
 
 // The clock's moment taken apart, kept while the clock gives the same value: the rows of
-// a page are written within a few of its ticks.
+// a page are written within a few of its ticks. Any other date is taken apart the same way.
 const Zeitpunkt& JetztZerlegt(double jetzt)
 {
     thread_local std::optional<std::pair<double, Zeitpunkt>> n;
@@ -662,7 +662,10 @@ bool MarkiertGeschrieben(Seitenbytes& b, qsizetype anfang, int fremde, const Mod
     return true;
 }
 
-bool SpaeterHeute(double beginn, double jetzt) { return SpaeterHeute(Zeitpunkt(beginn), beginn, Zeitpunkt(jetzt), jetzt); }
+bool SpaeterHeute(double beginn, double jetzt)
+{
+    return SpaeterHeute(Zeitpunkt(beginn), beginn, JetztZerlegt(jetzt), jetzt);
+}
 
 void SendungszeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, const Zeilenform& form,
                             QString& letzterTag, const Suchwoerter* such)
