@@ -17,6 +17,7 @@
 
 #include <QHash>
 #include <array>
+#include <charconv>
 #include <optional>
 #include <cstring>
 #include <tuple>
@@ -147,7 +148,7 @@ const QByteArray& Symbolleiste(const cSendung& s)
     return Leiste(bekannt, s, [&] { return ModulSendungssymbole::IncludeSendungssymbole(s, false); });
 }
 
-void SymbolleisteAnhaengen(Seitenbytes& b, const cSendung& s)
+void SymbolleisteAnhaengen(Seitenbytes& b, const cSendung& s, QByteArrayView kritik)
 {
     if (!(s.Bewertung >= 1 && s.Bewertung <= 4) || s.Kurzkritik.trimmed().isEmpty()) {
         b.An(Symbolleiste(s));
@@ -193,7 +194,8 @@ void SymbolleisteAnhaengen(Seitenbytes& b, const cSendung& s)
         it = bekannt.emplace(schluessel, Teile{ganz.left(stelle), ganz.mid(stelle + 1)}).first;
     }
     b.An(it->second.vorn);
-    b.Text(ModulSeitenrahmen::H(s.Kurzkritik));
+    if (kritik.isNull() || !b.Utf8Escaped(kritik))
+        b.Text(ModulSeitenrahmen::H(s.Kurzkritik));
     b.An(it->second.hinten);
 }
 
@@ -251,13 +253,15 @@ void Uhrzeit(Seitenbytes& b, const QTime& t)
 
 }  // namespace
 
-void ZeitangabeAnhaengen(Seitenbytes& b, double datum, const QString& muster)
+namespace {
+
+// Fmt(datum, muster) of a date already taken apart into z.
+void ZeitAnhaengen(Seitenbytes& b, const Zeitpunkt& z, double datum, const QString& muster)
 {
     static const QString datumUndZeit = QStringLiteral("dd\\.mm\\.yyyy ddd h:nn"), zeit = QStringLiteral("h:nn"),
                          tagKurz = QStringLiteral("dd.DDD");
     static const char* const tage[] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
     const bool mitDatum = muster == datumUndZeit;
-    const Zeitpunkt z(datum);
     const bool tagAllein = !mitDatum && muster == tagKurz;
     if (!z.gueltig || (!mitDatum && !tagAllein && muster != zeit)) {
         b.Text(Fmt(datum, muster));
@@ -280,6 +284,50 @@ void ZeitangabeAnhaengen(Seitenbytes& b, double datum, const QString& muster)
         b.Zeichen(' ');
     }
     Uhrzeit(b, z.zeit);
+}
+
+bool SpaeterHeute(const Zeitpunkt& b, double beginn, const Zeitpunkt& n, double jetzt)
+{
+    return b.gueltig && n.gueltig ? b.Tageszahl() == n.Tageszahl() && b.Sekundenzahl() > n.Sekundenzahl()
+                                  : Fmt(beginn, QStringLiteral("YYYYMMDD")) == Fmt(jetzt, QStringLiteral("YYYYMMDD"))
+                                        && Fmt(beginn, QStringLiteral("HHNNSS")) > Fmt(jetzt, QStringLiteral("HHNNSS"));
+}
+
+// The clock's moment taken apart, kept while the clock gives the same value: the rows of
+// a page are written within a few of its ticks. Any other date is taken apart the same way.
+const Zeitpunkt& JetztZerlegt(double jetzt)
+{
+    thread_local std::optional<std::pair<double, Zeitpunkt>> n;
+    if (!n || n->first != jetzt)
+        n.emplace(jetzt, Zeitpunkt(jetzt));
+    return n->second;
+}
+
+// letzterTag = Tagesschluessel(datum), true where it held another day before; a day equal
+// to the last one makes no new text.
+bool TagWechseln(QString& letzterTag, const Zeitpunkt& z, double datum)
+{
+    if (!z.gueltig) {
+        const QString d = Fmt(datum, QStringLiteral("YYYYMMDD"));
+        const bool anders = !letzterTag.isEmpty() && letzterTag != d;
+        letzterTag = d;
+        return anders;
+    }
+    char t[16];
+    const auto ende = std::to_chars(t, t + sizeof t, z.Tageszahl()).ptr;
+    const QLatin1String d(t, ende - t);
+    if (letzterTag == d)
+        return false;
+    const bool anders = !letzterTag.isEmpty();
+    letzterTag = d;
+    return anders;
+}
+
+}  // namespace
+
+void ZeitangabeAnhaengen(Seitenbytes& b, double datum, const QString& muster)
+{
+    ZeitAnhaengen(b, Zeitpunkt(datum), datum, muster);
 }
 
 QString Tagesschluessel(double datum)
@@ -367,6 +415,7 @@ struct Textquelle {
     const Dao::Zeilenleser* z = nullptr;
     int titel = -1, showview = -1, vps = -1, genre = -1, kurz = -1, original = -1, sender = -1;
     GemeinsamesModul::Favoritenstand* favoriten = nullptr;   // the channels' places, checked once for the rows
+    QByteArrayView kritik;   // the row's short review as stored, where the record's is read from it
 };
 
 // The page's search words, made ready for the rows' bytes once for the page.
@@ -416,13 +465,13 @@ void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, con
     Seitenbytes b(f.Puffer());
     const QByteArray& n = w.N1252;
 
+    // The row's beginning taken apart once for its day line, its symbols and its time.
+    const Zeitpunkt beginn(s.Beginn);
     if (form.Tagestrennlinien && w.Datumstrennlinie) {
-        const QString d = Tagesschluessel(s.Beginn);
-        if (!letzterTag.isEmpty() && letzterTag != d)
+        if (TagWechseln(letzterTag, beginn, s.Beginn))
             b.An("<tr>\r\n"
                  "<td colspan=100 height=3 align=left valign=top><img src='gifs/velmora5_htrenner.gif' width=100% height=3></td>\r\n"
                  "</tr>\r\n");
-        letzterTag = d;
     }
 
     const bool grau = s.Beginn < jetzt && !laufend;
@@ -453,7 +502,7 @@ void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, con
         case Status::SpaeterHeute: {
             if (laufend)
                 break;
-            if (SpaeterHeute(s.Beginn, jetzt))
+            if (SpaeterHeute(beginn, s.Beginn, JetztZerlegt(jetzt), jetzt))
                 b.An("<IMG src='gifs/velmora_symbol-kalender.gif' Alt='Diese Sendung l\xe4uft heute noch.' align=left>");
             break;
         }
@@ -475,7 +524,7 @@ void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, con
     b.An(n);
     b.An(farbe, farbeLaenge);
     b.An(">\r\n<nobr>");
-    ZeitangabeAnhaengen(b, s.Beginn, form.Zeitformat);
+    ZeitAnhaengen(b, beginn, s.Beginn, form.Zeitformat);
     if (w.EndeZeitAnzeigen) {
         b.An(" - ");
         ZeitangabeAnhaengen(b, s.Ende, QStringLiteral("h:nn"));
@@ -500,7 +549,7 @@ void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, con
     }
     b.An("</font></td>\r\n<td valign=top align=left width=72>");
     if (!(form.Suchseite && grau))
-        SymbolleisteAnhaengen(b, s);
+        SymbolleisteAnhaengen(b, s, q ? q->kritik : QByteArrayView());
     MarkierungssymboleAnhaengen(b, s.Pos);
     b.An("</td>\r\n<td valign=top align=left>");
 
@@ -615,10 +664,7 @@ bool MarkiertGeschrieben(Seitenbytes& b, qsizetype anfang, int fremde, const Mod
 
 bool SpaeterHeute(double beginn, double jetzt)
 {
-    const Zeitpunkt b(beginn), n(jetzt);
-    return b.gueltig && n.gueltig ? b.Tageszahl() == n.Tageszahl() && b.Sekundenzahl() > n.Sekundenzahl()
-                                  : Fmt(beginn, QStringLiteral("YYYYMMDD")) == Fmt(jetzt, QStringLiteral("YYYYMMDD"))
-                                        && Fmt(beginn, QStringLiteral("HHNNSS")) > Fmt(jetzt, QStringLiteral("HHNNSS"));
+    return SpaeterHeute(Zeitpunkt(beginn), beginn, JetztZerlegt(jetzt), jetzt);
 }
 
 void SendungszeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, const Zeilenform& form,
@@ -711,7 +757,17 @@ void Zeilenschreiber::Schreiben(Seitendatei& f, const Seitenwerte& w, const Zeil
     Kern& k = *m_k;
     k.ZahlenLesen();
     // The symbols read the short review only for a rating of 1 to 4.
-    k.s.Kurzkritik = k.s.Bewertung >= 1 && k.s.Bewertung <= 4 ? k.z.Text(k.sp.kritik) : QString();
+    k.q.kritik = {};
+    k.s.Kurzkritik.clear();
+    if (k.s.Bewertung >= 1 && k.s.Bewertung <= 4) {
+        QByteArrayView t;
+        if (!k.z.Utf8(k.sp.kritik, t))
+            k.s.Kurzkritik = k.z.Text(k.sp.kritik);
+        else if (!t.isNull()) {
+            k.q.kritik = t;
+            k.s.Kurzkritik = QString::fromUtf8(t);
+        }
+    }
     ZeileSchreiben(f, w, k.s, &k.q, form, letzterTag, such);
 }
 

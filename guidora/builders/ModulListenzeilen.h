@@ -99,8 +99,9 @@ void MarkierungssymboleAnhaengen(Seitenbytes& b, int32_t pos);
 // ModulSendungssymbole::IncludeSendungssymbole(s, false) in the code page; the strips of
 // the same marks and rating are kept. Valid until the next call.
 const QByteArray& Symbolleiste(const cSendung& s);
-// The same written into b: the strip around a short review kept too.
-void SymbolleisteAnhaengen(Seitenbytes& b, const cSendung& s);
+// The same written into b: the strip around a short review kept too. kritik: the review's
+// stored UTF-8 that s.Kurzkritik was read from, if any.
+void SymbolleisteAnhaengen(Seitenbytes& b, const cSendung& s, QByteArrayView kritik = {});
 // ModulSendungssymbole::IncludeSendungssymboleSendung(s) in the code page, kept per set of
 // marks and rating.
 const QByteArray& Sendungssymbolleiste(const cSendung& s);

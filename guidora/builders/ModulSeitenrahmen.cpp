@@ -374,16 +374,21 @@ bool KurztextAnhaengen(Seitenbytes& b, QByteArrayView g, QByteArrayView k, bool 
     bool spitz = false;
     bool gut = true;
     auto text = [&](QByteArrayView t) { gut = gut && b.Utf8Escaped(t, laenge, spitz); };
+    // Our own pieces without a character to escape are written as they are.
+    auto wort = [&](QByteArrayView t) {
+        b.Bytes(t);
+        laenge += t.size();
+    };
     if (k == g || (k.startsWith(g) && k.size() > g.size() && k[g.size()] == ',')) {
         text(k);
     } else if (!g.isEmpty() && !k.isEmpty()) {
         text(g);
-        text(w ? QByteArrayView(", Wiederholung, ") : QByteArrayView(", "));
+        wort(w ? QByteArrayView(", Wiederholung, ") : QByteArrayView(", "));
         text(k);
     } else if (!g.isEmpty()) {
         text(g);
         if (w)
-            text(", Wiederholung");
+            wort(", Wiederholung");
         if (!o.isEmpty() && !kzFilm) {
             text(", '");
             text(o);
@@ -391,7 +396,7 @@ bool KurztextAnhaengen(Seitenbytes& b, QByteArrayView g, QByteArrayView k, bool 
         }
     } else {
         if (w)
-            text("Wiederholung, ");
+            wort("Wiederholung, ");
         text(k);
     }
     if (gut && laenge <= 200 && !spitz)

@@ -24,8 +24,15 @@ public:
         std::memcpy(m_p, text, std::size_t(n));
         m_p += n;
     }
-    // A literal, its length known.
-    template <std::size_t N> void An(const char (&text)[N]) { An(text, qsizetype(N - 1)); }
+    // A literal, its length known: a copy of a known size, made in place.
+    template <std::size_t N> void An(const char (&text)[N])
+    {
+        constexpr qsizetype n = qsizetype(N - 1);
+        if (m_ende - m_p < n || !m_p)
+            Platz(n);
+        std::memcpy(m_p, text, std::size_t(n));
+        m_p += n;
+    }
     void An(const QByteArray& text) { An(text.constData(), text.size()); }
     void Bytes(QByteArrayView text) { An(text.data(), text.size()); }
     void Zeichen(char c)

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <array>
+#include <cstring>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -362,6 +363,12 @@ Bytemarkierung::Bytemarkierung(const TextListe* woerter, bool markieren) : m_mar
             m_entscheidbar = false;
         m_woerter.push_back(std::move(w));
     }
+    for (int b = 0; b < 256; ++b)
+        if (m_erstesIrgendeines[std::size_t(b)]) {
+            if (m_ersteZahl < int(m_ersteWenige.size()))
+                m_ersteWenige[std::size_t(m_ersteZahl)] = static_cast<unsigned char>(b);
+            ++m_ersteZahl;
+        }
 }
 
 bool Bytemarkierung::Fuer(const TextListe* woerter, bool markieren) const
@@ -391,14 +398,24 @@ Bytemarkierung::Ergebnis Bytemarkierung::Markieren(QByteArrayView text, QByteArr
     // word tried only where a byte it can begin with stands.
     bool irgendeins = false;
     const char* d = text.data();
-    for (qsizetype i = 0; i < text.size() && !irgendeins; ++i) {
+    const qsizetype n = text.size();
+    const auto versuchen = [&](qsizetype i) {
         const unsigned char c = static_cast<unsigned char>(d[i]);
-        if (m_erstesIrgendeines[c])
-            for (const Wort& w : m_woerter)
-                if (w.erstes[c] && GleichAb(text, i, w.bytes)) {
-                    irgendeins = true;
-                    break;
-                }
+        for (const Wort& w : m_woerter)
+            if (w.erstes[c] && GleichAb(text, i, w.bytes))
+                return true;
+        return false;
+    };
+    if (m_ersteZahl <= int(m_ersteWenige.size())) {
+        // A byte or two to look for: each found by memchr, the order of the tries is no matter.
+        for (int k = 0; k < m_ersteZahl && n > 0 && !irgendeins; ++k)
+            for (const char* p = d; !irgendeins && (p = static_cast<const char*>(std::memchr(p, m_ersteWenige[std::size_t(k)],
+                                                                                              std::size_t(d + n - p)))); ++p)
+                irgendeins = versuchen(p - d);
+    } else {
+        for (qsizetype i = 0; i < n && !irgendeins; ++i)
+            if (m_erstesIrgendeines[static_cast<unsigned char>(d[i])])
+                irgendeins = versuchen(i);
     }
     if (!irgendeins)
         return Ergebnis::Unveraendert;

@@ -57,6 +57,9 @@ private:
     };
     std::vector<Wort> m_woerter;
     std::array<bool, 256> m_erstesIrgendeines{};
+    // Those bytes themselves where they are two at most (a word's letter in both cases).
+    std::array<unsigned char, 2> m_ersteWenige{};
+    int m_ersteZahl = 0;
     QStringList m_roh;
     bool m_markieren = false;
     bool m_entscheidbar = true;
