@@ -228,20 +228,7 @@ void MarkierungssymboleAnhaengen(Seitenbytes& b, int32_t pos)
 
 namespace {
 
-// Day and time of a listings date as FormatDatum takes them apart; gueltig when both are.
-struct Zeitpunkt {
-    QDate tag;
-    QTime zeit;
-    int jahr = 0, monat = 0, tagImMonat = 0;   // the day's parts, taken apart once
-    bool gueltig;
-    explicit Zeitpunkt(double datum) : tag(Plattform::ZuQDate(datum)), zeit(Plattform::ZuQTime(datum))
-    {
-        tag.getDate(&jahr, &monat, &tagImMonat);
-        gueltig = tag.isValid() && zeit.isValid() && jahr >= 1000 && jahr <= 9999;
-    }
-    int Tageszahl() const { return jahr * 10000 + monat * 100 + tagImMonat; }        // as "YYYYMMDD" orders
-    int Sekundenzahl() const { return zeit.hour() * 10000 + zeit.minute() * 100 + zeit.second(); }  // as "HHNNSS" orders
-};
+using Zeitpunkt = Datumsteile;
 
 // "h:nn"
 void Uhrzeit(Seitenbytes& b, const QTime& t)
@@ -325,10 +312,23 @@ bool TagWechseln(QString& letzterTag, const Zeitpunkt& z, double datum)
 
 }  // namespace
 
+Datumsteile::Datumsteile(double datum) : tag(Plattform::ZuQDate(datum)), zeit(Plattform::ZuQTime(datum))
+{
+    tag.getDate(&jahr, &monat, &tagImMonat);
+    gueltig = tag.isValid() && zeit.isValid() && jahr >= 1000 && jahr <= 9999;
+}
+
 void ZeitangabeAnhaengen(Seitenbytes& b, double datum, const QString& muster)
 {
     ZeitAnhaengen(b, Zeitpunkt(datum), datum, muster);
 }
+
+void ZeitangabeAnhaengen(Seitenbytes& b, const Datumsteile& z, double datum, const QString& muster)
+{
+    ZeitAnhaengen(b, z, datum, muster);
+}
+
+bool TagGewechselt(QString& letzterTag, const Datumsteile& z, double datum) { return TagWechseln(letzterTag, z, datum); }
 
 QString Tagesschluessel(double datum)
 {
@@ -665,6 +665,11 @@ bool MarkiertGeschrieben(Seitenbytes& b, qsizetype anfang, int fremde, const Mod
 bool SpaeterHeute(double beginn, double jetzt)
 {
     return SpaeterHeute(Zeitpunkt(beginn), beginn, JetztZerlegt(jetzt), jetzt);
+}
+
+bool SpaeterHeute(const Datumsteile& z, double beginn, double jetzt)
+{
+    return SpaeterHeute(z, beginn, JetztZerlegt(jetzt), jetzt);
 }
 
 void SendungszeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, const Zeilenform& form,

@@ -8,8 +8,10 @@
 #include "guidora/pages/ModulHTMLFragmente.h"
 #include "shared/Collection.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -160,6 +162,24 @@ bool SpaeterHeute(double beginn, double jetzt);
 void ZeitangabeAnhaengen(Seitenbytes& b, double datum, const QString& muster);
 // Fmt(datum, "YYYYMMDD"), the form the rows' day lines compare.
 QString Tagesschluessel(double datum);
+
+// Day and time of a listings date as FormatDatum takes them apart, once for a row's
+// pieces below; gueltig when both are and the year has four digits.
+struct Datumsteile {
+    QDate tag;
+    QTime zeit;
+    int jahr = 0, monat = 0, tagImMonat = 0;
+    bool gueltig;
+    explicit Datumsteile(double datum);
+    int Tageszahl() const { return jahr * 10000 + monat * 100 + tagImMonat; }        // as "YYYYMMDD" orders
+    int Sekundenzahl() const { return zeit.hour() * 10000 + zeit.minute() * 100 + zeit.second(); }  // as "HHNNSS" orders
+};
+// The same as the functions above for the date z was taken from.
+bool SpaeterHeute(const Datumsteile& z, double beginn, double jetzt);
+void ZeitangabeAnhaengen(Seitenbytes& b, const Datumsteile& z, double datum, const QString& muster);
+// letzterTag = Tagesschluessel(datum); true where it held another, non-empty day before.
+// A day equal to the last one makes no new text.
+bool TagGewechselt(QString& letzterTag, const Datumsteile& z, double datum);
 
 // The channel's display name (the all-channels list by key; a missing key raises).
 QString SenderBezeichnung(const QString& key);

@@ -509,18 +509,25 @@ QString Titelblock(const Werte4& w, const Zeilenwerte& z, const QString& farbe, 
 
 QString Schattierung::Naechste(bool nachGruppe, const QString& schluessel)
 {
+    bool gewechselt = false;
     if (nachGruppe) {
-        if (!letzterSchluessel.isEmpty() && schluessel != letzterSchluessel)
-            ++zaehler;
+        gewechselt = !letzterSchluessel.isEmpty() && schluessel != letzterSchluessel;
         letzterSchluessel = schluessel;
-    } else {
-        ++zaehler;
     }
-    if (zaehler == 1)
+    if (Grau(nachGruppe, gewechselt))
         return QStringLiteral("bgcolor='") + QLatin1String(FarbeSchattiert) + QStringLiteral("'");
+    return {};
+}
+
+bool Schattierung::Grau(bool nachGruppe, bool gewechselt)
+{
+    if (!nachGruppe || gewechselt)
+        ++zaehler;
+    if (zaehler == 1)
+        return true;
     if (zaehler == 2)
         zaehler = 0;
-    return {};
+    return false;
 }
 
 QString Leerbildpfad(const Werte4& w) { return w.P + QStringLiteral("gifs\\velmora_space.gif"); }

@@ -244,6 +244,9 @@ struct Schattierung {
     QString letzterSchluessel;
     // The next row's background attribute: "bgcolor='#EBEBEB'" or empty.
     QString Naechste(bool nachGruppe = false, const QString& schluessel = {});
+    // As Naechste, the group's change told by the caller (who keeps letzterSchluessel):
+    // true where the row is grey.
+    bool Grau(bool nachGruppe, bool gewechselt);
 };
 
 // The spacer picture's path: P + "gifs\velmora_space.gif".

@@ -177,6 +177,8 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
         const double jetzt = Plattform::Jetzt();
         const QString tagKurz = QStringLiteral("dd.DDD"), uhrzeit = QStringLiteral("h:nn");
         Schattierung schatten;
+        const QByteArray hintergrundGrau = QByteArrayLiteral("bgcolor='") + FarbeSchattiert + '\'';
+        const QByteArray hintergrundLaufend = QByteArrayLiteral("bgcolor='") + FarbeLaufend + '\'';
         // The favourites' places, checked once for the rows.
         GemeinsamesModul::Favoritenstand& favoriten = GemeinsamesModul::Favoritenstand::Aktuell();
         Seitenbytes b(f.Puffer());
@@ -187,37 +189,36 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
             const double beginn = n.beginn;
             const Kanal4 k = Kanalteile(zeilen, sp.sender, schrift, favoriten);
 
-            QString hintergrund = schatten.Naechste(w.DatumstrennlinieAnzeigen,
-                                                    w.DatumstrennlinieAnzeigen ? ModulListenzeilen::Tagesschluessel(beginn) : QString());
-            int farbe = 0;
-            if (beginn < jetzt) {
-                hintergrund.clear();
-                farbe = 1;
-            }
+            // The beginning taken apart once for the row's day, its shading and its times.
+            const ModulListenzeilen::Datumsteile tag(beginn);
+            const bool grau = schatten.Grau(w.DatumstrennlinieAnzeigen,
+                                            w.DatumstrennlinieAnzeigen
+                                                && ModulListenzeilen::TagGewechselt(schatten.letzterSchluessel, tag, beginn));
+            const bool vergangen = beginn < jetzt;
             const bool laufend = pos != 0 && k.laufend && k.laufendePos == pos;
-            if (laufend) {
-                hintergrund = QStringLiteral("bgcolor='") + QLatin1String(FarbeLaufend) + QStringLiteral("'");
-                farbe = 0;
-            }
+            const int farbe = vergangen && !laufend ? 1 : 0;
 
             b.An("<tr ");
-            b.Text(hintergrund);
+            if (laufend)
+                b.An(hintergrundLaufend);
+            else if (grau && !vergangen)
+                b.An(hintergrundGrau);
             b.An(">\r\n<TD valign=top align=right>");
             b.An(schrift[farbe]);
             if (laufend)
                 b.An(Marke1252(Marke::LaeuftJetzt));
             if (AufFavoritenliste(pos))
                 b.An(Marke1252(Marke::Favoritenliste));
-            if (ModulListenzeilen::SpaeterHeute(beginn, Plattform::Jetzt()))
+            if (ModulListenzeilen::SpaeterHeute(tag, beginn, Plattform::Jetzt()))
                 b.An(Marke1252(Marke::HeuteNoch));
             if (n.aktualisierung >= 2)
                 b.An(Marke1252(Marke::Aktualisiert));
-            ModulListenzeilen::ZeitangabeAnhaengen(b, beginn, tagKurz);
+            ModulListenzeilen::ZeitangabeAnhaengen(b, tag, beginn, tagKurz);
             b.An("</TD>\r\n<TD></TD>\r\n");
 
             b.An(zeitVorn);
             b.An(schrift[farbe]);
-            ModulListenzeilen::ZeitangabeAnhaengen(b, beginn, uhrzeit);
+            ModulListenzeilen::ZeitangabeAnhaengen(b, tag, beginn, uhrzeit);
             if (w.EndeZeitAnzeigen) {
                 b.An(" - ");
                 ModulListenzeilen::ZeitangabeAnhaengen(b, Zeitpunkt(zeilen, sp.ende), uhrzeit);
