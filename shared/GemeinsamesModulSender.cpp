@@ -140,16 +140,13 @@ Favoritenstand& Favoritenstand::Aktuell()
 
 int Favoritenstand::Position(QByteArrayView utf8)
 {
-    const auto kleiner = [](const std::pair<QByteArray, int>& e, QByteArrayView b) { return QByteArrayView(e.first) < b; };
-    auto it = std::lower_bound(m_positionen.begin(), m_positionen.end(), utf8, kleiner);
-    if (it != m_positionen.end() && QByteArrayView(it->first) == utf8)
+    const std::string_view bytes(utf8.data(), std::size_t(utf8.size()));
+    if (const auto it = m_positionen.find(bytes); it != m_positionen.end())
         return it->second;
     const int position = colFavoritenSender.IndexVon(QString::fromUtf8(utf8));
-    if (m_positionen.size() >= 4096) {
+    if (m_positionen.size() >= 4096)
         m_positionen.clear();
-        it = m_positionen.end();
-    }
-    m_positionen.emplace(it, utf8.toByteArray(), position);
+    m_positionen.emplace(std::string(bytes), position);
     return position;
 }
 

@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -48,7 +52,12 @@ private:
     void Pruefen();
     QStringList m_keys;         // each channel's Key
     QStringList m_schluessel;   // the collection's own keys, which IndexVon looks up
-    std::vector<std::pair<QByteArray, int>> m_positionen;   // by the key's bytes
+    // Found by the key's bytes without a copy of them.
+    struct Bytehash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, int, Bytehash, std::equal_to<>> m_positionen;
 };
 
 }
