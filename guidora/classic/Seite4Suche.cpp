@@ -33,15 +33,29 @@ struct Kanal4 {
     int32_t laufendePos = 0;
 };
 
+// The cells of the favourites, kept by their places while key and name stay, for the
+// fonts they were made with.
+struct Kanalplatz {
+    QByteArray kennung;
+    QString name;
+    QByteArray zellen[2];
+};
+thread_local std::vector<Kanalplatz> kanalplaetze;
+thread_local QByteArray kanalschrift[2];
+
+// Once a page: the kept cells go where its fonts are others.
+void KanalschriftPruefen(const QByteArray (&schrift)[2])
+{
+    if (kanalschrift[0] == schrift[0] && kanalschrift[1] == schrift[1])
+        return;
+    kanalplaetze.clear();
+    kanalschrift[0] = schrift[0];
+    kanalschrift[1] = schrift[1];
+}
+
 Kanal4 Kanalteile(const Dao::Zeilenleser& zeilen, int spalte, const QByteArray (&schrift)[2], GemeinsamesModul::Favoritenstand& favoriten)
 {
-    // The cells of the favourites, kept by their places while key, name and fonts stay.
-    struct Platz {
-        QByteArray kennung, schrift[2];
-        QString name;
-        QByteArray zellen[2];
-    };
-    thread_local std::vector<Platz> plaetze;
+    auto& plaetze = kanalplaetze;
     thread_local QByteArray andere[2];
     auto zellen = [&](QByteArray (&z)[2], const QString& key, int16_t index) {
         for (int i = 0; i < 2; ++i)
@@ -50,17 +64,14 @@ Kanal4 Kanalteile(const Dao::Zeilenleser& zeilen, int spalte, const QByteArray (
     QByteArrayView kennung;
     const int platz = zeilen.Utf8(spalte, kennung) ? favoriten.Position(kennung) : 0;
     if (platz > 0) {
-        const auto sender = GemeinsamesModul::colFavoritenSender(platz);
+        const auto& sender = GemeinsamesModul::colFavoritenSender(platz);
         if (std::size_t(platz) >= plaetze.size())
             plaetze.resize(std::size_t(platz) + 1);
-        Platz& p = plaetze[std::size_t(platz)];
-        bool gilt = !p.zellen[0].isEmpty() && QByteArrayView(p.kennung) == kennung && p.name == sender->Bezeichnung
-                    && p.schrift[0] == schrift[0] && p.schrift[1] == schrift[1];
+        Kanalplatz& p = plaetze[std::size_t(platz)];
+        bool gilt = !p.zellen[0].isEmpty() && QByteArrayView(p.kennung) == kennung && p.name == sender->Bezeichnung;
         // Made for a key that names the channel the all-channels list gives by it.
         if (!gilt && sender->Key.toLower() == QString::fromUtf8(kennung).toLower()) {
             p.kennung = kennung.toByteArray();
-            p.schrift[0] = schrift[0];
-            p.schrift[1] = schrift[1];
             p.name = sender->Bezeichnung;
             const QString key = QString::fromUtf8(kennung);
             zellen(p.zellen, key, GemeinsamesModul::GetSenderIndex(key));
@@ -181,6 +192,7 @@ bool SuchseiteSchreiben(Seitenrahmen4& r, const QString& Suchtext, const QString
         const QByteArray hintergrundLaufend = QByteArrayLiteral("bgcolor='") + FarbeLaufend + '\'';
         // The favourites' places, checked once for the rows.
         GemeinsamesModul::Favoritenstand& favoriten = GemeinsamesModul::Favoritenstand::Aktuell();
+        KanalschriftPruefen(schrift);
         Seitenbytes b(f.Puffer());
         for (; !zeilen.Eof(); zeilen.MoveNext()) {
             ++anzahl;

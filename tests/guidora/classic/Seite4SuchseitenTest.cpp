@@ -123,6 +123,27 @@ TEST_F(Suche4, SchattierungMitUndOhneTagestrennung)
     EXPECT_EQ(OeffnungMit(seite, QStringLiteral(" uebermorgen")), QStringLiteral("<tr >"));
 }
 
+// The favourites' channel cells are kept from page to page; a page of another font size
+// has its own.
+TEST_F(Suche4, SenderzelleFolgtDerSchriftgroesse)
+{
+    Treffer("ard", 21, 0, 30, QStringLiteral("Serie heute"));
+    Treffer("zdf", 19, 0, 30, QStringLiteral("Serie vorbei"));
+    JetztBerechnen();
+    const auto zelle = [](const char* groesse, const char* farbe, const char* name) {
+        return QStringLiteral("<TD valign=top align=left><FONT FACE=Verdana SIZE=%1 Color='%2'><B><nobr>%3</nobr></B></TD>")
+            .arg(QLatin1String(groesse), QLatin1String(farbe), QLatin1String(name));
+    };
+    for (const auto& [korrektur, groesse] : {std::pair{0, "1"}, std::pair{2, "3"}, std::pair{0, "1"}}) {
+        Einstellungen.SchriftKorrektur = int16_t(korrektur);
+        ASSERT_TRUE(bauer.ShowSuche(QStringLiteral("Serie")));
+        const QString seite = Suche();
+        SCOPED_TRACE(groesse);
+        EXPECT_TRUE(ZeileMit(seite, QStringLiteral(" heute")).contains(zelle(groesse, "#000000", "ARD Eins")));
+        EXPECT_TRUE(ZeileMit(seite, QStringLiteral(" vorbei")).contains(zelle(groesse, "#C8C8C8", "ZDF Eins")));
+    }
+}
+
 TEST_F(Suche4, UnbekannterSenderMitRohemSchluesselUndEndzeit)
 {
     Einstellungen.EndeZeitAnzeigen = true;
