@@ -16,6 +16,7 @@
 #include "shared/cSendung.h"
 
 #include <QHash>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -303,7 +304,9 @@ bool TagWechseln(QString& letzterTag, const Zeitpunkt& z, double datum)
     char t[16];
     const auto ende = std::to_chars(t, t + sizeof t, z.Tageszahl()).ptr;
     const QLatin1String d(t, ende - t);
-    if (letzterTag == d)
+    // Compared digit by digit in place: the same day row after row.
+    if (letzterTag.size() == d.size()
+        && std::equal(t, ende, letzterTag.constData(), [](char a, QChar b) { return b.unicode() == char16_t(uchar(a)); }))
         return false;
     const bool anders = !letzterTag.isEmpty();
     letzterTag = d;
