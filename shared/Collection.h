@@ -5,11 +5,50 @@
 #include "platform/core/Laufzeitfehler.h"
 #include <QHash>
 #include <QString>
+#include <atomic>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 template <typename T>
 class Collection {
 public:
+    Collection() = default;
+    // A copy or a moved list is another list: it has a stand of its own, and the moved-from
+    // one is left empty with a new one.
+    Collection(const Collection& o) : m_werte(o.m_werte), m_schluessel(o.m_schluessel), m_index(o.m_index) {}
+    Collection(Collection&& o) noexcept
+        : m_werte(std::move(o.m_werte)), m_schluessel(std::move(o.m_schluessel)), m_index(std::move(o.m_index))
+    {
+        o.Clear();
+    }
+    Collection& operator=(const Collection& o)
+    {
+        if (this != &o) {
+            m_werte = o.m_werte;
+            m_schluessel = o.m_schluessel;
+            m_index = o.m_index;
+            m_stand = NeuerStand();
+        }
+        return *this;
+    }
+    Collection& operator=(Collection&& o) noexcept
+    {
+        if (this != &o) {
+            m_werte = std::move(o.m_werte);
+            m_schluessel = std::move(o.m_schluessel);
+            m_index = std::move(o.m_index);
+            m_stand = NeuerStand();
+            o.Clear();
+        }
+        return *this;
+    }
+
+    // Changes with every Add, Remove, Clear and assignment, and no two lists share one, so
+    // a walk over the items can be skipped while it stays. Items changed through Item or
+    // the iterators do not change it.
+    std::uint64_t Stand() const { return m_stand; }
+
     int Count() const { return static_cast<int>(m_werte.size()); }
     bool IstLeer() const { return m_werte.empty(); }
 
@@ -30,6 +69,7 @@ public:
                 throw Laufzeitfehler(457);
         }
         const bool amEnde = pos == Count();
+        m_stand = NeuerStand();
         m_werte.insert(m_werte.begin() + pos, wert);
         m_schluessel.insert(m_schluessel.begin() + pos, schluessel);
         if (!amEnde)
@@ -60,6 +100,7 @@ public:
     void Remove(int index)
     {
         const std::size_t i = Pruefen(index);
+        m_stand = NeuerStand();
         m_werte.erase(m_werte.begin() + i);
         m_schluessel.erase(m_schluessel.begin() + i);
         IndexNeu();
@@ -67,6 +108,7 @@ public:
     void Remove(const QString& schluessel) { Remove(static_cast<int>(Position(schluessel)) + 1); }
     void Clear()
     {
+        m_stand = NeuerStand();
         m_werte.clear();
         m_schluessel.clear();
         m_index.clear();
@@ -79,6 +121,11 @@ public:
     auto end() const { return m_werte.end(); }
 
 private:
+    static std::uint64_t NeuerStand()
+    {
+        static std::atomic<std::uint64_t> zaehler {0};
+        return zaehler.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
     static QString Falten(const QString& s) { return s.toCaseFolded(); }
     std::size_t Pruefen(int index) const
     {
@@ -104,6 +151,7 @@ private:
     std::vector<T> m_werte;
     std::vector<QString> m_schluessel;
     QHash<QString, int> m_index;
+    std::uint64_t m_stand = NeuerStand();
 };
 
 // A list of texts, as the split routine returns it.

@@ -152,6 +152,11 @@ int Favoritenstand::Position(QByteArrayView utf8)
 
 void Favoritenstand::Pruefen()
 {
+    // The channels' keys are set before they join the list, so a list of the same stand
+    // holds the same keys.
+    if (m_stand == colFavoritenSender.Stand())
+        return;
+    m_stand = colFavoritenSender.Stand();
     const int n = colFavoritenSender.Count();
     bool gleich = m_keys.size() == n;
     for (int i = 1; gleich && i <= n; ++i)

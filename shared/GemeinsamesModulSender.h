@@ -50,6 +50,7 @@ public:
 
 private:
     void Pruefen();
+    std::uint64_t m_stand = 0;  // colFavoritenSender's when last checked
     QStringList m_keys;         // each channel's Key
     QStringList m_schluessel;   // the collection's own keys, which IndexVon looks up
     // Found by the key's bytes without a copy of them.

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSet>
+#include <cstdint>
 #include <ctime>
 #include <sys/stat.h>
 #include <vector>
@@ -229,20 +230,26 @@ void SeitenbilderBereitstellen(const QString& programmordner, const SenderListe&
     static QByteArray bilderordner;
     static struct stat standZuletzt {};
     static std::vector<QString> zeichenZuletzt;
+    static std::uint64_t listeZuletzt = 0;   // the list's stand the names were taken at
     if (!GleicherText(programmordner, ordnerZuletzt)) {
         ordnerZuletzt = programmordner;
         bilderordner = QFile::encodeName(QDir(programmordner).filePath(QStringLiteral("gifs")));
         zeichenZuletzt.clear();
         standZuletzt = {};
+        listeZuletzt = 0;
     }
     struct stat stand {};
     const bool da = ::stat(bilderordner.constData(), &stand) == 0;
     bool gleich = da && stand.st_ino == standZuletzt.st_ino && stand.st_dev == standZuletzt.st_dev
                   && stand.st_mtim.tv_sec == standZuletzt.st_mtim.tv_sec && stand.st_mtim.tv_nsec == standZuletzt.st_mtim.tv_nsec
                   && zeichenZuletzt.size() == std::size_t(sender.Count());
-    std::size_t i = 0;
-    for (auto it = sender.begin(); gleich && it != sender.end(); ++it, ++i)
-        gleich = GleicherText((*it)->SenderZeichen, zeichenZuletzt[i]);
+    // A channel's logo name is set before it joins the list: the same stand, the same names.
+    if (gleich && listeZuletzt != sender.Stand()) {
+        std::size_t i = 0;
+        for (auto it = sender.begin(); gleich && it != sender.end(); ++it, ++i)
+            gleich = GleicherText((*it)->SenderZeichen, zeichenZuletzt[i]);
+    }
+    listeZuletzt = sender.Stand();
     if (gleich)
         return;
     // Taken before the look: a picture drawn now changes the folder, and the next page

@@ -5,6 +5,7 @@
 #include "shared/GemeinsamesModulSender.h"
 
 #include <QStringList>
+#include <functional>
 
 using namespace GemeinsamesModul;
 
@@ -142,6 +143,55 @@ TEST_F(Reihenfolge, NamedChannelsFirstThenTheRestInTheirOrder)
     }
     // Same objects as before, still found by key.
     EXPECT_EQ(colAlleSender.Item(QStringLiteral("ard")).get(), colFavoritenSender.Item(1).get());
+}
+
+// The favourites' places follow every change of the list: a key added, removed, the list
+// emptied, loaded again, or another list put in its place (a copy, a moved one). Each
+// change moves a place already looked up.
+TEST_F(Reihenfolge, FavoritenplaetzeFolgenJederAenderungDerListe)
+{
+    const auto platz = [](const char* key) { return Favoritenstand::Aktuell().Position(QByteArrayView(key)); };
+    EXPECT_EQ(platz("ZDF"), 2);
+    EXPECT_EQ(platz("RTL"), 0);
+    const auto rtl = colAlleSender.Item(QStringLiteral("RTL"));
+    const SenderListe vorher = colFavoritenSender;
+    struct Fall {
+        const char* was;
+        std::function<void()> aendern;
+        int ard, zdf, rtl;
+    };
+    const Fall faelle[] = {
+        {"a favourite put first", [&] { colFavoritenSender.Add(rtl, rtl->Key, 1); }, 2, 3, 1},
+        {"one removed", [] { colFavoritenSender.Remove(1); }, 1, 2, 0},
+        {"another removed", [] { colFavoritenSender.Remove(QStringLiteral("ard")); }, 0, 1, 0},
+        {"the list emptied", [] { colFavoritenSender.Clear(); }, 0, 0, 0},
+        {"loaded again", [] { FillAlleSenderUndFavoritenSender(); }, 1, 2, 0},
+        {"a copy put in its place", [&] {
+             SenderListe l;
+             l.Add(rtl, rtl->Key);
+             colFavoritenSender = l;
+         }, 0, 0, 1},
+        {"an older copy back", [&] { colFavoritenSender = vorher; }, 1, 2, 0},
+        {"a moved list", [&] {
+             SenderListe l;
+             l.Add(rtl, rtl->Key);
+             colFavoritenSender = std::move(l);
+             EXPECT_TRUE(l.IstLeer());
+             l.Add(rtl, rtl->Key);
+         }, 0, 0, 1},
+    };
+    for (const Fall& f : faelle) {
+        f.aendern();
+        EXPECT_EQ(platz("ARD"), f.ard) << f.was;
+        EXPECT_EQ(platz("ZDF"), f.zdf) << f.was;
+        EXPECT_EQ(platz("RTL"), f.rtl) << f.was;
+    }
+    // Read and copied, a list keeps its stand; the copy has its own.
+    const auto stand = colFavoritenSender.Stand();
+    (void)colFavoritenSender.Item(1);
+    const SenderListe kopie = colFavoritenSender;
+    EXPECT_EQ(colFavoritenSender.Stand(), stand);
+    EXPECT_NE(kopie.Stand(), stand);
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST(Seitenbilder, FehlendeBilderZeichnetDieNaechsteSeiteNach)
         alle.Add(s, key);
         return s;
     };
-    const auto ard = kanal(QStringLiteral("ard"), QStringLiteral("ard.gif"));
+    kanal(QStringLiteral("ard"), QStringLiteral("ard.gif"));
     QDir gifs(daten.Ordner() + QStringLiteral("/gifs"));
     (void)Seitenwerte::Lesen();
     for (const char* name : {"ard.gif", "ard_gr.gif", "velmora_space.gif"})
@@ -139,7 +139,10 @@ TEST(Seitenbilder, FehlendeBilderZeichnetDieNaechsteSeiteNach)
         {"a logo removed", [&] { gifs.remove(QStringLiteral("ard_gr.gif")); }, "ard_gr.gif"},
         {"a fixed picture removed", [&] { gifs.remove(QStringLiteral("velmora_space.gif")); }, "velmora_space.gif"},
         {"a channel added", [&] { kanal(QStringLiteral("zdf"), QStringLiteral("zdf.gif")); }, "zdf_gr.gif"},
-        {"a logo name changed in place", [&] { ard->SenderZeichen = QStringLiteral("das_erste.gif"); }, "das_erste.gif"},
+        {"a channel loaded again with another logo", [&] {
+             alle.Remove(QStringLiteral("ard"));
+             kanal(QStringLiteral("ard"), QStringLiteral("das_erste.gif"));
+         }, "das_erste.gif"},
     };
     for (const Fall& f : faelle) {
         f.aendern();
