@@ -241,10 +241,7 @@ void Uhrzeit(Seitenbytes& b, const QTime& t)
 
 }  // namespace
 
-namespace {
-
-// Fmt(datum, muster) of a date already taken apart into z.
-void ZeitAnhaengen(Seitenbytes& b, const Zeitpunkt& z, double datum, const QString& muster)
+void ZeitangabeAnhaengen(Seitenbytes& b, const Datumsteile& z, double datum, const QString& muster)
 {
     static const QString datumUndZeit = QStringLiteral("dd\\.mm\\.yyyy ddd h:nn"), zeit = QStringLiteral("h:nn"),
                          tagKurz = QStringLiteral("dd.DDD");
@@ -274,6 +271,8 @@ void ZeitAnhaengen(Seitenbytes& b, const Zeitpunkt& z, double datum, const QStri
     Uhrzeit(b, z.zeit);
 }
 
+namespace {
+
 bool SpaeterHeute(const Zeitpunkt& b, double beginn, const Zeitpunkt& n, double jetzt)
 {
     return b.gueltig && n.gueltig ? b.Tageszahl() == n.Tageszahl() && b.Sekundenzahl() > n.Sekundenzahl()
@@ -291,9 +290,9 @@ const Zeitpunkt& JetztZerlegt(double jetzt)
     return n->second;
 }
 
-// letzterTag = Tagesschluessel(datum), true where it held another day before; a day equal
-// to the last one makes no new text.
-bool TagWechseln(QString& letzterTag, const Zeitpunkt& z, double datum)
+}  // namespace
+
+bool TagGewechselt(QString& letzterTag, const Datumsteile& z, double datum)
 {
     if (!z.gueltig) {
         const QString d = Fmt(datum, QStringLiteral("YYYYMMDD"));
@@ -313,8 +312,6 @@ bool TagWechseln(QString& letzterTag, const Zeitpunkt& z, double datum)
     return anders;
 }
 
-}  // namespace
-
 Datumsteile::Datumsteile(double datum) : tag(Plattform::ZuQDate(datum)), zeit(Plattform::ZuQTime(datum))
 {
     tag.getDate(&jahr, &monat, &tagImMonat);
@@ -323,20 +320,7 @@ Datumsteile::Datumsteile(double datum) : tag(Plattform::ZuQDate(datum)), zeit(Pl
 
 void ZeitangabeAnhaengen(Seitenbytes& b, double datum, const QString& muster)
 {
-    ZeitAnhaengen(b, Zeitpunkt(datum), datum, muster);
-}
-
-void ZeitangabeAnhaengen(Seitenbytes& b, const Datumsteile& z, double datum, const QString& muster)
-{
-    ZeitAnhaengen(b, z, datum, muster);
-}
-
-bool TagGewechselt(QString& letzterTag, const Datumsteile& z, double datum) { return TagWechseln(letzterTag, z, datum); }
-
-QString Tagesschluessel(double datum)
-{
-    const Zeitpunkt z(datum);
-    return z.gueltig ? QString::number(z.Tageszahl()) : Fmt(datum, QStringLiteral("YYYYMMDD"));
+    ZeitangabeAnhaengen(b, Zeitpunkt(datum), datum, muster);
 }
 
 const QByteArray& Kanalverweis(const Seitenwerte& w, const QString& key, const QString& name)
@@ -471,7 +455,7 @@ void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, con
     // The row's beginning taken apart once for its day line, its symbols and its time.
     const Zeitpunkt beginn(s.Beginn);
     if (form.Tagestrennlinien && w.Datumstrennlinie) {
-        if (TagWechseln(letzterTag, beginn, s.Beginn))
+        if (TagGewechselt(letzterTag, beginn, s.Beginn))
             b.An("<tr>\r\n"
                  "<td colspan=100 height=3 align=left valign=top><img src='gifs/velmora5_htrenner.gif' width=100% height=3></td>\r\n"
                  "</tr>\r\n");
@@ -527,7 +511,7 @@ void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, con
     b.An(n);
     b.An(farbe, farbeLaenge);
     b.An(">\r\n<nobr>");
-    ZeitAnhaengen(b, beginn, s.Beginn, form.Zeitformat);
+    ZeitangabeAnhaengen(b, beginn, s.Beginn, form.Zeitformat);
     if (w.EndeZeitAnzeigen) {
         b.An(" - ");
         ZeitangabeAnhaengen(b, s.Ende, QStringLiteral("h:nn"));

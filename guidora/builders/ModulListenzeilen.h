@@ -160,8 +160,6 @@ bool SpaeterHeute(double beginn, double jetzt);
 // Fmt(datum, muster) in the code page, written from the numbers for "h:nn", "dd.DDD" and
 // "dd\\.mm\\.yyyy ddd h:nn".
 void ZeitangabeAnhaengen(Seitenbytes& b, double datum, const QString& muster);
-// Fmt(datum, "YYYYMMDD"), the form the rows' day lines compare.
-QString Tagesschluessel(double datum);
 
 // Day and time of a listings date as FormatDatum takes them apart, once for a row's
 // pieces below; gueltig when both are and the year has four digits.
@@ -177,8 +175,8 @@ struct Datumsteile {
 // The same as the functions above for the date z was taken from.
 bool SpaeterHeute(const Datumsteile& z, double beginn, double jetzt);
 void ZeitangabeAnhaengen(Seitenbytes& b, const Datumsteile& z, double datum, const QString& muster);
-// letzterTag = Tagesschluessel(datum); true where it held another, non-empty day before.
-// A day equal to the last one makes no new text.
+// letzterTag = Fmt(datum, "YYYYMMDD"), the form the rows' day lines compare; true where it
+// held another, non-empty day before. A day equal to the last one makes no new text.
 bool TagGewechselt(QString& letzterTag, const Datumsteile& z, double datum);
 
 // The channel's display name (the all-channels list by key; a missing key raises).

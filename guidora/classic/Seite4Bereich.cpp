@@ -108,7 +108,7 @@ void cSeitenbauer4::ShowBereich(double UhrzeitVon, double UhrzeitBis, double Dat
         const Zahlen4 n = ZahlenLesen(zeilen, sp, std::span<bool>(merkmale.data(), merkmalzahl));
         const int32_t pos = n.pos;
         const double beginn = n.beginn;
-        const bool grau = !schatten.Naechste().isEmpty();
+        const bool grau = schatten.Grau(false, false);
         const bool begonnen = beginn < jetzt;
         const bool laufend = LaeuftJetzt(index, pos);
         const Farbstuecke& t = farben[begonnen && !laufend ? 1 : 0];
