@@ -19,6 +19,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -57,7 +58,7 @@ QStringList Sitzung(qint64 sid)
     return gefunden;
 }
 
-QString Ausgabe(const QStringList& programm, const QByteArray& anzeige)
+QString Ausgabe(const QStringList& programm, const QByteArray& anzeige, QString* fehler = nullptr)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -65,15 +66,23 @@ QString Ausgabe(const QStringList& programm, const QByteArray& anzeige)
     p.setProcessEnvironment(env);
     p.start(programm.first(), programm.mid(1));
     p.waitForFinished(30000);
+    if (fehler)
+        *fehler = QString::fromUtf8(p.readAllStandardError());
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// xdotool's search gives up with an X error when a window goes while it looks at it (a
+// closing menu, a helper's window); it is asked again then, not read as no window.
 QStringList SichtbareFenster(const QByteArray& anzeige, const QString& name = {})
 {
-    return Ausgabe({QStringLiteral("xdotool"), QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                    name.isEmpty() ? QStringLiteral(".*") : name},
-                   anzeige)
-        .split(u'\n', Qt::SkipEmptyParts);
+    const QStringList programm{QStringLiteral("xdotool"), QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                               QStringLiteral("--name"), name.isEmpty() ? QStringLiteral(".*") : name};
+    QString fehler;
+    for (QDeadlineTimer frist(30000);;) {
+        const QString ausgabe = Ausgabe(programm, anzeige, &fehler);
+        if (!fehler.contains(QStringLiteral("X Error")) || frist.hasExpired())
+            return ausgabe.split(u'\n', Qt::SkipEmptyParts);
+    }
 }
 
 void PrintTo(const Ende& ende, std::ostream* os)
@@ -201,6 +210,13 @@ TEST_P(Lebensende, NichtsVomGuideBleibtLaufen)
         Ausgabe({QStringLiteral("xdotool"), QStringLiteral("windowfocus"), QStringLiteral("--sync"), fenster.first()}, anzeige);
         Ausgabe({QStringLiteral("xdotool"), QStringLiteral("key"), taste}, anzeige);
     };
+    // On a failure below: whether the guide still ran, and what it said.
+    const auto zustand = [&] {
+        fehlerausgabe += m_guide.readAllStandardError();
+        return (m_guide.state() == QProcess::Running ? std::string("; the guide runs; ")
+                                                     : "; the guide ended with " + std::to_string(m_guide.exitCode()) + "; ") +
+               fehlerausgabe.toStdString();
+    };
     // A setting changed in the session: Strg+F4 hides the navigation bar. The menu that
     // opens after it on the same display shows the key has been handled.
     const QString einstellungen = m_daten.Ordner() + QStringLiteral("/guidora.cfg");
@@ -213,11 +229,11 @@ TEST_P(Lebensende, NichtsVomGuideBleibtLaufen)
         tasten(QStringLiteral("alt+d"));
         for (QDeadlineTimer frist(30000); SichtbareFenster(anzeige).size() <= vorher && !frist.hasExpired();)
             QThread::msleep(50);
-        ASSERT_GT(SichtbareFenster(anzeige).size(), vorher) << "the menu did not open";
+        ASSERT_GT(SichtbareFenster(anzeige).size(), vorher) << "the menu did not open" << zustand();
         Ausgabe({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("Escape")}, anzeige);
         for (QDeadlineTimer frist(30000); SichtbareFenster(anzeige).size() > vorher && !frist.hasExpired();)
             QThread::msleep(50);
-        ASSERT_EQ(SichtbareFenster(anzeige).size(), vorher) << "the menu did not close";
+        ASSERT_EQ(SichtbareFenster(anzeige).size(), vorher) << "the menu did not close" << zustand();
     }
 
     tasten(QStringLiteral("F1"));
@@ -240,7 +256,7 @@ TEST_P(Lebensende, NichtsVomGuideBleibtLaufen)
         tasten(QStringLiteral("alt+d"));
         for (QDeadlineTimer frist(30000); SichtbareFenster(anzeige).size() <= vorher && !frist.hasExpired();)
             QThread::msleep(50);
-        ASSERT_GT(SichtbareFenster(anzeige).size(), vorher) << "the menu did not open";
+        ASSERT_GT(SichtbareFenster(anzeige).size(), vorher) << "the menu did not open" << zustand();
         Ausgabe({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("b")}, anzeige);
         break;
     }
