@@ -12,6 +12,7 @@
 #include "platform/core/DeutschesFormat.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Prompter.h"
+#include "platform/core/XFenster.h"
 #include "platform/core/Uhr.h"
 #include "platform/ipc/Dde.h"
 #include "platform/ipc/Open.h"
@@ -149,18 +150,16 @@ QString FormNudgebell::GuidoraFensterSuchen(const QString& titel, const QList<qi
 {
     if (titel.isEmpty() || prozesse.isEmpty())
         return {};
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xdotool.isEmpty() || qEnvironmentVariableIsEmpty("DISPLAY"))
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty() || qEnvironmentVariableIsEmpty("DISPLAY"))
         return {};
     // The exact title first, then one that begins with it; only windows of these processes.
     for (const QString& muster : {QLatin1Char('^') + QRegularExpression::escape(titel) + QLatin1Char('$'),
                                   QLatin1Char('^') + QRegularExpression::escape(titel)}) {
         for (qint64 pid : prozesse) {
-            QProcess suche;
-            suche.start(xdotool, {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--limit"), QStringLiteral("1"),
-                                  QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"), muster});
-            suche.waitForFinished(3000);
-            const QString fenster = QString::fromLocal8Bit(suche.readAllStandardOutput()).trimmed().section(QLatin1Char('\n'), 0, 0);
+            const QString fenster = Plattform::XFensterSuchen({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--limit"),
+                                                               QStringLiteral("1"), QStringLiteral("--pid"), QString::number(pid),
+                                                               QStringLiteral("--name"), muster},
+                                                              3000);
             if (!fenster.isEmpty())
                 return fenster;
         }

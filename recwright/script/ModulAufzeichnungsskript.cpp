@@ -6,6 +6,7 @@
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Programmordner.h"
 #include "platform/core/Prompter.h"
+#include "platform/core/XFenster.h"
 #include "shared/ModulDateiStarten.h"
 #include "shared/ModulGrundbefehle.h"
 #include "shared/ModulInfDateiGrundbefehle.h"
@@ -145,11 +146,10 @@ void StandardFensterAktivieren(const QString& titel)
     if (xdotool.isEmpty())
         throw Laufzeitfehler(5, QStringLiteral("Das Fenster \"%1\" kann nicht aktiviert werden, weil xdotool nicht installiert ist.").arg(titel),
                              QStringLiteral("BefehlAusführen"));
-    QProcess suche;
-    suche.start(xdotool, {QStringLiteral("search"), QStringLiteral("--limit"), QStringLiteral("1"), QStringLiteral("--name"),
-                          QLatin1Char('^') + QRegularExpression::escape(titel)});
-    suche.waitForFinished(5000);
-    const QString fenster = QString::fromLocal8Bit(suche.readAllStandardOutput()).trimmed().section(QLatin1Char('\n'), 0, 0);
+    const QString fenster = Plattform::XFensterSuchen(
+        {QStringLiteral("search"), QStringLiteral("--limit"), QStringLiteral("1"), QStringLiteral("--name"),
+         QLatin1Char('^') + QRegularExpression::escape(titel)},
+        5000);
     if (fenster.isEmpty())
         throw Laufzeitfehler(5, QStringLiteral("Das Fenster \"%1\" wurde nicht gefunden.").arg(titel), QStringLiteral("BefehlAusführen"));
     QProcess::execute(xdotool, {QStringLiteral("windowactivate"), QStringLiteral("--sync"), fenster});
