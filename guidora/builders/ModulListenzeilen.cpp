@@ -229,8 +229,6 @@ void MarkierungssymboleAnhaengen(Seitenbytes& b, int32_t pos)
 
 namespace {
 
-using Zeitpunkt = Datumsteile;
-
 // "h:nn"
 void Uhrzeit(Seitenbytes& b, const QTime& t)
 {
@@ -273,7 +271,7 @@ void ZeitangabeAnhaengen(Seitenbytes& b, const Datumsteile& z, double datum, con
 
 namespace {
 
-bool SpaeterHeute(const Zeitpunkt& b, double beginn, const Zeitpunkt& n, double jetzt)
+bool SpaeterHeute(const Datumsteile& b, double beginn, const Datumsteile& n, double jetzt)
 {
     return b.gueltig && n.gueltig ? b.Tageszahl() == n.Tageszahl() && b.Sekundenzahl() > n.Sekundenzahl()
                                   : Fmt(beginn, QStringLiteral("YYYYMMDD")) == Fmt(jetzt, QStringLiteral("YYYYMMDD"))
@@ -282,11 +280,11 @@ bool SpaeterHeute(const Zeitpunkt& b, double beginn, const Zeitpunkt& n, double 
 
 // The clock's moment taken apart, kept while the clock gives the same value: the rows of
 // a page are written within a few of its ticks. Any other date is taken apart the same way.
-const Zeitpunkt& JetztZerlegt(double jetzt)
+const Datumsteile& JetztZerlegt(double jetzt)
 {
-    thread_local std::optional<std::pair<double, Zeitpunkt>> n;
+    thread_local std::optional<std::pair<double, Datumsteile>> n;
     if (!n || n->first != jetzt)
-        n.emplace(jetzt, Zeitpunkt(jetzt));
+        n.emplace(jetzt, Datumsteile(jetzt));
     return n->second;
 }
 
@@ -320,7 +318,7 @@ Datumsteile::Datumsteile(double datum) : tag(Plattform::ZuQDate(datum)), zeit(Pl
 
 void ZeitangabeAnhaengen(Seitenbytes& b, double datum, const QString& muster)
 {
-    ZeitangabeAnhaengen(b, Zeitpunkt(datum), datum, muster);
+    ZeitangabeAnhaengen(b, Datumsteile(datum), datum, muster);
 }
 
 const QByteArray& Kanalverweis(const Seitenwerte& w, const QString& key, const QString& name)
@@ -453,7 +451,7 @@ void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, con
     const QByteArray& n = w.N1252;
 
     // The row's beginning taken apart once for its day line, its symbols and its time.
-    const Zeitpunkt beginn(s.Beginn);
+    const Datumsteile beginn(s.Beginn);
     if (form.Tagestrennlinien && w.Datumstrennlinie) {
         if (TagGewechselt(letzterTag, beginn, s.Beginn))
             b.An("<tr>\r\n"
@@ -649,10 +647,7 @@ bool MarkiertGeschrieben(Seitenbytes& b, qsizetype anfang, int fremde, const Mod
     return true;
 }
 
-bool SpaeterHeute(double beginn, double jetzt)
-{
-    return SpaeterHeute(Zeitpunkt(beginn), beginn, JetztZerlegt(jetzt), jetzt);
-}
+bool SpaeterHeute(double beginn, double jetzt) { return SpaeterHeute(Datumsteile(beginn), beginn, jetzt); }
 
 bool SpaeterHeute(const Datumsteile& z, double beginn, double jetzt)
 {
