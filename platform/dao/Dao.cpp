@@ -24,6 +24,12 @@ bool g_abbilden = true;
 int g_seitencache = 0;   // kB per connection; 0: as JournalEinstellen sets it
 int g_wartezeit = 250;
 
+// A savepoint keeps the old content of every page written under it until the transaction
+// ends: an update's group of channels reuses the pages of its deleted rows, tens of MB. In a
+// temporary file that costs as much kernel time to write and to drop at the commit as the
+// log's own writes; in memory up to a bound it costs a copy. Must precede SQLite's start.
+const bool g_journaleImSpeicher = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 64 << 20) == SQLITE_OK;
+
 // Closed connections kept for the next open of the same file: the programs open the
 // database for every small task.
 // A program may use databases from more than one thread, each its own connection.

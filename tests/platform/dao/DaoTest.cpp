@@ -640,6 +640,36 @@ TEST_F(DaoTest, TransactionsRecordsetsAndReadOnlyQueries)
     EXPECT_EQ(FehlernummerVon([&] { (void)a.Eof(); }), Fehler::ObjektUngueltig);
 }
 
+// A savepoint over some MB of rewritten pages keeps their old content in memory, not in a
+// temporary file, and its rollback still brings them back.
+TEST_F(DaoTest, SavepointJournalStaysInMemory)
+{
+    const auto temporaereDateien = [] {
+        int n = 0;
+        for (const QFileInfo& f : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+            n += f.symLinkTarget().contains(QStringLiteral("etilqs_"));
+        return n;
+    };
+    db.SqliteAusfuehren(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<3000) "
+                                       "INSERT INTO Liste(Name,Notiz) SELECT 'z'||i, hex(randomblob(500)) FROM n"));
+    const auto notizen = [&] {
+        QStringList n;
+        Recordset rs = db.OpenRecordset(QStringLiteral("Select Notiz from Liste order by ID"), dbOpenSnapshot, dbForwardOnly);
+        for (; !rs.Eof(); rs.MoveNext())
+            n << rs.Fields(0).Value().ToString();
+        return n;
+    };
+    const QStringList vorher = notizen();
+    ASSERT_EQ(vorher.size(), 3000);
+    db.BeginTrans();
+    db.BeginTrans();
+    db.SqliteAusfuehren(QStringLiteral("UPDATE Liste SET Notiz=lower(Notiz)"));
+    EXPECT_EQ(temporaereDateien(), 0);
+    db.Rollback();
+    db.CommitTrans();
+    EXPECT_TRUE(notizen() == vorher);
+}
+
 TEST_F(DaoTest, PrivateWorkTablesStayOutOfTheFile)
 {
     Zeile(QStringLiteral("a"));
