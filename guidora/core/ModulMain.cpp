@@ -759,14 +759,12 @@ int Programmlauf(const QStringList& argumente)
                 BeendenOhneFenster();
         });
         // When the X server goes, Qt's X11 plugin leaves by exit() from inside the event
-        // loop: the settings are saved then, and the main window goes while the tables its
-        // window hooks read still stand.
+        // loop: the settings are saved then and the instance's channels given back; the
+        // windows stay, as the process ends right after.
         const Plattform::LaufSichern sicherung([] {
             Plattform::VersteckterLaufSetzen(true);
             if (!g_beendenGespeichert)
                 BeendenOhneFenster();
-            FormOberflächeSetzen(nullptr);
-            FormSysFehler::Entladen();
             EinzigeInstanzFreigeben();
         });
         rc = QApplication::exec();

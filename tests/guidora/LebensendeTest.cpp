@@ -285,7 +285,7 @@ TEST_P(Lebensende, NichtsVomGuideBleibtLaufen)
     ASSERT_TRUE(beendet) << "the guide still runs; " << m_leiter.readAllStandardOutput().toStdString()
                          << m_guide.readAllStandardError().toStdString();
     // Qt ends a program whose X server went with 1.
-    EXPECT_EQ(m_guide.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_guide.exitStatus(), QProcess::NormalExit) << zustand();
     EXPECT_EQ(m_guide.exitCode(), ende.weg == Weg::XServerEndet ? 1 : 0);
     if (ende.weg == Weg::Sitzungsmanager) {
         m_leiter.waitForFinished(30000);
