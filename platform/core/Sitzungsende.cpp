@@ -112,7 +112,7 @@ LaufSichern::~LaufSichern()
 
 // Every exit() of the process comes here, a library's above all: without a living
 // LaufSichern it is the C library's exit, unchanged.
-extern "C" [[noreturn]] void exit(int code) noexcept
+extern "C" void exit(int code) noexcept
 {
     using namespace Plattform;
     if (!g_sichern.load())
