@@ -65,6 +65,7 @@ struct Datei {
 struct Geschrieben {
     QList<QByteArray> inhalt;   // in pieces, as written
     Datei datei;
+    qsizetype eigen = 0;        // the longest run of the page's own text between large pieces
 };
 
 qsizetype Laenge(const QList<QByteArray>& teile)
@@ -138,13 +139,8 @@ Seitendatei::Seitendatei(const QString& dateiname) : m_pfad(PfadImProgrammordner
 {
     // The next build of a page gathers its text without growing the buffer step by step.
     const auto it = Gemerkt().constFind(m_pfad);
-    if (it != Gemerkt().constEnd() && !it->inhalt.isEmpty()) {
-        // Its own text: the large pieces are kept apart.
-        qsizetype eigen = 0;
-        for (const QByteArray& t : it->inhalt)
-            eigen += t.size() < GrossesStueck ? t.size() : 0;
-        m_daten.reserve(eigen + eigen / 8);
-    }
+    if (it != Gemerkt().constEnd() && it->eigen > 0)
+        m_daten.reserve(it->eigen + it->eigen / 8);
 }
 
 Seitendatei::~Seitendatei() = default;
@@ -165,6 +161,7 @@ Seitendatei& Seitendatei::Zeile(const QString& text)
 Seitendatei& Seitendatei::ZeileCp1252(const QByteArray& text)
 {
     if (text.size() >= GrossesStueck) {
+        m_eigen = std::max(m_eigen, m_daten.size());
         if (!m_daten.isEmpty())
             m_teile << m_daten;
         m_teile << text;
@@ -226,7 +223,8 @@ void Seitendatei::Abschliessen(const Schreibauftrag& a)
     }
     if (gemerkt.size() >= MaxGemerkt && !gemerkt.contains(m_pfad))
         gemerkt.clear();
-    gemerkt.insert(m_pfad, Geschrieben{a.teile, a.nachher.st_ino != 0 ? Stand(&a.nachher) : Stand(m_pfad)});
+    gemerkt.insert(m_pfad, Geschrieben{a.teile, a.nachher.st_ino != 0 ? Stand(&a.nachher) : Stand(m_pfad),
+                                       std::max(m_eigen, m_daten.size())});
 }
 
 namespace {

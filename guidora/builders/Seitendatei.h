@@ -53,6 +53,7 @@ private:
     QString m_pfad;
     QList<QByteArray> m_teile;   // the text before m_daten, large shared pieces among them
     QByteArray m_daten;
+    qsizetype m_eigen = 0;       // the longest run of m_daten so far
     bool m_offen = true;
 };
 

@@ -101,6 +101,30 @@ TEST(Seitendatei, ALargePieceIsWrittenAsItIsAndComparedByItsBytes)
     EXPECT_EQ(Lesen(pfad), "<table>\r\n" + anders + "\r\n</table>\r\n");
 }
 
+// The next build of a page starts with room for its own text, long or short, so a page of
+// hundreds of rows does not copy its bytes again at every doubling; a large piece shared
+// with other pages is written from where it is and takes no room there.
+TEST(Seitendatei, TheNextBuildHasRoomForThePagesOwnText)
+{
+    QTemporaryDir dir;
+    const QByteArray stueck(300000, 's');
+    for (const qsizetype eigen : {qsizetype(10000), qsizetype(300000)})
+        for (const bool mitStueck : {false, true}) {
+            const QString pfad = dir.filePath(QStringLiteral("seite-%1-%2.html").arg(eigen).arg(mitStueck));
+            {
+                Seitendatei f(pfad);
+                f.Zeile(QString(eigen, u'e'));
+                if (mitStueck)
+                    f.ZeileCp1252(stueck);
+                f.Zeile(QStringLiteral("</html>"));
+                f.Schliessen();
+            }
+            Seitendatei f(pfad);
+            EXPECT_GE(f.Puffer().capacity(), eigen) << eigen << (mitStueck ? " with a large piece" : "");
+            EXPECT_LT(f.Puffer().capacity(), eigen * 2) << eigen << (mitStueck ? " with a large piece" : "");
+        }
+}
+
 // The files of one view closed together: each gets its bytes, the large ones written side by
 // side; one that cannot be written raises after the others were written, an unchanged one
 // stands.
