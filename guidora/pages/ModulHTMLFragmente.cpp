@@ -259,6 +259,9 @@ bool GleichAb(QByteArrayView s, qsizetype i, const QByteArray& wort)
     const auto& f = Faltung();
     if (s.size() - i < wort.size())
         return false;
+    // The word as typed is the usual find.
+    if (std::memcmp(s.data() + i, wort.constData(), std::size_t(wort.size())) == 0)
+        return true;
     for (qsizetype k = 0; k < wort.size(); ++k)
         if (f[static_cast<unsigned char>(s[i + k])] != f[static_cast<unsigned char>(wort[k])])
             return false;
@@ -419,6 +422,44 @@ Bytemarkierung::Ergebnis Bytemarkierung::Markieren(QByteArrayView text, QByteArr
     }
     if (!irgendeins)
         return Ergebnis::Unveraendert;
+    // One word in a text without tags and entities, the listings' usual case: its places
+    // found as above and marked in one pass, without the walk over every byte.
+    if (m_woerter.size() == 1 && !text.contains('<') && !text.contains('&')) {
+        const Wort& w = m_woerter.front();
+        if (!w.markiertImText)
+            return Ergebnis::Unveraendert;
+        const qsizetype laenge = w.bytes.size();
+        ziel.resize(0);
+        ziel.reserve(n + 64);
+        qsizetype geschrieben = 0;
+        // The next place of a byte the word can begin with: by memchr where there are two at
+        // most, else byte by byte.
+        const auto naechste = [&](qsizetype i) -> qsizetype {
+            if (m_ersteZahl > int(m_ersteWenige.size())) {
+                while (i < n && !w.erstes[static_cast<unsigned char>(d[i])])
+                    ++i;
+                return i;
+            }
+            qsizetype best = n;
+            for (int k = 0; k < m_ersteZahl; ++k)
+                if (const void* p = std::memchr(d + i, m_ersteWenige[std::size_t(k)], std::size_t(best - i)))
+                    best = static_cast<const char*>(p) - d;
+            return best;
+        };
+        for (qsizetype i = naechste(0); i + laenge <= n; i = naechste(i)) {
+            if (GleichAb(text, i, w.bytes)) {
+                ziel.append(d + geschrieben, i - geschrieben);
+                ziel.append(SpanAuf, qsizetype(sizeof SpanAuf - 1));
+                ziel.append(w.bytes.constData(), laenge);
+                ziel.append(SpanZu, qsizetype(sizeof SpanZu - 1));
+                i = geschrieben = i + laenge;
+            } else {
+                ++i;
+            }
+        }
+        ziel.append(d + geschrieben, n - geschrieben);
+        return Ergebnis::Markiert;
+    }
     ziel.resize(0);
     ziel.append(text);
     thread_local QByteArray frei;

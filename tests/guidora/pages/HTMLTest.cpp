@@ -218,6 +218,7 @@ TEST(SuchbegriffeHervorheben, AufDenBytesWieAlsText)
         "Wer weiß? ? ?? krimi?",
         "krimi<",
         "a<b a>b",
+        "a>b Krimi> kkrimi, Kkrimi",
         "",
         "[mark] krimi",
         "Krimi <[MARK]> Krimi",
