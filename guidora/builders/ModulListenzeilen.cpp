@@ -312,12 +312,7 @@ bool TagGewechselt(QString& letzterTag, const Datumsteile& z, double datum)
 
 Datumsteile::Datumsteile(double datum)
 {
-    // Plattform::ZuQDate and ZuQTime from one split of the value.
-    static const qint64 tagNull = QDate(1899, 12, 30).toJulianDay();
-    qint64 t = 0, sek = 0;
-    Plattform::TagUndSekunde(datum, t, sek);
-    tag = QDate::fromJulianDay(t + tagNull);
-    zeit = QTime::fromMSecsSinceStartOfDay(static_cast<int>(sek * 1000));
+    Plattform::ZuQDateUndQTime(datum, tag, zeit);
     tag.getDate(&jahr, &monat, &tagImMonat);
     gueltig = tag.isValid() && zeit.isValid() && jahr >= 1000 && jahr <= 9999;
 }

@@ -105,7 +105,21 @@ QTime ZuQTime(double datum)
     return QTime::fromMSecsSinceStartOfDay(static_cast<int>(sek * 1000));
 }
 
-QDateTime ZuQDateTime(double datum) { return QDateTime(ZuQDate(datum), ZuQTime(datum)); }
+void ZuQDateUndQTime(double datum, QDate& tag, QTime& zeit)
+{
+    qint64 t, sek;
+    Zerlegen(datum, t, sek);
+    tag = TagZuQDate(t);
+    zeit = QTime::fromMSecsSinceStartOfDay(static_cast<int>(sek * 1000));
+}
+
+QDateTime ZuQDateTime(double datum)
+{
+    QDate tag;
+    QTime zeit;
+    ZuQDateUndQTime(datum, tag, zeit);
+    return QDateTime(tag, zeit);
+}
 
 int Jahr(double datum) { return ZuQDate(datum).year(); }
 int Monat(double datum) { return ZuQDate(datum).month(); }

@@ -20,6 +20,8 @@ double AusQDateTime(const QDateTime& dt);  // local wall-clock time, whole secon
 QDate ZuQDate(double datum);
 QDateTime ZuQDateTime(double datum);        // rounded to whole seconds, local time
 QTime ZuQTime(double datum);
+// ZuQDate and ZuQTime from one split of the value.
+void ZuQDateUndQTime(double datum, QDate& tag, QTime& zeit);
 
 int Jahr(double datum);
 int Monat(double datum);
