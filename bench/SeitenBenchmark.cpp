@@ -11,7 +11,9 @@
 // to 200) in place of 150; SEITEN_KOPIE=folder keeps each page's files after its builds, the
 // program folder's path replaced by "@", to compare the pages of two builds; BENCH_PROFIL=n
 // builds each chosen page n times after a warm-up and nothing else, for a profiler
-// (callgrind --toggle-collect='*Profilrunden*').
+// (callgrind --toggle-collect='*Profilrunden*'). BENCH_PROGRAMMORDNER=<folder>: the pages
+// over a copy of that program folder's listings and pictures (made as a user's: demoordner,
+// baseforge and listfetch), today at 20:30, instead of the benchmark's own generated rows.
 #include "bench/Demodaten.h"
 #include "bench/Demoimport.h"
 #include "bench/Messreihe.h"
@@ -118,23 +120,54 @@ int main(int argc, char** argv)
     // the same as the file's, which stays.
     const bool neuSchreiben = !qEnvironmentVariableIsSet("SEITEN_GLEICH");
 
-    // Now is the second day of the listings, 20:30.
-    const double jetzt = Plattform::AusQDate(QDate(2024, 3, 5)) + Plattform::TimeSerial(20, 30, 0);
+    const QString programmordner = qEnvironmentVariable("BENCH_PROGRAMMORDNER");
+    // Now is the second day of the listings, 20:30: the generated ones begin on 4 March
+    // 2024, a user's folder's yesterday.
+    const double jetzt = (programmordner.isEmpty() ? Plattform::AusQDate(QDate(2024, 3, 5)) : Plattform::AusQDate(QDate::currentDate()))
+                         + Plattform::TimeSerial(20, 30, 0);
     Testdaten::Fernsehdaten daten(jetzt);
     DemoOptionen o;
     DemoErgebnis erg;
-    if (!BenchDemodaten(o, tage, QDir(daten.Ordner()).filePath(QStringLiteral("server")), erg))
-        return 1;
-    Dao::Database& db = daten.Db();
-    QString fehler;
-    if (!DemoEinlesen(db, o, daten.Ordner(), &fehler)) {
-        std::fprintf(stderr, "%s\n", qPrintable(fehler));
-        return 1;
+    Dao::Database ordnerDb;
+    QString pfad = daten.Pfad();
+    int bilder = 0;
+    if (!programmordner.isEmpty()) {
+        // The user's listings as they are (channels, favourites, indexes, text index) and the
+        // pictures its update fetched.
+        pfad = QDir(daten.Ordner()).filePath(QStringLiteral("seiten.mdb"));
+        if (!QFile::copy(QDir(programmordner).filePath(QStringLiteral("tvdaten.mdb")), pfad)) {
+            std::fprintf(stderr, "bench_seiten: %s/tvdaten.mdb lässt sich nicht kopieren.\n", qPrintable(programmordner));
+            return 1;
+        }
+        const QDir quelle(QDir(programmordner).filePath(QStringLiteral("Hyperlinks")));
+        const QDir ziel(QDir(daten.Ordner()).filePath(QStringLiteral("Hyperlinks")));
+        QDir().mkpath(ziel.path());
+        for (const QString& name : quelle.entryList(QDir::Files))
+            bilder += QFile::copy(quelle.filePath(name), ziel.filePath(name)) ? 1 : 0;
+        Einstellungen.DBDatei = pfad;
+        ordnerDb = Dao::DBEngine().OpenDatabase(pfad);
+        Dao::Recordset rs = ordnerDb.OpenRecordset(
+            QStringLiteral("Select (Select Count(*) From Sender Where Favorit=true), (Select Count(*) From Sendungen),"
+                           " (Select Int(Max(Beginn))-Int(Min(Beginn))+1 From Sendungen)"),
+            Dao::dbOpenSnapshot);
+        o.Sender = int(rs.Fields(0).Value().ToLong());
+        erg.Sendungen = int(rs.Fields(1).Value().ToLong());
+        o.Tage = int(rs.Fields(2).Value().ToLong());
+        rs.Close();
+    } else {
+        if (!BenchDemodaten(o, tage, QDir(daten.Ordner()).filePath(QStringLiteral("server")), erg))
+            return 1;
+        QString fehler;
+        if (!DemoEinlesen(daten.Db(), o, daten.Ordner(), &fehler)) {
+            std::fprintf(stderr, "%s\n", qPrintable(fehler));
+            return 1;
+        }
+        // As the upgrade leaves the file.
+        ModulDatenbankSchema::SuchindizesAnlegen(daten.Db());
+        ModulDatenbankSchema::TextindexAnlegen(daten.Db());
+        bilder = BilderSchreiben(daten.Db(), QDir(daten.Ordner()).filePath(QStringLiteral("Hyperlinks")));
     }
-    // As the upgrade leaves the file.
-    ModulDatenbankSchema::SuchindizesAnlegen(db);
-    ModulDatenbankSchema::TextindexAnlegen(db);
-    const int bilder = BilderSchreiben(db, QDir(daten.Ordner()).filePath(QStringLiteral("Hyperlinks")));
+    Dao::Database& db = programmordner.isEmpty() ? daten.Db() : ordnerDb;
 
     // The main program's start: channel lists, marks, what runs now.
     using namespace GemeinsamesModul;
@@ -188,7 +221,7 @@ int main(int argc, char** argv)
          [&] { klassisch.ShowBereich(Plattform::TimeSerial(20, 15, 0), Plattform::TimeSerial(21, 59, 59), heute); }},
     };
 
-    sqlite3* roh = RohWieGuide(daten.Pfad());
+    sqlite3* roh = RohWieGuide(pfad);
     const QString log = QDir(daten.Ordner()).filePath(QStringLiteral("freshkick.log"));
 
     std::printf("%d channels x %d days, %d broadcasts, %d pictures; %d rounds, page, its SQL raw and as bytes alternating, %s, "
