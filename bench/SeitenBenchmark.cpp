@@ -16,6 +16,7 @@
 // baseforge and listfetch), today at 20:30, instead of the benchmark's own generated rows.
 #include "bench/Demodaten.h"
 #include "bench/Demoimport.h"
+#include "bench/Listingsquelle.h"
 #include "bench/Messreihe.h"
 #include "bench/Spur.h"
 #include "guidora/builders/ModulListenzeilen.h"
@@ -135,10 +136,8 @@ int main(int argc, char** argv)
         // The user's listings as they are (channels, favourites, indexes, text index) and the
         // pictures its update fetched.
         pfad = QDir(daten.Ordner()).filePath(QStringLiteral("seiten.mdb"));
-        if (!QFile::copy(QDir(programmordner).filePath(QStringLiteral("tvdaten.mdb")), pfad)) {
-            std::fprintf(stderr, "bench_seiten: %s/tvdaten.mdb lässt sich nicht kopieren.\n", qPrintable(programmordner));
+        if (!ListingsKopieren(programmordner, pfad, "bench_seiten"))
             return 1;
-        }
         const QDir quelle(QDir(programmordner).filePath(QStringLiteral("Hyperlinks")));
         const QDir ziel(QDir(daten.Ordner()).filePath(QStringLiteral("Hyperlinks")));
         QDir().mkpath(ziel.path());
@@ -146,25 +145,13 @@ int main(int argc, char** argv)
             bilder += QFile::copy(quelle.filePath(name), ziel.filePath(name)) ? 1 : 0;
         Einstellungen.DBDatei = pfad;
         ordnerDb = Dao::DBEngine().OpenDatabase(pfad);
-        Dao::Recordset rs = ordnerDb.OpenRecordset(
-            QStringLiteral("Select (Select Count(*) From Sender Where Favorit=true), (Select Count(*) From Sendungen),"
-                           " (Select Int(Max(Beginn))-Int(Min(Beginn))+1 From Sendungen)"),
-            Dao::dbOpenSnapshot);
-        o.Sender = int(rs.Fields(0).Value().ToLong());
-        erg.Sendungen = int(rs.Fields(1).Value().ToLong());
-        o.Tage = int(rs.Fields(2).Value().ToLong());
-        rs.Close();
+        const Listingsstand stand = ListingsstandLesen(ordnerDb);
+        o.Sender = stand.favoriten;
+        erg.Sendungen = stand.sendungen;
+        o.Tage = stand.tage;
     } else {
-        if (!BenchDemodaten(o, tage, QDir(daten.Ordner()).filePath(QStringLiteral("server")), erg))
+        if (!EigeneListingsEinlesen(daten, tage, o, erg))
             return 1;
-        QString fehler;
-        if (!DemoEinlesen(daten.Db(), o, daten.Ordner(), &fehler)) {
-            std::fprintf(stderr, "%s\n", qPrintable(fehler));
-            return 1;
-        }
-        // As the upgrade leaves the file.
-        ModulDatenbankSchema::SuchindizesAnlegen(daten.Db());
-        ModulDatenbankSchema::TextindexAnlegen(daten.Db());
         bilder = BilderSchreiben(daten.Db(), QDir(daten.Ordner()).filePath(QStringLiteral("Hyperlinks")));
     }
     Dao::Database& db = programmordner.isEmpty() ? daten.Db() : ordnerDb;

@@ -14,6 +14,7 @@
 // listings (made as a user's: demoordner, baseforge and listfetch), today at 20:30, instead
 // of the benchmark's own generated rows. BENCH_PROFIL and BENCH_ZWEITE_SEITE: see main.
 #include "bench/Demodaten.h"
+#include "bench/Listingsquelle.h"
 #include "bench/Messreihe.h"
 #include "bench/Spur.h"
 #include "guidora/builders/ModulListenzeilen.h"
@@ -182,20 +183,14 @@ int main(int argc, char** argv)
     };
     if (!ordner.isEmpty()) {
         // The user's listings as they are: its channels, favourites, indexes and text index.
-        if (!QFile::copy(QDir(ordner).filePath(QStringLiteral("tvdaten.mdb")), pfad)) {
-            std::fprintf(stderr, "bench_search: %s/tvdaten.mdb lässt sich nicht kopieren.\n", qPrintable(ordner));
+        if (!ListingsKopieren(ordner, pfad, "bench_search"))
             return 1;
-        }
         db = Dao::DBEngine().OpenDatabase(pfad);
-        Dao::Recordset rs = db.OpenRecordset(
-            QStringLiteral("Select (Select Count(*) From Sender Where Favorit=true), (Select Count(*) From Sendungen),"
-                           " (Select Int(Max(Beginn))-Int(Min(Beginn))+1 From Sendungen)"),
-            Dao::dbOpenSnapshot);
-        o.Sender = int(rs.Fields(0).Value().ToLong());
-        erg.Sendungen = int(rs.Fields(1).Value().ToLong());
-        o.Tage = int(rs.Fields(2).Value().ToLong());
+        const Listingsstand stand = ListingsstandLesen(db);
+        o.Sender = stand.favoriten;
+        erg.Sendungen = stand.sendungen;
+        o.Tage = stand.tage;
         o.Start = QDate::currentDate().addDays(-1);
-        rs.Close();
     } else {
         if (!BenchDemodaten(o, 28, tmp.filePath("server"), erg))
             return 1;

@@ -13,6 +13,7 @@
 // after a warm-up and nothing else, for a profiler (callgrind --toggle-collect='*Profilrunden*').
 #include "bench/Demodaten.h"
 #include "bench/Demoimport.h"
+#include "bench/Listingsquelle.h"
 #include "bench/Messreihe.h"
 #include "bench/Spur.h"
 #include "guidora/builders/Seitenrahmen.h"
@@ -84,30 +85,14 @@ int main(int argc, char** argv)
     if (ordner.isEmpty()) {
         DemoOptionen o;
         DemoErgebnis erg;
-        if (!BenchDemodaten(o, tage, QDir(daten.Ordner()).filePath(QStringLiteral("server")), erg))
+        if (!EigeneListingsEinlesen(daten, tage, o, erg))
             return 1;
-        QString fehler;
-        if (!DemoEinlesen(daten.Db(), o, daten.Ordner(), &fehler)) {
-            std::fprintf(stderr, "%s\n", qPrintable(fehler));
-            return 1;
-        }
-        ModulDatenbankSchema::SuchindizesAnlegen(daten.Db());
-        ModulDatenbankSchema::TextindexAnlegen(daten.Db());
         herkunft = QStringLiteral("own listings, %1 channels x %2 days").arg(o.Sender).arg(o.Tage);
     } else {
         // A copy of the folder's listings, so that nothing of the folder changes.
         const QString kopie = QDir(daten.Ordner()).filePath(QStringLiteral("nutzer.mdb"));
-        for (const char* endung : {"", "-wal"}) {
-            const QString quelle = QDir(ordner).filePath(QStringLiteral("tvdaten.mdb") + QLatin1String(endung));
-            if (QFile::exists(quelle) && !QFile::copy(quelle, kopie + QLatin1String(endung))) {
-                std::fprintf(stderr, "%s: nicht kopiert\n", qPrintable(quelle));
-                return 1;
-            }
-        }
-        if (!QFile::exists(kopie)) {
-            std::fprintf(stderr, "%s: keine tvdaten.mdb\n", qPrintable(ordner));
+        if (!ListingsKopieren(ordner, kopie, "bench_zeitfenster"))
             return 1;
-        }
         Einstellungen.DBDatei = kopie;
         herkunft = QStringLiteral("program folder %1").arg(ordner);
     }
