@@ -11,8 +11,9 @@
 #include <QFile>
 #include <cstdio>
 
-// The folder's tvdaten.mdb copied to kopie, its log beside it where one is left, so that
-// nothing of the folder changes. False, with the reason on stderr.
+// The folder's tvdaten.mdb copied to kopie, with its log or the journal of a write cut off
+// beside it where one is left (opening the copy then ends that write as the folder's own
+// open would), so that nothing of the folder changes. False, with the reason on stderr.
 inline bool ListingsKopieren(const QString& programmordner, const QString& kopie, const char* programm)
 {
     const QString datei = QDir(programmordner).filePath(QStringLiteral("tvdaten.mdb"));
@@ -20,7 +21,7 @@ inline bool ListingsKopieren(const QString& programmordner, const QString& kopie
         std::fprintf(stderr, "%s: %s fehlt.\n", programm, qPrintable(datei));
         return false;
     }
-    for (const QLatin1String endung : {QLatin1String(""), QLatin1String("-wal")}) {
+    for (const QLatin1String endung : {QLatin1String(""), QLatin1String("-wal"), QLatin1String("-journal")}) {
         const QString quelle = datei + endung;
         if (QFile::exists(quelle) && !QFile::copy(quelle, kopie + endung)) {
             std::fprintf(stderr, "%s: %s lässt sich nicht kopieren.\n", programm, qPrintable(quelle));
