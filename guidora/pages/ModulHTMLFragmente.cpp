@@ -3,13 +3,16 @@
 #include "ModulBefehlsteile.h"
 #include "ModulHTML.h"
 #include "platform/core/Cp1252.h"
+#include "platform/core/DeutschesFormat.h"
 #include "shared/Einstellungen.h"
 #include "shared/ModulGrundbefehle.h"
 #include "shared/ModulInfDatei.h"
 #include "shared/ModulTextZeile2CollectionArray.h"
 
 #include <QFile>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <QLocale>
 #include <QRegularExpression>
@@ -61,11 +64,15 @@ QString Markieren(QString s, const QString& wort, const QString* anzeige)
 bool ZahlUnterdrueckt(const QString& wort, int anzahl)
 {
     const QString t = wort.trimmed();
+    // A number has a digit: a word without one needs neither parser (thousands of
+    // instructions each), and a spelled-out infinity or NaN, which both take, is a word.
+    if (std::none_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }))
+        return false;
     bool ok = false;
     double wert = t.toDouble(&ok);
     if (!ok)
-        wert = QLocale(QLocale::German, QLocale::Germany).toDouble(t, &ok);
-    return ok && wert != 0 && wert <= anzahl;
+        wert = Plattform::DeutschesLocale().toDouble(t, &ok);
+    return ok && std::isfinite(wert) && wert != 0 && wert <= anzahl;
 }
 
 }  // namespace

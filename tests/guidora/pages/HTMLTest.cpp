@@ -139,6 +139,11 @@ TEST(SuchbegriffeHervorheben, Regeln)
               Gelb("2") + " " + Gelb("Krimi"));
     const TextListe vier = Woerter({"4", "a", "b"});
     EXPECT_EQ(SuchbegriffeHervorheben(QStringLiteral("x4"), &vier, true), QStringLiteral("x") + Gelb("4"));
+    // A negative number is no word either; a spelled-out infinity is one.
+    const TextListe minusEins = Woerter({"-1", "x"});
+    EXPECT_EQ(SuchbegriffeHervorheben(QStringLiteral("-1 x"), &minusEins, true), QStringLiteral("-1 ") + Gelb("x"));
+    const TextListe unendlich = Woerter({"-inf", "x"});
+    EXPECT_EQ(SuchbegriffeHervorheben(QStringLiteral("-inf x"), &unendlich, true), Gelb("-inf") + " " + Gelb("x"));
 
     // An empty word marks nothing, also in HTML.
     const TextListe mitLeer = Woerter({"", "x"});
