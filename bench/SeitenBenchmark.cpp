@@ -184,11 +184,14 @@ int main(int argc, char** argv)
                                     "KurzBeschreibung", "Originaltitel", "Bewertung", "Kurzkritik", "KzFilm", "KzWiederholung",
                                     "KzHDTV", "KzDolby", "KzDolbySurround", "KzDolbyDigital", "Kz16zu9", "KzLive", "KzStereo",
                                     "KzSchwarzweis", "KzTelefon", "KzUncoded", "KzUntertitel", "KzZweikanalton", "KzAudiodescription"};
+    // The classic one's: the same but for the short review.
+    QStringList tagSpaltenKlassisch = tagSpalten;
+    tagSpaltenKlassisch.removeAll(QStringLiteral("Kurzkritik"));
     const std::vector<Seite> seiten = {
         {"grid, modern", "<= 50 ms, <= 1.4x", 50, 1.4, [&] { modern.ShowTabelle(heute); }, rasterSpalten + QStringList{"Kurzkritik"}},
         {"grid, classic", "<= 30 ms, <= 1.5x", 30, 1.5, [&] { klassisch.ShowTabelle(heute); }, rasterSpalten},
         {"one channel's day, modern", "<= 1.5x", 0, 1.5, [&] { modern.ShowAktuell(1, heute); }, tagSpalten},
-        {"one channel's day, classic", "<= 1.5x", 0, 1.5, [&] { klassisch.ShowAktuell(1, heute); }},
+        {"one channel's day, classic", "<= 1.5x", 0, 1.5, [&] { klassisch.ShowAktuell(1, heute); }, tagSpaltenKlassisch},
         {"start page, modern", "<= 30 ms, <= 1.5x", 30, 1.5, [&] { modern.ShowUebersicht(heute, false); }},
         // Its SQL: the lookups before its query (the open imports, the index's candidates) and
         // the query, of which the columns its rows show.
