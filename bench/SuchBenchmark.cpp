@@ -430,7 +430,11 @@ int main(int argc, char** argv)
         suchseite();   // warm-up
         // The page's own statements: its lookups and its query, the columns its rows show.
         const QStringList sql = Aufzeichnen(log, suchseite);
-        const Roh eigene(roh, sql, ModulListenzeilen::Zeilenspalten());
+        // The columns the rows show; the classic rows have no short review.
+        QStringList gezeigt = ModulListenzeilen::Zeilenspalten();
+        if (fall.klassisch)
+            gezeigt.removeAll(QStringLiteral("Kurzkritik"));
+        const Roh eigene(roh, sql, gezeigt);
         if (qEnvironmentVariableIsSet("SUCHE_SQL"))
             for (const QString& q : sql)
                 std::printf("  SQL %s\n", qPrintable(q));
