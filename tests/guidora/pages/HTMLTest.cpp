@@ -175,9 +175,10 @@ TEST(SuchbegriffeHervorheben, InDerCodepageWieAlsText)
         "2 Krimis, 12 Krimis",            "Krimikrimikrimi",                 "&lt;b&gt;Krimi&lt;/b&gt;",
         "x &krimi; Krimi",                "Kr<i>imi</i> Krim",               "",
         "Ωmega Ω ω",                      "Krimi <[mark]> Krimi",            "&amp",
+        "-inf und -INF, 1 und -1",
     };
     const char* const woerter[] = {"krimi", "KRIMI", "Krimi", "&", "amp", "straße", "ärzte", "2", "12", "krimikrimi",
-                                   "<b>", "i", "Ω", "ω", "mark", "", "'"};
+                                   "<b>", "i", "Ω", "ω", "mark", "", "'", "-inf", "1", "-1"};
     for (const bool markieren : {true, false})
         for (const char* t : texte)
             for (const char* w : woerter) {
@@ -227,13 +228,14 @@ TEST(SuchbegriffeHervorheben, AufDenBytesWieAlsText)
         "",
         "[mark] krimi",
         "Krimi <[MARK]> Krimi",
+        "-inf und -INF, 1 und -1, x",
     };
     const std::initializer_list<const char*> woerter[] = {
         {"krimi"}, {"KRIMI", "krimi"}, {"Krimi", "ein"}, {"aa"}, {"a", "aa"}, {"aa", "a"}, {"amp"}, {"&"}, {"amp;"}, {"lt"},
         {"39"}, {"x41"}, {"a23"}, {"ärger"}, {"ÄRGER", "ß"}, {"strasse"}, {"œuvre", "ÿ", "µ"}, {"š", "Ÿ"}, {"2"},
         {"krimi", "2"}, {"2", "krimi"}, {"1", "krimi", "2"}, {"2,0", "x"}, {"a", "b"}, {"b", "a"}, {"img"}, {"<b>"},
         {"\"x\""}, {"'"}, {""}, {"", "krimi"}, {"mark"}, {"k", "kr", "kri"}, {"€"}, {"?"}, {"weiß?"}, {"Kommissar", "Flensburg"},
-        {";"}, {"#"},
+        {";"}, {"#"}, {"-inf", "x"}, {"-1", "x"},
     };
     const QByteArray eigene("[mark]");
     int markiert = 0;
