@@ -1,5 +1,6 @@
 // The search results page "suche.html".
 #include "guidora/builders/Datenbankrahmen.h"
+#include "guidora/builders/Helferfaeden.h"
 #include "guidora/builders/ModulListenzeilen.h"
 #include "guidora/builders/Seitenrahmen.h"
 #include "guidora/builders/Seitentext.h"
@@ -62,6 +63,10 @@ bool cSeitenbauer5::ShowSuche(const QString& Suchtext, const QString& EigeneWher
         const bool vorher = ModulDatenbankzugriff::FehlermeldungUnterdruecken;
         ModulDatenbankzugriff::FehlermeldungUnterdruecken = true;
         try {
+            // A long list's rows are written on the helpers, which wake while the query runs;
+            // where the index gives few rows to look at, the list is short.
+            if (suche.Kandidatenzahl() < 0 || suche.Kandidatenzahl() > DirekteZeilen)
+                Helferfaeden::Wecken();
             zeilen = db.Zeilen(sql);
             suche.Freigeben();
         } catch (...) {
@@ -85,12 +90,7 @@ bool cSeitenbauer5::ShowSuche(const QString& Suchtext, const QString& EigeneWher
         such.hex = mitWoertern ? Seitentext::TextZuHex(Collection2TextZeile(woerter, QStringLiteral(";"), false)) : QString();
         QString letzterTag;
         // Each row written from the reader's bytes.
-        Zeilenschreiber zeile(zeilen);
-        const Zeilenform form = Zeilenform::Suchform();
-        for (; !zeilen.Eof(); zeilen.MoveNext()) {
-            ++anzahl;
-            zeile.Schreiben(f, w, form, letzterTag, &such);
-        }
+        anzahl = AlleZeilenSchreiben(f, zeilen, w, Zeilenform::Suchform(), letzterTag, &such);
     }
     zeilen.Close();
     db.Schliessen();

@@ -305,3 +305,49 @@ TEST_F(Listenseite, RowsFromTheReaderAreWrittenAsTheRecordsRows)
     }
     Einstellungen.SuchbegriffeMarkieren = markierenVorher;
 }
+
+// A long list is read in stretches that helper threads write while the next are read: the
+// page must be the one its rows make written one after the other, whatever row a day begins
+// at (the first after the rows written straight, one at a stretch's start or end) and however
+// many rows there are.
+TEST_F(Listenseite, ALongListInStretchesIsTheListRowByRow)
+{
+    // Rows per day: day lines after rows 24, 40, 41, 56 and 57, then one long day.
+    const int proTag[] = {24, 16, 1, 15, 1, 70, 3};
+    int tag = 0;
+    for (const int n : proTag) {
+        for (int i = 0; i < n; ++i)
+            Sendung(i % 2 ? "zdf" : "ard", 6 + i / 6, i % 6 * 10, 10, i % 5 ? "Krimi am Morgen" : "Nachrichten",
+                    {{"KurzBeschreibung", Variant(QStringLiteral("Folge %1 <Teil %2>").arg(tag).arg(i))}}, tag);
+        ++tag;
+    }
+    TextListe liste;
+    liste.Add(QStringLiteral("krimi"));
+    ModulListenzeilen::Suchwoerter such;
+    such.woerter = &liste;
+    such.hex = QStringLiteral("4B72");
+    const ModulSeitenrahmen::Seitenwerte w = ModulSeitenrahmen::Seitenwerte::Lesen();
+    ASSERT_TRUE(w.Datumstrennlinie);
+    for (const int grenze : {0, 1, 24, 25, 40, 41, 56, 130})
+        for (const auto& form : {ModulListenzeilen::Zeilenform::Suchform(), ModulListenzeilen::Zeilenform::Standard()}) {
+            const QString sql = grenze == 0 ? QStringLiteral("Select * from Sendungen Where Pos<0")
+                                            : QStringLiteral("Select Top %1 * from Sendungen Order by Beginn").arg(grenze);
+            Seitendatei einzeln(Pfad(QStringLiteral("einzeln.html"))), gestueckt(Pfad(QStringLiteral("gestueckt.html")));
+            QString tagEinzeln, tagGestueckt;
+            int zeilen = 0;
+            {
+                Dao::Zeilenleser z(daten.Db(), sql);
+                ModulListenzeilen::Zeilenschreiber zeile(z);
+                for (; !z.Eof(); z.MoveNext(), ++zeilen)
+                    zeile.Schreiben(einzeln, w, form, tagEinzeln, &such);
+            }
+            {
+                Dao::Zeilenleser z(daten.Db(), sql);
+                EXPECT_EQ(ModulListenzeilen::AlleZeilenSchreiben(gestueckt, z, w, form, tagGestueckt, &such), zeilen);
+                EXPECT_TRUE(z.Eof());
+            }
+            EXPECT_EQ(zeilen, grenze);
+            EXPECT_EQ(gestueckt.Puffer(), einzeln.Puffer()) << grenze << " rows";
+            EXPECT_EQ(tagGestueckt, tagEinzeln);
+        }
+}
