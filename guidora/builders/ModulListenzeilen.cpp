@@ -1,7 +1,6 @@
 #include "guidora/builders/ModulListenzeilen.h"
 
 #include "guidora/builders/Datenbankrahmen.h"
-#include "guidora/builders/Helferfaeden.h"
 #include "guidora/builders/Seitenbytes.h"
 #include "guidora/builders/Seitenrahmen.h"
 #include "guidora/builders/ModulSendungssymbole.h"
@@ -22,9 +21,6 @@
 #include <charconv>
 #include <optional>
 #include <cstring>
-#include <deque>
-#include <mutex>
-#include <thread>
 #include <tuple>
 #include <unordered_map>
 
@@ -144,8 +140,8 @@ const QByteArray& Leiste(std::unordered_map<uint32_t, QByteArray>& bekannt, cons
 // rating of 1 to 4: the same few strips come back row after row.
 const QByteArray& Symbolleiste(const cSendung& s)
 {
-    thread_local std::unordered_map<uint32_t, QByteArray> bekannt;
-    thread_local QByteArray einzeln;
+    static std::unordered_map<uint32_t, QByteArray> bekannt;
+    static QByteArray einzeln;
     if (s.Bewertung >= 1 && s.Bewertung <= 4 && !s.Kurzkritik.trimmed().isEmpty()) {
         einzeln = Plattform::ZuCp1252(ModulSendungssymbole::IncludeSendungssymbole(s, false));
         return einzeln;
@@ -164,7 +160,7 @@ void SymbolleisteAnhaengen(Seitenbytes& b, const cSendung& s, QByteArrayView kri
     struct Teile {
         QByteArray vorn, hinten;
     };
-    thread_local std::unordered_map<uint32_t, Teile> bekannt;
+    static std::unordered_map<uint32_t, Teile> bekannt;
     uint32_t schluessel = uint16_t(s.Bewertung);
     for (const bool kz : {s.KzFilm, s.KzHDTV, s.KzDolby, s.KzDolbySurround, s.KzDolbyDigital, s.Kz16zu9, s.KzLive, s.KzStereo,
                           s.KzSchwarzweis, s.KzTelefon, s.KzUncoded, s.KzUntertitel, s.KzZweikanalton, s.KzAudiodescription})
@@ -206,7 +202,7 @@ void SymbolleisteAnhaengen(Seitenbytes& b, const cSendung& s, QByteArrayView kri
 
 const QByteArray& Sendungssymbolleiste(const cSendung& s)
 {
-    thread_local std::unordered_map<uint32_t, QByteArray> bekannt;
+    static std::unordered_map<uint32_t, QByteArray> bekannt;
     return Leiste(bekannt, s, [&] { return ModulSendungssymbole::IncludeSendungssymboleSendung(s); });
 }
 
@@ -445,28 +441,24 @@ QByteArrayView Linkzusatz(const Suchwoerter* such)
     return bytes;
 }
 
-// The day line's rule of a row: letzterTag is the day of the row before it.
-bool Tageslinie(QString& letzterTag, const Seitenwerte& w, const Zeilenform& form, const Datumsteile& beginn, double datum)
-{
-    return form.Tagestrennlinien && w.Datumstrennlinie && TagGewechselt(letzterTag, beginn, datum);
-}
-
-void ZeileSchreiben(QByteArray& ziel, const Seitenwerte& w, const cSendung& s, const Textquelle* q, const Zeilenform& form,
+void ZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, const Textquelle* q, const Zeilenform& form,
                     QString& letzterTag, const Suchwoerter* such)
 {
     using namespace GemeinsamesModul;
     const bool laufend = InListe(AktuellPosListe, s.Pos);
     const double jetzt = Plattform::Jetzt();
     // The row goes into the page's bytes as it is made.
-    Seitenbytes b(ziel);
+    Seitenbytes b(f.Puffer());
     const QByteArray& n = w.N1252;
 
     // The row's beginning taken apart once for its day line, its symbols and its time.
     const Datumsteile beginn(s.Beginn);
-    if (Tageslinie(letzterTag, w, form, beginn, s.Beginn))
-        b.An("<tr>\r\n"
-             "<td colspan=100 height=3 align=left valign=top><img src='gifs/velmora5_htrenner.gif' width=100% height=3></td>\r\n"
-             "</tr>\r\n");
+    if (form.Tagestrennlinien && w.Datumstrennlinie) {
+        if (TagGewechselt(letzterTag, beginn, s.Beginn))
+            b.An("<tr>\r\n"
+                 "<td colspan=100 height=3 align=left valign=top><img src='gifs/velmora5_htrenner.gif' width=100% height=3></td>\r\n"
+                 "</tr>\r\n");
+    }
 
     const bool grau = s.Beginn < jetzt && !laufend;
     const char* const farbe = !form.GrauFuerVergangene ? "" : grau ? " color=#909090" : " color=#000000";
@@ -666,7 +658,7 @@ bool SpaeterHeute(const Datumsteile& z, double beginn, double jetzt)
 void SendungszeileSchreiben(Seitendatei& f, const Seitenwerte& w, const cSendung& s, const Zeilenform& form,
                             QString& letzterTag, const Suchwoerter* such)
 {
-    ZeileSchreiben(f.Puffer(), w, s, nullptr, form, letzterTag, such);
+    ZeileSchreiben(f, w, s, nullptr, form, letzterTag, such);
 }
 
 namespace {
@@ -750,18 +742,6 @@ Zeilenschreiber::~Zeilenschreiber() = default;
 void Zeilenschreiber::Schreiben(Seitendatei& f, const Seitenwerte& w, const Zeilenform& form, QString& letzterTag,
                                 const Suchwoerter* such)
 {
-    Schreiben(f.Puffer(), w, form, letzterTag, such);
-}
-
-void Zeilenschreiber::Tagesstand(const Seitenwerte& w, const Zeilenform& form, QString& letzterTag)
-{
-    m_k->ZahlenLesen();
-    Tageslinie(letzterTag, w, form, Datumsteile(m_k->s.Beginn), m_k->s.Beginn);
-}
-
-void Zeilenschreiber::Schreiben(QByteArray& ziel, const Seitenwerte& w, const Zeilenform& form, QString& letzterTag,
-                                const Suchwoerter* such)
-{
     Kern& k = *m_k;
     k.ZahlenLesen();
     // The symbols read the short review only for a rating of 1 to 4.
@@ -776,88 +756,7 @@ void Zeilenschreiber::Schreiben(QByteArray& ziel, const Seitenwerte& w, const Ze
             k.s.Kurzkritik = QString::fromUtf8(t);
         }
     }
-    ZeileSchreiben(ziel, w, k.s, &k.q, form, letzterTag, such);
-}
-
-int AlleZeilenSchreiben(Seitendatei& f, Dao::Zeilenleser& zeilen, const Seitenwerte& w, const Zeilenform& form,
-                        QString& letzterTag, const Suchwoerter* such)
-{
-    // The first rows are written straight from the reader, which is all a short list has.
-    // After them this thread reads the rest in stretches, kept, which the helpers write while
-    // it reads on; last it writes what they have not taken.
-    constexpr int Je = 16;
-    int anzahl = 0;
-    {
-        Zeilenschreiber zeile(zeilen);
-        for (; !zeilen.Eof() && anzahl < DirekteZeilen; zeilen.MoveNext(), ++anzahl)
-            zeile.Schreiben(f, w, form, letzterTag, such);
-    }
-    if (zeilen.Eof())
-        return anzahl;
-
-    struct Stueck {
-        Dao::Zeilenleser zeilen;
-        QString tag;   // the day the row before leaves; after the stretch, its own last
-        QByteArray bytes;
-        int anzahl = 0;
-    };
-    std::deque<Stueck> stuecke;   // appended to by this thread alone; an element stays where it is
-    std::mutex m;
-    std::size_t genommen = 0;
-    bool gelesen = false;
-    // Takes stretches until every one is read and taken.
-    auto schreiben = [&](int) {
-        while (true) {
-            Stueck* st = nullptr;
-            while (!st) {
-                {
-                    std::lock_guard lock(m);
-                    if (genommen < stuecke.size())
-                        st = &stuecke[genommen++];
-                    else if (gelesen)
-                        return;
-                }
-                if (!st)
-                    std::this_thread::yield();
-            }
-            Zeilenschreiber zeile(st->zeilen);
-            for (; !st->zeilen.Eof(); st->zeilen.MoveNext(), ++st->anzahl)
-                zeile.Schreiben(st->bytes, w, form, st->tag, such);
-        }
-    };
-    {
-        Helferfaeden::Auftrag helfer(Helferfaeden::Anzahl, schreiben);
-        // Whatever ends the reading, the helpers are told that no more comes.
-        struct Ende {
-            std::mutex& m;
-            bool& gelesen;
-            ~Ende()
-            {
-                std::lock_guard lock(m);
-                gelesen = true;
-            }
-        };
-        {
-            const Ende ende{m, gelesen};
-            QString tag = letzterTag;
-            while (!zeilen.Eof()) {
-                Stueck neu{zeilen.Voraus(Je), tag, {}};
-                if (!zeilen.Eof())
-                    Zeilenschreiber(neu.zeilen.Stueck(Je - 1, Je)).Tagesstand(w, form, tag);
-                std::lock_guard lock(m);
-                stuecke.push_back(std::move(neu));
-            }
-        }
-        schreiben(0);
-        helfer.Abwarten();
-    }
-    for (const Stueck& st : stuecke) {
-        f.Puffer() += st.bytes;
-        anzahl += st.anzahl;
-    }
-    if (!stuecke.empty())
-        letzterTag = stuecke.back().tag;
-    return anzahl;
+    ZeileSchreiben(f, w, k.s, &k.q, form, letzterTag, such);
 }
 
 void KeineTrefferZeileSchreiben(Seitendatei& f, const Seitenwerte& w, const QString& meldung)

@@ -65,21 +65,11 @@ public:
     // The reader's current row.
     void Schreiben(Seitendatei& f, const Seitenwerte& w, const Zeilenform& form, QString& letzterTag,
                    const Suchwoerter* such = nullptr);
-    void Schreiben(QByteArray& ziel, const Seitenwerte& w, const Zeilenform& form, QString& letzterTag,
-                   const Suchwoerter* such = nullptr);
-    // letzterTag as writing the reader's current row leaves it, with nothing written.
-    void Tagesstand(const Seitenwerte& w, const Zeilenform& form, QString& letzterTag);
 
 private:
     struct Kern;
     std::unique_ptr<Kern> m_k;
 };
-// Every row from the reader's current one on, written into f as by a Zeilenschreiber one
-// after the other: the first DirekteZeilen straight from the reader, the rest of a longer
-// list read in stretches that the helper threads write meanwhile. The number of rows.
-constexpr int DirekteZeilen = 24;
-int AlleZeilenSchreiben(Seitendatei& f, Dao::Zeilenleser& zeilen, const Seitenwerte& w, const Zeilenform& form,
-                        QString& letzterTag, const Suchwoerter* such = nullptr);
 // The columns of Sendungen such a row shows, for reading no more of each row.
 const QStringList& Zeilenspalten();
 // The same as a select list: "Sendungen.Pos,Sendungen.SenderKennung,…".

@@ -1,6 +1,5 @@
 // The search results page "suche.html".
 #include "guidora/builders/Datenbankrahmen.h"
-#include "guidora/builders/Helferfaeden.h"
 #include "guidora/builders/ModulListenzeilen.h"
 #include "guidora/builders/Seitenrahmen.h"
 #include "guidora/builders/Seitentext.h"
@@ -63,10 +62,6 @@ bool cSeitenbauer5::ShowSuche(const QString& Suchtext, const QString& EigeneWher
         const bool vorher = ModulDatenbankzugriff::FehlermeldungUnterdruecken;
         ModulDatenbankzugriff::FehlermeldungUnterdruecken = true;
         try {
-            // A long list's rows are written on the helpers, which wake while the query runs;
-            // where the index gives few rows to look at, the list is short.
-            if (suche.Kandidatenzahl() < 0 || suche.Kandidatenzahl() > DirekteZeilen)
-                Helferfaeden::Wecken();
             zeilen = db.Zeilen(sql);
             suche.Freigeben();
         } catch (...) {
@@ -90,7 +85,12 @@ bool cSeitenbauer5::ShowSuche(const QString& Suchtext, const QString& EigeneWher
         such.hex = mitWoertern ? Seitentext::TextZuHex(Collection2TextZeile(woerter, QStringLiteral(";"), false)) : QString();
         QString letzterTag;
         // Each row written from the reader's bytes.
-        anzahl = AlleZeilenSchreiben(f, zeilen, w, Zeilenform::Suchform(), letzterTag, &such);
+        Zeilenschreiber zeile(zeilen);
+        const Zeilenform form = Zeilenform::Suchform();
+        for (; !zeilen.Eof(); zeilen.MoveNext()) {
+            ++anzahl;
+            zeile.Schreiben(f, w, form, letzterTag, &such);
+        }
     }
     zeilen.Close();
     db.Schliessen();

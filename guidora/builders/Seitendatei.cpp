@@ -1,6 +1,5 @@
 #include "guidora/builders/Seitendatei.h"
 
-#include "guidora/builders/Helferfaeden.h"
 #include "platform/core/AtomareDatei.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Laufzeitfehler.h"
@@ -13,8 +12,13 @@
 #include <array>
 #include <cstring>
 #include <vector>
+#include <condition_variable>
 #include <exception>
+#include <functional>
+#include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <sys/stat.h>
 
 QString ZahlAlsZeile(long long zahl)
@@ -235,6 +239,81 @@ bool Ersetzen(const QString& pfad, const QList<QByteArray>& teile, bool da, cons
 // Below this a page is written where it was built: handing it over would cost more.
 constexpr qsizetype Parallelgrenze = 256 * 1024;
 
+// Helper threads that take writes from a list, the caller taking its share as well: a write
+// not yet started when the caller is done with its own is the caller's next.
+class Schreibhelfer {
+public:
+    static constexpr int Anzahl = 2;
+    ~Schreibhelfer()
+    {
+        {
+            std::lock_guard lock(m_m);
+            m_ende = true;
+        }
+        m_cv.notify_all();
+        for (std::thread& t : m_threads)
+            t.join();
+    }
+    // Runs aufgabe(0 … n-1), each once, on this thread and the helpers; returns when all ran.
+    void Ausfuehren(int n, const std::function<void(int)>& aufgabe)
+    {
+        // One list at a time: a second caller waits for the first's to be done.
+        std::lock_guard aufruf(m_aufruf);
+        std::unique_lock lock(m_m);
+        // Where no thread can be started, this one writes them all.
+        try {
+            while (!m_gescheitert && m_threads.size() < std::size_t(Anzahl))
+                m_threads.emplace_back([this, runde = m_runde] { Arbeiten(runde); });
+        } catch (const std::system_error&) {
+            m_gescheitert = true;
+        }
+        m_aufgabe = &aufgabe;
+        m_anzahl = n;
+        m_naechste = 0;
+        m_fertig = 0;
+        ++m_runde;
+        lock.unlock();
+        m_cv.notify_all();
+        lock.lock();
+        Nehmen(lock);
+        m_fertigCv.wait(lock, [&] { return m_fertig == m_anzahl; });
+        m_aufgabe = nullptr;
+    }
+
+private:
+    // Under the lock: runs the list's next tasks until none is left.
+    void Nehmen(std::unique_lock<std::mutex>& lock)
+    {
+        while (m_aufgabe && m_naechste < m_anzahl) {
+            const int i = m_naechste++;
+            const std::function<void(int)>& aufgabe = *m_aufgabe;
+            lock.unlock();
+            aufgabe(i);
+            lock.lock();
+            if (++m_fertig == m_anzahl)
+                m_fertigCv.notify_all();
+        }
+    }
+    // gesehen: the round before the first this helper is to take part in.
+    void Arbeiten(unsigned gesehen)
+    {
+        std::unique_lock lock(m_m);
+        while (true) {
+            m_cv.wait(lock, [&] { return m_ende || m_runde != gesehen; });
+            if (m_ende)
+                return;
+            gesehen = m_runde;
+            Nehmen(lock);
+        }
+    }
+    std::mutex m_aufruf, m_m;
+    std::condition_variable m_cv, m_fertigCv;
+    std::vector<std::thread> m_threads;
+    const std::function<void(int)>* m_aufgabe = nullptr;
+    int m_anzahl = 0, m_naechste = 0, m_fertig = 0;
+    unsigned m_runde = 0;
+    bool m_ende = false, m_gescheitert = false;
+};
 }  // namespace
 
 void Seitendatei::Schliessen()
@@ -273,8 +352,10 @@ void Seitendatei::AlleSchliessen(std::initializer_list<Seitendatei*> seiten)
             ausnahmen[std::size_t(i)] = std::current_exception();
         }
     };
-    if (gross.size() >= 2)
-        Helferfaeden::Verteilen(int(gross.size()), [&](int j) { schreiben(gross[std::size_t(j)]); });
+    if (gross.size() >= 2) {
+        static Schreibhelfer helfer;
+        helfer.Ausfuehren(int(gross.size()), [&](int j) { schreiben(gross[std::size_t(j)]); });
+    }
     for (std::size_t i = 0; i < dateien.size(); ++i)
         if (dateien[i] && (gross.size() < 2 || std::find(gross.begin(), gross.end(), int(i)) == gross.end()))
             schreiben(int(i));

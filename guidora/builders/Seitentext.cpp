@@ -233,11 +233,9 @@ Suchbedingung::Suchbedingung(const ModulSuchausdruck::Suchausdruck& ausdruck, Da
                 return k;
             }
             k.nummern = std::move(eintraege);
-            m_kandidaten = k.n;
         } catch (const Laufzeitfehler&) {
             Freigeben();
             k = {};
-            m_kandidaten = -1;
         }
         return k;
     });

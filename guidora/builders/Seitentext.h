@@ -32,14 +32,10 @@ public:
     Suchbedingung(const QString& ausdruck, const QString& felder, Dao::Database& db);
     Suchbedingung(const ModulSuchausdruck::Suchausdruck& ausdruck, Dao::Database& db);
     const QString& Sql() const { return m_sql; }
-    // How many rows the index gave the condition to look at, at most as many as it can give;
-    // -1 where it gave none to count (many of them, or no word through the index).
-    long Kandidatenzahl() const { return m_kandidaten; }
     void Freigeben();
 
 private:
     QString m_sql;
-    long m_kandidaten = -1;
     Dao::Zeilenleser m_stand;
 };
 

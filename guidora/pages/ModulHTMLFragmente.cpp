@@ -157,8 +157,8 @@ void SuchbegriffeHervorhebenAnhaengen(QByteArray& ziel, const QString& text, con
         return;
     }
     // The word is the same row after row: its number test and escaped form are kept.
-    thread_local QString zuletzt, wort;
-    thread_local bool unterdrueckt = false;
+    static QString zuletzt, wort;
+    static bool unterdrueckt = false;
     if (roh.constData() != zuletzt.constData() || roh != zuletzt) {
         zuletzt = roh;
         wort = HTMLText(roh);

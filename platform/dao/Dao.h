@@ -343,13 +343,6 @@ public:
     std::shared_ptr<const void> Spaltenkopf() const;
     void Close();
 
-    // Reads up to n rows from the current one on and keeps them: a reader over them with this
-    // reader's columns, which may be used on another thread; this reader goes on after them
-    // (and gives its statement back after the last row).
-    Zeilenleser Voraus(int n);
-    // Of a reader Voraus made: a reader over its rows von … bis-1, counted from its first.
-    Zeilenleser Stueck(int von, int bis) const;
-
 private:
     std::shared_ptr<ZeilenleserKern> m_k;
 };

@@ -1,7 +1,6 @@
 // Page files: a page built again with the same text is left as it stands on disk, and
 // written whenever its text or the file has changed since.
 #include "TestHilfen.h"
-#include "guidora/builders/Helferfaeden.h"
 #include "guidora/builders/Seitendatei.h"
 #include "platform/core/AtomareDatei.h"
 #include "platform/core/Laufzeitfehler.h"
@@ -9,11 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <atomic>
-#include <chrono>
 #include <memory>
-#include <stdexcept>
-#include <thread>
 #include <vector>
 #include <sys/stat.h>
 
@@ -181,47 +176,3 @@ TEST(Seitendatei, FilesClosedTogetherAreEachWrittenAndAFailureRaisesAfterTheOthe
 }
 
 }  // namespace
-
-// The helpers run every task of a list once, whoever takes it, while the caller works on;
-// what tasks raise comes out of Abwarten once all ran, the first by number, and a caller
-// that leaves by an exception of its own still waits for the tasks it handed out.
-TEST(Helferfaeden, EveryTaskOnceTheirErrorsAfterAllRan)
-{
-    for (const bool geweckt : {false, true}) {
-        if (geweckt)
-            Helferfaeden::Wecken();
-        std::vector<std::atomic<int>> gelaufen(40);
-        std::atomic<int> fertig{0};
-        {
-            Helferfaeden::Auftrag a(40, [&](int i) {
-                ++gelaufen[std::size_t(i)];
-                ++fertig;
-                if (i == 7 || i == 31)
-                    throw std::runtime_error(std::to_string(i));
-            });
-            try {
-                a.Abwarten();
-                ADD_FAILURE() << "no error";
-            } catch (const std::runtime_error& e) {
-                EXPECT_STREQ(e.what(), "7");
-            }
-        }
-        EXPECT_EQ(fertig, 40);
-        for (const auto& n : gelaufen)
-            EXPECT_EQ(n, 1);
-    }
-    std::atomic<int> fertig{0};
-    try {
-        Helferfaeden::Auftrag a(8, [&](int) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            ++fertig;
-        });
-        throw std::logic_error("Aufrufer");
-    } catch (const std::logic_error&) {
-    }
-    EXPECT_EQ(fertig, 8);
-    // Afterwards the helpers take the next list as before.
-    std::atomic<int> summe{0};
-    Helferfaeden::Verteilen(5, [&](int i) { summe += i; });
-    EXPECT_EQ(summe, 10);
-}

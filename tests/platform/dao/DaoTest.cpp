@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 #include <span>
 #include <sqlite3.h>
-#include <thread>
 #include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -462,72 +461,6 @@ TEST_F(DaoTest, RowReaderGivesWhatASnapshotGives)
     EXPECT_TRUE(Zeilenleser(db, QStringLiteral("Select * from Liste where ID < 0")).Eof());
     EXPECT_EQ(FehlernummerVon([&] { Zeilenleser(db, QStringLiteral("DELETE FROM Liste")); }), Fehler::UngueltigeOperation);
     EXPECT_EQ(Anzahl(QStringLiteral("Select count(*) from Liste")), 1);
-}
-
-// Rows read ahead and kept give every value as the statement gives it, in stretches of any
-// size, read on another thread too.
-TEST_F(DaoTest, KeptRowsGiveWhatTheStatementGives)
-{
-    db.Execute(QStringLiteral("INSERT INTO Liste (Name, Kurz, Notiz, Tag, Flag, Zahl, Klein, Wert) VALUES "
-                              "('Grün', '', 'ä€😀', #3/2/2014 20:15:00#, true, -2000000000, -300, 0.1)"),
-               dbFailOnError);
-    Zeile(QStringLiteral("leer"));
-    Zeile(QStringLiteral("drei"));
-    const QString sql = QStringLiteral("Select *, Zahl + 1 as Mehr, Name & '!' as Ruf from Liste order by ID;");
-    // Every column of a reader's current row, as it reads it.
-    auto zeile = [](const Zeilenleser& z) {
-        QStringList teile;
-        for (int i = 0; i < z.Feldnummer(QStringLiteral("Ruf")) + 1; ++i) {
-            QByteArrayView utf8;
-            const bool bytes = z.Utf8(i, utf8);
-            const Variant wert = z.Wert(i);
-            teile << (wert.IstNull() ? QStringLiteral("Null") : wert.ToString()) + u'|' + QString::number(int(wert.Typ())) + u'|' + z.Text(i) + u'|'
-                         + (bytes ? (utf8.isNull() ? QStringLiteral("null") : QString::fromUtf8(utf8)) : QStringLiteral("-"));
-            for (const int typ : {dbLong, dbInteger, dbBoolean, dbDate}) {
-                double zahl = 0, zusammen = 0;
-                const std::pair<int, int> spalte{i, typ};
-                const bool gelesen = z.Zahl(i, typ, zahl);
-                teile.back() += gelesen ? QString::number(zahl) : QStringLiteral("x");
-                EXPECT_EQ(z.Zahlen(std::span(&spalte, 1), &zusammen), gelesen);
-                EXPECT_EQ(zusammen, gelesen ? zahl : 0.0);
-            }
-        }
-        return teile.join(u';');
-    };
-    QStringList erwartet;
-    for (Zeilenleser z(db, sql); !z.Eof(); z.MoveNext())
-        erwartet << zeile(z);
-    ASSERT_EQ(erwartet.size(), 3);
-    for (const int je : {1, 2, 5}) {
-        Zeilenleser z(db, sql);
-        z.MoveNext();   // from the reader's current row on
-        QStringList gelesen{erwartet.front()};
-        std::vector<Zeilenleser> stuecke;
-        while (!z.Eof())
-            stuecke.push_back(z.Voraus(je));
-        EXPECT_EQ(int(stuecke.size()), (2 + je - 1) / je) << je;
-        std::thread([&] {
-            for (Zeilenleser& t : stuecke)
-                for (; !t.Eof(); t.MoveNext())
-                    gelesen << zeile(t);
-        }).join();
-        EXPECT_EQ(gelesen, erwartet) << je;
-    }
-    Zeilenleser z(db, sql);
-    Zeilenleser alle = z.Voraus(10);
-    EXPECT_TRUE(z.Eof());
-    EXPECT_TRUE(z.Voraus(4).Eof());
-    Zeilenleser mitte = alle.Stueck(1, 2), danach = alle.Stueck(2, 99), nichts = alle.Stueck(5, 1);
-    EXPECT_EQ(zeile(mitte), erwartet[1]);
-    mitte.MoveNext();
-    EXPECT_TRUE(mitte.Eof());
-    EXPECT_EQ(zeile(danach), erwartet[2]);
-    EXPECT_TRUE(nichts.Eof());
-    // A stretch handed on from kept rows shares them.
-    Zeilenleser zwei = alle.Voraus(2);
-    EXPECT_EQ(zeile(zwei), erwartet[0]);
-    EXPECT_EQ(zeile(alle), erwartet[2]);
-    EXPECT_EQ(FehlernummerVon([&] { (void)Zeilenleser(db, sql).Stueck(0, 1); }), Fehler::UngueltigeOperation);
 }
 
 // A database closed while a row reader still reads: its connection stays with the reader
