@@ -333,12 +333,13 @@ public:
             if (v.vorhanden)
                 ::unlink(v.name.constData());
     }
-    // Under m, for an entry that holds no file yet.
+    // Under m, for an entry that holds no file yet. An entry being written is its writer's
+    // alone until it is done: it is neither counted nor closed.
     void Begrenzen()
     {
         std::size_t n = 0;
         for (const auto& [ziel, v] : liste)
-            n += v.seite.fd >= 0 || v.vorige.fd >= 0;
+            n += !v.inArbeit && (v.seite.fd >= 0 || v.vorige.fd >= 0);
         if (n < MaxGehalten)
             return;
         for (auto& [ziel, v] : liste)
