@@ -27,6 +27,9 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <sys/mount.h>
+#include <thread>
+#include <atomic>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -824,6 +827,38 @@ TEST(AtomareDatei, KeptPageFilesAreBoundedAndNotHandedToAChild)
     const QByteArray liste = kind.readAllStandardOutput();
     EXPECT_TRUE(liste.contains("/proc/")) << liste.toStdString();
     EXPECT_FALSE(liste.contains(QFile::encodeName(dir.path()))) << liste.toStdString();
+}
+
+// Helper threads write pages side by side, more names than files are held, and two of
+// them the same page at once: each page ends as its last write, the bound holds.
+TEST(AtomareDatei, PagesWrittenSideBySideStayRightAndBounded)
+{
+    QTemporaryDir dir;
+    constexpr int threads = 6, seiten = 30;
+    std::atomic<int> fehlschlaege{0};
+    for (int runde = 0; runde < 2; ++runde) {
+        std::vector<std::thread> t;
+        for (int n = 0; n < threads; ++n)
+            t.emplace_back([&, n] {
+                for (int i = 0; i < seiten; ++i) {
+                    const QByteArray text = QByteArray(2000 + i, char('a' + n)) + QByteArray::number(runde);
+                    fehlschlaege += !Seite(dir.filePath(QStringLiteral("s%1-%2.html").arg(n).arg(i)), {text});
+                    fehlschlaege += !Seite(dir.filePath(QStringLiteral("gemeinsam.html")), {text});
+                }
+            });
+        for (std::thread& x : t)
+            x.join();
+    }
+    EXPECT_EQ(fehlschlaege, 0);
+    for (int n = 0; n < threads; ++n)
+        for (int i = 0; i < seiten; ++i)
+            ASSERT_EQ(Inhalt(dir.filePath(QStringLiteral("s%1-%2.html").arg(n).arg(i))),
+                      QByteArray(2000 + i, char('a' + n)) + '1');
+    const QByteArray gemeinsam = Inhalt(dir.filePath(QStringLiteral("gemeinsam.html")));
+    ASSERT_EQ(gemeinsam.size(), 2000 + seiten);   // one write whole, the last of some thread
+    EXPECT_EQ(gemeinsam.count(gemeinsam.at(0)), 2000 + seiten - 1);
+    EXPECT_TRUE(gemeinsam.endsWith("1"));
+    EXPECT_LE(OffeneDateien(dir.path()).size(), 64);
 }
 
 TEST(AtomareDatei, LockSerialisesTwoProcesses)
