@@ -39,6 +39,11 @@ int main(int argc, char** argv)
     const QByteArray schalter = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!schalter.contains("--process-per-site"))
         setenv("QTWEBENGINE_CHROMIUM_FLAGS", (schalter + " --process-per-site").trimmed().constData(), 1);
+    // The web engine names this one for the graphics driver when it is set up, while the
+    // start's workers read the database and the pictures and ask the environment as they
+    // go. A name new to the environment moves its array under such a reader; named here,
+    // before any thread, the engine's call only replaces the value.
+    setenv("force_s3tc_enable", "true", 0);
     Plattform::FreienSpeicherBehalten();
     // Open all day: what it reads stays in a bounded cache, small enough for the several
     // connections it keeps.

@@ -80,6 +80,36 @@ TEST(Programmstart, StartetUndEndetOhneBildschirm)
     EXPECT_EQ(feld(8).ToString(), QStringLiteral("quintaro5"));
 }
 
+// The web engine names a variable for the graphics driver while the start's workers read
+// the database and the pictures (libjpeg asks the environment for each picture). A name new
+// to the environment then moves its array under their reads, and the guide fell over in
+// getenv now and then. Once a second thread runs, the guide adds no variable.
+TEST(Programmstart, AddsNoEnvironmentVariableOnceThreadsRun)
+{
+    Testdaten::Fernsehdaten daten;
+    Programmordner(daten);
+    const QString protokoll = daten.Ordner() + QStringLiteral("/umgebung.txt");
+    QProcessEnvironment env = OhneBildschirm(daten, QStringLiteral("QUINTARO_NACH_START_BEENDEN"), QStringLiteral("1"));
+    // A test process that made a web engine of its own has the variable already.
+    env.remove(QStringLiteral("force_s3tc_enable"));
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(UMGEBUNGSWACHE));
+    env.insert(QStringLiteral("UMGEBUNGSWACHE_PROTOKOLL"), protokoll);
+
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(GUIDORA_PROGRAMM), {});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    const bool beendet = p.waitForFinished(90000);
+    if (!beendet)
+        p.kill();
+    ASSERT_TRUE(beendet) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(daten.Ordner() + QStringLiteral("/startseite.html")));
+    QFile f(protokoll);
+    const QByteArray neu = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    EXPECT_TRUE(neu.isEmpty()) << neu.toStdString();
+}
+
 // A start-up error with nobody to answer it: no window waits, the error is in the log and
 // the exit code says the start failed. No display at all, not even a chosen platform.
 TEST(Programmstart, StartfehlerOhneBildschirmEndetMitFehlercode)
