@@ -27,6 +27,9 @@ int main(int argc, char** argv)
     setenv("XDG_CONFIG_HOME", konfig.path().toLocal8Bit().constData(), 1);
     if (geteuid() == 0)
         setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+    // As the guide does: the web engine's own call for it, beside the tests' threads, then
+    // replaces a value instead of adding a name.
+    setenv("force_s3tc_enable", "true", 0);
     // Each test process (and the helpers it starts) gets its own channel names, so parallel
     // test processes never talk to each other's servers, nor to the programs of a room the
     // caller keeps: within that, a room of its own.
