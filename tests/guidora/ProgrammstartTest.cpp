@@ -83,7 +83,7 @@ TEST(Programmstart, StartetUndEndetOhneBildschirm)
 // The web engine names a variable for the graphics driver while the start's workers read
 // the database and the pictures (libjpeg asks the environment for each picture). A name new
 // to the environment then moves its array under their reads, and the guide fell over in
-// getenv now and then. Once a second thread runs, the guide adds no variable.
+// getenv now and then. Once it has started a thread, the guide adds no variable.
 TEST(Programmstart, AddsNoEnvironmentVariableOnceThreadsRun)
 {
     Testdaten::Fernsehdaten daten;
