@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -27,11 +28,9 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <sys/mount.h>
-#include <thread>
-#include <atomic>
-#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
