@@ -374,7 +374,7 @@ bool KurztextAnhaengen(Seitenbytes& b, QByteArrayView g, QByteArrayView k, bool 
     bool spitz = false;
     bool gut = true;
     auto text = [&](QByteArrayView t) { gut = gut && b.Utf8Escaped(t, laenge, spitz); };
-    // Our own pieces without a character to escape are written as they are.
+    // Our own pieces are written as they are, the quotes around a title too.
     auto wort = [&](QByteArrayView t) {
         b.Bytes(t);
         laenge += t.size();
@@ -390,9 +390,9 @@ bool KurztextAnhaengen(Seitenbytes& b, QByteArrayView g, QByteArrayView k, bool 
         if (w)
             wort(", Wiederholung");
         if (!o.isEmpty() && !kzFilm) {
-            text(", '");
+            wort(", '");
             text(o);
-            text("'");
+            wort("'");
         }
     } else {
         if (w)

@@ -99,8 +99,25 @@ QString SendungKurztext(const QString& g, const QString& k, bool kzFilm, const Q
 QString SendungKurztextHTML(const QString& g, const QString& k, bool kzFilm, const QString& o, bool w)
 {
     const QString r = SendungKurztext(g, k, kzFilm, o, w);
+    // The quotes around an original title are our own and stand bare; the data around them
+    // is escaped piece by piece. Only the genre-alone branch quotes the title.
+    const bool zitiert = k.isEmpty() && !g.isEmpty() && !o.isEmpty() && !kzFilm;
+    const qsizetype zitatAuf = zitiert ? r.size() - o.size() - 2 : -1;
+    const qsizetype zitatZu = zitiert ? r.size() - 1 : -1;
+    auto sichtbarHTML = [&](qsizetype a, qsizetype e) {
+        QString aus;
+        qsizetype von = a;
+        for (const qsizetype q : {zitatAuf, zitatZu}) {
+            if (q < a || q >= e)
+                continue;
+            aus += ModulHTML::HTMLTextMitFormat(r.mid(von, q - von));
+            aus += u'\'';
+            von = q + 1;
+        }
+        return aus + ModulHTML::HTMLTextMitFormat(r.mid(von, e - von));
+    };
     if (r.size() <= 200)
-        return ModulHTML::HTMLTextMitFormat(r);
+        return sichtbarHTML(0, r.size());
 
     int schnitt = 200;
     for (int p = 200; p >= 190; --p) {
@@ -109,12 +126,17 @@ QString SendungKurztextHTML(const QString& g, const QString& k, bool kzFilm, con
             break;
         }
     }
-    const QString sichtbar = LeerzeichenTrimmen(r.left(schnitt));
+    qsizetype a = 0, e = schnitt;
+    while (a < e && r[a] == u' ')
+        ++a;
+    while (e > a && r[e - 1] == u' ')
+        --e;
     QString rest = r.mid(schnitt);
     static const QRegularExpression format(QStringLiteral("<br>|<b>|</b>"), QRegularExpression::CaseInsensitiveOption);
     rest.replace(format, QStringLiteral(" "));
     rest = LeerzeichenTrimmen(rest);
-    return ModulHTML::HTMLTextMitFormat(sichtbar) +
+    // Inside the quoted alt attribute every quote is escaped, ours too.
+    return sichtbarHTML(a, e) +
            QStringLiteral("<img align=baseline src='gifs\\velmora_symbol-dreipunkte.gif' alt='...") + HTMLText(rest) +
            QStringLiteral("'>");
 }

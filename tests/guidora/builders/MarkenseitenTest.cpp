@@ -190,11 +190,11 @@ TEST_F(Markenseite, JetztFolgtDenTextenJederMinute)
     EXPECT_TRUE(vorher.contains(QLatin1String("<b>Erster</B>")));
     EXPECT_TRUE(vorher.contains(QLatin1String("Krimi, Spannend")));
     daten.Ausfuehren(QStringLiteral("Update Sendungen Set Titel='Neu & anders', KurzBeschreibung='Ruhig' Where Pos=%1").arg(a));
-    daten.Ausfuehren(QStringLiteral("Update Sendungen Set Genre='Quiz', Originaltitel='Quizz' Where Pos=%1").arg(b));
+    daten.Ausfuehren(QStringLiteral("Update Sendungen Set Genre='Quiz', Originaltitel='Rock''n''Roll & mehr' Where Pos=%1").arg(b));
     const QString geaendert = bauen(31);
     EXPECT_TRUE(geaendert.contains(QLatin1String("<b>Neu &amp; anders</B>")));
     EXPECT_TRUE(geaendert.contains(QLatin1String("Krimi, Ruhig")));
-    EXPECT_TRUE(geaendert.contains(QLatin1String("Quiz, &#39;Quizz&#39;")));
+    EXPECT_TRUE(geaendert.contains(QLatin1String("Quiz, 'Rock&#39;n&#39;Roll &amp; mehr'")));
     EXPECT_FALSE(geaendert.contains(QLatin1String("Erster")));
     EXPECT_FALSE(geaendert.contains(QLatin1String("Spannend")));
     EXPECT_FALSE(geaendert.contains(QLatin1String("Show<")));

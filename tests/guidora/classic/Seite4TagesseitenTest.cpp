@@ -289,10 +289,10 @@ TEST_F(Primetime4, JetztFolgtDenTextenJederMinute)
     const QString vorher = bauen(30);
     EXPECT_TRUE(ZeileMit(vorher, QStringLiteral("Erster")).contains(QLatin1String("Krimi, Spannend")));
     daten.Ausfuehren(QStringLiteral("Update Sendungen Set Titel='Neu & anders', KurzBeschreibung='Ruhig' Where Pos=%1").arg(a));
-    daten.Ausfuehren(QStringLiteral("Update Sendungen Set Genre='Quiz', Originaltitel='Quizz' Where Pos=%1").arg(b));
+    daten.Ausfuehren(QStringLiteral("Update Sendungen Set Genre='Quiz', Originaltitel='Rock''n''Roll & mehr' Where Pos=%1").arg(b));
     const QString geaendert = bauen(31);
     EXPECT_TRUE(ZeileMit(geaendert, QStringLiteral("Neu &amp; anders")).contains(QLatin1String("Krimi, Ruhig")));
-    EXPECT_TRUE(ZeileMit(geaendert, QStringLiteral("Zweiter")).contains(QLatin1String("Quiz, &#39;Quizz&#39;")));
+    EXPECT_TRUE(ZeileMit(geaendert, QStringLiteral("Zweiter")).contains(QLatin1String("Quiz, 'Rock&#39;n&#39;Roll &amp; mehr'")));
     EXPECT_FALSE(geaendert.contains(QLatin1String("Erster")));
     EXPECT_FALSE(geaendert.contains(QLatin1String("Spannend")));
     daten.Ausfuehren(QStringLiteral("Update Sendungen Set Titel='Erster', KurzBeschreibung='Spannend' Where Pos=%1").arg(a));

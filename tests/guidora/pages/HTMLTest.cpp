@@ -71,7 +71,9 @@ TEST(SendungKurztextHTML, Regeln)
         {"Krimi", "Krimi, D 2010", false, "", true, "Krimi, D 2010"},
         {"Krimi", "Spannend", false, "", true, "Krimi, Wiederholung, Spannend"},
         {"Krimi", "Spannend", false, "", false, "Krimi, Spannend"},
-        {"Krimi", "", false, "Blue", true, "Krimi, Wiederholung, &#39;Blue&#39;"},
+        {"Krimi", "", false, "Blue", true, "Krimi, Wiederholung, 'Blue'"},
+        // Our quotes stand bare; the title's own characters are escaped.
+        {"Rock & Pop", "", false, "Rock 'n' <Roll>", false, "Rock &amp; Pop, 'Rock &#39;n&#39; &lt;Roll&gt;'"},
         {"Krimi", "", true, "Blue", true, "Krimi, Wiederholung"},
         {"", "Spannend", false, "Blue", true, "Wiederholung, Spannend"},
         {"", "", false, "Blue", true, ""},
@@ -104,6 +106,18 @@ TEST(SendungKurztextHTML, Laengenschnitt)
     const QString geteilt = QString(198, u'a') + QStringLiteral("<b>c") + QString(10, u'z');
     EXPECT_EQ(SendungKurztextHTML({}, geteilt, false, {}, false),
               QString(198, u'a') + QStringLiteral("&lt;b") + kDreiPunkte + QStringLiteral("&gt;c") + QString(10, u'z') + "'>");
+
+    // A title cut in two: our opening quote stays bare in the visible part, the closing one
+    // goes into the alt attribute escaped, where a bare one would end the attribute.
+    const QString genre(190, u'g');
+    EXPECT_EQ(SendungKurztextHTML(genre, {}, false, QStringLiteral("Blue 'Moon' & Sun"), false),
+              genre + QStringLiteral(", 'Blue") + kDreiPunkte + QStringLiteral("&#39;Moon&#39; &amp; Sun&#39;'>"));
+    // Both quotes in the attribute; a title without a blank cut before its last letter.
+    EXPECT_EQ(SendungKurztextHTML(QString(197, u'g'), {}, false, QString(10, u'o'), false),
+              QString(197, u'g') + QStringLiteral(",") + kDreiPunkte + QStringLiteral("&#39;") + QString(10, u'o') +
+                  QStringLiteral("&#39;'>"));
+    EXPECT_EQ(SendungKurztextHTML(QString(186, u'g'), {}, false, QString(12, u'o'), false),
+              QString(186, u'g') + QStringLiteral(", '") + QString(11, u'o') + kDreiPunkte + QStringLiteral("o&#39;'>"));
 }
 
 TextListe Woerter(std::initializer_list<const char*> w)
