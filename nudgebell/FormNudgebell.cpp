@@ -224,6 +224,9 @@ int FormNudgebell::Programm(const QStringList& argumente, const std::function<vo
         if (!form.m_beendet)
             form.TermineSichern(false);
     });
+    // Said once the event loop runs, with every way out already kept, and without waiting
+    // for OK: reminders, the window and the session's end go on while it stands.
+    QTimer::singleShot(0, &form, [&form] { form.OhneInfobereichHinweisen(); });
     return QApplication::exec();
 }
 
@@ -258,11 +261,11 @@ bool FormNudgebell::OhneInfobereichHinweisen()
     if (vorhanden || m_ohneInfobereichGemeldet)
         return false;
     m_ohneInfobereichGemeldet = true;
-    Plattform::MsgBox(QStringLiteral("Der Infobereich der Taskleiste ist auf diesem Desktop nicht verfügbar, daher erscheint "
-                                     "das Glockensymbol des Weckoras dort nicht.\r\n"
-                                     "Der Weckora läuft trotzdem: Ihre Erinnerungen und Termine erscheinen weiterhin als "
-                                     "Fenster."),
-                      Box::Information | Box::OKOnly, QStringLiteral("Weckora"));
+    Plattform::Hinweis(QStringLiteral("Der Infobereich der Taskleiste ist auf diesem Desktop nicht verfügbar, daher erscheint "
+                                      "das Glockensymbol des Weckoras dort nicht.\r\n"
+                                      "Der Weckora läuft trotzdem: Ihre Erinnerungen und Termine erscheinen weiterhin als "
+                                      "Fenster."),
+                       Box::Information | Box::OKOnly, QStringLiteral("Weckora"));
     return true;
 }
 
@@ -452,8 +455,6 @@ bool FormNudgebell::Form_Load()
         });
     }
     Tray->show();
-    // Said after the start, so the reminders already run while the box is open.
-    QTimer::singleShot(0, this, [this] { OhneInfobereichHinweisen(); });
     DoEvents();
     if (!Schalter(QStringLiteral("/m")))
         show();

@@ -56,35 +56,42 @@ public:
     }
 };
 
+// The box with its icon, title and buttons; the buttons in the order of the results.
+void BoxEinrichten(QMessageBox& box, const QString& text, int stil, const QString& titel, std::vector<QPushButton*>& knoepfe)
+{
+    box.setWindowTitle(titel.isEmpty() ? QCoreApplication::applicationName() : titel);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    switch (stil & 0x70) {
+    case Box::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Box::Question: box.setIcon(QMessageBox::Question); break;
+    case Box::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Box::Information: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    if (stil & (Box::SystemModal | Box::SetForeground))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    const auto ergebnisse = Ergebnisse(stil);
+    for (int e : ergebnisse) {
+        const QMessageBox::ButtonRole rolle =
+            (e == Box::Cancel || e == Box::No) ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+        knoepfe.push_back(box.addButton(Beschriftung(e), rolle));
+    }
+    const size_t standard = static_cast<size_t>((stil >> 8) & 3);
+    box.setDefaultButton(knoepfe[std::min(standard, knoepfe.size() - 1)]);
+    for (size_t i = 0; i < ergebnisse.size(); ++i)
+        if (ergebnisse[i] == Box::Cancel || (ergebnisse.size() == 1))
+            box.setEscapeButton(knoepfe[i]);
+}
+
 class QtPrompter : public Prompter {
 public:
     int Nachricht(const QString& text, int stil, const QString& titel) override
     {
         QMessageBox box;
-        box.setWindowTitle(titel.isEmpty() ? QCoreApplication::applicationName() : titel);
-        box.setTextFormat(Qt::PlainText);
-        box.setText(text);
-        switch (stil & 0x70) {
-        case Box::Critical: box.setIcon(QMessageBox::Critical); break;
-        case Box::Question: box.setIcon(QMessageBox::Question); break;
-        case Box::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case Box::Information: box.setIcon(QMessageBox::Information); break;
-        default: break;
-        }
-        if (stil & (Box::SystemModal | Box::SetForeground))
-            box.setWindowFlag(Qt::WindowStaysOnTopHint);
-        const auto ergebnisse = Ergebnisse(stil);
         std::vector<QPushButton*> knoepfe;
-        for (int e : ergebnisse) {
-            const QMessageBox::ButtonRole rolle =
-                (e == Box::Cancel || e == Box::No) ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
-            knoepfe.push_back(box.addButton(Beschriftung(e), rolle));
-        }
-        const size_t standard = static_cast<size_t>((stil >> 8) & 3);
-        box.setDefaultButton(knoepfe[std::min(standard, knoepfe.size() - 1)]);
-        for (size_t i = 0; i < ergebnisse.size(); ++i)
-            if (ergebnisse[i] == Box::Cancel || (ergebnisse.size() == 1))
-                box.setEscapeButton(knoepfe[i]);
+        BoxEinrichten(box, text, stil, titel, knoepfe);
+        const auto ergebnisse = Ergebnisse(stil);
         box.exec();
         for (size_t i = 0; i < knoepfe.size(); ++i)
             if (box.clickedButton() == knoepfe[i])
@@ -101,6 +108,18 @@ public:
                                                    frage, QLineEdit::Normal, vorgabe, &ok);
         return ok ? text : QString();
     }
+
+    void Hinweis(const QString& text, int stil, const QString& titel) override
+    {
+        auto* box = new QMessageBox;
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        std::vector<QPushButton*> knoepfe;
+        BoxEinrichten(*box, text, stil & ~7, titel, knoepfe);
+        // It goes with the program, like the program's own windows.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, box, &QWidget::close);
+        box->show();
+    }
 };
 
 // Qt dialogs while a user can see them; the hidden-run flag can change during the run,
@@ -115,6 +134,7 @@ public:
     {
         return Waehlen().Eingabe(frage, titel, vorgabe);
     }
+    void Hinweis(const QString& text, int stil, const QString& titel) override { Waehlen().Hinweis(text, stil, titel); }
 
 private:
     Prompter& Waehlen()
@@ -187,4 +207,6 @@ QString InputBox(const QString& frage, const QString& titel, const QString& vorg
 {
     return AktuellerPrompter().Eingabe(frage, titel, vorgabe);
 }
+
+void Hinweis(const QString& text, int stil, const QString& titel) { AktuellerPrompter().Hinweis(text, stil, titel); }
 }

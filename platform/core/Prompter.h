@@ -24,6 +24,9 @@ public:
     virtual int Nachricht(const QString& text, int stil, const QString& titel) = 0;
     // Returns the typed text; an empty text on cancel.
     virtual QString Eingabe(const QString& frage, const QString& titel, const QString& vorgabe) = 0;
+    // A note with only OK that holds nothing up: the program goes on while it stands. Where
+    // no window shows it (a script, a run without a user) it is a message box.
+    virtual void Hinweis(const QString& text, int stil, const QString& titel) { Nachricht(text, stil & ~7, titel); }
 };
 
 // Answers from a queue; records every box it was asked. An empty queue answers with
@@ -50,6 +53,8 @@ int StandardAntwort(int stil);
 int FensterloseAntwort(int stil);
 int MsgBox(const QString& text, int stil = Box::OKOnly, const QString& titel = {});
 QString InputBox(const QString& frage, const QString& titel = {}, const QString& vorgabe = {});
+// The note of Prompter::Hinweis; returns at once where a window shows it.
+void Hinweis(const QString& text, int stil = Box::Information, const QString& titel = {});
 // Installs a prompter (tests); nullptr returns to the default (Qt dialogs while a user
 // can see them, else the windowless answers of OhneBenutzer.h, written to the log).
 void PrompterSetzen(std::shared_ptr<Prompter> p);

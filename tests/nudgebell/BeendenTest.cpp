@@ -1,9 +1,11 @@
 // Every way out of the running program keeps a short-time alarm set just before: the
 // program runs as its own process, and the alarm is read back from the settings file.
 #include "NudgebellHilfen.h"
+#include "platform/core/XFenster.h"
 #include "platform/ipc/Open.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <csignal>
@@ -161,6 +163,96 @@ TEST_F(BeendenTest, TheEndOfTheDisplayOrTheSessionKeepsAShortTimeAlarm)
     }
 }
 
+
+// A desktop without a tray: the program's notice stands unanswered, as at a log-on start with
+// nobody there. The start runs to its end behind it: an appointment comes on time, and a
+// signal or the X server's end saves the appointments and ends by an exit code.
+TEST_F(BeendenTest, WithoutATrayTheUnansweredNoticeHoldsNothingUp)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "Xvfb oder xdotool fehlt";
+    using namespace ModulEinstellungsarray;
+    SetEinstellung(Slot::DBDatei, Variant(daten.Pfad()));
+    SetEinstellung(Slot::ProgrammHyperlinksPath, Variant(daten.Ordner() + QLatin1Char('/')));
+    const QByteArray alteAnzeige = qgetenv("DISPLAY");
+    struct Weg {
+        const char* name;
+        int signal;  // 0: the X server ends
+        int exitCode;
+        bool termin;  // waits for the appointment first
+    };
+    for (const Weg& w : {Weg{"SIGTERM", SIGTERM, 0, true}, Weg{"SIGHUP", SIGHUP, 0, false}, Weg{"the X server ends", 0, 1, false}}) {
+        SCOPED_TRACE(w.name);
+        // One appointment due in a few seconds, and one of yesterday that the start's upkeep
+        // removes: only a save makes the count one.
+        const double jetzt = Plattform::AusQDateTime(QDateTime::currentDateTime());
+        ModulNudgebell::colTermine.Clear();
+        ModulNudgebell::colTermine.Add(Termin(jetzt + 8.0 / 86400, QStringLiteral("Zahnarzt")));
+        ModulNudgebell::colTermine.Add(Termin(jetzt - 1, QStringLiteral("Gestern"), 0, false));
+        ModulTermine::TermineSpeichern();
+        ASSERT_EQ(GetEinstellung(Slot::AnzahlTermine).ToLong(), 2);
+
+        QProcess xvfb;
+        xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                                            QStringLiteral("tcp")});
+        QByteArray nummer;
+        while (!nummer.contains('\n') && xvfb.waitForReadyRead(30000))
+            nummer += xvfb.readAllStandardOutput();
+        ASSERT_TRUE(nummer.contains('\n')) << "Xvfb meldet keine Anzeige";
+        const QByteArray anzeige = ':' + nummer.trimmed();
+        qputenv("DISPLAY", anzeige);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.remove(QStringLiteral("SESSION_MANAGER"));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(QUINTARO_NUDGEBELL), {QStringLiteral("/m")});
+        ASSERT_TRUE(p.waitForStarted(10000));
+        const auto sichtbar = [](const char* titel, int frist) {
+            return !Plattform::XFensterSuchen({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                               QString::fromLatin1(titel)},
+                                              frist)
+                        .isEmpty();
+        };
+        // The notice on the screen is the sign that the start has run.
+        QDeadlineTimer frist(60000);
+        bool hinweis = false;
+        while (!hinweis && !frist.hasExpired() && p.state() == QProcess::Running)
+            hinweis = sichtbar("^Weckora$", 5000);
+        EXPECT_TRUE(hinweis) << "no notice on the screen";
+        if (hinweis && w.termin) {
+            bool termin = false;
+            QDeadlineTimer terminFrist(60000);
+            while (!termin && !terminFrist.hasExpired())
+                termin = sichtbar("^Termin$", 5000);
+            EXPECT_TRUE(termin) << "the appointment did not come while the notice stood";
+            EXPECT_TRUE(sichtbar("^Weckora$", 5000)) << "the notice went away";
+        }
+        if (w.signal)
+            ::kill(pid_t(p.processId()), w.signal);
+        else
+            xvfb.terminate();
+        const bool beendet = p.waitForFinished(30000);
+        if (!beendet)
+            p.kill();
+        xvfb.terminate();
+        xvfb.waitForFinished(30000);
+        ASSERT_TRUE(beendet) << "still running";
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << p.readAllStandardError().toStdString();
+        EXPECT_EQ(p.exitCode(), w.exitCode);
+        // Saved: yesterday's is gone, today's is kept (raised or not).
+        const long anzahl = GetEinstellung(Slot::AnzahlTermine).ToLong();
+        QStringList texte;
+        for (long i = 1; i <= anzahl; ++i)
+            texte << GetEinstellung(Slot::Termine)(2, int(i)).ToString();
+        EXPECT_EQ(texte, QStringList{QStringLiteral("Zahnarzt")}) << "the appointments were not saved";
+    }
+    qputenv("DISPLAY", alteAnzeige);
+    if (alteAnzeige.isEmpty())
+        qunsetenv("DISPLAY");
+}
 }
 
 namespace {
