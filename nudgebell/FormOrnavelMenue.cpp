@@ -469,6 +469,7 @@ void FormOrnavelMenue::PicPaint_MouseMove(int y)
 
 void FormOrnavelMenue::TimerEinblendung_Timer()
 {
+    const ModulMenue::HandlerLaeuft laeuft;
     if (EinblendungsCounter < 0)
         return;
     if (--EinblendungsCounter > 0)
@@ -515,6 +516,7 @@ void FormOrnavelMenue::ActivateParent(FormOrnavelMenue* kind)
 
 void FormOrnavelMenue::PicPaint_MouseUp(Qt::MouseButton knopf, int y, QPoint global)
 {
+    const ModulMenue::HandlerLaeuft laeuft;
     for (int i = 1; i <= MenuePunkte.Count(); ++i) {
         if (MenuePunkte(i)->Y1.IstEmpty())
             continue;
@@ -577,6 +579,7 @@ void FormOrnavelMenue::PictureTagestipp_MouseMove()
 
 void FormOrnavelMenue::PictureTagestipp_MouseUp(Qt::MouseButton knopf)
 {
+    const ModulMenue::HandlerLaeuft laeuft;
     if (knopf == Qt::LeftButton && TagesTippPos != 0)
         if (ModulMenue::Aktionen* a = ModulMenue::AktionenHolen())
             a->SteuertextAnGuidoraUebergeben(QStringLiteral("OpenSendungDBPos=") + QString::number(TagesTippPos));
@@ -612,6 +615,7 @@ void FormOrnavelMenue::MenueMenue_Click()
 
 void FormOrnavelMenue::MenueAnzeigen_Click()
 {
+    const ModulMenue::HandlerLaeuft laeuft;
     if (m_aktuellerPunkt <= 0 || m_aktuellerPunkt > MenuePunkte.Count())
         return;
     const int32_t pos = MenuePunkte(m_aktuellerPunkt)->DBPos;
@@ -623,6 +627,7 @@ void FormOrnavelMenue::MenueAnzeigen_Click()
 
 void FormOrnavelMenue::MenueErinnern_Click()
 {
+    const ModulMenue::HandlerLaeuft laeuft;
     if (m_aktuellerPunkt <= 0 || m_aktuellerPunkt > MenuePunkte.Count())
         return;
     const int32_t pos = MenuePunkte(m_aktuellerPunkt)->DBPos;
@@ -639,6 +644,7 @@ void FormOrnavelMenue::MenueErinnern_Click()
 
 void FormOrnavelMenue::MenueImTVZeigen_Click()
 {
+    const ModulMenue::HandlerLaeuft laeuft;
     namespace S = ModulAufzeichnungsskript;
     if (m_aktuellerPunkt <= 0 || m_aktuellerPunkt > MenuePunkte.Count())
         return;

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QThread>
+#include <utility>
 
 namespace ModulMenue {
 
@@ -26,6 +27,9 @@ QList<QPointer<FormOrnavelMenue>> g_fenster;
 // Counts the builds, fills and unloads of the tree: a fill that lets events run finds out
 // by it that a newer one has taken over its windows.
 unsigned g_stand = 0;
+// Menu windows' handlers running, and the windows unloaded meanwhile.
+int g_handler = 0;
+QList<QPointer<FormOrnavelMenue>> g_entladen;
 
 std::shared_ptr<cMenuePunkt> Befehl(const QString& text, const QString& name)
 {
@@ -282,14 +286,29 @@ void MenuesAusblenden()
 
 void MenuesEntladen()
 {
-    // A menu window's own mouse handler may be what ends the program: the windows go once
-    // that handler has returned, and from now on count as unloaded.
+    // A menu window's own handler may be what ends the program or waits for another one: the
+    // windows go once every such handler has returned, and from now on count as unloaded.
     MenuesAusblenden();
-    for (FormOrnavelMenue* f : MenueFenster())
-        f->deleteLater();
+    for (FormOrnavelMenue* f : MenueFenster()) {
+        if (g_handler > 0)
+            g_entladen << f;
+        else
+            f->deleteLater();
+    }
     g_fenster.clear();
     g_haupt = nullptr;
     ++g_stand;
+}
+
+HandlerLaeuft::HandlerLaeuft() { ++g_handler; }
+
+HandlerLaeuft::~HandlerLaeuft()
+{
+    if (--g_handler > 0)
+        return;
+    for (const QPointer<FormOrnavelMenue>& f : std::exchange(g_entladen, {}))
+        if (f)
+            f->deleteLater();
 }
 
 QString KanalWert(const QString& senderKennung)

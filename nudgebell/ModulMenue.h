@@ -41,6 +41,18 @@ void MenueSendungenSetzen(bool NurAnzeigen);
 void MenuesAusblenden();
 void MenuesEntladen();
 
+// Held by a menu window's handler while it runs. A handler may wait with events running (a
+// hand-over to the main program, a question, a pause), and a deferred deletion posted
+// meanwhile would run inside that wait: windows unloaded while any such handler runs go
+// once the outermost one has returned.
+class HandlerLaeuft {
+public:
+    HandlerLaeuft();
+    ~HandlerLaeuft();
+    HandlerLaeuft(const HandlerLaeuft&) = delete;
+    HandlerLaeuft& operator=(const HandlerLaeuft&) = delete;
+};
+
 // The held daily tip (nullptr: none).
 extern std::shared_ptr<cSendung> Tagestipp;
 // The value "[Kanal]" takes for a channel: its position among the favourites ("00"), or the

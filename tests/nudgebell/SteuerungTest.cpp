@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -17,6 +18,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QApplication>
+#include <QMouseEvent>
+#include "nudgebell/FormOrnavelMenue.h"
 #include <QTreeWidget>
 #include <atomic>
 #include <csignal>
@@ -263,6 +267,81 @@ TEST_F(SteuerungTest, WhileItWaitsForTheMainProgramsServerItsTimersAndLinesRun)
     EXPECT_EQ(eigeneZeilen, QStringList{QStringLiteral("RefreshTVDaten")});
     EXPECT_EQ(angekommen, QStringList{QStringLiteral("Aktivieren")});
     EXPECT_EQ(daten.Prompter().gezeigt.size(), gezeigt) << "no box for a line that arrived";
+}
+
+// A click in the tray menu hands a line to a main program whose server is not up yet; the
+// menu windows are unloaded during that wait, the clicked one too: by a "refreshkonfig", or
+// by the unload that "Beenden" does, picked again meanwhile. That window lives until its
+// handler has returned, and goes then.
+TEST_F(SteuerungTest, AMenuWindowUnloadedWhileItsClickWaitsGoesOnlyAfterTheClick)
+{
+    using namespace ModulEinstellungsarray;
+    SetEinstellung(Slot::DBDatei, Variant(daten.Pfad()));
+    SetEinstellung(Slot::ProgrammHyperlinksPath, Variant(daten.Ordner() + QLatin1Char('/')));
+    Laeufer eigen(ProgrammPath + QStringLiteral("guidora"));
+    ASSERT_EQ(eigen.prozess.state(), QProcess::Running);
+    AppName = QStringLiteral("Velmora Quintaro");
+    FormNudgebell& f = Fenster();
+    FormNudgebell::SchlaeferSetzen({});
+    FormNudgebell::FensterAktivierenSetzen(
+        [&](const QString& titel, const QList<qint64>& prozesse) { return titel == AppName && !prozesse.isEmpty(); });
+    const std::pair<const char*, std::function<void()>> wege[] = {
+        {"refreshkonfig", [&] { f.SteuerzeileEmpfangen(QStringLiteral("refreshkonfig")); }},
+        {"the unload of Beenden", [] { ModulMenue::MenuesEntladen(); }},
+    };
+    for (const auto& [name, entladen] : wege) {
+        SCOPED_TRACE(name);
+        ModulMenue::MenuesEntladen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ModulMenue::MenueAufbauen();
+        const QPointer<FormOrnavelMenue> h = ModulMenue::HauptMenue();
+        h->PaintMenue(0, 0);
+        h->show();
+        int y = -1;
+        for (const auto& p : h->MenuePunkte)
+            if (p->Name == QStringLiteral("MenueGuidoraStarten"))
+                y = int(p->Y1.ToLong()) + 1;
+        ASSERT_GE(y, 0);
+
+        std::unique_ptr<Ipc::OpenServer> guidora;
+        QStringList angekommen;
+        int ticks = 0;
+        bool unloaded = false, geloeschtImWarten = false;
+        QTimer uhr;
+        QObject::connect(&uhr, &QTimer::timeout, [&] {
+            ++ticks;
+            if (ticks == 1) {
+                entladen();
+                unloaded = !ModulMenue::MenueFenster().contains(h.data());
+            } else if (h.isNull()) {
+                geloeschtImWarten = true;
+            }
+            // A few rounds of the wait after the unload, then the main program's server comes up.
+            if (ticks == 6 && !guidora)
+                guidora = std::make_unique<Ipc::OpenServer>(ModulSteuertext::GuidoraDienst(),
+                                                            [&](const QString& zeile) { angekommen << zeile; });
+        });
+        uhr.start(10);
+        // The click as the window gets it, a release on its drawing area, from a running event
+        // loop as in the program.
+        const QPointF stelle(5, y);
+        QMouseEvent los(QEvent::MouseButtonRelease, stelle, h->PicPaint->mapToGlobal(stelle), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+        QEventLoop schleife;
+        QTimer::singleShot(0, &schleife, [&] {
+            QApplication::sendEvent(h->PicPaint, &los);
+            uhr.stop();
+            schleife.quit();
+        });
+        schleife.exec();
+
+        EXPECT_GE(ticks, 6);
+        EXPECT_TRUE(unloaded) << "the menu was not unloaded";
+        EXPECT_FALSE(geloeschtImWarten) << "the clicked window was deleted inside its own handler";
+        EXPECT_EQ(angekommen, QStringList{QStringLiteral("Aktivieren")});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(h.isNull()) << "the unloaded window stayed";
+    }
 }
 
 // The program itself with several senders at once, each sending its lines in turn while the
