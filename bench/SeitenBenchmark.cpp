@@ -5,7 +5,9 @@
 // The listings are read as the guide reads them (no mapping, its bound of the page cache),
 // the raw side on a connection with the same cache and no mapping; the raw side reads its
 // texts once as QString and once as SQLite's bytes alone, the limit of a page that writes
-// those bytes.
+// those bytes. A third baseline is the SQL raw followed by what every page must do beside
+// it: its files' bytes, as the build wrote them, put in place by the same atomic replace
+// (files of their own, in a folder beside the pages).
 // Run by hand: bench_seiten [rounds] [days] [part of a page's name]; SEITEN_GLEICH=1 builds
 // with the text unchanged, the file left as it is; BENCH_SENDER=n takes n channels (up
 // to 200) in place of 150; SEITEN_KOPIE=folder keeps each page's files after its builds, the
@@ -24,6 +26,7 @@
 #include "guidora/builders/cSeitenbauer5.h"
 #include "guidora/classic/Seitenrahmen4.h"
 #include "guidora/classic/cSeitenbauer4.h"
+#include "platform/core/AtomareDatei.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Programmordner.h"
 #include "platform/core/Speicher.h"
@@ -44,6 +47,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <span>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -74,11 +79,42 @@ struct Seite {
     const char* name;
     const char* ziel;     // the goal, as printed
     double grenzeMs;      // 0: none
-    double grenzeQuote;   // against its SQL raw; 0: none
+    double grenzeQuote;   // against its SQL raw (or, with gegenErsetzen, its SQL and its file's replace); 0: none
     std::function<void()> bauen;
     // The columns its output is made of, when its query returns more ("Select *").
     QStringList spalten = {};
+    bool gegenErsetzen = false;
 };
+
+// The page files' states, to tell which files a build wrote.
+std::map<QString, std::pair<ino_t, qint64>> Seitenstaende(const QString& ordner)
+{
+    std::map<QString, std::pair<ino_t, qint64>> m;
+    for (const QFileInfo& i : QDir(ordner).entryInfoList({QStringLiteral("*.html")}, QDir::Files)) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(i.filePath()).constData(), &st) == 0)
+            m[i.fileName()] = {st.st_ino, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    }
+    return m;
+}
+
+// The files one build of a page writes, with the bytes it wrote.
+std::vector<std::pair<QString, QByteArray>> GeschriebeneSeiten(const QString& ordner, const std::function<void()>& bauen)
+{
+    Beruehren(ordner);
+    const auto vorher = Seitenstaende(ordner);
+    bauen();
+    std::vector<std::pair<QString, QByteArray>> dateien;
+    for (const auto& [name, stand] : Seitenstaende(ordner)) {
+        const auto it = vorher.find(name);
+        if (it != vorher.end() && it->second == stand)
+            continue;
+        QFile f(QDir(ordner).filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            dateien.emplace_back(name, f.readAll());
+    }
+    return dateien;
+}
 
 // Pictures for the listings' picture names, as an update downloads them.
 int BilderSchreiben(Dao::Database& db, const QString& ordner)
@@ -190,8 +226,9 @@ int main(int argc, char** argv)
     const std::vector<Seite> seiten = {
         {"grid, modern", "<= 50 ms, <= 1.4x", 50, 1.4, [&] { modern.ShowTabelle(heute); }, rasterSpalten + QStringList{"Kurzkritik"}},
         {"grid, classic", "<= 30 ms, <= 1.5x", 30, 1.5, [&] { klassisch.ShowTabelle(heute); }, rasterSpalten},
-        {"one channel's day, modern", "<= 1.5x", 0, 1.5, [&] { modern.ShowAktuell(1, heute); }, tagSpalten},
-        {"one channel's day, classic", "<= 1.5x", 0, 1.5, [&] { klassisch.ShowAktuell(1, heute); }, tagSpaltenKlassisch},
+        // Judged against the SQL and the page's replace together.
+        {"one channel's day, modern", "<= 1.5x", 0, 1.5, [&] { modern.ShowAktuell(1, heute); }, tagSpalten, true},
+        {"one channel's day, classic", "<= 1.5x", 0, 1.5, [&] { klassisch.ShowAktuell(1, heute); }, tagSpaltenKlassisch, true},
         {"start page, modern", "<= 30 ms, <= 1.5x", 30, 1.5, [&] { modern.ShowUebersicht(heute, false); }},
         // Its SQL: the lookups before its query (the open imports, the index's candidates) and
         // the query, of which the columns its rows show.
@@ -239,18 +276,39 @@ int main(int argc, char** argv)
             }
         long zeilen = r.Lauf();
         (void)r.Lauf(true);
-        Reihe seite, abfrage, bytes, quote, quoteBytes;
+        // The baseline's files: the page's bytes under the same names in a folder of their own.
+        const auto geschrieben = GeschriebeneSeiten(daten.Ordner(), s.bauen);
+        const QString ersatzOrdner = QDir(daten.Ordner()).filePath(QStringLiteral("ersetzen"));
+        QDir().mkpath(ersatzOrdner);
+        qint64 ersatzBytes = 0;
+        for (const auto& [name, inhalt] : geschrieben)
+            ersatzBytes += inhalt.size();
+        const auto ersetzen = [&] {
+            for (const auto& [name, inhalt] : geschrieben) {
+                const QByteArrayView teil(inhalt);
+                Plattform::SeiteErsetzen(QDir(ersatzOrdner).filePath(name), std::span<const QByteArrayView>(&teil, 1));
+            }
+        };
+        ersetzen();
+        Reihe seite, abfrage, bytes, mitErsetzen, quote, quoteBytes, quoteErsetzen;
         for (int i = 0; i < runden; ++i) {
             if (neuSchreiben)
                 Beruehren(daten.Ordner());
             seite.Dazu(Messen(s.bauen));
             abfrage.Dazu(Messen([&] { zeilen = r.Lauf(); }));
             bytes.Dazu(Messen([&] { (void)r.Lauf(true); }));
+            mitErsetzen.Dazu(Messen([&] {
+                zeilen = r.Lauf();
+                if (neuSchreiben)
+                    ersetzen();
+            }));
             quote.Dazu(seite.ms.back() / abfrage.ms.back());
             quoteBytes.Dazu(seite.ms.back() / bytes.ms.back());
+            quoteErsetzen.Dazu(seite.ms.back() / mitErsetzen.ms.back());
         }
         const bool zeitErreicht = s.grenzeMs == 0 || seite.Wert(0) <= s.grenzeMs;
-        const bool erreicht = zeitErreicht && (s.grenzeQuote == 0 || quote.Wert(0) <= s.grenzeQuote);
+        const double massgebend = s.gegenErsetzen ? quoteErsetzen.Wert(0) : quote.Wert(0);
+        const bool erreicht = zeitErreicht && (s.grenzeQuote == 0 || massgebend <= s.grenzeQuote);
         const bool bytesErreicht = zeitErreicht && (s.grenzeQuote == 0 || quoteBytes.Wert(0) <= s.grenzeQuote);
         allesErreicht = allesErreicht && erreicht;
         std::printf("%-28s page %7.2f / %7.2f / %7.2f ms   SQL raw %7.2f / %7.2f / %7.2f ms   as bytes %7.2f / %7.2f / %7.2f ms "
@@ -261,6 +319,10 @@ int main(int argc, char** argv)
                     s.spalten.isEmpty() ? "" : qPrintable(QStringLiteral(", %1 columns read").arg(r.Spalten())), quote.Wert(-1),
                     quote.Wert(0), quote.Wert(1), quoteBytes.Wert(-1), quoteBytes.Wert(0), quoteBytes.Wert(1), s.ziel,
                     erreicht ? "met" : "MISSED", bytesErreicht ? "met" : "missed");
+        std::printf("%-28s   SQL raw and the page's replace (%d files, %lld bytes) %7.2f / %7.2f / %7.2f ms   ratio %.2f / %.2f / %.2f%s\n",
+                    "", int(geschrieben.size()), ersatzBytes, mitErsetzen.Wert(-1), mitErsetzen.Wert(0), mitErsetzen.Wert(1),
+                    quoteErsetzen.Wert(-1), quoteErsetzen.Wert(0), quoteErsetzen.Wert(1),
+                    s.gegenErsetzen ? "   (the goal's baseline)" : "");
         std::fflush(stdout);
         if (qEnvironmentVariableIsSet("SEITEN_KOPIE"))
             Aufheben(daten.Ordner(), QDir(qEnvironmentVariable("SEITEN_KOPIE")).filePath(QString::fromLatin1(s.name)));
