@@ -15,6 +15,18 @@ namespace {
 
 class BeendenTest : public MitWeckora {};
 
+// An X server of its own, as ":<n>": it writes its display number once it takes connections.
+// Empty when it gives none.
+QString EigeneAnzeige(QProcess& xvfb)
+{
+    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                                        QStringLiteral("tcp")});
+    QByteArray nummer;
+    while (!nummer.contains('\n') && xvfb.waitForReadyRead(30000))
+        nummer += xvfb.readAllStandardOutput();
+    return nummer.contains('\n') ? QLatin1Char(':') + QString::fromLatin1(nummer.trimmed()) : QString();
+}
+
 TEST_F(BeendenTest, EveryWayOutKeepsAShortTimeAlarm)
 {
     using namespace ModulEinstellungsarray;
@@ -98,17 +110,12 @@ TEST_F(BeendenTest, TheEndOfTheDisplayOrTheSessionKeepsAShortTimeAlarm)
     for (const Weg& w : {Weg{"the X server ends", false, 1}, Weg{"the session manager ends the session", true, 0}}) {
         SCOPED_TRACE(w.name);
         SetEinstellungen({{Slot::AnzahlTermine, Variant(int32_t(0))}, {Slot::Termine, Variant()}});
-        // An X server of its own: it writes its display number once it takes connections.
         QProcess xvfb;
-        xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                                            QStringLiteral("tcp")});
-        QByteArray nummer;
-        while (!nummer.contains('\n') && xvfb.waitForReadyRead(30000))
-            nummer += xvfb.readAllStandardOutput();
-        ASSERT_TRUE(nummer.contains('\n')) << "Xvfb meldet keine Anzeige";
+        const QString anzeige = EigeneAnzeige(xvfb);
+        ASSERT_FALSE(anzeige.isEmpty()) << "Xvfb meldet keine Anzeige";
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
-        env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(nummer.trimmed()));
+        env.insert(QStringLiteral("DISPLAY"), anzeige);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.remove(QStringLiteral("SESSION_MANAGER"));
         QProcess leiter;
@@ -194,14 +201,9 @@ TEST_F(BeendenTest, WithoutATrayTheUnansweredNoticeHoldsNothingUp)
         ASSERT_EQ(GetEinstellung(Slot::AnzahlTermine).ToLong(), 2);
 
         QProcess xvfb;
-        xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                                            QStringLiteral("tcp")});
-        QByteArray nummer;
-        while (!nummer.contains('\n') && xvfb.waitForReadyRead(30000))
-            nummer += xvfb.readAllStandardOutput();
-        ASSERT_TRUE(nummer.contains('\n')) << "Xvfb meldet keine Anzeige";
-        const QByteArray anzeige = ':' + nummer.trimmed();
-        qputenv("DISPLAY", anzeige);
+        const QString anzeige = EigeneAnzeige(xvfb);
+        ASSERT_FALSE(anzeige.isEmpty()) << "Xvfb meldet keine Anzeige";
+        qputenv("DISPLAY", anzeige.toLatin1());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

@@ -33,7 +33,20 @@ using Befehl = FormNudgebell::Steuerbefehl;
 
 namespace {
 
-class SteuerungTest : public MitWeckora {};
+class SteuerungTest : public MitWeckora {
+protected:
+    // The window with its main program's window there (a stand-in runs as this folder's
+    // guidora), so that a line handed over waits for the main program's server.
+    FormNudgebell& FensterMitGuidora()
+    {
+        AppName = QStringLiteral("Velmora Quintaro");
+        FormNudgebell& f = Fenster();
+        FormNudgebell::SchlaeferSetzen({});
+        FormNudgebell::FensterAktivierenSetzen(
+            [](const QString& titel, const QList<qint64>& prozesse) { return titel == AppName && !prozesse.isEmpty(); });
+        return f;
+    }
+};
 
 TEST(Steuerzeilen, KeywordsByCaseAndPrefix)
 {
@@ -222,11 +235,7 @@ TEST_F(SteuerungTest, WhileItWaitsForTheMainProgramsServerItsTimersAndLinesRun)
 {
     Laeufer eigen(ProgrammPath + QStringLiteral("guidora"));
     ASSERT_EQ(eigen.prozess.state(), QProcess::Running);
-    AppName = QStringLiteral("Velmora Quintaro");
-    FormNudgebell& f = Fenster();
-    FormNudgebell::SchlaeferSetzen({});
-    FormNudgebell::FensterAktivierenSetzen(
-        [&](const QString& titel, const QList<qint64>& prozesse) { return titel == AppName && !prozesse.isEmpty(); });
+    FormNudgebell& f = FensterMitGuidora();
     QStringList eigeneZeilen;
     Ipc::OpenServer nudgebell(QStringLiteral("Nudgebell.Open"), [&](const QString& zeile) {
         eigeneZeilen << zeile;
@@ -280,11 +289,7 @@ TEST_F(SteuerungTest, AMenuWindowUnloadedWhileItsClickWaitsGoesOnlyAfterTheClick
     SetEinstellung(Slot::ProgrammHyperlinksPath, Variant(daten.Ordner() + QLatin1Char('/')));
     Laeufer eigen(ProgrammPath + QStringLiteral("guidora"));
     ASSERT_EQ(eigen.prozess.state(), QProcess::Running);
-    AppName = QStringLiteral("Velmora Quintaro");
-    FormNudgebell& f = Fenster();
-    FormNudgebell::SchlaeferSetzen({});
-    FormNudgebell::FensterAktivierenSetzen(
-        [&](const QString& titel, const QList<qint64>& prozesse) { return titel == AppName && !prozesse.isEmpty(); });
+    FormNudgebell& f = FensterMitGuidora();
     const std::pair<const char*, std::function<void()>> wege[] = {
         {"refreshkonfig", [&] { f.SteuerzeileEmpfangen(QStringLiteral("refreshkonfig")); }},
         {"the unload of Beenden", [] { ModulMenue::MenuesEntladen(); }},
