@@ -20,6 +20,8 @@ public:
     // As FormZipsVerarbeiten::Unzippen.
     bool Unzippen(const QString& strZipDateiname, const QString& strZielOrdner, const QString& strPasswort = {});
     QString Fehlergrund() const { return m_Fehlergrund; }
+    // After a failed Unzippen: the archive was good, but what it holds could not be written.
+    bool NichtGeschrieben() const { return m_cUZ.Ergebnis() == Plattform::UnzipErgebnis::Platte; }
 
 private:
     void PasswortSetzen(const QString& passwort);

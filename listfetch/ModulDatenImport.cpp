@@ -254,10 +254,13 @@ Kanal KanalLesen(const QString& zipDatei, double datumAb, const ImportSender& se
     QuelldateienEntfernen quellen{ordner + sender.SenderDatenNr + QStringLiteral(".tv1"),
                                   ordner + sender.SenderDatenNr + QStringLiteral(".tv2")};
     {
-        // A refused archive says which refusal it was, not that its files are damaged.
+        // A refused archive says which refusal it was, not that its files are damaged; files
+        // that cannot be written (a full disk) are no refusal of the archive.
         Archiventpacker zips;
         if (!zips.Unzippen(zipDatei, ordner, e.Passwort))
-            throw Laufzeitfehler(1, QStringLiteral("Das Archiv wurde abgewiesen: ") + zips.Fehlergrund(), Quelle);
+            throw Laufzeitfehler(1, zips.NichtGeschrieben() ? zips.Fehlergrund()
+                                                            : QStringLiteral("Das Archiv wurde abgewiesen: ") + zips.Fehlergrund(),
+                                 Quelle);
     }
     k.Entpacken = uhr.nsecsElapsed() / 1e9;
     uhr.restart();

@@ -506,13 +506,15 @@ bool Herunterladen(const QString& basis, const QString& wert, int32_t& sollgroes
     }
     for (;;) {
         bool erfolg = false;
+        // Why the last attempt's file could not be stored (a full disk); empty for any other failure.
+        QString speicherfehler;
         // Up to three attempts; after a Yes in the box one more (the counter goes on).
         do {
             ++versuche;
             fortschritt(QStringLiteral("Update %1/%2..").arg(geladen + 1).arg(anzahl));
             QString url = basis + wert;
             erfolg = ModulInternet::DateiHerunterladen(url, ziel, Zustand.DownloadVerfahren, sollgroesse,
-                                                       QString(), QString());
+                                                       QString(), QString(), &speicherfehler);
             if (erfolg) {
                 ++geladen;
                 if (detail)
@@ -532,6 +534,9 @@ bool Herunterladen(const QString& basis, const QString& wert, int32_t& sollgroes
                                             "Programme den Download verhindern. Geben Sie in diesem Fall den Download "
                                             "für die Datei frei.") +
                              kZweiUmbrueche +
+                             (speicherfehler.isEmpty()
+                                  ? QString()
+                                  : ModulInternet::NichtGespeichert(ziel, speicherfehler) + kZweiUmbrueche) +
                              QStringLiteral("Möchten Sie noch einmal versuchen, diese Datei herunterzuladen ?");
         // No is the default, so that a run without a user ends instead of asking for ever.
         if (Plattform::MsgBox(text, Box::Exclamation | Box::YesNo | Box::DefaultButton2,

@@ -152,6 +152,11 @@ bool DateiHerunterladen(QString& URL, const QString& Zieldatei, const QString& V
     return ok;
 }
 
+QString NichtGespeichert(const QString& Zieldatei, const QString& Speicherfehler)
+{
+    return QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden: %2").arg(Zieldatei, Speicherfehler);
+}
+
 bool IstLokalerPfad(const QString& Pfad)
 {
     if (Pfad.mid(1, 2) == u":\\")

@@ -25,6 +25,10 @@ bool GroesseAkzeptiert(int32_t Sollgroesse, qint64 Ist);
 bool DateiHerunterladen(QString& URL, const QString& Zieldatei, const QString& Verfahren, int32_t Sollgroesse,
                         QString Referrer, const QString& Browserkennung, QString* Speicherfehler = nullptr);
 
+// The text for a download that came but could not be stored: "Die Datei „<Zieldatei>“ kann
+// nicht gespeichert werden: " and the reason DateiHerunterladen gave.
+QString NichtGespeichert(const QString& Zieldatei, const QString& Speicherfehler);
+
 // A drive path ("D:\…") or an absolute path of this system.
 bool IstLokalerPfad(const QString& Pfad);
 // The file's text holds "</body>" in any letter case.

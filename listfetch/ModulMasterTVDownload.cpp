@@ -130,6 +130,18 @@ QString ServerHinweis(const QString& basis, const QString& datei)
     return QStringLiteral("\r\nAdresse: ") + basis + datei;
 }
 
+// A file that came but could not be stored names the disk, not the server; empty otherwise.
+QString SpeicherHinweis(const QString& ziel, const QString& speicherfehler)
+{
+    return speicherfehler.isEmpty() ? QString() : QStringLiteral("\r\n") + ModulInternet::NichtGespeichert(ziel, speicherfehler);
+}
+
+// Why a file of the server did not come: the disk where what came could not be stored, else the server.
+QString LadefehlerHinweis(const QString& basis, const QString& datei, const QString& ziel, const QString& speicherfehler)
+{
+    return speicherfehler.isEmpty() ? ServerHinweis(basis, datei) : SpeicherHinweis(ziel, speicherfehler);
+}
+
 std::vector<cSender> SenderlisteLesen(const QString& datei)
 {
     DatenfeldDatei liste;
@@ -279,8 +291,8 @@ public:
 
     // Waits for archive nummer (the earlier ones are done with), the status window's cancel
     // button still answering; false when cancel was pressed meanwhile. Whether it was loaded
-    // as the download says, and when its test found it unusable, why; an error of its
-    // download is raised here, at its turn.
+    // as the download says, and when its test found it unusable or what came could not be
+    // stored, why; an error of its download is raised here, at its turn.
     bool Abholen(size_t nummer, bool& geladen, QString& unbrauchbar)
     {
         std::unique_lock<std::mutex> sperre(m_mutex);
@@ -355,10 +367,14 @@ private:
             std::exception_ptr fehler;
             try {
                 QString url = a.adresse;
-                geladen = ModulInternet::DateiHerunterladen(url, a.ziel, m_verfahren, a.soll, QString(), m_kennung);
+                QString speicherfehler;
+                geladen = ModulInternet::DateiHerunterladen(url, a.ziel, m_verfahren, a.soll, QString(), m_kennung,
+                                                            &speicherfehler);
                 // The test before use, here: an unusable archive gets its reason, a good one none.
                 if (geladen)
                     DownloadDateiPruefen(a.ziel, &grund);
+                else if (!speicherfehler.isEmpty())
+                    grund = ModulInternet::NichtGespeichert(a.ziel, speicherfehler);
             } catch (...) {
                 fehler = std::current_exception();
             }
@@ -656,9 +672,10 @@ void TVDatenHerunterladen(double Starttag, const std::vector<cSender>& Sender)
     const QString basis = MitSchraegstrich(ModulInfDatei::Konfiguration.tvdatenseiteqrtv);
     const QString verzeichnis = ImProgrammordner(QStringLiteral("dirinfo.lst"));
     Status(QStringLiteral("Verzeichnis der TV-Daten wird geladen.."));
-    if (!Laden(basis + QStringLiteral("dirinfo.lst"), verzeichnis) || DownloadDateiPruefen(verzeichnis)) {
+    QString speicherfehler;
+    if (!Laden(basis + QStringLiteral("dirinfo.lst"), verzeichnis, 0, &speicherfehler) || DownloadDateiPruefen(verzeichnis)) {
         Fehlschlag(QStringLiteral("Das Verzeichnis der TV-Daten konnte nicht geladen werden.") +
-                   ServerHinweis(basis, QStringLiteral("dirinfo.lst")));
+                   LadefehlerHinweis(basis, QStringLiteral("dirinfo.lst"), verzeichnis, speicherfehler));
         return;
     }
     const std::vector<Archiveintrag> archive = VerzeichnisLesen(verzeichnis);
@@ -706,7 +723,7 @@ void TVDatenHerunterladen(double Starttag, const std::vector<cSender>& Sender)
                 return;
             }
             const QString& ziel = auftraege[i].ziel;
-            if (!geladen)
+            if (!geladen && grund.isEmpty())
                 grund = QStringLiteral("Der Download ist fehlgeschlagen.") + ServerHinweis(basis, k.archiv->Datei);
             if (!grund.isEmpty()) {
                 ++Zustand.FehlgeschlageneSender;
@@ -738,9 +755,10 @@ void MasterTVDownloadQRTV()
 
     Status(QStringLiteral("Datenindex wird geladen.."));
     const QString index = ImProgrammordner(QStringLiteral("datainfo.txt"));
-    if (!Laden(basis + QStringLiteral("datainfo.txt"), index) || DownloadDateiPruefen(index)) {
+    QString speicherfehler;
+    if (!Laden(basis + QStringLiteral("datainfo.txt"), index, 0, &speicherfehler) || DownloadDateiPruefen(index)) {
         Fehlschlag(QStringLiteral("Der Datenindex des TV-Servers konnte nicht geladen werden.") +
-                   ServerHinweis(basis, QStringLiteral("datainfo.txt")));
+                   LadefehlerHinweis(basis, QStringLiteral("datainfo.txt"), index, speicherfehler));
         return;
     }
     const double starttag = DatenStarttag(index);
@@ -784,8 +802,9 @@ void MasterTVDownloadQRTV()
 
     Status(QStringLiteral("Senderliste wird geladen.."));
     const QString lst = ImProgrammordner(QStringLiteral("sender.lst"));
-    if (!Laden(basis + QStringLiteral("sender.lst"), lst) || DownloadDateiPruefen(lst)) {
-        Fehlschlag(QStringLiteral("Die Senderliste des TV-Servers konnte nicht geladen werden."));
+    if (!Laden(basis + QStringLiteral("sender.lst"), lst, 0, &speicherfehler) || DownloadDateiPruefen(lst)) {
+        Fehlschlag(QStringLiteral("Die Senderliste des TV-Servers konnte nicht geladen werden.") +
+                   SpeicherHinweis(lst, speicherfehler));
         return;
     }
     const std::vector<cSender> sender = SenderlisteLesen(lst);

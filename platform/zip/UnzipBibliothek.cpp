@@ -1,4 +1,5 @@
 #include "platform/zip/UnzipBibliothek.h"
+#include "platform/core/AtomareDatei.h"
 #include "platform/zip/ZipGemeinsam.h"
 
 #include <QDir>
@@ -92,10 +93,44 @@ bool SchonDa(const zip_stat_t& st, const QString& pfad)
     return gelesen == qint64(st.size) && crc == st.crc;
 }
 
+// Makes the folder and the folders above it where missing; 0, or why the first step that
+// fails cannot be made (errno).
+int OrdnerAnlegen(const QString& ordner)
+{
+    const QByteArray pfad = QFile::encodeName(ordner);
+    struct stat st;
+    if (::stat(pfad.constData(), &st) == 0)
+        return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    if (errno != ENOENT)
+        return errno;
+    const QString oben = QFileInfo(ordner).path();
+    if (oben != ordner) {
+        if (const int grund = OrdnerAnlegen(oben))
+            return grund;
+    }
+    if (::mkdir(pfad.constData(), 0777) == 0)
+        return 0;
+    const int grund = errno;
+    // Made meanwhile by another thread or program, or a file there now.
+    if (grund == EEXIST)
+        return ::stat(pfad.constData(), &st) == 0 && S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    return grund;
+}
+
+// "<path>: kann nicht geschrieben werden", with the reason where the system gave one.
+QString Schreibmeldung(const QString& pfad, int grund)
+{
+    QString text = QStringLiteral("%1: kann nicht geschrieben werden").arg(pfad);
+    if (grund)
+        text += QStringLiteral(": ") + Dateifehlergrund(grund);
+    return text;
+}
+
 // Where an entry's data goes. A new file is written unnamed in its folder and linked
 // under its name only once whole: no temporary name per file, and still no reader can
 // take half a file for a whole one. A file already there, or a file system without
-// unnamed files, goes through a temporary file and a rename.
+// unnamed files, goes through a temporary file and a rename. A step that fails keeps
+// its reason (errno) for the message.
 class Zieldatei {
 public:
     explicit Zieldatei(const QString& pfad) : m_pfad(pfad) {}
@@ -117,39 +152,37 @@ public:
         m_ersatz = std::make_unique<QSaveFile>(m_pfad);
         m_ersatz->setDirectWriteFallback(false);
         // Unbuffered, so a full disk fails the write instead of a short file being renamed in.
-        return m_ersatz->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        errno = 0;
+        return m_ersatz->open(QIODevice::WriteOnly | QIODevice::Unbuffered) || Scheitern(errno);
     }
 
     bool Schreiben(const char* daten, qint64 n)
     {
-        if (m_ersatz)
-            return m_ersatz->write(daten, n) == n;
-        while (n > 0) {
-            const ssize_t w = ::write(m_fd, daten, size_t(n));
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w <= 0)
-                return false;
-            daten += w;
-            n -= w;
+        if (m_ersatz) {
+            errno = 0;
+            return m_ersatz->write(daten, n) == n || Scheitern(errno);
         }
-        return true;
+        const int grund = AllesSchreiben(m_fd, QByteArray::fromRawData(daten, n));
+        return !grund || Scheitern(grund);
     }
 
     bool Abschliessen()
     {
-        if (m_ersatz)
-            return m_ersatz->commit();
+        if (m_ersatz) {
+            errno = 0;
+            return m_ersatz->commit() || Scheitern(errno);
+        }
         const QByteArray ziel = QFile::encodeName(m_pfad);
         const QByteArray fdPfad = "/proc/self/fd/" + QByteArray::number(m_fd);
         if (::linkat(AT_FDCWD, fdPfad.constData(), AT_FDCWD, ziel.constData(), AT_SYMLINK_FOLLOW) != 0
             && ::linkat(m_fd, "", AT_FDCWD, ziel.constData(), AT_EMPTY_PATH) != 0)
-            return false;
+            return Scheitern(errno);
         const int fd = m_fd;
         m_fd = -1;
         if (::close(fd) != 0) {
+            const int grund = errno;
             ::unlink(ziel.constData());
-            return false;
+            return Scheitern(grund);
         }
         return true;
     }
@@ -160,9 +193,19 @@ public:
             m_ersatz->cancelWriting();
     }
 
+    // Why the step that failed failed (errno); 0 where the system gave no reason.
+    int Grund() const { return m_grund; }
+
 private:
+    bool Scheitern(int grund)
+    {
+        m_grund = grund;
+        return false;
+    }
+
     QString m_pfad;
     int m_fd = -1;
+    int m_grund = 0;
     std::unique_ptr<QSaveFile> m_ersatz;
 };
 
@@ -202,6 +245,7 @@ private:
     bool passwortBekannt = false;
     bool allesErsetzen = false;
     bool nichtsErsetzen = false;
+    int schreibgrund = 0;  // why the last entry could not be written (errno), for its message
 };
 
 QString Lauf::Zielpfad(const Eintrag& e) const
@@ -281,8 +325,10 @@ Lauf::Lesen Lauf::EintragLesen(const Eintrag& e, const QByteArray& passwort, Zie
         gelesen += uint64_t(n);
         if (gelesen > e.st.size)
             return Lesen::Daten;
-        if (ziel && !ziel->Schreiben(puffer.data(), n))
+        if (ziel && !ziel->Schreiben(puffer.data(), n)) {
+            schreibgrund = ziel->Grund();
             return Lesen::Schreiben;
+        }
     }
     return gelesen == e.st.size ? Lesen::Ok : Lesen::Daten;
 }
@@ -316,14 +362,19 @@ Lauf::Lesen Lauf::EintragVerarbeiten(const Eintrag& e, const QString& zielpfad)
         if (test) {
             ergebnis = EintragLesen(e, passwort, nullptr);
         } else {
-            if (!QDir().mkpath(QFileInfo(zielpfad).path()))
+            schreibgrund = OrdnerAnlegen(QFileInfo(zielpfad).path());
+            if (schreibgrund)
                 return Lesen::Schreiben;
             Zieldatei ziel(zielpfad);
-            if (!ziel.Oeffnen())
+            if (!ziel.Oeffnen()) {
+                schreibgrund = ziel.Grund();
                 return Lesen::Schreiben;
+            }
             ergebnis = EintragLesen(e, passwort, &ziel);
-            if (ergebnis == Lesen::Ok && !ziel.Abschliessen())
+            if (ergebnis == Lesen::Ok && !ziel.Abschliessen()) {
+                schreibgrund = ziel.Grund();
                 ergebnis = Lesen::Schreiben;
+            }
             if (ergebnis != Lesen::Ok)
                 ziel.Verwerfen();
         }
@@ -414,8 +465,12 @@ int Lauf::Ausfuehren(const QStringList& include, const QStringList& exclude)
         }
         const QString zielpfad = Zielpfad(*e);
         if (e->ordner) {
-            if (!opt.ntflag && opt.ndflag && !QDir().mkpath(zielpfad))
-                ++schreibfehler;
+            if (!opt.ntflag && opt.ndflag) {
+                if (const int grund = OrdnerAnlegen(zielpfad)) {
+                    ++schreibfehler;
+                    Meldung(Schreibmeldung(zielpfad, grund), true);
+                }
+            }
             continue;
         }
         if (e->st.size > GroessteEintragsgroesse) {
@@ -431,6 +486,7 @@ int Lauf::Ausfuehren(const QStringList& include, const QStringList& exclude)
                     continue;
                 if (vorhanden.isDir()) {
                     ++schreibfehler;
+                    Meldung(Schreibmeldung(zielpfad, EISDIR), true);
                     continue;
                 }
                 if (!opt.noflag && !allesErsetzen) {
@@ -478,7 +534,7 @@ int Lauf::Ausfuehren(const QStringList& include, const QStringList& exclude)
             break;
         case Lesen::Schreiben:
             ++schreibfehler;
-            Meldung(QStringLiteral("%1: kann nicht geschrieben werden").arg(zielpfad), true);
+            Meldung(Schreibmeldung(zielpfad, schreibgrund), true);
             break;
         }
     }

@@ -6,33 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QHash>
 #include <QThread>
 #include <iostream>
 
 namespace {
 
 using namespace E2e;
-
-// Each channel's broadcasts without their numbers, and the range of their numbers.
-struct Stand {
-    QHash<QString, QStringList> inhalt;
-    QHash<QString, std::pair<qint64, qint64>> nummern;
-};
-
-Stand StandLesen(const Datei& db)
-{
-    Stand s;
-    for (const QString& z : db.Zeilen("Select SenderKennung, Beginn, Titel, SendungID, Dauer From Sendungen "
-                                      "Order by SenderKennung, Beginn, SendungID"))
-        s.inhalt[z.section(u'\t', 0, 0)] << z.section(u'\t', 1);
-    for (const QString& z : db.Zeilen("Select SenderKennung, Min(Pos), Max(Pos) From Sendungen Group by SenderKennung")) {
-        const QStringList t = z.split(u'\t');
-        if (t.size() == 3)
-            s.nummern[t[0]] = {t[1].toLongLong(), t[2].toLongLong()};
-    }
-    return s;
-}
 
 // The text index against the rows: FTS5's own check always; unless the notes of an unfinished
 // run tell the search not to trust it (row 0 of SendungenSucheOffen), each broadcast's texts in

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -148,6 +149,27 @@ public:
 private:
     sqlite3* m_db = nullptr;
 };
+
+// Each channel's broadcasts without their numbers, and the range of their numbers: after an
+// import that went through, a channel's numbers are all above those it had before.
+struct Stand {
+    QHash<QString, QStringList> inhalt;
+    QHash<QString, std::pair<qint64, qint64>> nummern;
+};
+
+inline Stand StandLesen(const Datei& db)
+{
+    Stand s;
+    for (const QString& z : db.Zeilen("Select SenderKennung, Beginn, Titel, SendungID, Dauer From Sendungen "
+                                      "Order by SenderKennung, Beginn, SendungID"))
+        s.inhalt[z.section(u'\t', 0, 0)] << z.section(u'\t', 1);
+    for (const QString& z : db.Zeilen("Select SenderKennung, Min(Pos), Max(Pos) From Sendungen Group by SenderKennung")) {
+        const QStringList t = z.split(u'\t');
+        if (t.size() == 3)
+            s.nummern[t[0]] = {t[1].toLongLong(), t[2].toLongLong()};
+    }
+    return s;
+}
 
 // Demo listings on the local server and a program folder prepared for them.
 class Demoumgebung {

@@ -1,16 +1,17 @@
-// A file-size limit (ulimit -f) makes the programs' writes fail and go through their failure
-// messages, instead of SIGXFSZ ending them without a word.
+// A file-size limit (ulimit -f) or a full disk makes the programs' writes fail and go through
+// their failure messages, instead of SIGXFSZ ending them without a word.
 #include "E2eHilfen.h"
+#include "VollerDatentraeger.h"
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
 #include <iostream>
 #include <optional>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -65,23 +66,6 @@ TEST(Schreibgrenze, ProgrammeMeldenDieGrenzeUndEndenMitFehler)
     const Ergebnis weiter = u.Aktualisieren();
     EXPECT_EQ(weiter.code, 0) << weiter.ausgabe.toStdString();
 }
-
-// A small tmpfs of its own, unmounted again whatever the test does.
-struct KleinesDateisystem {
-    QTemporaryDir ort;
-    bool eingehaengt = false;
-    explicit KleinesDateisystem(qint64 kilobyte)
-    {
-        const QByteArray optionen = "size=" + QByteArray::number(kilobyte) + "k";
-        eingehaengt = ort.isValid() && ::mount("tmpfs", QFile::encodeName(ort.path()).constData(), "tmpfs", 0,
-                                               optionen.constData()) == 0;
-    }
-    ~KleinesDateisystem()
-    {
-        if (eingehaengt && ::umount(QFile::encodeName(ort.path()).constData()) != 0)
-            ::umount2(QFile::encodeName(ort.path()).constData(), MNT_DETACH);
-    }
-};
 
 qint64 Ordnergroesse(const QString& ordner)
 {
@@ -175,6 +159,140 @@ TEST(Schreibgrenze, ASettingsFileThatCannotBeStoredIsNamedSo)
             Datei db(ordner + QStringLiteral("/tvdaten.mdb"));
             EXPECT_EQ(db.Wert("Select count(*) From Keywords Where Keyword='gross'"), QStringLiteral("1"));
         }
+    }
+}
+
+QByteArray Inhalt(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
+}
+
+// The listings update on a folder with little room left: a signed update.inf brings a pinned
+// velmora.cfg of 3 MB, and the channels' archives, their unpacking and the database fill the
+// rest. The line of every channel that failed names the disk, whether the disk filled while
+// its archive was stored, while it was unpacked or while the database took it, and so does
+// the download line's box; none names the server, the archive or other programs alone.
+// Nothing is lost: velmora.cfg as it was, each channel its old or its new listings whole, and
+// the next run with room applies the settings file and imports every channel.
+TEST(Schreibgrenze, AFullDiskInTheListingsUpdateIsNamedAsSuch)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "Der volle Datenträger wird nur als root geprüft (ein kleines tmpfs wird eingehängt).";
+    Demoumgebung u;
+    const QString fehler = u.Vorbereiten({QStringLiteral("--sender"), QStringLiteral("50"), QStringLiteral("--tage"),
+                                          QStringLiteral("2"), QStringLiteral("--seed"), QStringLiteral("3"),
+                                          QStringLiteral("--ohne-bilder")});
+    ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    const Ergebnis erster = u.Aktualisieren();
+    ASSERT_EQ(erster.code, 0) << erster.ausgabe.toStdString();
+    const Stand alt = StandLesen(Datei(u.mdb));
+    ASSERT_EQ(alt.inhalt.size(), 50);
+
+    // The maker's velmora.cfg with 3 MB of comment lines, pinned in a signed update.inf.
+    const Macherschluessel schluessel = MacherschluesselMachen(u.tmp.path());
+    ASSERT_FALSE(schluessel.oeffentlich.isEmpty()) << schluessel.fehler.toStdString();
+    const QByteArray cfgAlt = Inhalt(u.programmordner + QStringLiteral("/velmora.cfg"));
+    QByteArray cfgNeu = cfgAlt;
+    while (cfgNeu.size() < 3 * 1024 * 1024)
+        cfgNeu += "' " + QByteArray(200, 'v') + "\r\n";
+    const QString einstellungen = u.demo + QStringLiteral("/einstellungen/530/");
+    {
+        QFile f(einstellungen + QStringLiteral("velmora.cfg"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(cfgNeu), cfgNeu.size());
+        QFile inf(einstellungen + QStringLiteral("update.inf"));
+        ASSERT_TRUE(inf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        inf.write("datum=31.12.2030\r\nnaechstedateisha256=" +
+                  QCryptographicHash::hash(cfgNeu, QCryptographicHash::Sha256).toHex() + "\r\ndownload=velmora.cfg\r\n");
+    }
+    ASSERT_EQ(Starten(QStringLiteral("updatesign"), {QStringLiteral("sign-inf"), schluessel.privat,
+                                                     einstellungen + QStringLiteral("update.inf"),
+                                                     QStringLiteral("einstellungen")})
+                  .code,
+              0);
+    const auto lauf = [&](const QString& ordner, const QStringList& schalter) {
+        QProcess p;
+        QProcessEnvironment env = Umgebung(ordner);
+        env.insert(QStringLiteral("QUINTARO_UPDATESCHLUESSEL"), schluessel.oeffentlich);
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(Bin + QStringLiteral("/listfetch"), schalter);
+        if (!p.waitForFinished(120000)) {
+            p.kill();
+            p.waitForFinished();
+            return Ergebnis{-1, QStringLiteral("Zeit überschritten")};
+        }
+        return Ergebnis{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
+    };
+    const QString platte = QStringLiteral("Nicht genügend Speicherplatz auf dem Datenträger.");
+    const qint64 belegt = Ordnergroesse(u.programmordner) / 1024;
+    // Room for some channels (the disk fills during the imports), and for none (it is full
+    // from the first archives on).
+    for (const qint64 frei : {1564, 400}) {
+        SCOPED_TRACE(std::to_string(frei) + " KB frei");
+        KleinesDateisystem fs(belegt + frei);
+        ASSERT_TRUE(fs.eingehaengt) << std::strerror(errno);
+        const QString ordner = fs.ort.filePath(QStringLiteral("ordner"));
+        ASSERT_TRUE(OrdnerKopieren(u.programmordner, ordner));
+        const Ergebnis e = lauf(ordner, {QStringLiteral("/hidden"), QStringLiteral("/service")});
+        EXPECT_EQ(e.code, 1) << e.ausgabe.toStdString();
+
+        const QStringList zeilen = e.ausgabe.split(u'\n');
+        QStringList kanaele;
+        int beimLaden = 0, beimEntpacken = 0;
+        for (const QString& z : zeilen) {
+            if (!z.contains(QStringLiteral("Die TV-Daten für ")))
+                continue;
+            kanaele << z;
+            EXPECT_TRUE(z.contains(platte)) << z.toStdString();
+            beimLaden += z.contains(QStringLiteral("konnten nicht geladen werden"));
+            beimEntpacken += z.contains(QStringLiteral("Die entpackten Dateien können nicht geschrieben werden."));
+        }
+        EXPECT_FALSE(e.ausgabe.contains(QStringLiteral("Der Download ist fehlgeschlagen."))) << e.ausgabe.toStdString();
+        EXPECT_FALSE(e.ausgabe.contains(QStringLiteral("abgewiesen"))) << e.ausgabe.toStdString();
+        EXPECT_FALSE(e.ausgabe.contains(QStringLiteral("Signatur"))) << e.ausgabe.toStdString();
+        std::cout << kanaele.size() << " Sender nicht aktualisiert: " << beimLaden << " beim Speichern des Archivs, "
+                  << beimEntpacken << " beim Entpacken, " << kanaele.size() - beimLaden - beimEntpacken
+                  << " in der Datenbank" << std::endl;
+        const QString box = zeilen.filter(QStringLiteral("Probleme beim Download: ")).value(0);
+        EXPECT_TRUE(box.contains(QStringLiteral("Die Datei \"%1einstellungen/530/velmora.cfg\" kann nicht heruntergeladen "
+                                                "werden.")
+                                     .arg(u.server->Adresse())))
+            << e.ausgabe.toStdString();
+        EXPECT_TRUE(box.contains(QStringLiteral("Die Datei „%1/update_velmora.cfg“ kann nicht gespeichert werden: %2")
+                                     .arg(ordner, platte)))
+            << box.toStdString();
+
+        // Nothing lost, and each line stands for a channel that kept its old listings.
+        EXPECT_EQ(Inhalt(ordner + QStringLiteral("/velmora.cfg")), cfgAlt);
+        Stand s;
+        {
+            Datei db(ordner + QStringLiteral("/tvdaten.mdb"));
+            EXPECT_EQ(db.Wert("PRAGMA integrity_check"), QStringLiteral("ok"));
+            s = StandLesen(db);
+        }
+        EXPECT_EQ(s.inhalt, alt.inhalt) << "each channel holds its old or its new broadcasts, whole";
+        int unveraendert = 0;
+        for (auto it = alt.nummern.cbegin(); it != alt.nummern.cend(); ++it) {
+            const auto n = s.nummern.value(it.key());
+            const bool neu = n.first > it->second, keine = n.second <= it->second;
+            EXPECT_TRUE(neu || keine) << it.key().toStdString() << " holds old and new rows at once";
+            unveraendert += keine;
+        }
+        EXPECT_GT(unveraendert, 0) << "the disk did not fill";
+        EXPECT_EQ(kanaele.size(), unveraendert) << e.ausgabe.toStdString();
+
+        // With room again, the settings file and every channel come.
+        const QString weiter = u.tmp.filePath(QStringLiteral("weiter%1").arg(frei));
+        ASSERT_TRUE(OrdnerKopieren(ordner, weiter));
+        const Ergebnis danach = lauf(weiter, {QStringLiteral("/hidden")});
+        EXPECT_EQ(danach.code, 0) << danach.ausgabe.toStdString();
+        EXPECT_TRUE(Inhalt(weiter + QStringLiteral("/velmora.cfg")) == cfgNeu) << "the settings file was taken as done";
+        const Stand n = StandLesen(Datei(weiter + QStringLiteral("/tvdaten.mdb")));
+        EXPECT_EQ(n.inhalt, alt.inhalt);
+        for (auto it = alt.nummern.cbegin(); it != alt.nummern.cend(); ++it)
+            EXPECT_GT(n.nummern.value(it.key()).first, s.nummern.value(it.key()).second) << it.key().toStdString();
     }
 }
 

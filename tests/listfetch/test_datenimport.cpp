@@ -421,6 +421,7 @@ TEST_F(Datenimport, DamagedOrMissingFilesLeaveTheDatabaseUnchanged)
         QString passwort;
         QString meldung;   // the start of the description
         QString zip;       // an archive of its own instead of the fixture's
+        QString ordner = {};  // a folder made where this file is unpacked
     } faelle[] = {
         {"header not numeric", "abcdefghij0000000043", kPasswort, korrupt, {}},
         {"array cut short", QByteArray("         1        43\x0C\x20", 22), kPasswort, korrupt, {}},
@@ -432,12 +433,20 @@ TEST_F(Datenimport, DamagedOrMissingFilesLeaveTheDatabaseUnchanged)
         {"damaged file", {}, kPasswort,
          QStringLiteral("Das Archiv wurde abgewiesen: Die Archivdatei ist beschädigt oder kein Zip-Archiv."),
          P("kaputt.zip")},
+        // A file that cannot be written is no refusal of the archive, and says why.
+        {"file not writable", {}, kPasswort,
+         "Die entpackten Dateien können nicht geschrieben werden. (" + P("Temp/Download/007.tv2") +
+             ": kann nicht geschrieben werden: An dieser Stelle liegt ein Ordner.)",
+         {}, P("Temp/Download/007.tv2/belegt")},
     };
     ASSERT_TRUE(ZipTest::Archiv(P("boese.zip"), {{"007.tv1", "x"}, {"../007.tv2", "x"}}, kPasswort.toLatin1()));
     ZipTest::Schreiben(P("kaputt.zip"), "PK\x03\x04 kein Archiv");
     for (const Fall& f : faelle) {
         e.Passwort = f.passwort;
         const QString zip = f.zip.isEmpty() ? Archiv({{1, "ARD", Am(10, 20), "A1"}}, f.roh) : f.zip;
+        if (!f.ordner.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(f.ordner));
+        }
         try {
             Import(zip, Am(10, 0));
             ADD_FAILURE() << f.name << ": no error";
@@ -447,6 +456,8 @@ TEST_F(Datenimport, DamagedOrMissingFilesLeaveTheDatabaseUnchanged)
         }
         EXPECT_EQ(Inhalt(), vorher) << f.name;
         EXPECT_FALSE(TabelleDa("SendungenNeu")) << f.name;
+        if (!f.ordner.isEmpty())
+            QDir(QFileInfo(f.ordner).path()).removeRecursively();
     }
     // A value its column cannot take fails inside the transaction.
     e.Passwort = kPasswort;

@@ -1,6 +1,7 @@
 #include <QDeadlineTimer>
 #include "Testserver.h"
 #include "Umgebungswert.h"
+#include "VollerDatentraeger.h"
 #include "ZipTesthilfen.h"
 #include "listfetch/FormFehler.h"
 #include "listfetch/ModulBrowserkennung.h"
@@ -41,6 +42,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 using ModulZustand::Zustand;
 using ZipTest::Lesen;
@@ -305,7 +307,8 @@ TEST_F(Start, FailuresGiveANonZeroExitCode)
 }
 
 // A channel that cannot be loaded says why: the download, the archive and the password it
-// needs (here: a file where the folder of the password's file belongs), the server's page.
+// needs (here: a file where the folder of the password's file belongs), the server's page,
+// and an archive that came but could not be stored (here a file-size limit, as a full disk).
 TEST_F(Start, AChannelThatCannotBeLoadedSaysWhy)
 {
     Testserver server;
@@ -313,11 +316,14 @@ TEST_F(Start, AChannelThatCannotBeLoadedSaysWhy)
     ASSERT_TRUE(ZipTest::Archiv(archiv, {{"b.tv1", "daten"}}, "geheim"));
     const QByteArray zip = Lesen(archiv);
     const QByteArray seite = "<html>Error 404</html>";
+    const QByteArray gross = "PK" + QByteArray(96 * 1024, 'z');
     server.antworten["/daten/dirinfo.lst"] = {200, "Art;Datei;Groesse;DatenNr;Von;Bis\r\nTV;tv/A_1.zip;6;A;1;2\r\n"
                                                    "TV;tv/B_1.zip;" + QByteArray::number(zip.size()) + ";B;1;2\r\n"
-                                                   "TV;tv/C_1.zip;" + QByteArray::number(seite.size()) + ";C;1;2\r\n"};
+                                                   "TV;tv/C_1.zip;" + QByteArray::number(seite.size()) + ";C;1;2\r\n"
+                                                   "TV;tv/D_1.zip;" + QByteArray::number(gross.size()) + ";D;1;2\r\n"};
     server.antworten["/daten/tv/B_1.zip"] = {200, zip};
     server.antworten["/daten/tv/C_1.zip"] = {200, seite};
+    server.antworten["/daten/tv/D_1.zip"] = {200, gross};
     ZipTest::Schreiben(tmp.filePath("registry"), "kein Ordner");
     EinstellungenAnlegen();
     ModulFehler::FehlerfensterVerstecken = true;
@@ -325,8 +331,12 @@ TEST_F(Start, AChannelThatCannotBeLoadedSaysWhy)
     QStringList texte;
     ModulMain::UpdatelaufSetzen([&](bool) {
         ModulInfDatei::Konfiguration.tvdatenseiteqrtv = server.Adresse("/daten/");
-        for (const ModulMasterTVDownload::cSender& s : {ModulMasterTVDownload::cSender{"a", "A", "Sender A", ""},
-                                                        {"b", "B", "Sender B", ""}, {"c", "C", "Sender C", ""}}) {
+        for (const ModulMasterTVDownload::cSender& s :
+             {ModulMasterTVDownload::cSender{"a", "A", "Sender A", ""}, {"b", "B", "Sender B", ""},
+              {"c", "C", "Sender C", ""}, {"d", "D", "Sender D", ""}}) {
+            std::optional<Schreibgrenze> grenze;
+            if (s.DatenNr == "D")
+                grenze.emplace(64 * 1024);
             ModulMasterTVDownload::TVDatenHerunterladen(1.0, {s});
             texte << ModulFehler::FehlerText();
         }
@@ -341,9 +351,12 @@ TEST_F(Start, AChannelThatCannotBeLoadedSaysWhy)
           "werden. Das Archivkennwort in „" + tmp.filePath("registry/archiv.key") + "“ ist nicht lesbar: Ein Teil des Pfades "
           "ist kein Ordner.",
           QStringLiteral("Die TV-Daten für Sender C konnten nicht geladen werden.\r\nDer Server lieferte eine Fehlerseite "
-                         "statt der Datei.")})
+                         "statt der Datei."),
+          "Die TV-Daten für Sender D konnten nicht geladen werden.\r\nDie Datei „" + tmp.filePath("Temp/D_1.zip") +
+              "“ kann nicht gespeichert werden: Die Datei wäre größer, als für dieses Programm erlaubt ist."})
         EXPECT_TRUE(text.contains(erwartet)) << text.toStdString() << "\n--- erwartet:\n" << erwartet.toStdString();
-    EXPECT_EQ(Zustand.FehlgeschlageneSender, 3);
+    EXPECT_EQ(text.count("Der Download ist fehlgeschlagen."), 1) << "only the channel whose download failed";
+    EXPECT_EQ(Zustand.FehlgeschlageneSender, 4);
 }
 
 // A listings source that cannot be reached is named, so an installation can be set up.
@@ -369,6 +382,46 @@ TEST_F(Start, AServerThatCannotBeReachedIsNamed)
     ModulMasterTVDownload::TVDatenHerunterladen(1.0, {});
     EXPECT_EQ(ModulFehler::FehlerText(), "Das Verzeichnis der TV-Daten konnte nicht geladen werden.\r\nAdresse: " +
                                              server.Adresse("/fehlt/") + "dirinfo.lst");
+}
+
+// An index file of the server that came but could not be stored (here a file-size limit, as
+// a full disk) names the disk, not the server, and fails the run.
+TEST_F(Start, AnIndexFileThatCannotBeStoredNamesTheDisk)
+{
+    Testserver server;
+    Zustand.ProgrammOrdner = tmp.path() + "/";
+    ModulFehler::FehlerfensterVerstecken = true;
+    ModulInfDatei::Konfiguration.tvdatenseiteqrtv = server.Adresse("/daten/");
+    const QByteArray gross = "20261226\r\n" + QByteArray(96 * 1024, ' ');
+    const struct {
+        QByteArray datei;
+        QString meldung;
+        bool ganzerLauf;  // else the data download step alone
+    } faelle[] = {
+        {"datainfo.txt", "Der Datenindex des TV-Servers konnte nicht geladen werden.", true},
+        {"sender.lst", "Die Senderliste des TV-Servers konnte nicht geladen werden.", true},
+        {"dirinfo.lst", "Das Verzeichnis der TV-Daten konnte nicht geladen werden.", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei.constData());
+        server.antworten.clear();
+        server.antworten["/daten/datainfo.txt"] = {200, "20261226\r\n"};
+        server.antworten["/daten/" + f.datei] = {200, gross};
+        Zustand.LaufFehlgeschlagen = false;
+        ModulFehler::FehlerLoeschen();
+        {
+            Schreibgrenze grenze(64 * 1024);
+            ASSERT_TRUE(grenze.Gesetzt());
+            if (f.ganzerLauf)
+                ModulMasterTVDownload::MasterTVDownloadQRTV();
+            else
+                ModulMasterTVDownload::TVDatenHerunterladen(1.0, {});
+        }
+        EXPECT_EQ(ModulFehler::FehlerText(), f.meldung + "\r\nDie Datei „" + tmp.filePath(f.datei) +
+                                                 "“ kann nicht gespeichert werden: Die Datei wäre größer, als für "
+                                                 "dieses Programm erlaubt ist.");
+        EXPECT_TRUE(Zustand.LaufFehlgeschlagen);
+    }
 }
 
 // A run that is not hidden, on a platform without a display, does not wait for an OK on the

@@ -1,4 +1,5 @@
 #include "Testserver.h"
+#include "VollerDatentraeger.h"
 #include "listfetch/ModulFehler.h"
 #include "listfetch/ModulInfDateiInternet.h"
 #include "listfetch/ModulMain.h"
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <zlib.h>
 
 using ModulZustand::Zustand;
@@ -349,6 +351,52 @@ TEST_F(UpdateInf, NextFileSizeAppliesOnceAndRefusedNamesAreNeverFetched)
     ModulZustand::Zustand.EinstellungsUpdateFehlgeschlagen = false;
     for (const auto& a : server.anfragen)
         EXPECT_FALSE(a.zeile.contains("geheim") || a.zeile.contains("sub")) << a.zeile.constData();
+}
+
+// A download line whose file came but could not be stored (here a file-size limit, as a full
+// disk) names the disk in the box, after the box's own words and before its question; one
+// that fails for the network reads as before. Both ask after three attempts, No stops.
+TEST_F(UpdateInf, AFileThatCannotBeStoredNamesTheDiskInTheBox)
+{
+    server.antworten["/530/gross.dat"] = {200, QByteArray(96 * 1024, 'g')};
+    const QString basis = server.Adresse("/530/");
+    const struct {
+        const char* name;
+        QByteArray datei;
+        rlim_t grenze;  // 0: none
+        QString absatz;  // between the box's own words and its question
+    } faelle[] = {
+        {"the network", "fehlt.dat", 0, {}},
+        {"a file-size limit", "gross.dat", 64 * 1024,
+         "Die Datei „" + P("update_gross.dat") +
+             "“ kann nicht gespeichert werden: Die Datei wäre größer, als für dieses Programm erlaubt ist.\r\n\r\n"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ModulStatus::Abbrechen = false;
+        prompter->gezeigt.clear();
+        prompter->antworten = {Box::No};
+        Schreiben("update.inf", "download=" + f.datei + "\r\n");
+        {
+            std::optional<Schreibgrenze> grenze;
+            if (f.grenze) {
+                ASSERT_TRUE(grenze.emplace(f.grenze).Gesetzt());
+            }
+            QString b = basis;
+            Inf::InfDateiInternetAuslesen(P("update.inf"), b, true);
+        }
+        ASSERT_EQ(prompter->gezeigt.size(), 1u);
+        EXPECT_EQ(prompter->gezeigt[0].titel, "Probleme beim Download");
+        EXPECT_EQ(prompter->gezeigt[0].text,
+                  "Die Datei \"" + basis + QString::fromLatin1(f.datei) +
+                      "\" kann nicht heruntergeladen werden. Prüfen Sie, ob eventuell andere Programme den Download "
+                      "verhindern. Geben Sie in diesem Fall den Download für die Datei frei.\r\n\r\n" +
+                      f.absatz + "Möchten Sie noch einmal versuchen, diese Datei herunterzuladen ?");
+        EXPECT_EQ(Anfragen("/530/" + f.datei), 3);
+        EXPECT_TRUE(ModulStatus::Abbrechen);
+        EXPECT_TRUE(UpdateDateien().isEmpty()) << UpdateDateien().join(' ').toStdString();
+    }
+    ModulZustand::Zustand.EinstellungsUpdateFehlgeschlagen = false;
 }
 
 TEST_F(UpdateInf, ExchangeKeepsBackupsUntilDoneAndPlacesPicturesAndUnpacks)

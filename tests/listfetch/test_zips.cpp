@@ -1,3 +1,5 @@
+#include "TestHilfen.h"
+#include "VollerDatentraeger.h"
 #include "ZipTesthilfen.h"
 #include "listfetch/FormZipsVerarbeiten.h"
 #include "listfetch/cZipEntpacken.h"
@@ -8,7 +10,13 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <optional>
+#include <unistd.h>
 
 using ZipTest::Dateien;
 using ZipTest::Lesen;
@@ -122,17 +130,79 @@ TEST_F(ZipFront, UnusableArchivesFailTestAndExtraction)
 }
 
 // A file of an archive that cannot be written is named in the reason by its path as the
-// system writes it.
-TEST_F(ZipFront, AFileThatCannotBeWrittenIsNamedByItsPath)
+// system writes it, with the reason the system gave: no one can write through a file where
+// its folder goes or over a folder where the file goes, root included; a file-size limit and
+// a full disk stop the file in the middle, a new one or one that replaces an older file. No
+// half file is left, and an older file stays as it was.
+TEST_F(ZipFront, AFileThatCannotBeWrittenIsNamedByItsPathAndWhy)
 {
-    ASSERT_TRUE(ZipTest::Archiv(P("006.zip"), {{"2/006.tv2", "daten"}}, kPasswortAnsi));
-    // A file where its folder goes: no one can write into it, root included.
-    Schreiben(P("Temp/Download/2"), "belegt");
+    // 440 KB of text in the second folder's file: it packs small and fills the small disk.
+    const QByteArray gross = QByteArray("Sendung;Titel;Beginn\r\n").repeated(20000);
+    ASSERT_TRUE(ZipTest::Archiv(P("006.zip"), {{"1/006.tv1", "daten"}, {"2/006.tv2", gross}}, kPasswortAnsi));
+    struct Fall {
+        const char* name;
+        QString grund;
+        std::function<void(const QString& ziel)> vorbereiten;
+        rlim_t grenze;  // 0: none
+        bool kleinesDateisystem;
+        QByteArray alt = {};  // the file there before
+    } const faelle[] = {
+        {"a file where its folder goes", QStringLiteral("Ein Teil des Pfades ist kein Ordner."),
+         [](const QString& ziel) { Schreiben(ziel + "/2", "belegt"); }, 0, false},
+        {"a folder where the file goes", QStringLiteral("An dieser Stelle liegt ein Ordner."),
+         [](const QString& ziel) { QDir().mkpath(ziel + "/2/006.tv2/belegt"); }, 0, false},
+        {"a file-size limit", QStringLiteral("Die Datei wäre größer, als für dieses Programm erlaubt ist."), {},
+         64 * 1024, false},
+        {"a full disk", QStringLiteral("Nicht genügend Speicherplatz auf dem Datenträger."), {}, 0, true},
+        {"a file-size limit over an older file",
+         QStringLiteral("Die Datei wäre größer, als für dieses Programm erlaubt ist."), {}, 64 * 1024, false, "alt"},
+        {"a full disk over an older file", QStringLiteral("Nicht genügend Speicherplatz auf dem Datenträger."), {}, 0,
+         true, "alt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.kleinesDateisystem && ::geteuid() != 0) {
+            std::cout << "Der volle Datenträger wird nur als root geprüft (ein kleines tmpfs wird eingehängt)." << std::endl;
+            continue;
+        }
+        std::optional<KleinesDateisystem> fs;
+        if (f.kleinesDateisystem) {
+            fs.emplace(64);
+            ASSERT_TRUE(fs->eingehaengt) << std::strerror(errno);
+        }
+        const QString ziel = (fs ? fs->ort.path() : P(QStringLiteral("Fall%1").arg(&f - faelle))) + "/Temp/Download";
+        ASSERT_TRUE(QDir().mkpath(ziel));
+        if (f.vorbereiten)
+            f.vorbereiten(ziel);
+        if (!f.alt.isEmpty())
+            Schreiben(ziel + "/2/006.tv2", f.alt);
+        Archiventpacker entpacker;
+        bool entpackt = false;
+        {
+            std::optional<Schreibgrenze> grenze;
+            if (f.grenze) {
+                ASSERT_TRUE(grenze.emplace(f.grenze).Gesetzt());
+            }
+            entpackt = entpacker.Unzippen(P("006.zip"), ziel, kPasswort);
+        }
+        EXPECT_FALSE(entpackt);
+        EXPECT_TRUE(entpacker.NichtGeschrieben());
+        EXPECT_EQ(entpacker.Fehlergrund(), "Die entpackten Dateien können nicht geschrieben werden. (" + ziel +
+                                               "/2/006.tv2: kann nicht geschrieben werden: " + f.grund + ")");
+        EXPECT_EQ(Lesen(ziel + "/1/006.tv1"), "daten");
+        if (f.alt.isEmpty()) {
+            EXPECT_FALSE(QFileInfo(ziel + "/2/006.tv2").isFile()) << "half a file left";
+        } else {
+            EXPECT_EQ(Lesen(ziel + "/2/006.tv2"), f.alt);
+        }
+        EXPECT_EQ(QDir(ziel + "/2").entryList(QDir::Files | QDir::Hidden).size(), f.alt.isEmpty() ? 0 : 1)
+            << QDir(ziel + "/2").entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+    }
+    // The neighbour: an archive refused for its password is no write failure.
     Archiventpacker entpacker;
-    EXPECT_FALSE(entpacker.Unzippen(P("006.zip"), P("Temp/Download"), kPasswort));
-    EXPECT_EQ(entpacker.Fehlergrund().toStdString(), ("Die entpackten Dateien können nicht geschrieben werden. (" +
-                                                       P("Temp/Download/2/006.tv2") + ": kann nicht geschrieben werden)")
-                                                          .toStdString());
+    EXPECT_FALSE(entpacker.Unzippen(P("006.zip"), P("Passwort"), "falsch"));
+    EXPECT_FALSE(entpacker.NichtGeschrieben());
+    EXPECT_TRUE(entpacker.Fehlergrund().startsWith("Das Kennwort des Archivs ist falsch.")) << entpacker.Fehlergrund().toStdString();
 }
 
 TEST(ZipEntpacken, FileListRules)
