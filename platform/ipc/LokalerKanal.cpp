@@ -23,6 +23,8 @@
 #include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace Ipc {
 
@@ -46,6 +48,60 @@ std::optional<unsigned> PeerUid(qintptr fd)
 {
     return Leser() ? Leser()(fd) : PeerCred(fd);
 }
+
+// The process at the other end of a connected socket (the listening one for a client); 0 when
+// it cannot be read.
+pid_t PeerPid(qintptr fd)
+{
+    struct ucred cred {};
+    socklen_t laenge = sizeof cred;
+    if (fd < 0 || getsockopt(int(fd), SOL_SOCKET, SO_PEERCRED, &cred, &laenge) != 0)
+        return 0;
+    return cred.pid;
+}
+
+// The processes this thread waits for with its events running, innermost last.
+std::vector<pid_t>& Erwartete()
+{
+    thread_local std::vector<pid_t> prozesse;
+    return prozesse;
+}
+
+// A connection whose one frame still to come is left to the event loop.
+class Nachlauf : public QObject {
+public:
+    Nachlauf(QLocalSocket* socket, RahmenLeser leser, std::function<void(std::optional<QStringList>)> fertig)
+        : m_socket(socket), m_leser(std::move(leser)), m_fertig(std::move(fertig))
+    {
+        m_socket->setParent(this);
+        // Read once the socket's own signal has returned: the frame's taker may let events run.
+        connect(m_socket, &QLocalSocket::readyRead, this, &Nachlauf::Pruefen, Qt::QueuedConnection);
+        connect(m_socket, &QLocalSocket::disconnected, this, &Nachlauf::Pruefen, Qt::QueuedConnection);
+        connect(m_socket, &QLocalSocket::errorOccurred, this, &Nachlauf::Pruefen, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &Nachlauf::Pruefen, Qt::QueuedConnection);
+    }
+
+private:
+    void Pruefen()
+    {
+        if (!m_fertig)
+            return;
+        if (m_socket->bytesAvailable() > 0)
+            m_leser.Anhaengen(m_socket->readAll());
+        QStringList felder;
+        const RahmenLeser::Ergebnis e = m_leser.Naechster(felder);
+        if (e == RahmenLeser::Ergebnis::Unvollstaendig && m_socket->state() == QLocalSocket::ConnectedState)
+            return;
+        const auto fertig = std::exchange(m_fertig, {});
+        m_socket->abort();
+        deleteLater();
+        fertig(e == RahmenLeser::Ergebnis::Fertig ? std::optional<QStringList>(felder) : std::nullopt);
+    }
+
+    QLocalSocket* m_socket;
+    RahmenLeser m_leser;
+    std::function<void(std::optional<QStringList>)> m_fertig;
+};
 
 // A folder only this user can enter: owned by the user, no rights for group or others.
 bool NurFuerDiesenBenutzer(const QByteArray& ordner, bool verweisFolgen)
@@ -533,9 +589,35 @@ std::optional<QStringList> KanalKlient::EmpfangenBedienend(int ms)
     return EmpfangenBis(ms, true);
 }
 
+void KanalKlient::SpaeterEmpfangen(std::function<void(std::optional<QStringList>)> fertig)
+{
+    new Nachlauf(m_socket.release(), std::exchange(m_leser, RahmenLeser()), std::move(fertig));
+    m_socket = std::make_unique<QLocalSocket>();
+}
+
+bool KanalKlient::WartetAuf(QLocalSocket* peer)
+{
+    const pid_t prozess = peer ? PeerPid(peer->socketDescriptor()) : 0;
+    return prozess > 0 && std::find(Erwartete().begin(), Erwartete().end(), prozess) != Erwartete().end();
+}
+
 std::optional<QStringList> KanalKlient::EmpfangenBis(int ms, bool bedienend)
 {
     QDeadlineTimer frist(ms);
+    // While its events run, this thread's servers can tell whom it waits for.
+    struct Erwartet {
+        explicit Erwartet(pid_t p) : prozess(p)
+        {
+            if (prozess > 0)
+                Erwartete().push_back(prozess);
+        }
+        ~Erwartet()
+        {
+            if (prozess > 0)
+                Erwartete().pop_back();
+        }
+        pid_t prozess;
+    } const erwartet(bedienend ? PeerPid(m_socket->socketDescriptor()) : 0);
     // Serving: wakes the wait at the deadline; the socket's bytes and the servers' peers wake it before.
     QTimer wecker;
     wecker.setSingleShot(true);

@@ -109,6 +109,12 @@ public:
     // The same, while this thread's events run meanwhile (user input waits), so that the
     // program's own servers take and answer their peers as it waits for its own.
     std::optional<QStringList> EmpfangenBedienend(int ms = AntwortZeitMs);
+    // Hands the connection to the event loop for the one frame still to come: fertig gets it
+    // once it is there, or nothing when the peer goes first. The client is unconnected after.
+    void SpaeterEmpfangen(std::function<void(std::optional<QStringList>)> fertig);
+    // True while this thread waits in EmpfangenBedienend for an answer of the process at the
+    // other end of peer (a connection one of its servers took).
+    static bool WartetAuf(QLocalSocket* peer);
     // Takes the next frame from bytes already read, without waiting.
     RahmenLeser::Ergebnis Vorhandenes(QStringList& felder);
     QLocalSocket* Socket() const { return m_socket.get(); }

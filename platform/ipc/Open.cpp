@@ -17,6 +17,7 @@ const QString kDoThis = QStringLiteral("DoThis");
 const QString kEmpfangen = QStringLiteral("Empfangen");
 const QString kOk = QStringLiteral("Ok");
 const QString kFehler = QStringLiteral("Fehler");
+const QString kEingereiht = QStringLiteral("Eingereiht");
 
 QHash<QString, OpenServer*>& Register()
 {
@@ -141,34 +142,61 @@ void OpenServer::Empfangen(QLocalSocket* peer, const QStringList& nachricht)
     KanalServer::Senden(peer, {kEmpfangen});
     m_wartend.append({peer, nachricht[1], {}});
     // A handler further up the stack hands it on once it has returned.
-    if (m_amWerk)
+    if (m_amWerk) {
+        // When this thread waits for that very peer, the handler cannot return before the peer
+        // has its answer: it hears now that its line waits, and the result comes after it ran.
+        if (KanalKlient::WartetAuf(peer))
+            KanalServer::Senden(peer, {kEingereiht});
         return;
+    }
     m_amWerk = true;
     if (Abarbeiten())
         m_amWerk = false;
 }
 
 namespace {
-Zustellung Zustellen(const QString& progId, const QString& steuertext, QString& fehler)
+// The outcome of a result frame.
+Zustellung Ausgang(const std::optional<QStringList>& ergebnis, QString& fehler)
 {
+    if (!ergebnis || ergebnis->value(0) == kOk)
+        return Zustellung::Ausgefuehrt;
+    fehler = ergebnis->value(1);
+    return Zustellung::Fehler;
+}
+
+Zustellung Zustellen(const QString& progId, const QString& steuertext, const Ergebnis& danach)
+{
+    QString fehler;
+    const auto melden = [&](Zustellung z) {
+        if (danach)
+            danach(z, fehler);
+        return z;
+    };
     KanalKlient k;
     if (!k.Verbinden(progId) || !k.Senden({kDoThis, steuertext}))
-        return Zustellung::NichtZugestellt;
+        return melden(Zustellung::NichtZugestellt);
     // A program that serves lines itself goes on serving them while it waits: its peer may be
     // sending to it at this moment and waiting in turn.
     const bool bedienen = OpenServer::ImThread();
     const auto warten = [&] { return bedienen ? k.EmpfangenBedienend() : k.Empfangen(); };
     const auto quittung = warten();
     if (!quittung || *quittung != QStringList{kEmpfangen})
-        return Zustellung::NichtZugestellt;
+        return melden(Zustellung::NichtZugestellt);
     // The receipt says the receiver holds the line and runs it. A result that takes longer
     // than the wait (a handler that opens a window) still counts as delivered: the caller
     // must not start the program again for a line it already has.
     const auto ergebnis = warten();
-    if (!ergebnis || ergebnis->value(0) == kOk)
-        return Zustellung::Ausgefuehrt;
-    fehler = ergebnis->value(1);
-    return Zustellung::Fehler;
+    if (ergebnis && *ergebnis == QStringList{kEingereiht}) {
+        // Its result comes on this connection once the receiver's handler that waits for this
+        // program has returned.
+        if (danach)
+            k.SpaeterEmpfangen([danach](const std::optional<QStringList>& spaeter) {
+                QString grund;
+                danach(spaeter ? Ausgang(spaeter, grund) : Zustellung::NichtZugestellt, grund);
+            });
+        return Zustellung::Eingereiht;
+    }
+    return melden(Ausgang(ergebnis, fehler));
 }
 }
 
@@ -176,11 +204,7 @@ Zustellung DoThisZustellen(const QString& progId, const QString& steuertext, Erg
 {
     if (OpenServer* s = OpenServer::ImProzess(progId))
         return s->DoThis(steuertext, nullptr, std::move(danach));
-    QString fehler;
-    const Zustellung z = Zustellen(progId, steuertext, fehler);
-    if (danach)
-        danach(z, fehler);
-    return z;
+    return Zustellen(progId, steuertext, danach);
 }
 
 bool DoThis(const QString& progId, const QString& steuertext)

@@ -19,10 +19,11 @@ enum class Zustellung {
     Ausgefuehrt,      // delivered, and its handler raised nothing (or is still at work)
     Fehler,           // delivered; its handler raised an error
     NichtZugestellt,  // no server of the ProgID took it
-    Eingereiht,       // a line of this program, waiting behind the line whose handler runs
+    Eingereiht,       // waiting behind the line whose handler runs: a line of this program, or
+                      // one to a peer whose running handler waits for this program
 };
 // The result of a line once its handler has run (Ausgefuehrt or Fehler with the error's
-// text), or NichtZugestellt. It must not raise.
+// text), or NichtZugestellt (also for a waiting line that never ran). It must not raise.
 using Ergebnis = std::function<void(Zustellung, const QString& fehler)>;
 
 class OpenServer : public QObject {
@@ -75,12 +76,15 @@ private:
 // Creates the object of the ProgID and calls DoThis with one control line. Never raises; no
 // process-list check. A server in this program is called directly, so a program may send to
 // itself; such a line sent while a handler runs is Eingereiht, and danach gets its result
-// later. danach, if given, is called once with the result in every case.
+// later. danach, if given, is called once with the result in every case (unless this program
+// ends before a waiting line's result came).
 // While it waits for another program, this program's own servers take their lines (user
-// input waits): two programs sending to each other at once each answer the other.
+// input waits): two programs sending to each other at once each answer the other. A line that
+// reaches a peer whose handler is waiting for this program is Eingereiht at once; it runs
+// there after that handler, and danach gets its result from the event loop then.
 Zustellung DoThisZustellen(const QString& progId, const QString& steuertext, Ergebnis danach = {});
-// True when the line was delivered and its handler raised nothing (so far: a line of this
-// program waiting behind a running one counts as taken).
+// True when the line was delivered and its handler raised nothing (so far: a line waiting
+// behind a running one counts as taken).
 bool DoThis(const QString& progId, const QString& steuertext);
 // True when a server of the ProgID takes connections now (one in this program counts).
 bool OpenErreichbar(const QString& progId);

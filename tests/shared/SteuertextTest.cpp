@@ -7,7 +7,9 @@
 #include "platform/ipc/Prozesse.h"
 #include "shared/ModulSteuertext.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -174,6 +176,155 @@ TEST(Steuerzeilen, ZweiProgrammeDieEinanderZugleichSendenBedienenEinanderImWarte
         };
         EXPECT_EQ(sortiert(ha.zeilen.mid(1)), sortiert(fall.zeilenA));
         EXPECT_EQ(sortiert(hb.zeilen.mid(1)), sortiert(fall.zeilenB));
+    }
+}
+
+// The lines the ping programs appended to their common protocol, in the order written.
+QStringList Protokoll(const QString& datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Each handler answers the other program while that one is still inside its handler for the
+// line before, ten levels deep: A's ping:1 to B, B's ping:2 back, A's ping:3 to B (which is
+// still inside ping:1 and waits for A's ping:2), and so on. A line that has to wait there is
+// said to wait at once, and every result comes once the line has run.
+TEST(Steuerzeilen, ZehnStufenHinUndHerMeldenDieWartendeZeileSofortUndIhrErgebnisNachDemLauf)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString protokoll = ordner.filePath(QStringLiteral("protokoll"));
+    const QString a = IpcTest::EinzigerName(QStringLiteral("PingA")) + QStringLiteral(".Open");
+    const QString b = IpcTest::EinzigerName(QStringLiteral("PingB")) + QStringLiteral(".Open");
+    IpcTest::Helfer ha, hb;
+    ASSERT_TRUE(ha.Starten(QStringLiteral(IPC_HELFER), {QStringLiteral("ping"), QStringLiteral("A"), a, b, QStringLiteral("10"), protokoll}));
+    ASSERT_TRUE(hb.Starten(QStringLiteral(IPC_HELFER), {QStringLiteral("ping"), QStringLiteral("B"), b, a, QStringLiteral("10"), protokoll}));
+    ASSERT_TRUE(ha.WartenAufZeile(QStringLiteral("bereit")));
+    ASSERT_TRUE(hb.WartenAufZeile(QStringLiteral("bereit")));
+    ha.Schreiben(QStringLiteral("los"));
+    // Ten results: one for each line, whenever it came.
+    EXPECT_TRUE(IpcTest::WartenBis(
+        [&] { return Protokoll(protokoll).filter(QRegularExpression(QStringLiteral("^. ergebnis "))).size() >= 10; }, 60000));
+    ha.prozess->closeWriteChannel();
+    hb.prozess->closeWriteChannel();
+    EXPECT_TRUE(ha.WartenAufEnde());
+    EXPECT_TRUE(hb.WartenAufEnde());
+
+    const QStringList p = Protokoll(protokoll);
+    SCOPED_TRACE(p.join(QLatin1Char('\n')).toStdString());
+    QStringList gelaufen, erwartet;
+    for (const QString& zeile : p)
+        if (zeile.section(QLatin1Char(' '), 1, 1) == QLatin1String("lief"))
+            gelaufen << zeile.section(QLatin1Char(' '), 2);
+    for (int k = 1; k <= 10; ++k)
+        erwartet << QStringLiteral("ping:%1").arg(k);
+    EXPECT_EQ(gelaufen, erwartet) << "every line ran once, in order";
+    for (int k = 1; k <= 10; ++k) {
+        const QString zeile = QStringLiteral("ping:%1").arg(k);
+        SCOPED_TRACE(zeile.toStdString());
+        // A sends the odd lines, B the even ones.
+        const QString sender = k % 2 ? QStringLiteral("A") : QStringLiteral("B");
+        const QString empfaenger = k % 2 ? QStringLiteral("B") : QStringLiteral("A");
+        // From ping:3 on, A's lines reach B inside its handler that waits for A.
+        const QString sofort = k % 2 && k > 1 ? QStringLiteral("Eingereiht") : QStringLiteral("Ausgefuehrt");
+        EXPECT_EQ(p.filter(QRegularExpression(QStringLiteral("^%1 sofort %2 ").arg(sender, zeile))),
+                  QStringList{QStringLiteral("%1 sofort %2 %3").arg(sender, zeile, sofort)});
+        const qsizetype fertig = p.indexOf(QStringLiteral("%1 fertig %2").arg(empfaenger, zeile));
+        const qsizetype ergebnis = p.indexOf(QStringLiteral("%1 ergebnis %2 Ausgefuehrt").arg(sender, zeile));
+        EXPECT_GE(fertig, 0);
+        EXPECT_GT(ergebnis, fertig) << "a result reported before the line had run";
+        EXPECT_EQ(p.filter(QRegularExpression(QStringLiteral("^%1 ergebnis %2 ").arg(sender, zeile))).size(), 1);
+    }
+}
+
+// Only the peer this program's handler waits for is told at once: a third program's line that
+// comes meanwhile keeps its receipt and gets its real result once it has run.
+TEST(Steuerzeilen, EineDritteZeileWaehrendDesWartensBehaeltQuittungUndErgebnis)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString protokoll = ordner.filePath(QStringLiteral("protokoll"));
+    const QString a = IpcTest::EinzigerName(QStringLiteral("DrittA")) + QStringLiteral(".Open");
+    const QString b = IpcTest::EinzigerName(QStringLiteral("DrittB")) + QStringLiteral(".Open");
+    IpcTest::Helfer hb, dritter;
+    // B answers ping:1 with ping:2 to this program; the third program's line raises there.
+    ASSERT_TRUE(hb.Starten(QStringLiteral(IPC_HELFER), {QStringLiteral("ping"), QStringLiteral("B"), b, a, QStringLiteral("2"),
+                                                       protokoll, QStringLiteral("scheitert:dritte")}));
+    ASSERT_TRUE(dritter.Starten(QStringLiteral(IPC_HELFER), {QStringLiteral("roh"), b, QStringLiteral("dritte")}));
+    ASSERT_TRUE(hb.WartenAufZeile(QStringLiteral("bereit")));
+    ASSERT_TRUE(dritter.WartenAufZeile(QStringLiteral("bereit")));
+    // This program is A: while B's handler waits for A's answer to ping:2, the third line goes.
+    bool quittiert = false;
+    Ipc::OpenServer server(a, [&](const QString&) {
+        dritter.Schreiben(QStringLiteral("los"));
+        quittiert = dritter.WartenAufZeile(QStringLiteral("Empfangen"));
+    });
+    ASSERT_TRUE(server.Aktiv());
+    EXPECT_EQ(Ipc::DoThisZustellen(b, QStringLiteral("ping:1")), Ipc::Zustellung::Ausgefuehrt);
+    EXPECT_TRUE(quittiert);
+    EXPECT_TRUE(IpcTest::WartenBis([&] { return dritter.zeilen.size() >= 3; }));
+    EXPECT_EQ(dritter.zeilen, (QStringList{QStringLiteral("bereit"), QStringLiteral("Empfangen"),
+                                           QStringLiteral("Fehler abgelehnt: dritte")}));
+    const QStringList p = Protokoll(protokoll);
+    EXPECT_GT(p.indexOf(QStringLiteral("B lief dritte")), p.indexOf(QStringLiteral("B fertig ping:1")))
+        << "one line at a time";
+    hb.prozess->closeWriteChannel();
+    dritter.prozess->closeWriteChannel();
+    EXPECT_TRUE(hb.WartenAufEnde());
+    EXPECT_TRUE(dritter.WartenAufEnde());
+}
+
+// The line that waits in the peer gets its result from there, an error too; when the peer
+// ends before it ran, it is not delivered.
+TEST(Steuerzeilen, DieWartendeZeileBeimPartnerBringtIhrErgebnisOderNichtZugestellt)
+{
+    struct Fall {
+        const char* name;
+        const char* besonders;  // what B does
+        Ipc::Zustellung ergebnis;
+        QString fehler;
+        bool gelaufen;
+    };
+    const Fall faelle[] = {
+        {"it runs", "-", Ipc::Zustellung::Ausgefuehrt, {}, true},
+        {"its handler raises", "scheitert:ping:3", Ipc::Zustellung::Fehler, QStringLiteral("abgelehnt: ping:3"), true},
+        {"the peer ends before it", "endet:ping:1", Ipc::Zustellung::NichtZugestellt, {}, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QTemporaryDir ordner;
+        ASSERT_TRUE(ordner.isValid());
+        const QString protokoll = ordner.filePath(QStringLiteral("protokoll"));
+        const QString a = IpcTest::EinzigerName(QStringLiteral("SpaetA")) + QStringLiteral(".Open");
+        const QString b = IpcTest::EinzigerName(QStringLiteral("SpaetB")) + QStringLiteral(".Open");
+        IpcTest::Helfer hb;
+        ASSERT_TRUE(hb.Starten(QStringLiteral(IPC_HELFER), {QStringLiteral("ping"), QStringLiteral("B"), b, a, QStringLiteral("2"),
+                                                           protokoll, QString::fromLatin1(fall.besonders)}));
+        ASSERT_TRUE(hb.WartenAufZeile(QStringLiteral("bereit")));
+        // This program is A; its handler for B's ping:2 sends ping:3 back.
+        std::optional<Ipc::Zustellung> sofort, ergebnis;
+        QString fehler;
+        QStringList bisDahin;  // the protocol when the result came
+        Ipc::OpenServer server(a, [&](const QString&) {
+            sofort = Ipc::DoThisZustellen(b, QStringLiteral("ping:3"), [&](Ipc::Zustellung z, const QString& f) {
+                ergebnis = z;
+                fehler = f;
+                bisDahin = Protokoll(protokoll);
+            });
+        });
+        ASSERT_TRUE(server.Aktiv());
+        Ipc::DoThisZustellen(b, QStringLiteral("ping:1"));
+        EXPECT_EQ(sofort, Ipc::Zustellung::Eingereiht);
+        EXPECT_TRUE(IpcTest::WartenBis([&] { return ergebnis.has_value(); }));
+        EXPECT_EQ(ergebnis, fall.ergebnis);
+        EXPECT_EQ(fehler, fall.fehler);
+        EXPECT_EQ(bisDahin.contains(QStringLiteral("B fertig ping:3")), fall.gelaufen);
+        hb.prozess->closeWriteChannel();
+        EXPECT_TRUE(hb.WartenAufEnde());
+        EXPECT_EQ(Protokoll(protokoll).contains(QStringLiteral("B lief ping:3")), fall.gelaufen);
     }
 }
 

@@ -11,6 +11,16 @@
 //                                     to <ziel> and printing "rueckfrage <outcome>"); at the stdin
 //                                     line "los" sends <text> to <ziel> and prints
 //                                     "ergebnis <outcome> <error>"
+//   ping <name> <progid> <ziel> <bis> <protokoll> [scheitert:<line>|endet:<line>]
+//                                     serves <progid>; its handler answers "ping:<k>" below
+//                                     <bis> with "ping:<k+1>" to <ziel>. Appends to <protokoll>,
+//                                     one write a line: "<name> lief|fertig <line>", "<name>
+//                                     sofort <line> <outcome>" (what the send returned) and
+//                                     "<name> ergebnis <line> <outcome> <error>" (its result).
+//                                     At the stdin line "los" sends "ping:1". scheitert: that
+//                                     line's handler raises; endet: the program ends at its end
+//   roh <progid> <text>               at the stdin line "los" sends <text> by hand and prints
+//                                     every frame that comes, up to the result
 // The servers print "bereit" once they listen and end when stdin closes.
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/ipc/Dde.h"
@@ -24,6 +34,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -146,6 +157,65 @@ int main(int argc, char** argv)
             Ausgeben(QStringLiteral("ergebnis %1 %2").arg(QLatin1String(namen[int(z)]), fehler));
         }
         StdinLesen(app, [](const QString&) {});
+        return app.exec();
+    }
+    if (modus == QLatin1String("ping") && (args.size() == 6 || args.size() == 7)) {
+        const char* const namen[] = {"Ausgefuehrt", "Fehler", "NichtZugestellt", "Eingereiht"};
+        const QString name = args[1];
+        const QString ziel = args[3];
+        const int bis = args[4].toInt();
+        const QString besonders = args.value(6);
+        const int protokoll = ::open(QFile::encodeName(args[5]).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+        if (protokoll < 0)
+            return 2;
+        // One write a line: both programs append to the one file in the order things happened.
+        const auto notieren = [&](const QString& was) {
+            const QByteArray zeile = (name + QLatin1Char(' ') + was + QLatin1Char('\n')).toUtf8();
+            return ::write(protokoll, zeile.constData(), size_t(zeile.size())) == zeile.size();
+        };
+        const auto senden = [&](const QString& zeile) {
+            const Ipc::Zustellung z = Ipc::DoThisZustellen(ziel, zeile, [=](Ipc::Zustellung e, const QString& f) {
+                notieren(QStringLiteral("ergebnis %1 %2 %3").arg(zeile, QLatin1String(namen[int(e)]), f).trimmed());
+            });
+            notieren(QStringLiteral("sofort %1 %2").arg(zeile, QLatin1String(namen[int(z)])));
+        };
+        Ipc::OpenServer server(args[2], [&](const QString& zeile) {
+            notieren(QStringLiteral("lief ") + zeile);
+            const int k = zeile.startsWith(QLatin1String("ping:")) ? zeile.mid(5).toInt() : 0;
+            if (k > 0 && k < bis)
+                senden(QStringLiteral("ping:%1").arg(k + 1));
+            notieren(QStringLiteral("fertig ") + zeile);
+            if (besonders == QStringLiteral("endet:") + zeile)
+                ::_exit(0);
+            if (besonders == QStringLiteral("scheitert:") + zeile)
+                throw Laufzeitfehler(13, QStringLiteral("abgelehnt: ") + zeile);
+        });
+        if (!server.Aktiv())
+            return 3;
+        StdinLesen(app, [&](const QString& zeile) {
+            if (zeile == QLatin1String("los"))
+                senden(QStringLiteral("ping:1"));
+        });
+        Ausgeben(QStringLiteral("bereit"));
+        return app.exec();
+    }
+    if (modus == QLatin1String("roh") && args.size() == 3) {
+        StdinLesen(app, [&](const QString& zeile) {
+            if (zeile != QLatin1String("los"))
+                return;
+            Ipc::KanalKlient k;
+            if (!k.Verbinden(args[1]) || !k.Senden({QStringLiteral("DoThis"), args[2]})) {
+                Ausgeben(QStringLiteral("-"));
+                return;
+            }
+            for (;;) {
+                const auto rahmen = k.Empfangen(30000);
+                Ausgeben(rahmen ? rahmen->join(QLatin1Char(' ')) : QStringLiteral("-"));
+                if (!rahmen || (rahmen->value(0) != QLatin1String("Empfangen") && rahmen->value(0) != QLatin1String("Eingereiht")))
+                    return;
+            }
+        });
+        Ausgeben(QStringLiteral("bereit"));
         return app.exec();
     }
     return 64;
