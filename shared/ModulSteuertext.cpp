@@ -7,26 +7,47 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <memory>
+#include <utility>
 
 namespace ModulSteuertext {
 
-Ipc::Zustellung SteuertextZustellen(const QString& programmdatei, const QString& progId, const QString& steuertext)
+Ipc::Zustellung SteuertextZustellen(const QString& programmdatei, const QString& progId, const QString& steuertext,
+                                    Ipc::Ergebnis spaeter)
 {
     if (!ModulProzessliste::ProzessLaeuft(programmdatei))
         return Ipc::Zustellung::NichtZugestellt;
-    return Ipc::DoThisZustellen(progId, steuertext);
+    if (!spaeter)
+        return Ipc::DoThisZustellen(progId, steuertext);
+    // The callback hears a result that comes at once too; that one is the return value.
+    const auto wartet = std::make_shared<bool>(false);
+    const Ipc::Zustellung z =
+        Ipc::DoThisZustellen(progId, steuertext, [wartet, spaeter](Ipc::Zustellung e, const QString& fehler) {
+            if (*wartet)
+                spaeter(e, fehler);
+        });
+    *wartet = z == Ipc::Zustellung::Eingereiht;
+    return z;
 }
 
-bool SteuertextSenden(const QString& programmdatei, const QString& progId, const QString& steuertext)
+bool SteuertextSenden(const QString& programmdatei, const QString& progId, const QString& steuertext,
+                      std::function<void()> abgelehnt)
 {
-    // A line of this program that waits behind a running one is taken: it runs next.
-    const Ipc::Zustellung z = SteuertextZustellen(programmdatei, progId, steuertext);
+    Ipc::Ergebnis spaeter;
+    if (abgelehnt)
+        spaeter = [abgelehnt](Ipc::Zustellung z, const QString&) {
+            if (z != Ipc::Zustellung::Ausgefuehrt)
+                abgelehnt();
+        };
+    // A line that waits behind a running one is taken: it runs next.
+    const Ipc::Zustellung z = SteuertextZustellen(programmdatei, progId, steuertext, std::move(spaeter));
     return z == Ipc::Zustellung::Ausgefuehrt || z == Ipc::Zustellung::Eingereiht;
 }
 
-bool SteuertextAnNudgebellSenden(const QString& steuertext)
+bool SteuertextAnNudgebellSenden(const QString& steuertext, std::function<void()> abgelehnt)
 {
-    return SteuertextSenden(QStringLiteral("nudgebell.exe"), QStringLiteral("Nudgebell.Open"), steuertext);
+    return SteuertextSenden(QStringLiteral("nudgebell.exe"), QStringLiteral("Nudgebell.Open"), steuertext,
+                            std::move(abgelehnt));
 }
 
 bool SteuertextAnGuidoraSenden(const QString& steuertext)
@@ -34,9 +55,9 @@ bool SteuertextAnGuidoraSenden(const QString& steuertext)
     return SteuertextSenden(QStringLiteral("guidora.exe"), GuidoraDienst(), steuertext);
 }
 
-Ipc::Zustellung SteuertextAnGuidoraZustellen(const QString& steuertext)
+Ipc::Zustellung SteuertextAnGuidoraZustellen(const QString& steuertext, Ipc::Ergebnis spaeter)
 {
-    return SteuertextZustellen(QStringLiteral("guidora.exe"), GuidoraDienst(), steuertext);
+    return SteuertextZustellen(QStringLiteral("guidora.exe"), GuidoraDienst(), steuertext, std::move(spaeter));
 }
 
 QString GuidoraDienst()

@@ -4,18 +4,24 @@
 #include "platform/ipc/Open.h"
 
 #include <QString>
+#include <functional>
 
 namespace ModulSteuertext {
 // Sends one control line when the program file runs (process list first): whether it was
-// delivered, and taken without error.
-Ipc::Zustellung SteuertextZustellen(const QString& programmdatei, const QString& progId, const QString& steuertext);
-// True when the line was delivered and taken without error (a line of this program waiting
-// behind a running one counts as taken).
-bool SteuertextSenden(const QString& programmdatei, const QString& progId, const QString& steuertext);
+// delivered, and taken without error. A line that waits in its receiver behind a running one
+// (Eingereiht) gives its result to spaeter once it has run there, or NichtZugestellt when it
+// never ran.
+Ipc::Zustellung SteuertextZustellen(const QString& programmdatei, const QString& progId, const QString& steuertext,
+                                    Ipc::Ergebnis spaeter = {});
+// True when the line was delivered and taken without error. A line waiting in its receiver
+// behind a running one counts as taken; abgelehnt runs once such a line turns out not to be
+// (its handler raised, or it never ran), so that the caller does then what it does for false.
+bool SteuertextSenden(const QString& programmdatei, const QString& progId, const QString& steuertext,
+                      std::function<void()> abgelehnt = {});
 // "nudgebell.exe" / "Nudgebell.Open" and "guidora.exe" / GuidoraDienst().
-bool SteuertextAnNudgebellSenden(const QString& steuertext);
+bool SteuertextAnNudgebellSenden(const QString& steuertext, std::function<void()> abgelehnt = {});
 bool SteuertextAnGuidoraSenden(const QString& steuertext);
-Ipc::Zustellung SteuertextAnGuidoraZustellen(const QString& steuertext);
+Ipc::Zustellung SteuertextAnGuidoraZustellen(const QString& steuertext, Ipc::Ergebnis spaeter = {});
 // A guidora serves its control lines per program folder, as its instance guard runs per
 // folder: "Guidora.Open-" and ProgrammordnerKennung(), so each folder's programs reach their own.
 QString GuidoraDienst();

@@ -285,21 +285,25 @@ void FormOberfläche4::MenueNudgebell_Click()
 {
     Sanduhrblock s;
     ModulKonfiguration::KonfigurationSpeichernGemeldet(QStringLiteral("FormOberfläche4.MenueNudgebell_Click"));
-    if (ModulSteuertext::SteuertextAnNudgebellSenden(QStringLiteral("CreateTermin")))
-        return;
-    QString parameter = QStringLiteral("/CreateTermin");
-    if (KommandozeileEnthaelt(QStringLiteral("/differentuser")))
-        parameter += QStringLiteral(" /differentuser");
-    // Reported as the listings update reports its start failure.
-    try {
-        DateiStarten(ProgrammPath + QStringLiteral("nudgebell.exe"), parameter);
-    } catch (const Laufzeitfehler& f) {
-        Plattform::MsgBox(QStringLiteral("Beim Starten der folgenden Datei ist ein Fehler aufgetreten:\r\n\r\n(%1)%2")
-                              .arg(f.Nummer)
-                              .arg(f.Beschreibung),
-                          Box::Critical, QStringLiteral("Fehler"));
-    }
-    QCoreApplication::processEvents();
+    // The window may be gone when a waiting line's refusal comes: its starter goes along.
+    const auto starten = [dateiStarten = DateiStarten] {
+        QString parameter = QStringLiteral("/CreateTermin");
+        if (KommandozeileEnthaelt(QStringLiteral("/differentuser")))
+            parameter += QStringLiteral(" /differentuser");
+        // Reported as the listings update reports its start failure.
+        try {
+            dateiStarten(ProgrammPath + QStringLiteral("nudgebell.exe"), parameter);
+        } catch (const Laufzeitfehler& f) {
+            Plattform::MsgBox(QStringLiteral("Beim Starten der folgenden Datei ist ein Fehler aufgetreten:\r\n\r\n(%1)%2")
+                                  .arg(f.Nummer)
+                                  .arg(f.Beschreibung),
+                              Box::Critical, QStringLiteral("Fehler"));
+        }
+        QCoreApplication::processEvents();
+    };
+    // A line that waits in the reminder program and is not taken there after all starts it then.
+    if (!ModulSteuertext::SteuertextAnNudgebellSenden(QStringLiteral("CreateTermin"), starten))
+        starten();
 }
 
 void FormOberfläche4::MenueDrucken_Click()

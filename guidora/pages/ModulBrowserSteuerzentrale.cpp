@@ -360,13 +360,20 @@ bool NavigationPruefen(Browser* browser, const QUrl& url, bool klick)
 
 void TerminUpdate(bool startFallback)
 {
-    if (ModulSteuertext::SteuertextAnNudgebellSenden(QStringLiteral("TerminUpdate")) || !startFallback)
+    if (!startFallback) {
+        ModulSteuertext::SteuertextAnNudgebellSenden(QStringLiteral("TerminUpdate"));
         return;
-    QStringList argumente{QStringLiteral("/m")};
-    if (ModulMain::KommandozeileEnthaelt(QStringLiteral("/differentuser")))
-        argumente << QStringLiteral("/differentuser");
-    Starten(ModulMain::ProgrammPath + QStringLiteral("nudgebell.exe"), argumente);
-    QCoreApplication::processEvents();
+    }
+    const auto starten = [] {
+        QStringList argumente{QStringLiteral("/m")};
+        if (ModulMain::KommandozeileEnthaelt(QStringLiteral("/differentuser")))
+            argumente << QStringLiteral("/differentuser");
+        Starten(ModulMain::ProgrammPath + QStringLiteral("nudgebell.exe"), argumente);
+        QCoreApplication::processEvents();
+    };
+    // A line that waits in the reminder program and is not taken there after all starts it then.
+    if (!ModulSteuertext::SteuertextAnNudgebellSenden(QStringLiteral("TerminUpdate"), starten))
+        starten();
 }
 
 void StatusTextAuswerten(Hauptfenster* form, Browser* browser, const QString& text)

@@ -231,13 +231,16 @@ void ErinnerungOderAufzeichnung(Browser* browser, const Befehl& befehl, bool auf
 void TerminAnlegen()
 {
     Sanduhr::Ein();
-    if (!ModulSteuertext::SteuertextAnNudgebellSenden(QStringLiteral("CreateTermin"))) {
+    const auto starten = [] {
         QStringList argumente{QStringLiteral("/CreateTermin")};
         if (ModulMain::KommandozeileEnthaelt(QStringLiteral("/differentuser")))
             argumente << QStringLiteral("/differentuser");
         Starten(ModulMain::ProgrammPath + QStringLiteral("nudgebell.exe"), argumente);
         QCoreApplication::processEvents();
-    }
+    };
+    // A line that waits in the reminder program and is not taken there after all starts it then.
+    if (!ModulSteuertext::SteuertextAnNudgebellSenden(QStringLiteral("CreateTermin"), starten))
+        starten();
     Sanduhr::Aus();
 }
 

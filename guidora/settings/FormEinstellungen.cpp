@@ -478,9 +478,9 @@ void FormEinstellungen::cmdOK_Click()
             Fehlerfenster(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden."), e,
                           QStringLiteral("FormEinstellungen.cmdOK_Click"));
         }
-        const bool zugestellt = werkzeuge.NudgebellSenden ? werkzeuge.NudgebellSenden(QStringLiteral("refreshkonfig"))
-                                                          : ModulSteuertext::SteuertextAnNudgebellSenden(QStringLiteral("refreshkonfig"));
-        if (!zugestellt && Einstellungen.Liveupdate) {
+        const auto starten = [] {
+            if (!Einstellungen.Liveupdate)
+                return;
             QString parameter = QStringLiteral("/m");
             if (ModulMain::KommandozeileEnthaelt(QStringLiteral("/differentuser")))
                 parameter += QStringLiteral(" /differentuser");
@@ -491,7 +491,13 @@ void FormEinstellungen::cmdOK_Click()
                               QStringLiteral("FormEinstellungen.cmdOK_Click"));
             }
             QCoreApplication::processEvents();
-        }
+        };
+        // A line that waits in the reminder program and is not taken there after all starts it then.
+        const bool zugestellt = werkzeuge.NudgebellSenden
+                                    ? werkzeuge.NudgebellSenden(QStringLiteral("refreshkonfig"))
+                                    : ModulSteuertext::SteuertextAnNudgebellSenden(QStringLiteral("refreshkonfig"), starten);
+        if (!zugestellt)
+            starten();
     }
     Hauptfenster* haupt = FormOberfläche();
     bool panelAuffrischen = false;

@@ -90,6 +90,59 @@ TEST_F(SteuertextTest, EinProgrammKannSichSelbstSenden)
     EXPECT_FALSE(Ipc::DoThis(progId, QStringLiteral("x")));
 }
 
+// A line that waits behind a running handler counts as taken; what the caller does for a line
+// not taken runs once it turns out not to be (its handler raised, or it never ran). A line
+// answered at once says so by the return value alone.
+TEST(SteuertextSenden, EineWartendeZeileZaehltAlsGenommenBisIhrErgebnisAnderesSagt)
+{
+    enum class Danach { Laeuft, Scheitert, NieGelaufen };
+    const struct {
+        const char* name;
+        bool wartet;  // sent from a handler of the receiving server
+        Danach danach;
+        bool genommen;
+        QStringList beimAblehnen;  // the lines run when the refusal came; {"-"}: none came
+    } faelle[] = {
+        {"waits, then runs", true, Danach::Laeuft, true, {QStringLiteral("-")}},
+        {"waits, then its handler raises", true, Danach::Scheitert, true, {QStringLiteral("vorne"), QStringLiteral("zeile")}},
+        {"waits, and its server ends first", true, Danach::NieGelaufen, true, {QStringLiteral("vorne")}},
+        {"at once, and its handler raises", false, Danach::Scheitert, false, {QStringLiteral("-")}},
+        {"at once, and runs", false, Danach::Laeuft, true, {QStringLiteral("-")}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString progId = IpcTest::EinzigerName(QStringLiteral("Warte")) + QStringLiteral(".Open");
+        QStringList lauf, beimAblehnen{QStringLiteral("-")};
+        int abgelehnt = 0;
+        std::optional<bool> genommen;
+        const auto senden = [&] {
+            genommen = ModulSteuertext::SteuertextSenden(DiesesProgramm(), progId, QStringLiteral("zeile"), [&] {
+                ++abgelehnt;
+                beimAblehnen = lauf;
+            });
+        };
+        std::unique_ptr<Ipc::OpenServer> server;
+        server = std::make_unique<Ipc::OpenServer>(progId, [&](const QString& zeile) {
+            lauf << zeile;
+            if (zeile == QLatin1String("vorne")) {
+                senden();
+                if (fall.danach == Danach::NieGelaufen)
+                    server.reset();
+            } else if (fall.danach == Danach::Scheitert) {
+                throw Laufzeitfehler(13);
+            }
+        });
+        ASSERT_TRUE(server->Aktiv());
+        if (fall.wartet)
+            Ipc::DoThisZustellen(progId, QStringLiteral("vorne"));
+        else
+            senden();
+        EXPECT_EQ(genommen, fall.genommen);
+        EXPECT_EQ(abgelehnt, fall.beimAblehnen == QStringList{QStringLiteral("-")} ? 0 : 1);
+        EXPECT_EQ(beimAblehnen, fall.beimAblehnen) << "refused only once it had run";
+    }
+}
+
 TEST(GuidoraDienst, DieProgrammeJedesOrdnersErreichenIhrenEigenenGuidora)
 {
     QTemporaryDir a, b;

@@ -2,6 +2,7 @@
 // special buttons of the bottom bar.
 #include "Fenster4Hilfen.h"
 #include "guidora/Hilfetest.h"
+#include "guidora/WartendesNudgebell.h"
 #include "controls/GlossKnob/GlossKnob.h"
 #include "guidora/core/Menuefeld.h"
 #include "guidora/core/ModulSpezialButtons.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QWidget>
 
 using namespace ModulMain;
@@ -139,6 +141,41 @@ TEST_F(Fenster4Test, ProgrammstartsDerMenues)
     fenster->MenueUpdate_Click();
     ASSERT_EQ(Meldungen(daten).size(), 1);
     EXPECT_TRUE(Meldungen(daten)[0].startsWith(QStringLiteral("Fehler: Beim Starten der folgenden Datei ist ein Fehler aufgetreten:\r\n\r\n(1)File not found")));
+}
+
+// Its "CreateTermin" waiting in the running reminder program counts as taken; the program is
+// started only once that line turns out not to be.
+TEST_F(Fenster4Test, NeuerTerminStartetNudgebellErstWennDieWartendeZeileNichtGenommenWird)
+{
+    using Danach = WartendesNudgebell::Danach;
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    WartendesNudgebell nudgebell(ordner.path());
+    ASSERT_TRUE(nudgebell.Laeuft());
+    const QString start = QStringLiteral("Start %1nudgebell.exe|/CreateTermin").arg(ProgrammPath);
+    const struct {
+        const char* name;
+        Danach danach;
+        bool gestartet;
+    } ausgaenge[] = {
+        {"it runs", Danach::Laeuft, false},
+        {"its handler raises", Danach::Scheitert, true},
+        {"it never runs", Danach::NieGelaufen, true},
+    };
+    for (const auto& a : ausgaenge) {
+        SCOPED_TRACE(a.name);
+        aufrufe.clear();
+        QStringList beimSenden{QStringLiteral("nicht gesendet")};
+        ASSERT_TRUE(nudgebell.ImHandler(
+            [&] {
+                fenster->Aktion(QStringLiteral("MenueNudgebell"))->trigger();
+                beimSenden = aufrufe;
+            },
+            a.danach));
+        EXPECT_EQ(beimSenden, QStringList{}) << "started while its line waits";
+        EXPECT_EQ(nudgebell.zeilen.size(), a.danach == Danach::NieGelaufen ? 1 : 2);
+        EXPECT_EQ(aufrufe, a.gestartet ? QStringList{start} : QStringList{});
+    }
 }
 
 TEST_F(Fenster4Test, FinderUndLetztesSuchergebnis)

@@ -1,5 +1,6 @@
 #include "TestHilfen.h"
 #include "Testfenster.h"
+#include "guidora/WartendesNudgebell.h"
 #include "guidora/pages/ModulBlankseiten.h"
 #include "guidora/pages/ModulOutlooktermin.h"
 #include "platform/core/Cp1252.h"
@@ -8,6 +9,7 @@
 #include "shared/Einstellungen.h"
 #include "shared/GemeinsamesModulMarkierungen.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,6 +28,51 @@ protected:
     Befehlsumgebung u;
     int32_t film = 0, bald = 0, laeuft = 0, vorbei = 0;
 };
+
+// A command's line that has to wait in the running reminder program counts as taken: the
+// program is started only once that line turns out not to be, as for a line refused at once.
+TEST_F(Befehle, EineInNudgebellWartendeZeileStartetEsErstWennSieDortNichtGenommenWird)
+{
+    using Danach = WartendesNudgebell::Danach;
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    WartendesNudgebell nudgebell(ordner.path());
+    ASSERT_TRUE(nudgebell.Laeuft());
+    Einstellungen.ErinnerungsTypDefault = 0;
+    const struct {
+        const char* name;
+        QString link, zeile, start;
+    } befehle[] = {
+        {"a new appointment", QStringLiteral("[Weckora:CreateTermin]"), QStringLiteral("CreateTermin"),
+         QStringLiteral("nudgebell.exe /CreateTermin")},
+        {"a reminder", QStringLiteral("[Weckora:%1;]").arg(film), QStringLiteral("TerminUpdate"), QStringLiteral("nudgebell.exe /m")},
+    };
+    const struct {
+        const char* name;
+        Danach danach;
+        bool gestartet;
+    } ausgaenge[] = {
+        {"it runs", Danach::Laeuft, false},
+        {"its handler raises", Danach::Scheitert, true},
+        {"it never runs", Danach::NieGelaufen, true},
+    };
+    for (const auto& b : befehle)
+        for (const auto& a : ausgaenge) {
+            SCOPED_TRACE(std::string(b.name) + ", " + a.name);
+            u.gestartet.clear();
+            QStringList beimSenden{QStringLiteral("nicht gesendet")};
+            ASSERT_TRUE(nudgebell.ImHandler(
+                [&] {
+                    u.Link(b.link);
+                    beimSenden = u.gestartet;
+                },
+                a.danach));
+            EXPECT_EQ(beimSenden, QStringList{}) << "started while its line waits";
+            EXPECT_EQ(nudgebell.zeilen, a.danach == Danach::NieGelaufen ? QStringList{QStringLiteral("vorne")}
+                                                                       : (QStringList{QStringLiteral("vorne"), b.zeile}));
+            EXPECT_EQ(u.gestartet, a.gestartet ? QStringList{b.start} : QStringList{});
+        }
+}
 
 TEST_F(Befehle, ErinnerungPrueftEinzeltermine)
 {

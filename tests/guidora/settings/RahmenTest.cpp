@@ -1,6 +1,7 @@
 // The frame: pages and their descriptions, OK and cancel, the reset, closing, the layout
 // and the program's hook that opens the dialog.
 #include "Einstellungsumgebung.h"
+#include "guidora/WartendesNudgebell.h"
 #include "guidora/core/Aufrufe.h"
 #include "shared/Einstellungsslots.h"
 #include "shared/ModulInfDatei.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -104,6 +106,47 @@ TEST(FormEinstellungenRahmen, OkSpeichertUndBenachrichtigt)
     EXPECT_EQ(u.neustarts, 1);
     EXPECT_FALSE(u.haupt->aufrufe.contains(QStringLiteral("OberflächeOrdnen")));
     EXPECT_EQ(Einstellungen.GUIName, QStringLiteral("quintaro4"));
+}
+
+// A "refreshkonfig" that has to wait in the running reminder program counts as delivered; the
+// program is started (with live update on) only once that line turns out not to be taken.
+TEST(FormEinstellungenRahmen, EinWartendesRefreshkonfigStartetNudgebellErstWennEsNichtGenommenWird)
+{
+    using Danach = WartendesNudgebell::Danach;
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    WartendesNudgebell nudgebell(ordner.path());
+    ASSERT_TRUE(nudgebell.Laeuft());
+    const struct {
+        const char* name;
+        Danach danach;
+        bool gestartet;
+    } ausgaenge[] = {
+        {"it runs", Danach::Laeuft, false},
+        {"its handler raises", Danach::Scheitert, true},
+        {"it never runs", Danach::NieGelaufen, true},
+    };
+    for (const auto& a : ausgaenge) {
+        SCOPED_TRACE(a.name);
+        Einstellungsumgebung u;
+        FormEinstellungen::werkzeuge.NudgebellSenden = {};  // the real line
+        FormEinstellungen& f = u.Geoeffnet();
+        FormEinstellungen::Zeigen(3);
+        f.CheckLiveUpdateAktiv->setChecked(true);
+        QStringList beimSenden{QStringLiteral("nicht gesendet")};
+        ASSERT_TRUE(nudgebell.ImHandler(
+            [&] {
+                f.cmdOK_Click();
+                beimSenden = u.gestartet;
+            },
+            a.danach));
+        EXPECT_EQ(beimSenden, QStringList{}) << "started while its line waits";
+        EXPECT_EQ(nudgebell.zeilen, a.danach == Danach::NieGelaufen
+                                        ? QStringList{QStringLiteral("vorne")}
+                                        : (QStringList{QStringLiteral("vorne"), QStringLiteral("refreshkonfig")}));
+        EXPECT_EQ(u.gestartet, a.gestartet ? QStringList{ModulMain::ProgrammPath + QStringLiteral("nudgebell.exe|/m")}
+                                           : QStringList{});
+    }
 }
 
 // The reminder program reads the lead time too: typed or chosen from the list, OK writes it
