@@ -50,6 +50,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -576,18 +577,36 @@ void FormNudgebell::SteuertextAnGuidoraUebergeben(const QString& steuertext)
             if (m_beendet)
                 return;
         }
-        // An error of the line itself is the main program's and ignored; a line it never got is not.
-        if (ModulSteuertext::SteuertextAnGuidoraZustellen(steuertext) != Ipc::Zustellung::NichtZugestellt)
+        // An error of the line itself is the main program's and ignored; a line it never got is
+        // not, nor one that waited there behind a running one and never ran.
+        QPointer<FormNudgebell> selbst(this);
+        const auto nieGelaufen = [selbst, steuertext](Ipc::Zustellung z, const QString&) {
+            if (selbst && !selbst->m_beendet && z == Ipc::Zustellung::NichtZugestellt)
+                selbst->SteuertextNichtAngenommen(steuertext);
+        };
+        if (ModulSteuertext::SteuertextAnGuidoraZustellen(steuertext, nieGelaufen) != Ipc::Zustellung::NichtZugestellt)
             return;
-        if (!GuidoraDiesesOrdners().isEmpty()) {
-            Plattform::MsgBox(QStringLiteral("Die Steuerzeile „%1“ konnte nicht an „%2“ übergeben werden: Das Programm läuft, "
-                                             "nimmt sie aber nicht an.")
-                                  .arg(steuertext, AppName),
-                              Box::Critical, QStringLiteral("Fehler"));
-            return;
-        }
-        // It ended meanwhile: started with the line, as when its window is not there.
+        SteuertextNichtAngenommen(steuertext);
+        return;
     }
+    GuidoraMitZeileStarten(steuertext);
+}
+
+void FormNudgebell::SteuertextNichtAngenommen(const QString& steuertext)
+{
+    if (!GuidoraDiesesOrdners().isEmpty()) {
+        Plattform::MsgBox(QStringLiteral("Die Steuerzeile „%1“ konnte nicht an „%2“ übergeben werden: Das Programm läuft, "
+                                         "nimmt sie aber nicht an.")
+                              .arg(steuertext, AppName),
+                          Box::Critical, QStringLiteral("Fehler"));
+        return;
+    }
+    // It ended meanwhile: started with the line, as when its window is not there.
+    GuidoraMitZeileStarten(steuertext);
+}
+
+void FormNudgebell::GuidoraMitZeileStarten(const QString& steuertext)
+{
     const QStringList aufruf = GuidoraAufruf(steuertext);
     const QString programm = Plattform::ProgrammFinden(aufruf.first());
     if (programm.isEmpty() || !QProcess::startDetached(programm, aufruf.mid(1), ProgrammPath))

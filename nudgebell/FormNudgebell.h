@@ -166,6 +166,9 @@ private:
     void Form_Resize();
     void MenueZeigen(bool fehlerIgnorieren);
     void Favoritenhinweis(int typ);
+    // A line a running main program did not take: said; when it ended meanwhile, started with it.
+    void SteuertextNichtAngenommen(const QString& steuertext);
+    void GuidoraMitZeileStarten(const QString& steuertext);
     void EnablingAktualisieren();
     std::shared_ptr<cTermin> TerminEditieren(const cTermin* termin);
     void Fehler(const Laufzeitfehler& e);

@@ -229,6 +229,83 @@ TEST_F(SteuerungTest, OutgoingLinesGoOnlyToThisFoldersMainProgramAndAreNeverDrop
     }
 }
 
+// A line that has to wait in the main program behind a running one is taken there; when it
+// never runs (the program's server ends first), it is said, or, when the program has ended,
+// the program is started with it: as a line it never got. Its own error stays the program's.
+TEST_F(SteuerungTest, ALineThatWaitsInTheMainProgramAndNeverRunsIsTreatedAsOneNeverTaken)
+{
+    const QString eigenerGuidora = ProgrammPath + QStringLiteral("guidora");
+    const QString gestartet = ProgrammPath + QStringLiteral("gestartet.txt");
+    enum Ausgang { Laeuft, Scheitert, ServerEndet, ProgrammEndet };
+    const struct {
+        const char* name;
+        Ausgang ausgang;
+        bool angenommen, gemeldet, gestartet;
+    } faelle[] = {
+        {"it runs there", Laeuft, true, false, false},
+        {"its handler raises there", Scheitert, true, false, false},
+        {"the program's server ends before it ran", ServerEndet, false, true, false},
+        {"the program ends before it ran", ProgrammEndet, false, false, true},
+    };
+    AppName = QStringLiteral("Velmora Quintaro");
+    FormNudgebell& f = Fenster();
+    FormNudgebell::FensterAktivierenSetzen(
+        [&](const QString& titel, const QList<qint64>& prozesse) { return titel == AppName && !prozesse.isEmpty(); });
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QFile::remove(gestartet);
+        QFile::remove(eigenerGuidora);
+        auto eigen = std::make_unique<Laeufer>(eigenerGuidora);
+        ASSERT_EQ(eigen->prozess.state(), QProcess::Running);
+        QStringList angekommen;
+        std::unique_ptr<Ipc::OpenServer> open;
+        open = std::make_unique<Ipc::OpenServer>(ModulSteuertext::GuidoraDienst(), [&](const QString& zeile) {
+            angekommen << zeile;
+            if (zeile != QLatin1String("vorne")) {
+                if (fall.ausgang == Scheitert)
+                    throw Laufzeitfehler(13);
+                return;
+            }
+            f.SteuertextAnGuidoraUebergeben(QStringLiteral("Aktivieren"));
+            if (fall.ausgang == ProgrammEndet) {
+                eigen.reset();
+                // This folder's program file, which writes down how it was started.
+                QFile skript(eigenerGuidora);
+                QFile::remove(eigenerGuidora);
+                if (skript.open(QIODevice::WriteOnly)) {
+                    skript.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/gestartet.tmp\"\n"
+                                 "mv \"$(dirname \"$0\")/gestartet.tmp\" \"$(dirname \"$0\")/gestartet.txt\"\n");
+                    skript.close();
+                    skript.setPermissions(skript.permissions() | QFileDevice::ExeOwner);
+                }
+            }
+            if (fall.ausgang == ServerEndet || fall.ausgang == ProgrammEndet)
+                open.reset();
+        });
+        ASSERT_TRUE(open->Aktiv());
+        const size_t gezeigt = daten.Prompter().gezeigt.size();
+        Ipc::DoThisZustellen(ModulSteuertext::GuidoraDienst(), QStringLiteral("vorne"));
+
+        EXPECT_EQ(angekommen, fall.angenommen ? (QStringList{QStringLiteral("vorne"), QStringLiteral("Aktivieren")})
+                                              : QStringList{QStringLiteral("vorne")});
+        EXPECT_EQ(daten.Prompter().gezeigt.size(), gezeigt + (fall.gemeldet ? 1 : 0));
+        if (fall.gemeldet && daten.Prompter().gezeigt.size() > gezeigt)
+            EXPECT_EQ(daten.Prompter().gezeigt.back().text,
+                      QStringLiteral("Die Steuerzeile „Aktivieren“ konnte nicht an „Velmora Quintaro“ übergeben werden: "
+                                     "Das Programm läuft, nimmt sie aber nicht an."));
+        if (fall.gestartet) {
+            QDeadlineTimer frist(20000);
+            while (!QFile::exists(gestartet) && !frist.hasExpired())
+                QThread::msleep(20);
+            QFile protokoll(gestartet);
+            EXPECT_EQ(protokoll.open(QIODevice::ReadOnly) ? protokoll.readAll() : QByteArray("nicht gestartet"),
+                      QByteArray("/commandtext=\"Aktivieren\"\n"));
+        } else {
+            EXPECT_FALSE(QFile::exists(gestartet));
+        }
+    }
+}
+
 // While nudgebell waits for a starting main program's control-line server, its events run: a
 // timer of its thread fires and a line sent to nudgebell is answered; then the line goes.
 TEST_F(SteuerungTest, WhileItWaitsForTheMainProgramsServerItsTimersAndLinesRun)
