@@ -289,10 +289,11 @@ TEST_F(SteuerungTest, ALineThatWaitsInTheMainProgramAndNeverRunsIsTreatedAsOneNe
         EXPECT_EQ(angekommen, fall.angenommen ? (QStringList{QStringLiteral("vorne"), QStringLiteral("Aktivieren")})
                                               : QStringList{QStringLiteral("vorne")});
         EXPECT_EQ(daten.Prompter().gezeigt.size(), gezeigt + (fall.gemeldet ? 1 : 0));
-        if (fall.gemeldet && daten.Prompter().gezeigt.size() > gezeigt)
+        if (fall.gemeldet && daten.Prompter().gezeigt.size() > gezeigt) {
             EXPECT_EQ(daten.Prompter().gezeigt.back().text,
                       QStringLiteral("Die Steuerzeile „Aktivieren“ konnte nicht an „Velmora Quintaro“ übergeben werden: "
                                      "Das Programm läuft, nimmt sie aber nicht an."));
+        }
         if (fall.gestartet) {
             QDeadlineTimer frist(20000);
             while (!QFile::exists(gestartet) && !frist.hasExpired())
