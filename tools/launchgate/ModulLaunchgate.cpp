@@ -377,7 +377,10 @@ void OrdnerPlanen(const QString& von, const QString& nach, const QString& teil, 
             *unsere << name;
         Lebenszeichen();
         bool daneben = false;
-        if (da && art == Art::Abgleich && anpassbar && kAnpassbar.contains(name)) {
+        // An empty file holds nothing of the user's: nudgebell makes one where velmora.cfg is
+        // missing, as it was in every copy of an installation that brought none.
+        const bool leer = da && QFileInfo(ziel).isFile() && QFileInfo(ziel).size() == 0;
+        if (da && !leer && art == Art::Abgleich && anpassbar && kAnpassbar.contains(name)) {
             const QByteArray installiert = Plattform::DateiPruefsumme(d.absoluteFilePath());
             const auto genommen = anpassbar->alt.constFind(name);
             const auto behalten = [&] {

@@ -355,6 +355,45 @@ TEST_F(Launchgate, TheMakersFirstSettingsFileGoesBesideTheUsersOwn)
     Plattform::PrompterSetzen(nullptr);
 }
 
+// An empty velmora.cfg is what nudgebell leaves where the file is missing (every copy of an
+// installation that brought none): it holds nothing of the user's, so the installation's file
+// takes its place without a file beside it or a message, also after the copy's record.
+TEST_F(Launchgate, AnEmptySettingsFileAsTheBellLeavesItTakesTheMakersFile)
+{
+    Plattform::SchreibschutzSimulieren(F);
+    const QString U = ModulLaunchgate::Benutzerordner();
+    const QString cfg = QStringLiteral("velmora.cfg");
+    auto prompter = std::make_shared<SkriptPrompter>();
+    Plattform::PrompterSetzen(prompter);
+    ModulLaunchgate::Main({});
+    const struct {
+        const char* name;
+        QByteArray installiert;
+    } faelle[] = {
+        {"the package's first file", "appname=Velmora Quintaro\r\n"},
+        {"emptied again, the copy's record in place", "appname=Velmora Quintaro\r\n"},
+        {"and the maker's next file", "appname=Velmora Quintaro\r\ntvdatenanzahltage=14\r\n"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Schreiben(U + cfg, "");
+        if (Lesen(F + cfg) != f.installiert)
+            Installieren(cfg, f.installiert);
+        prompter->gezeigt.clear();
+        ModulLaunchgate::Main({});
+        EXPECT_EQ(Lesen(U + cfg), f.installiert);
+        EXPECT_EQ(Lesen(U + cfg + ".neu"), "<fehlt>");
+        EXPECT_TRUE(prompter->gezeigt.empty()) << prompter->gezeigt[0].text.toStdString();
+    }
+    // The user's own file after all this still stays.
+    Schreiben(U + cfg, "appname=Eigener\r\n");
+    Installieren(cfg, "appname=Velmora Quintaro\r\n");
+    ModulLaunchgate::Main({});
+    EXPECT_EQ(Lesen(U + cfg), "appname=Eigener\r\n");
+    EXPECT_EQ(Lesen(U + cfg + ".neu"), "appname=Velmora Quintaro\r\n");
+    Plattform::PrompterSetzen(nullptr);
+}
+
 // What an upgrade of the installation changed reaches the copy; what the user's programs
 // wrote there stays.
 TEST_F(Launchgate, TheCopyFollowsTheInstallation)

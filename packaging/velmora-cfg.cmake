@@ -1,0 +1,45 @@
+# The maker's velmora.cfg.
+#   -DMODUS=machen -DVON=<UTF-8 text> -DNACH=<file> -DICONV=<iconv>: in the code page and
+#    with the line ends the programs read (the reminder program splits at CR LF only).
+#   -DMODUS=bin -DVON=<maker's file> -DNACH=<bin/velmora.cfg> -DAKTE=<record>: into the run
+#    folder while the file there is as this step last put it; one that demoordner or the
+#    developer wrote stays.
+if(MODUS STREQUAL machen)
+  execute_process(COMMAND ${ICONV} -f UTF-8 -t WINDOWS-1252 -o ${NACH}.neu ${VON} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "velmora.cfg: ${VON} lässt sich nicht in Windows-1252 schreiben")
+  endif()
+  file(READ ${NACH}.neu text)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE "\n" "\r\n" text "${text}")
+  file(WRITE ${NACH}.neu "${text}")
+  file(RENAME ${NACH}.neu ${NACH})
+elseif(MODUS STREQUAL bin)
+  file(SHA256 ${VON} neu)
+  set(ersetzen TRUE)
+  # An empty one, as nudgebell makes it where the file is missing, counts as none.
+  set(groesse 0)
+  if(EXISTS ${NACH})
+    file(SIZE ${NACH} groesse)
+  endif()
+  if(groesse GREATER 0)
+    file(SHA256 ${NACH} da)
+    set(alt "")
+    if(EXISTS ${AKTE})
+      file(READ ${AKTE} alt)
+    endif()
+    if(NOT da STREQUAL alt AND NOT da STREQUAL neu)
+      set(ersetzen FALSE)
+    endif()
+  endif()
+  if(ersetzen)
+    file(COPY_FILE ${VON} ${NACH})
+    file(TOUCH ${NACH})
+    file(WRITE ${AKTE} ${neu})
+  else()
+    # Up to date for the build from now on, as it is.
+    file(TOUCH_NOCREATE ${NACH})
+  endif()
+else()
+  message(FATAL_ERROR "velmora-cfg.cmake: MODUS=machen oder MODUS=bin")
+endif()
