@@ -2,6 +2,7 @@
 // Creates what is missing (listings database, settings file, the channels of the demo
 // channel list in table Sender), writes velmora.cfg pointing at the server and stores
 // the archive password encrypted. Existing data stays; a second run changes nothing else.
+// A nudgebell running from the folder is told to read its channels and velmora.cfg again.
 #include "bench/Demodaten.h"
 #include "listfetch/DatenfeldDatei.h"
 #include "platform/core/Cp1252.h"
@@ -15,6 +16,7 @@
 #include "baseforge/ModulEinstellungenMigration.h"
 #include "shared/ModulEinstellungsarray.h"
 #include "shared/ModulGrundbefehle.h"
+#include "shared/ModulSteuertext.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -140,6 +142,13 @@ int main(int argc, char** argv)
         }
         passwort = QString::fromUtf8(f.readLine()).remove(u'\r').remove(u'\n');
     }
+    // Once the folder may have changed, also on a failure: its bell built its menu from the
+    // channels and read the product's name at its start.
+    bool angefasst = false;
+    const auto glockeAuffrischen = [&] {
+        if (angefasst)
+            ModulSteuertext::NudgebellDesOrdnersAuffrischen(programmordner);
+    };
     try {
         const QString mdb = QDir(programmordner).filePath(QStringLiteral("tvdaten.mdb"));
         if (!QFileInfo::exists(mdb))
@@ -156,6 +165,7 @@ int main(int argc, char** argv)
             ModulEinstellungsarray::SetEinstellung(1, Variant(mdb));
         }
         Dao::Database db = ModulDatenbankzugriff::DatenbankOeffnen(mdb);
+        angefasst = true;
         int senderDerDemo = 0;
         const int neu = SenderErgaenzen(db, QDir(p.value(demo)).filePath(QStringLiteral("daten/sender.lst")), senderDerDemo);
         ModulDatenbankzugriff::DBObjektSchliessen(db);
@@ -164,6 +174,7 @@ int main(int argc, char** argv)
                                     &fehler) ||
             !ModulArchivschluessel::KennwortSpeichern(passwort, programmordner, &fehler)) {
             err << "demoordner: " << fehler << "\n";
+            glockeAuffrischen();
             return 1;
         }
         // A folder that has every channel already (the set-up program's table) is no failure.
@@ -174,7 +185,9 @@ int main(int argc, char** argv)
             QTextStream(stdout) << "Programmordner " << programmordner << ": " << neu << " Sender ergänzt\n";
     } catch (const Laufzeitfehler& f) {
         err << "demoordner: " << f.Beschreibung << "\n";
+        glockeAuffrischen();
         return 1;
     }
+    glockeAuffrischen();
     return 0;
 }

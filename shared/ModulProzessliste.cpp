@@ -70,6 +70,21 @@ bool ProzessLaeuft(const QString& programmdatei)
     return !gesucht.isEmpty() && GetProzessliste().Enthaelt(gesucht);
 }
 
+bool ProzessLaeuftIn(const QString& programmdatei, const QString& ordner)
+{
+    const QString gesucht = GesuchterSchluessel(programmdatei);
+    // The process's path is the kernel's, free of links.
+    const QString echt = QFileInfo(ordner).canonicalFilePath();
+    if (gesucht.isEmpty() || echt.isEmpty())
+        return false;
+    for (const Plattform::ProzessInfo& p : Plattform::LaufendeProzesse()) {
+        if (p.uid == unsigned(geteuid()) && Schluessel(Dateiname(p.pfad)) == gesucht &&
+            QFileInfo(p.pfad).absolutePath() == echt)
+            return true;
+    }
+    return false;
+}
+
 namespace {
 // Every folder without a list; the process's path is the kernel's, free of links.
 bool Beenden(const QString& programmdatei, const std::optional<QStringList>& ordner)

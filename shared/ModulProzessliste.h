@@ -29,6 +29,9 @@ Prozessliste GetProzessliste();
 // True while a process runs from a program file of that bare file name ("nudgebell.exe");
 // a name with a folder never matches.
 bool ProzessLaeuft(const QString& programmdatei);
+// True while a process of this user runs from a program file of that bare file name that
+// lies directly in the folder: that folder's program, not one of the same name elsewhere.
+bool ProzessLaeuftIn(const QString& programmdatei, const QString& ordner);
 // Ends every process of this user that runs from that file name (not the calling program);
 // false when none could be ended.
 bool ProzessBeenden(const QString& programmdatei);

@@ -50,6 +50,17 @@ bool SteuertextAnNudgebellSenden(const QString& steuertext, std::function<void()
                             std::move(abgelehnt));
 }
 
+bool NudgebellDesOrdnersAuffrischen(const QString& ordner)
+{
+    // A user's one nudgebell serves "Nudgebell.Open", whichever folder it runs from. Should
+    // one of another folder take the name between the check and the line, the line only makes
+    // it save its appointments and read its own folder again, as its own guide's OK does.
+    if (!ModulProzessliste::ProzessLaeuftIn(QStringLiteral("nudgebell.exe"), ordner))
+        return false;
+    const Ipc::Zustellung z = Ipc::DoThisZustellen(QStringLiteral("Nudgebell.Open"), QStringLiteral("refreshkonfig"));
+    return z == Ipc::Zustellung::Ausgefuehrt || z == Ipc::Zustellung::Eingereiht;
+}
+
 bool SteuertextAnGuidoraSenden(const QString& steuertext)
 {
     return SteuertextSenden(QStringLiteral("guidora.exe"), GuidoraDienst(), steuertext);

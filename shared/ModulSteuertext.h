@@ -21,6 +21,10 @@ bool SteuertextSenden(const QString& programmdatei, const QString& progId, const
 // "nudgebell.exe" / "Nudgebell.Open" and "guidora.exe" / GuidoraDienst().
 bool SteuertextAnNudgebellSenden(const QString& steuertext, std::function<void()> abgelehnt = {});
 bool SteuertextAnGuidoraSenden(const QString& steuertext);
+// For a tool that changed a folder's channels or velmora.cfg behind its programs' back:
+// "refreshkonfig" to this user's nudgebell, only while that one runs from the folder; true
+// when it was taken. Nothing runs: false, and nothing is said.
+bool NudgebellDesOrdnersAuffrischen(const QString& ordner);
 Ipc::Zustellung SteuertextAnGuidoraZustellen(const QString& steuertext, Ipc::Ergebnis spaeter = {});
 // A guidora serves its control lines per program folder, as its instance guard runs per
 // folder: "Guidora.Open-" and ProgrammordnerKennung(), so each folder's programs reach their own.

@@ -12,8 +12,11 @@
 #include <QRegularExpression>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -176,6 +179,43 @@ TEST(GuidoraDienst, DieProgrammeJedesOrdnersErreichenIhrenEigenenGuidora)
     EXPECT_EQ(senden(b.path(), QStringLiteral("FreshKickEnde")), QStringLiteral("true"));
     EXPECT_EQ(senden(a.path(), QStringLiteral("FreshKickEnde")), QStringLiteral("false"));
     EXPECT_EQ(inB, (QStringList{QStringLiteral("OpenSendungDBPos=2"), QStringLiteral("FreshKickEnde")}));
+}
+
+// A tool that changed a folder tells that folder's nudgebell: the user's one "Nudgebell.Open"
+// is served here, and whose it is, is the file the running nudgebell came from.
+TEST(NudgebellDesOrdners, NurEinNudgebellAusDemOrdnerBekommtDieZeile)
+{
+    QTemporaryDir a, b;
+    QStringList empfangen;
+    Ipc::OpenServer glocke(QStringLiteral("Nudgebell.Open"), [&](const QString& t) { empfangen << t; });
+    ASSERT_TRUE(glocke.Aktiv());
+    ASSERT_TRUE(QFile::link(b.path(), a.filePath(QStringLiteral("verweis"))));
+    std::vector<std::unique_ptr<IpcTest::Helfer>> laufend;
+    const auto starten = [&](const QString& ordner, const QString& name) {
+        laufend.push_back(std::make_unique<IpcTest::Helfer>());
+        EXPECT_TRUE(laufend.back()->Starten(IpcTest::HelferKopieren(ordner, name), {QStringLiteral("schlafen")}));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> vorher;
+        QString ordner;
+        bool zugestellt;
+    } faelle[] = {
+        {"none runs", [] {}, a.path(), false},
+        {"a similar name in the folder", [&] { starten(a.path(), QStringLiteral("nudgebell2")); }, a.path(), false},
+        {"nudgebell of another folder", [&] { starten(b.path(), QStringLiteral("nudgebell")); }, a.path(), false},
+        {"a folder that is not there", [] {}, a.filePath(QStringLiteral("fehlt")), false},
+        {"its own folder", [] {}, b.path(), true},
+        {"its own folder, written with a slash", [] {}, b.path() + u'/', true},
+        {"its own folder, through a link", [] {}, a.filePath(QStringLiteral("verweis")), true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.vorher();
+        empfangen.clear();
+        EXPECT_EQ(ModulSteuertext::NudgebellDesOrdnersAuffrischen(f.ordner), f.zugestellt);
+        EXPECT_EQ(empfangen, f.zugestellt ? QStringList{QStringLiteral("refreshkonfig")} : QStringList{});
+    }
 }
 
 // Two programs, each serving its control lines, send to each other at the same moment, as the

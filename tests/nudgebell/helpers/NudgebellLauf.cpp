@@ -1,7 +1,10 @@
 // The reminder program for the exit tests: once its window has loaded it sets a five-minute
 // short-time alarm, prints "bereit" and leaves by the way its first argument names
 // ("schliessfeld", "menue", "exit"); for "warten" it waits for a signal or a control line.
-// Every question is answered No.
+// For "beobachten" it sets no alarm and, for each line "menue" on its standard input, prints
+// its tray menu's main entries ("befehl<TAB>text", "sendung<TAB>channel<TAB>title",
+// "trennlinie"; after a command with a submenu, its rows "unter<TAB>command<TAB>channel<TAB>
+// title") and then "ende"; the input's end ends it. Every question is answered No.
 #include "nudgebell/FormNudgebell.h"
 #include "nudgebell/FormOrnavelMenue.h"
 #include "nudgebell/ModulMenue.h"
@@ -9,8 +12,11 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
+#include <unistd.h>
 
 namespace {
 class NeinPrompter : public Prompter {
@@ -41,6 +47,45 @@ void BeendenKlicken()
     }
     std::fputs("kein Beenden-Eintrag\n", stderr);
 }
+
+void MenueZeigen()
+{
+    for (const auto& p : ModulMenue::HauptMenue()->MenuePunkte) {
+        if (p->Typ == cMenuePunkt::Befehl) {
+            std::printf("befehl\t%s\n", qPrintable(p->Text));
+            if (p->UnterMenue)
+                for (const auto& u : p->UnterMenue->MenuePunkte)
+                    if (u->Typ == cMenuePunkt::Sendung)
+                        std::printf("unter\t%s\t%s\t%s\n", qPrintable(p->Text), qPrintable(u->Sender), qPrintable(u->Beschreibung));
+        } else if (p->Typ == cMenuePunkt::Sendung) {
+            std::printf("sendung\t%s\t%s\n", qPrintable(p->Sender), qPrintable(p->Beschreibung));
+        } else {
+            std::puts("trennlinie");
+        }
+    }
+    std::puts("ende");
+    std::fflush(stdout);
+}
+
+// Answers "menue" lines from the standard input; its end ends the program.
+void Beobachten(FormNudgebell& f)
+{
+    auto* eingabe = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &f);
+    auto rest = std::make_shared<QByteArray>();
+    QObject::connect(eingabe, &QSocketNotifier::activated, &f, [eingabe, rest] {
+        char puffer[256];
+        const ssize_t n = ::read(STDIN_FILENO, puffer, sizeof puffer);
+        if (n <= 0) {
+            eingabe->setEnabled(false);
+            QCoreApplication::exit(0);
+            return;
+        }
+        rest->append(puffer, int(n));
+        for (qsizetype ende; (ende = rest->indexOf('\n')) >= 0; rest->remove(0, ende + 1))
+            if (rest->left(ende) == "menue")
+                MenueZeigen();
+    });
+}
 }
 
 int main(int argc, char** argv)
@@ -51,7 +96,10 @@ int main(int argc, char** argv)
     const QString weg = argumente.isEmpty() ? QString() : argumente.takeFirst();
     Plattform::PrompterSetzen(std::make_shared<NeinPrompter>());
     return FormNudgebell::Programm(argumente, [weg](FormNudgebell& f) {
-        f.KurzZeitWeckerAktivieren(5);
+        if (weg == QStringLiteral("beobachten"))
+            Beobachten(f);
+        else
+            f.KurzZeitWeckerAktivieren(5);
         QTimer::singleShot(0, &f, [&f, weg] {
             std::fputs("bereit\n", stdout);
             std::fflush(stdout);
