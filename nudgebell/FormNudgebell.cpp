@@ -22,6 +22,7 @@
 #include "recwright/script/ModulStummschaltung.h"
 #include "shared/FormStatus.h"
 #include "shared/FormSysFehler.h"
+#include "shared/GemeinsamesModulAktuell.h"
 #include "shared/GemeinsamesModulMarkierungspflege.h"
 #include "shared/GemeinsamesModulSender.h"
 #include "shared/ModulDateiStarten.h"
@@ -810,6 +811,8 @@ void FormNudgebell::HauptfensterAnzeigen()
 
 void FormNudgebell::RefreshTVDaten()
 {
+    // The listings changed: what runs now is read anew, even within the minute it was read.
+    GemeinsamesModul::AktuellZeitstempel.clear();
     ModulMenue::MenueSendungenSetzen(false);
     LetzterMenueAufbau = Plattform::Jetzt();
     ModulTermine::TermineWeiterschalten();

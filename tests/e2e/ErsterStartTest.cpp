@@ -178,19 +178,21 @@ TEST_F(ErsterStart, TheBellShowsTheNameAtOnceAndTheChannelsAndBroadcastsTheFolde
     ASSERT_EQ(Sendungszeilen(menue), 4) << menue.join(u'\n').toStdString();
     EXPECT_TRUE(menue.contains(kEintrag)) << menue.join(u'\n').toStdString();
 
-    // The update's end tells the bell, which then shows the listings on those rows. (What runs
-    // now is computed at most once a minute; the refill every five minutes brings it.)
+    // The update's end tells the bell, which then shows the listings on those rows: what runs
+    // now on each channel, though it was read without listings a moment ago, and what begins
+    // next.
     const Ergebnis aktualisiert = Starten(QStringLiteral("listfetch"), {QStringLiteral("/hidden")}, ordner, 120000);
     ASSERT_EQ(aktualisiert.code, 0) << aktualisiert.ausgabe.toStdString();
     const QString naechste = QStringLiteral("unter\tals nächstes beginnend..\t");
     const auto gefuellt = [&](const QStringList& m) {
         const auto zeilen = std::count_if(m.begin(), m.end(), [&](const QString& z) { return z.startsWith(naechste); });
-        return zeilen == 4 && std::none_of(m.begin(), m.end(), [&](const QString& z) {
-                   return z.startsWith(naechste) && z.endsWith(QStringLiteral("\t<keine Daten>"));
+        return zeilen == 4 && Sendungszeilen(m) == 4 && std::none_of(m.begin(), m.end(), [&](const QString& z) {
+                   return (z.startsWith(naechste) || z.startsWith(QStringLiteral("sendung\t"))) &&
+                          z.endsWith(QStringLiteral("\t<keine Daten>"));
                });
     };
     menue = glocke.MenueBis(gefuellt);
-    EXPECT_TRUE(gefuellt(menue)) << "what begins next on each channel\n" << menue.join(u'\n').toStdString();
+    EXPECT_TRUE(gefuellt(menue)) << "what runs now and begins next on each channel\n" << menue.join(u'\n').toStdString();
 }
 
 // The user's one "Nudgebell.Open" belongs to whichever folder its bell runs from.
