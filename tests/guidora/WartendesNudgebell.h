@@ -16,6 +16,17 @@ class WartendesNudgebell {
 public:
     // What becomes of the waiting line once the handler in front of it has returned.
     enum class Danach { Laeuft, Scheitert, NieGelaufen };
+    // Each of them, and whether the guide then starts the program itself.
+    struct Ausgang {
+        const char* name;
+        Danach danach;
+        bool gestartet;
+    };
+    static constexpr Ausgang Ausgaenge[] = {
+        {"it runs", Danach::Laeuft, false},
+        {"its handler raises", Danach::Scheitert, true},
+        {"it never runs", Danach::NieGelaufen, true},
+    };
 
     explicit WartendesNudgebell(const QString& ordner)
     {

@@ -153,16 +153,7 @@ TEST_F(Fenster4Test, NeuerTerminStartetNudgebellErstWennDieWartendeZeileNichtGen
     WartendesNudgebell nudgebell(ordner.path());
     ASSERT_TRUE(nudgebell.Laeuft());
     const QString start = QStringLiteral("Start %1nudgebell.exe|/CreateTermin").arg(ProgrammPath);
-    const struct {
-        const char* name;
-        Danach danach;
-        bool gestartet;
-    } ausgaenge[] = {
-        {"it runs", Danach::Laeuft, false},
-        {"its handler raises", Danach::Scheitert, true},
-        {"it never runs", Danach::NieGelaufen, true},
-    };
-    for (const auto& a : ausgaenge) {
+    for (const auto& a : WartendesNudgebell::Ausgaenge) {
         SCOPED_TRACE(a.name);
         aufrufe.clear();
         QStringList beimSenden{QStringLiteral("nicht gesendet")};

@@ -47,17 +47,8 @@ TEST_F(Befehle, EineInNudgebellWartendeZeileStartetEsErstWennSieDortNichtGenomme
          QStringLiteral("nudgebell.exe /CreateTermin")},
         {"a reminder", QStringLiteral("[Weckora:%1;]").arg(film), QStringLiteral("TerminUpdate"), QStringLiteral("nudgebell.exe /m")},
     };
-    const struct {
-        const char* name;
-        Danach danach;
-        bool gestartet;
-    } ausgaenge[] = {
-        {"it runs", Danach::Laeuft, false},
-        {"its handler raises", Danach::Scheitert, true},
-        {"it never runs", Danach::NieGelaufen, true},
-    };
     for (const auto& b : befehle)
-        for (const auto& a : ausgaenge) {
+        for (const auto& a : WartendesNudgebell::Ausgaenge) {
             SCOPED_TRACE(std::string(b.name) + ", " + a.name);
             u.gestartet.clear();
             QStringList beimSenden{QStringLiteral("nicht gesendet")};

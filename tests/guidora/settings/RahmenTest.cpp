@@ -117,16 +117,7 @@ TEST(FormEinstellungenRahmen, EinWartendesRefreshkonfigStartetNudgebellErstWennE
     ASSERT_TRUE(ordner.isValid());
     WartendesNudgebell nudgebell(ordner.path());
     ASSERT_TRUE(nudgebell.Laeuft());
-    const struct {
-        const char* name;
-        Danach danach;
-        bool gestartet;
-    } ausgaenge[] = {
-        {"it runs", Danach::Laeuft, false},
-        {"its handler raises", Danach::Scheitert, true},
-        {"it never runs", Danach::NieGelaufen, true},
-    };
-    for (const auto& a : ausgaenge) {
+    for (const auto& a : WartendesNudgebell::Ausgaenge) {
         SCOPED_TRACE(a.name);
         Einstellungsumgebung u;
         FormEinstellungen::werkzeuge.NudgebellSenden = {};  // the real line
