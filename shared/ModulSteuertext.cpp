@@ -50,6 +50,12 @@ bool SteuertextAnNudgebellSenden(const QString& steuertext, std::function<void()
                             std::move(abgelehnt));
 }
 
+void SteuertextAnNudgebellOderSonst(const QString& steuertext, const std::function<void()>& sonst)
+{
+    if (!SteuertextAnNudgebellSenden(steuertext, sonst))
+        sonst();
+}
+
 bool NudgebellDesOrdnersAuffrischen(const QString& ordner)
 {
     // A user's one nudgebell serves "Nudgebell.Open", whichever folder it runs from. Should

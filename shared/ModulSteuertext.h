@@ -20,6 +20,9 @@ bool SteuertextSenden(const QString& programmdatei, const QString& progId, const
                       std::function<void()> abgelehnt = {});
 // "nudgebell.exe" / "Nudgebell.Open" and "guidora.exe" / GuidoraDienst().
 bool SteuertextAnNudgebellSenden(const QString& steuertext, std::function<void()> abgelehnt = {});
+// The same, with sonst run wherever the line is not taken: at once, or once a line that
+// waited there turns out not to be (a caller that then starts the program itself).
+void SteuertextAnNudgebellOderSonst(const QString& steuertext, const std::function<void()>& sonst);
 bool SteuertextAnGuidoraSenden(const QString& steuertext);
 // For a tool that changed a folder's channels or velmora.cfg behind its programs' back:
 // "refreshkonfig" to this user's nudgebell, only while that one runs from the folder; true

@@ -301,9 +301,7 @@ void FormOberfläche4::MenueNudgebell_Click()
         }
         QCoreApplication::processEvents();
     };
-    // A line that waits in the reminder program and is not taken there after all starts it then.
-    if (!ModulSteuertext::SteuertextAnNudgebellSenden(QStringLiteral("CreateTermin"), starten))
-        starten();
+    ModulSteuertext::SteuertextAnNudgebellOderSonst(QStringLiteral("CreateTermin"), starten);
 }
 
 void FormOberfläche4::MenueDrucken_Click()

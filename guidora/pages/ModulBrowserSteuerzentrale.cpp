@@ -371,9 +371,7 @@ void TerminUpdate(bool startFallback)
         Starten(ModulMain::ProgrammPath + QStringLiteral("nudgebell.exe"), argumente);
         QCoreApplication::processEvents();
     };
-    // A line that waits in the reminder program and is not taken there after all starts it then.
-    if (!ModulSteuertext::SteuertextAnNudgebellSenden(QStringLiteral("TerminUpdate"), starten))
-        starten();
+    ModulSteuertext::SteuertextAnNudgebellOderSonst(QStringLiteral("TerminUpdate"), starten);
 }
 
 void StatusTextAuswerten(Hauptfenster* form, Browser* browser, const QString& text)

@@ -238,9 +238,7 @@ void TerminAnlegen()
         Starten(ModulMain::ProgrammPath + QStringLiteral("nudgebell.exe"), argumente);
         QCoreApplication::processEvents();
     };
-    // A line that waits in the reminder program and is not taken there after all starts it then.
-    if (!ModulSteuertext::SteuertextAnNudgebellSenden(QStringLiteral("CreateTermin"), starten))
-        starten();
+    ModulSteuertext::SteuertextAnNudgebellOderSonst(QStringLiteral("CreateTermin"), starten);
     Sanduhr::Aus();
 }
 
