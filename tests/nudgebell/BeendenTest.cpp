@@ -27,6 +27,17 @@ QString EigeneAnzeige(QProcess& xvfb)
     return nummer.contains('\n') ? QLatin1Char(':') + QString::fromLatin1(nummer.trimmed()) : QString();
 }
 
+// Waits for the program's end, kills it after 30 s, then ends its X server; whether it ended by itself.
+bool EndeAbwarten(QProcess& p, QProcess& xvfb)
+{
+    const bool beendet = p.waitForFinished(30000);
+    if (!beendet)
+        p.kill();
+    xvfb.terminate();
+    xvfb.waitForFinished(30000);
+    return beendet;
+}
+
 TEST_F(BeendenTest, EveryWayOutKeepsAShortTimeAlarm)
 {
     using namespace ModulEinstellungsarray;
@@ -147,11 +158,7 @@ TEST_F(BeendenTest, TheEndOfTheDisplayOrTheSessionKeepsAShortTimeAlarm)
         } else {
             xvfb.terminate();
         }
-        const bool beendet = p.waitForFinished(30000);
-        if (!beendet)
-            p.kill();
-        xvfb.terminate();
-        xvfb.waitForFinished(30000);
+        const bool beendet = EndeAbwarten(p, xvfb);
         // The session manager ends with its input, its sockets with it.
         if (leiter.state() != QProcess::NotRunning) {
             leiter.closeWriteChannel();
@@ -236,11 +243,7 @@ TEST_F(BeendenTest, WithoutATrayTheUnansweredNoticeHoldsNothingUp)
             ::kill(pid_t(p.processId()), w.signal);
         else
             xvfb.terminate();
-        const bool beendet = p.waitForFinished(30000);
-        if (!beendet)
-            p.kill();
-        xvfb.terminate();
-        xvfb.waitForFinished(30000);
+        const bool beendet = EndeAbwarten(p, xvfb);
         ASSERT_TRUE(beendet) << "still running";
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << p.readAllStandardError().toStdString();
         EXPECT_EQ(p.exitCode(), w.exitCode);
