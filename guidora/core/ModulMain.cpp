@@ -14,6 +14,7 @@
 #include "guidora/core/ModulSteuertextAuswerten.h"
 #include "guidora/core/Sanduhr.h"
 #include "guidora/core/Startmarke.h"
+#include "platform/core/AtomareDatei.h"
 #include "platform/core/Datum.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/OhneBenutzer.h"
@@ -358,6 +359,8 @@ Startergebnis Ablauf(const QStringList& argumente)
     }
     if (!allein && !instanz)
         return Startergebnis::Beenden;
+    // What a guide of this folder that was killed left of its pages; a running one's stay.
+    Plattform::VerwaisteSeitenEntfernen(Plattform::Programmordner());
     EreignisseEinmal();
 
     Schritt(QStringLiteral("SetzeArbeitsOrdner"));

@@ -1,4 +1,5 @@
 #include "AtomareDatei.h"
+#include "Endaufgaben.h"
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cerrno>
@@ -20,6 +22,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
+#include <thread>
 #include <unistd.h>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +31,27 @@ namespace Plattform {
 namespace {
 std::mutex g_mutex;
 QString g_geschuetzt;
+
+// The page writes under way, in the process and on this thread, and whether the end has
+// taken the kept files away: a page write that begins after it writes nothing.
+std::atomic<int> g_seitenSchreiben{0};
+thread_local int t_seitenSchreiben = 0;
+std::atomic<bool> g_seitenEnde{false};
+
+struct Seitenschreiben {
+    Seitenschreiben()
+    {
+        ++t_seitenSchreiben;
+        ++g_seitenSchreiben;
+    }
+    ~Seitenschreiben()
+    {
+        --g_seitenSchreiben;
+        --t_seitenSchreiben;
+    }
+    Seitenschreiben(const Seitenschreiben&) = delete;
+    Seitenschreiben& operator=(const Seitenschreiben&) = delete;
+};
 
 }
 
@@ -267,6 +291,7 @@ bool ErsetzenOhneSync(const QString& pfad, const QByteArray& inhalt, QString* fe
     };
     if (SchreibenVerweigert(pfad))
         return fehlschlag(QStringLiteral("Zugriff verweigert: %1").arg(pfad));
+    const Seitenschreiben schreibt;
     static std::atomic<unsigned> nummer{0};
     const QByteArray ziel = QFile::encodeName(pfad);
     const QByteArray temp = ziel + ".tmp" + QByteArray::number(::getpid()) + '.' + QByteArray::number(++nummer);
@@ -313,6 +338,7 @@ struct Gehalten {
 
 // A page's previous file, kept under a hidden name of this process beside the page.
 struct Vorige {
+    pid_t prozess = 0;        // whose the hidden name is: a forked child makes its own
     QByteArray name;
     bool vorhanden = false;   // the name holds the page's previous file
     bool inArbeit = false;    // a write of this page is under way
@@ -327,12 +353,6 @@ constexpr std::size_t MaxGehalten = 32;
 
 class VorigeDateien {
 public:
-    ~VorigeDateien()
-    {
-        for (const auto& [ziel, v] : liste)
-            if (v.vorhanden)
-                ::unlink(v.name.constData());
-    }
     // Under m, for an entry that holds no file yet. An entry being written is its writer's
     // alone until it is done: it is neither counted nor closed.
     void Begrenzen()
@@ -352,10 +372,34 @@ public:
     std::unordered_map<std::string, Vorige> liste;   // nodes stay where they are
 };
 
+void VorigeEntfernen();
+
+// Never torn down: a thread may still write a page while the process ends.
 VorigeDateien& Vorgaenger()
 {
-    static VorigeDateien v;
-    return v;
+    static VorigeDateien* const v = [] {
+        BeimEnde(VorigeEntfernen);
+        return new VorigeDateien;
+    }();
+    return *v;
+}
+
+// At the end: no page write begins from now on; those under way (another thread's,
+// when the end is not on the thread that writes) are waited for, within bounds for a thread
+// that is stuck; then this process's hidden names go, whatever each holds.
+void VorigeEntfernen()
+{
+    g_seitenEnde = true;
+    for (int i = 0; i < 500 && g_seitenSchreiben.load() > t_seitenSchreiben; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    VorigeDateien& alle = Vorgaenger();
+    std::lock_guard lock(alle.m);
+    const pid_t selbst = ::getpid();
+    for (auto& [ziel, v] : alle.liste)
+        if (v.prozess == selbst && !v.name.isEmpty()) {
+            ::unlink(v.name.constData());
+            v.vorhanden = false;
+        }
 }
 
 // ".<name>.tmp<pid>" in the page's folder.
@@ -365,27 +409,71 @@ QByteArray VorigerName(const QByteArray& ziel, pid_t pid)
     return ziel.left(strich + 1) + '.' + ziel.mid(strich + 1) + ".tmp" + QByteArray::number(pid);
 }
 
-// The kept files of this name that programs left which have ended.
-void VerwaisteEntfernen(const QByteArray& ziel)
+// The name of a process's program file, without the folder and the " (deleted)" of a file
+// replaced since it started; empty, with errno, when it cannot be read.
+QByteArray Programmname(const char* exe)
 {
-    const qsizetype strich = ziel.lastIndexOf('/');
-    const QByteArray ordner = strich < 0 ? QByteArray(".") : strich == 0 ? QByteArray("/") : ziel.left(strich);
-    const QByteArray anfang = '.' + ziel.mid(strich + 1) + ".tmp";
+    char puffer[PATH_MAX];
+    const ssize_t n = ::readlink(exe, puffer, sizeof puffer);
+    if (n <= 0)
+        return {};
+    QByteArray pfad(puffer, n);
+    if (pfad.endsWith(" (deleted)"))
+        pfad.chop(10);
+    return pfad.mid(pfad.lastIndexOf('/') + 1);
+}
+
+// Whether the process that made a kept file is gone: no process has its number any more, or
+// one that is not this program (the number given anew, after a restart above all), or one
+// with no program file (it has ended and waits for its parent). Another account's process,
+// which cannot be looked at, may be the one.
+bool Beendet(long pid)
+{
+    if (pid <= 0 || pid > INT_MAX || pid == ::getpid())
+        return false;
+    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+        return true;
+    static const QByteArray eigener = Programmname("/proc/self/exe");
+    const QByteArray name = Programmname(QByteArray("/proc/" + QByteArray::number(pid) + "/exe").constData());
+    if (name.isEmpty())
+        return errno == ENOENT;
+    return !eigener.isEmpty() && name != eigener;
+}
+
+// Looks at each entry of a folder that is the hidden kept file of a page, ".<page>.tmp<pid>"
+// (a file, not a link or a folder), with the page's name in front of ".tmp" and the process
+// number; removes those whose process has ended and that seite(page) takes.
+template <typename Seite>
+void VerwaisteImOrdner(const QByteArray& ordner, Seite seite)
+{
     DIR* d = ::opendir(ordner.constData());
     if (!d)
         return;
     while (const dirent* e = ::readdir(d)) {
         const QByteArrayView name(e->d_name);
-        if (!name.startsWith(anfang) || name.size() == anfang.size() || name.size() > anfang.size() + 10)
+        const qsizetype tmp = name.lastIndexOf(QByteArrayView(".tmp"));
+        if (!name.startsWith('.') || tmp <= 1)
             continue;
-        const QByteArrayView ziffern = name.sliced(anfang.size());
-        if (!std::all_of(ziffern.begin(), ziffern.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        const QByteArrayView ziffern = name.sliced(tmp + 4);
+        if (ziffern.isEmpty() || ziffern.size() > 10 ||
+            !std::all_of(ziffern.begin(), ziffern.end(), [](char c) { return c >= '0' && c <= '9'; }))
             continue;
-        const long pid = ziffern.toLong();
-        if (pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+        if (!seite(name.sliced(1, tmp - 1)))
+            continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && Beendet(ziffern.toLong()))
             ::unlinkat(::dirfd(d), e->d_name, 0);
     }
     ::closedir(d);
+}
+
+// The kept files of this name that programs left which have ended.
+void VerwaisteEntfernen(const QByteArray& ziel)
+{
+    const qsizetype strich = ziel.lastIndexOf('/');
+    const QByteArray ordner = strich < 0 ? QByteArray(".") : strich == 0 ? QByteArray("/") : ziel.left(strich);
+    const QByteArray seite = ziel.mid(strich + 1);
+    VerwaisteImOrdner(ordner, [&](QByteArrayView name) { return name == seite; });
 }
 
 // Before a file may ever be asked for a lease: should someone open it while the lease is
@@ -446,6 +534,12 @@ bool SeiteErsetzen(const QString& pfad, std::span<const QByteArrayView> teile, Q
             alles += t;
         return ErsetzenOhneSync(pfad, alles, fehler);
     };
+    // Counted before the end is looked at, so that the end either waits for this write or this
+    // write sees the end. Once it has come, the process is going: a page begun then would
+    // only leave its temporary file when the process is cut off, and nobody shows it.
+    const Seitenschreiben schreibt;
+    if (g_seitenEnde.load())
+        return true;
     if (SchreibenVerweigert(pfad))
         return einmalig();
     const QByteArray ziel = QFile::encodeName(pfad);
@@ -454,8 +548,15 @@ bool SeiteErsetzen(const QString& pfad, std::span<const QByteArrayView> teile, Q
     {
         std::lock_guard lock(alle.m);
         Vorige& e = alle.liste[ziel.toStdString()];
-        if (e.name.isEmpty())
-            e.name = VorigerName(ziel, ::getpid());
+        if (e.prozess != ::getpid()) {
+            e.seite.Schliessen();
+            e.vorige.Schliessen();
+            e = Vorige{};
+        }
+        if (e.name.isEmpty()) {
+            e.prozess = ::getpid();
+            e.name = VorigerName(ziel, e.prozess);
+        }
         if (!e.inArbeit) {
             e.inArbeit = true;
             v = &e;
@@ -562,6 +663,11 @@ bool SeiteErsetzen(const QString& pfad, std::span<const QByteArrayView> teile, Q
     {
         std::lock_guard lock(alle.m);
         v->inArbeit = false;
+        // The end came while this write went on past its bounds.
+        if (g_seitenEnde.load() && v->vorhanden) {
+            ::unlink(temp);
+            v->vorhanden = false;
+        }
     }
     if (grund) {
         if (fehler)
@@ -570,6 +676,12 @@ bool SeiteErsetzen(const QString& pfad, std::span<const QByteArrayView> teile, Q
     }
     return true;
 }
+
+void VerwaisteSeitenEntfernen(const QString& ordner)
+{
+    VerwaisteImOrdner(QFile::encodeName(ordner), [](QByteArrayView seite) { return seite.size() > 5 && seite.endsWith(".html"); });
+}
+
 QByteArray DateiPruefsumme(const QString& pfad)
 {
     QFile f(pfad);

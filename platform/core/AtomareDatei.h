@@ -51,12 +51,19 @@ bool ErsetzenOhneSync(const QString& pfad, const QByteArray& inhalt, QString* fe
 // The same for a page written again and again under one name, its bytes given in pieces:
 // the file the new one replaced is kept under a hidden name of this program beside it and
 // takes the next build's bytes, as long as no one holds it open any more; otherwise it is
-// removed and a new one made. The kept files go when the program ends; those of a program
-// that ended without that go at the first page of that name made after it. vorher: the
-// page's lstat that the caller took just now, if it has one; nachher: the new page's
-// state once written (st_ino 0 when it is not known).
+// removed and a new one made. The kept files go at every end of the program that runs code
+// (Endaufgaben.h; a page write that begins after it is left out, as the process goes);
+// those of a program that ended without that (a kill) go at the first page of that name
+// made after it, and at a start that calls VerwaisteSeitenEntfernen. vorher: the page's
+// lstat that the caller took just now, if it has one; nachher: the new page's state once
+// written (st_ino 0 when it is not known).
 bool SeiteErsetzen(const QString& pfad, std::span<const QByteArrayView> teile, QString* fehler = nullptr,
                    const struct stat* vorher = nullptr, struct stat* nachher = nullptr);
+
+// The kept files of the pages in ordner (".<name>.html.tmp<pid>") whose program has ended:
+// no process has that number any more, or one of another program. Files of a program that
+// still runs, and every other file, stay.
+void VerwaisteSeitenEntfernen(const QString& ordner);
 
 // For tests: makes AtomarSchreiben refuse writes below this folder (CI runs as root,
 // so a read-only folder cannot be made by permissions alone). Empty turns it off.

@@ -1,4 +1,5 @@
 #include "platform/core/Sitzungsende.h"
+#include "platform/core/Endaufgaben.h"
 
 #include <QSocketNotifier>
 #include <atomic>
@@ -34,8 +35,10 @@ int g_weckruf = -1;
 std::atomic<bool> g_endeBegonnen{false};
 std::atomic<int> g_endeCode{0};
 
+// Past the atexit stage: what the process leaves in the file system goes all the same.
 [[noreturn]] void Sofort(int code)
 {
+    EndaufgabenAusfuehren();
     std::fflush(nullptr);
     ::_exit(code);
 }

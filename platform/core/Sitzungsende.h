@@ -15,9 +15,10 @@ namespace Plattform {
 void EndeSignaleAbfangen(QObject* besitzer, std::function<void()> beenden);
 
 // While one lives, an exit() runs `sichern` once on the thread that made it, before any
-// static is destroyed, and then ends the process with exit()'s code at once: the web
-// engine's threads still run then and would meet statics half torn down. An exit() from
-// another thread hands the end over to that thread's event loop. Made right before exec().
+// static is destroyed, and then ends the process with exit()'s code at once (after the
+// tasks of Endaufgaben.h): the web engine's threads still run then and would meet statics
+// half torn down. An exit() from another thread hands the end over to that thread's event
+// loop. Made right before exec().
 class LaufSichern {
 public:
     explicit LaufSichern(std::function<void()> sichern);

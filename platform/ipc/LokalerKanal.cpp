@@ -1,6 +1,7 @@
 #include "platform/ipc/LokalerKanal.h"
 
 #include "platform/core/AtomareDatei.h"
+#include "platform/core/Endaufgaben.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -142,6 +144,63 @@ public:
 private:
     int m_fd;
 };
+
+// The socket files this process listens on, where every end finds them, also one that leaves
+// without the servers' destructors (an exit() past them, the fast end): fixed slots without a
+// lock, as any thread may end the process. A file counts as this server's by its inode, so
+// that one another program has put in its place since stays.
+struct OffenerSocket {
+    std::atomic<int> stand{0};   // 0 free, 1 being filled, 2 listening
+    pid_t prozess = 0;
+    dev_t geraet = 0;
+    ino_t inode = 0;
+    char pfad[sizeof(sockaddr_un::sun_path)] = {};
+};
+constexpr int MaxOffene = 64;
+OffenerSocket g_offene[MaxOffene];
+
+void OffeneEntfernen()
+{
+    const pid_t selbst = ::getpid();
+    for (OffenerSocket& o : g_offene) {
+        if (o.stand.load() != 2 || o.prozess != selbst)
+            continue;
+        struct stat st {};
+        if (::lstat(o.pfad, &st) == 0 && S_ISSOCK(st.st_mode) && st.st_dev == o.geraet && st.st_ino == o.inode)
+            ::unlink(o.pfad);
+        o.stand = 0;
+    }
+}
+
+// The slot of the socket file now at datei, or -1 when it is not kept (no file, no slot free).
+int OffenMerken(const QByteArray& datei)
+{
+    static const bool angemeldet = (Plattform::BeimEnde(OffeneEntfernen), true);
+    (void)angemeldet;
+    struct stat st {};
+    if (size_t(datei.size()) >= sizeof(OffenerSocket::pfad) || ::lstat(datei.constData(), &st) != 0 || !S_ISSOCK(st.st_mode))
+        return -1;
+    for (int i = 0; i < MaxOffene; ++i) {
+        int frei = 0;
+        if (!g_offene[i].stand.compare_exchange_strong(frei, 1))
+            continue;
+        OffenerSocket& o = g_offene[i];
+        o.prozess = ::getpid();
+        o.geraet = st.st_dev;
+        o.inode = st.st_ino;
+        std::memcpy(o.pfad, datei.constData(), size_t(datei.size()));
+        o.pfad[datei.size()] = '\0';
+        o.stand = 2;
+        return i;
+    }
+    return -1;
+}
+
+void OffenVergessen(int platz)
+{
+    if (platz >= 0 && platz < MaxOffene)
+        g_offene[platz].stand = 0;
+}
 
 // Who holds a socket file that is in the way.
 struct Halter {
@@ -378,6 +437,7 @@ bool KanalServer::Belegen(const QString& pfad)
         server->setMaxPendingConnections(MaxVerbindungen);
         if (server->listen(pfad)) {
             m_server = server;
+            m_offen = OffenMerken(QFile::encodeName(server->fullServerName()));
             return true;
         }
         const bool belegt = server->serverError() == QAbstractSocket::AddressInUseError;
@@ -406,6 +466,8 @@ bool KanalServer::Belegen(const QString& pfad)
 
 KanalServer::~KanalServer()
 {
+    // The socket file goes with the server object below.
+    OffenVergessen(m_offen);
     for (QLocalSocket* s : m_verbindungen.keys()) {
         s->disconnect(this);
         s->abort();

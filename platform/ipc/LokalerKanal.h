@@ -2,7 +2,9 @@
 // The local channels between the programs of one user: socket files in a folder only this
 // user can enter, that accept only peers of the same user (both ends check), carrying the
 // frames of Rahmen.h. Servers run in the event loop of the thread that made them; the
-// client calls are blocking with short timeouts.
+// client calls are blocking with short timeouts. A server's socket file goes with the server,
+// and at every end of its process that runs code (Endaufgaben.h), also when the server object
+// is never destroyed.
 #include "platform/ipc/Rahmen.h"
 
 #include <QHash>
@@ -90,6 +92,7 @@ private:
     bool Belegen(const QString& pfad);
 
     QLocalServer* m_server = nullptr;
+    int m_offen = -1;   // where the end of the process finds the socket file
     Zustand m_stand = Zustand::Fehler;
     QString m_fehlertext;
     Empfang m_empfang;

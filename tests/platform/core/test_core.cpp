@@ -6,6 +6,7 @@
 #include "platform/core/OhneBenutzer.h"
 #include "platform/core/Programmordner.h"
 #include "platform/core/Prompter.h"
+#include "platform/core/Sitzungsende.h"
 #include "platform/core/Uhr.h"
 #include "platform/core/Variant.h"
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -27,6 +29,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -696,29 +699,130 @@ TEST(AtomareDatei, APageTakesItsPreviousFileOnceNoReaderHoldsIt)
     EXPECT_EQ(Inhalt(pfad), "sechs");
 }
 
+namespace {
+// No process has the number pid_max.
+QByteArray FreieNummer()
+{
+    QFile maxDatei(QStringLiteral("/proc/sys/kernel/pid_max"));
+    return maxDatei.open(QIODevice::ReadOnly) ? maxDatei.readAll().trimmed() : QByteArray("4194304");
+}
+
+// A process of another program that runs until the object goes.
+struct FremderProzess {
+    QProcess p;
+    FremderProzess()
+    {
+        p.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+        p.waitForStarted(10000);
+    }
+    ~FremderProzess()
+    {
+        p.kill();
+        p.waitForFinished(10000);
+    }
+    QByteArray Nummer() const { return QByteArray::number(p.processId()); }
+};
+
+// The files that look like kept page files, and who left them.
+struct Rest {
+    const char* fall;
+    QString name;
+    bool ordner = false;        // a folder of that name
+    bool nachSeite = false;     // stays at the first write of the page tabelle.html
+    bool nachStart = false;     // stays at a start's look at the whole folder
+};
+
+std::vector<Rest> Reste(const QByteArray& frei, const QByteArray& fremd)
+{
+    const QString f = QString::fromLatin1(frei);
+    const QString eigen = QString::number(::getpid());   // this program, running
+    return {
+        {"the page's file of an ended program", ".tabelle.html.tmp" + f, false, false, false},
+        {"the page's file of a number now another program's", ".tabelle.html.tmp" + QString::fromLatin1(fremd), false, false, false},
+        {"the page's file of this program running", ".tabelle.html.tmp" + eigen, false, true, true},
+        {"another page's file of an ended program", ".vorschau.html.tmp" + f, false, true, false},
+        {"another page's file of this program running", ".vorschau.html.tmp" + eigen, false, true, true},
+        {"a user's file: letters after tmp", ".tabelle.html.tmp12ab", false, true, true},
+        {"a user's file: not hidden", "tabelle.html.tmp" + f, false, true, true},
+        {"a user's file: more after the number", ".tabelle.html.tmp" + f + ".1", false, true, true},
+        {"a user's file: not beside a page", ".notiz.txt.tmp" + f, false, true, true},
+        {"a user's file: only a number", ".tmp" + f, false, true, true},
+        {"a folder of that name", ".archiv.html.tmp" + f, true, true, true},
+    };
+}
+
+void RestAnlegen(const QDir& dir, const Rest& r)
+{
+    if (r.ordner) {
+        ASSERT_TRUE(dir.mkpath(r.name));
+        return;
+    }
+    QFile d(dir.filePath(r.name));
+    ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+    d.write("des Benutzers");
+}
+}
+
 TEST(AtomareDatei, KeptPageFilesGoWithTheirProgram)
 {
     QTemporaryDir dir;
     const QString pfad = dir.filePath("tabelle.html");
-    QFile maxDatei(QStringLiteral("/proc/sys/kernel/pid_max"));
-    ASSERT_TRUE(maxDatei.open(QIODevice::ReadOnly));
-    // No process has the number pid_max; process 1 always runs.
-    const QString verwaist = dir.filePath(".tabelle.html.tmp" + maxDatei.readAll().trimmed());
-    const QString lebend = dir.filePath(".tabelle.html.tmp1");
-    for (const QString& f : {verwaist, lebend}) {
-        QFile d(f);
-        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
-    }
+    FremderProzess fremd;
+    ASSERT_GT(fremd.p.processId(), 0);
+    const std::vector<Rest> reste = Reste(FreieNummer(), fremd.Nummer());
+    for (const Rest& r : reste)
+        RestAnlegen(QDir(dir.path()), r);
+    // The test program runs on in the parent: what the child left of it is a running one's.
     const int code = ImKindprozess([&] {
-        if (!Seite(pfad, {"eins"}) || !Seite(pfad, {"zwei"}) || QFileInfo::exists(verwaist))
+        if (!Seite(pfad, {"eins"}) || !Seite(pfad, {"zwei"}))
             return 1;
-        if (QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size() != 3)
+        if (!QFileInfo::exists(dir.filePath(".tabelle.html.tmp" + QString::number(::getpid()))))
             return 2;
         std::exit(0);   // as a program ends
     });
-    EXPECT_EQ(code, 0) << "1: a write failed or the file of an ended program stayed, 2: no file kept";
+    EXPECT_EQ(code, 0) << "1: a write failed, 2: no file kept";
     EXPECT_EQ(Inhalt(pfad), "zwei");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{".tabelle.html.tmp1", "tabelle.html"}));
+    QStringList bleiben{"tabelle.html"};
+    for (const Rest& r : reste) {
+        EXPECT_EQ(QFileInfo::exists(dir.filePath(r.name)), r.nachSeite) << r.fall;
+        if (r.nachSeite)
+            bleiben << r.name;
+    }
+    bleiben.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), bleiben)
+        << "the child's own kept file went with it";
+}
+
+TEST(AtomareDatei, AStartTakesAwayWhatEndedProgramsLeftOfAnyPage)
+{
+    QTemporaryDir dir;
+    FremderProzess fremd;
+    ASSERT_GT(fremd.p.processId(), 0);
+    const std::vector<Rest> reste = Reste(FreieNummer(), fremd.Nummer());
+    for (const Rest& r : reste)
+        RestAnlegen(QDir(dir.path()), r);
+    VerwaisteSeitenEntfernen(dir.path());
+    for (const Rest& r : reste) {
+        EXPECT_EQ(QFileInfo::exists(dir.filePath(r.name)), r.nachStart) << r.fall;
+        if (r.nachStart && !r.ordner)
+            EXPECT_EQ(Inhalt(dir.filePath(r.name)), "des Benutzers") << r.fall;
+    }
+    // A process that has ended and waits for its parent runs no more either.
+    const pid_t zombie = fork();
+    if (zombie == 0)
+        _exit(0);
+    ASSERT_GT(zombie, 0);
+    for (int i = 0; i < 500; ++i) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(zombie));
+        if (stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") Z "))
+            break;
+        QThread::msleep(10);
+    }
+    const QString seinerWar = dir.filePath(".startseite.html.tmp" + QString::number(zombie));
+    RestAnlegen(QDir(dir.path()), Rest{"", QFileInfo(seinerWar).fileName()});
+    VerwaisteSeitenEntfernen(dir.path());
+    EXPECT_FALSE(QFileInfo::exists(seinerWar));
+    waitpid(zombie, nullptr, 0);
 }
 
 namespace {
@@ -737,6 +841,74 @@ QStringList OffeneDateien(const QString& dir)
 
 QStringList Dateien(const QString& dir) { return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System); }
 }
+
+namespace {
+enum class Endweg { Exit, SchnellesEnde, SchnellesEndeBeiSchreibern, ExitBeiSchreibern, ExitVonEinemSchreiber };
+
+struct Endfall {
+    const char* name;
+    Endweg weg;
+    int code;
+};
+}
+
+// However a program that runs code at its end ends, nothing it kept of its pages stays: also
+// while other threads write pages to the last moment, and for the fast end that leaves by
+// _exit without the atexit stage. Each page holds one write whole.
+TEST(AtomareDatei, KeptPageFilesGoAtEveryEndThatRunsCode)
+{
+    const Endfall faelle[] = {
+        {"exit()", Endweg::Exit, 0},
+        {"the fast end, exit() on the saving thread", Endweg::SchnellesEnde, 3},
+        {"the fast end while threads write pages", Endweg::SchnellesEndeBeiSchreibern, 3},
+        {"exit() while threads write pages", Endweg::ExitBeiSchreibern, 4},
+        {"exit() from one of the threads that write pages", Endweg::ExitVonEinemSchreiber, 5},
+    };
+    for (const Endfall& fall : faelle)
+        for (int runde = 0; runde < 10; ++runde) {
+            SCOPED_TRACE(fall.name);
+            QTemporaryDir dir;
+            const auto text = [](int faden, int i) { return QByteArray(3000 + i % 7 * 500, char('a' + faden)) + QByteArray::number(i); };
+            const int code = ImKindprozess([&] {
+                std::optional<LaufSichern> sicherung;
+                if (fall.weg == Endweg::SchnellesEnde || fall.weg == Endweg::SchnellesEndeBeiSchreibern)
+                    sicherung.emplace([] {});
+                for (int i = 0; i < 2; ++i)
+                    if (!Seite(dir.filePath("haupt.html"), {text(0, i)}))
+                        return 1;
+                const bool schreiber = fall.weg != Endweg::Exit && fall.weg != Endweg::SchnellesEnde;
+                std::atomic<int> geschrieben{0};
+                for (int faden = 1; schreiber && faden <= 3; ++faden)
+                    std::thread([&, faden] {
+                        for (int i = 0;; ++i) {
+                            Seite(dir.filePath(QStringLiteral("s%1-%2.html").arg(faden).arg(i % 3)), {text(faden, i)});
+                            if (++geschrieben > 60 && faden == 1 && fall.weg == Endweg::ExitVonEinemSchreiber)
+                                std::exit(fall.code);
+                        }
+                    }).detach();
+                while (schreiber && geschrieben < 30)
+                    std::this_thread::yield();
+                if (fall.weg == Endweg::ExitVonEinemSchreiber)
+                    for (;;)
+                        Seite(dir.filePath("haupt.html"), {text(0, 2)});
+                std::exit(fall.code);
+            });
+            ASSERT_EQ(code, fall.code) << "1: a write failed, -1: ended by a signal";
+            for (const QString& name : Dateien(dir.path())) {
+                EXPECT_FALSE(name.contains(QStringLiteral("tmp"))) << name.toStdString();
+                // One letter 3000 times or more, then the write's number.
+                const QByteArray inhalt = Inhalt(dir.filePath(name));
+                qsizetype lauf = 0;
+                while (lauf < inhalt.size() && inhalt.at(lauf) == inhalt.at(0))
+                    ++lauf;
+                const QByteArray nummer = inhalt.mid(lauf);
+                EXPECT_TRUE(lauf >= 3000 && !nummer.isEmpty() &&
+                            std::all_of(nummer.begin(), nummer.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                    << name.toStdString() << " holds no write whole";
+            }
+        }
+}
+
 
 TEST(AtomareDatei, APageIsRightWhateverHappenedToItsFilesBetweenWrites)
 {

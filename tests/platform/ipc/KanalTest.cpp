@@ -1,4 +1,5 @@
 #include "platform/core/Laufzeitfehler.h"
+#include "platform/core/Sitzungsende.h"
 #include "platform/ipc/Dde.h"
 #include "platform/ipc/LokalerKanal.h"
 #include "platform/ipc/Open.h"
@@ -12,6 +13,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUuid>
 #include <QtEndian>
 #include <atomic>
@@ -27,6 +29,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -579,6 +582,101 @@ TEST_F(KanalTest, DdeLinkImEigenenProgramm)
     quelle.reset();
     EXPECT_EQ(link.LinkMode(), 0);
     EXPECT_EQ(geschlossen, 1);
+}
+
+
+namespace {
+// Runs f in a child process: its exit code, or -1 when a signal ended it.
+int ImKindprozess(const std::function<int()>& f)
+{
+    const pid_t kind = ::fork();
+    if (kind == 0)
+        ::_exit(f());
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+ino_t Inode(const QString& pfad)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISSOCK(st.st_mode) ? st.st_ino : 0;
+}
+
+enum class Ende { Exit, SchnellesEnde, ExitVonAnderemFaden };
+}
+
+// A program's socket files go with it on every end that runs code, also those of servers it
+// never destroys (its status link's); a stale one it found first it took over. A file another
+// program has put at the name since stays, and so do the parent's after a child's end.
+TEST_F(KanalTest, DieSocketsGehenMitJedemEndeIhresProgramms)
+{
+    struct Fall {
+        const char* name;
+        Ende ende;
+        bool verlassen;   // a socket a crashed program left is there first
+        int code;
+    };
+    const Fall faelle[] = {
+        {"exit()", Ende::Exit, false, 0},
+        {"exit() after a stale socket was taken over", Ende::Exit, true, 0},
+        {"exit() from another thread", Ende::ExitVonAnderemFaden, false, 6},
+        {"the fast end", Ende::SchnellesEnde, false, 3},
+        {"the fast end after a stale socket was taken over", Ende::SchnellesEnde, true, 3},
+    };
+    const auto leer = [](QLocalSocket*, const QStringList&) {};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString anwendung = EinzigerDienst();
+        const QString dienst = EinzigerDienst();
+        const QString status = KanalPfad(QStringLiteral("dde:") + anwendung.toLower() + QStringLiteral("|tvstatus"));
+        if (fall.verlassen) {
+            ASSERT_TRUE(VerlassenerSocket(status));
+            ASSERT_TRUE(VerlassenerSocket(KanalPfad(dienst)));
+        }
+        const int code = ImKindprozess([&] {
+            std::optional<Plattform::LaufSichern> sicherung;
+            if (fall.ende == Ende::SchnellesEnde)
+                sicherung.emplace([] {});
+            // Never destroyed, as the status window's link.
+            auto* quelle = new DdeQuelle(anwendung, QStringLiteral("TVStatus"), {QStringLiteral("StatusCode")});
+            auto* server = new KanalServer(dienst, leer);
+            if (!quelle->Aktiv() || !server->Aktiv() || !QFile::exists(status))
+                return 1;
+            if (fall.ende == Ende::ExitVonAnderemFaden) {
+                std::thread([&] { std::exit(fall.code); }).detach();
+                for (;;)
+                    QThread::msleep(10);
+            }
+            std::exit(fall.code);
+        });
+        EXPECT_EQ(code, fall.code) << "1: the servers did not listen";
+        EXPECT_FALSE(QFile::exists(status));
+        EXPECT_FALSE(QFile::exists(KanalPfad(dienst)));
+    }
+
+    {
+        SCOPED_TRACE("a socket another program put in the place of this one's");
+        const QString dienst = EinzigerDienst();
+        const QString pfad = KanalPfad(dienst);
+        const int code = ImKindprozess([&] {
+            new KanalServer(dienst, leer);
+            if (Inode(pfad) == 0 || !QFile::remove(pfad) || !VerlassenerSocket(pfad))
+                return 1;
+            std::exit(0);
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_NE(Inode(pfad), ino_t(0)) << "the other program's socket went";
+        QFile::remove(pfad);
+    }
+    {
+        SCOPED_TRACE("a child of a program with a server ends");
+        const QString dienst = EinzigerDienst();
+        KanalServer server(dienst, leer);
+        ASSERT_TRUE(server.Aktiv());
+        EXPECT_EQ(ImKindprozess([]() -> int { std::exit(0); }), 0);
+        EXPECT_TRUE(Erreichbar(dienst)) << "the child took the parent's socket";
+    }
 }
 
 }
