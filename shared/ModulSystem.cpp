@@ -1,5 +1,6 @@
 #include "shared/ModulSystem.h"
 
+#include "platform/core/Programmordner.h"
 #include "platform/ipc/Prozesse.h"
 
 #include <QCoreApplication>
@@ -255,7 +256,7 @@ bool DeutscheQtTexteLaden()
 QIcon Programmsymbol(const QString& name, const QString& ordner)
 {
     const QString datei = QStringLiteral("de.velmora.") + name;
-    const QDir thema((ordner.isEmpty() ? QCoreApplication::applicationDirPath() : ordner) +
+    const QDir thema((ordner.isEmpty() ? QFileInfo(Plattform::Programmdatei()).absolutePath() : ordner) +
                      QStringLiteral("/share/icons/hicolor"));
     QIcon symbol;
     for (const int n : {16, 22, 24, 32, 48, 64, 128, 256}) {

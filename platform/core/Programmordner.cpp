@@ -1,9 +1,12 @@
 #include "Programmordner.h"
-#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <atomic>
+#include <climits>
+#include <cstdlib>
 #include <mutex>
+#include <unistd.h>
 
 namespace Plattform {
 namespace {
@@ -12,12 +15,38 @@ QString g_ordner;
 QString g_name;
 std::atomic<bool> g_service{false};
 
-QString SelbstPfad()
+// The program file as it was when the process began. An update replaces the file while the
+// program runs (a new file renamed over it); /proc/self/exe then names "… (deleted)", and
+// the running program must still find its folder and its name as they were.
+QString Startdatei()
 {
-    // Works before a QCoreApplication exists.
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (char* echt = ::realpath("/proc/self/exe", nullptr)) {
+        const QString pfad = QFile::decodeName(echt);
+        std::free(echt);
+        return pfad;
+    }
+    char puffer[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", puffer, sizeof puffer - 1);
+    if (n <= 0)
+        return {};
+    QString pfad = QFile::decodeName(QByteArray(puffer, int(n)));
+    const QString geloescht = QStringLiteral(" (deleted)");
+    if (pfad.endsWith(geloescht))
+        pfad.chop(geloescht.size());
+    return QDir::cleanPath(pfad);
 }
+
+const QString& SelbstPfad()
+{
+    static const QString pfad = Startdatei();
+    return pfad;
 }
+
+// Read before main, before any caller can ask and before any update can replace the file.
+[[maybe_unused]] const bool g_festgehalten = !SelbstPfad().isNull();
+}
+
+QString Programmdatei() { return SelbstPfad(); }
 
 QString Programmordner()
 {

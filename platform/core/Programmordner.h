@@ -4,8 +4,11 @@
 #include <QString>
 
 namespace Plattform {
+// The running program's file as it was when the process began, fixed before main: a file
+// replaced while the program runs (an update) changes nothing for it.
+QString Programmdatei();
 // Without a trailing separator. Order: the value set by ProgrammordnerSetzen, the
-// environment variable QUINTARO_PROGRAMMORDNER, the folder of the running program.
+// environment variable QUINTARO_PROGRAMMORDNER, the folder of the running program's file.
 QString Programmordner();
 void ProgrammordnerSetzen(const QString& ordner);
 // The running program's file name without folder and extension ("guidora").

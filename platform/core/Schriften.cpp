@@ -9,7 +9,7 @@ namespace Plattform {
 QString Schriftkonfiguration()
 {
     const QString name = QStringLiteral("fonts.conf");
-    for (const QString& ordner : {Programmordner(), QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()}) {
+    for (const QString& ordner : {Programmordner(), QFileInfo(Programmdatei()).absolutePath()}) {
         const QFileInfo datei(QDir(ordner).filePath(name));
         if (!ordner.isEmpty() && datei.isFile())
             return datei.absoluteFilePath();

@@ -9,7 +9,6 @@
 #include "shared/ModulRegistrierung.h"
 #include "tools/lowrights/FormOberfläche.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -108,12 +107,7 @@ constexpr const char* kGestartet = "QUINTARO-GESTARTET";
 constexpr const char* kStartfehler = "QUINTARO-STARTFEHLER ";
 
 // This program's own file, which the other account runs as the step to the program.
-QString EigeneDatei()
-{
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationFilePath();
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-}
+QString EigeneDatei() { return Plattform::Programmdatei(); }
 
 // The error code and German reason for a program the step could not start.
 int Startfehler(const QString& name, const QString& programm, int fehler)
