@@ -4,7 +4,14 @@
 // back. A tool's change of another folder does not reach it. The bell is nudgebell's own
 // program code with a reader of its menu, placed in the folder as "nudgebell".
 #include "E2eHilfen.h"
+#include "EigeneAnzeige.h"
+#include "platform/core/DeutschesFormat.h"
+#include "shared/GemeinsamesModulMarkierungen.h"
+#include "shared/ModulGrundbefehle.h"
+#include "platform/core/Datum.h"
+#include "platform/core/Programmordner.h"
 #include "platform/ipc/Open.h"
+#include "shared/ModulSteuertext.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +20,8 @@
 #include <QProcess>
 #include <QThread>
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <functional>
 #include <utility>
 
@@ -71,8 +80,8 @@ public:
         }
     }
 
-    // Started from <ordner>/nudgebell; true once it has loaded.
-    bool Starten(const QString& ordner)
+    // Started from <ordner>/nudgebell, offscreen or on the X display given; true once it has loaded.
+    bool Starten(const QString& ordner, const QString& anzeige = {})
     {
         const QString programm = ordner + QStringLiteral("/nudgebell");
         if (!QFile::copy(QStringLiteral(NUDGEBELL_LAUF), programm) ||
@@ -80,7 +89,9 @@ public:
             return false;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("QUINTARO_PROGRAMMORDNER"));  // its folder is that of its file
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), anzeige.isEmpty() ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
+        if (!anzeige.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), anzeige);
         m_p.setProcessEnvironment(env);
         m_p.start(programm, {QStringLiteral("beobachten"), QStringLiteral("/m")});
         if (m_p.waitForStarted(30000) && Zeile() == QStringLiteral("bereit"))
@@ -89,9 +100,18 @@ public:
         return false;
     }
 
-    QStringList Menue()
+    QStringList Menue() { return Frage("menue"); }
+    // The titles of its shown windows ("fenster<TAB>title[<TAB>popup text]").
+    QStringList Fenster() { return Frage("fenster"); }
+    // Hands a line to the main program as the bell's menu does.
+    QStringList AnGuidora(const QString& zeile) { return Frage("guidora " + zeile.toUtf8()); }
+
+    QString Fehlerausgabe() { return QString::fromUtf8(m_p.readAllStandardError()); }
+
+    // The rows of its answer to one line of its input, up to "ende".
+    QStringList Frage(const QByteArray& zeile)
     {
-        m_p.write("menue\n");
+        m_p.write(zeile + '\n');
         QStringList zeilen;
         for (QString z = Zeile(); z != QStringLiteral("ende"); z = Zeile()) {
             if (z.isNull())
@@ -102,15 +122,16 @@ public:
     }
 
     // The menu once it shows what the condition wants, or its last state after a minute.
-    QStringList MenueBis(const std::function<bool(const QStringList&)>& bedingung)
+    QStringList MenueBis(const std::function<bool(const QStringList&)>& bedingung) { return FrageBis("menue", bedingung); }
+    QStringList FrageBis(const QByteArray& zeile, const std::function<bool(const QStringList&)>& bedingung, int fristMs = 60000)
     {
-        QDeadlineTimer frist(60000);
-        QStringList menue = Menue();
-        while (!bedingung(menue) && !frist.hasExpired()) {
+        QDeadlineTimer frist(fristMs);
+        QStringList antwort = Frage(zeile);
+        while (!bedingung(antwort) && !frist.hasExpired()) {
             QThread::msleep(50);
-            menue = Menue();
+            antwort = Frage(zeile);
         }
-        return menue;
+        return antwort;
     }
 
 private:
@@ -236,6 +257,165 @@ TEST_F(ErsterStart, ATooledChangeOfAnotherFolderDoesNotReachTheBell)
     const QStringList menue = glocke.MenueBis(
         [](const QStringList& m) { return m.contains(QStringLiteral("befehl\tAndere Glocke starten ..")); });
     EXPECT_TRUE(menue.contains(QStringLiteral("befehl\tAndere Glocke starten .."))) << menue.join(u'\n').toStdString();
+}
+
+
+// What the copy's refresh does to a program file that changed: the new file is written beside
+// it and renamed over it, while the program may still run from the old one.
+bool WieBeimAbgleichErsetzen(const QString& datei)
+{
+    const QString neu = datei + QStringLiteral(".neu");
+    return QFile::copy(datei, neu) && std::rename(QFile::encodeName(neu).constData(), QFile::encodeName(datei).constData()) == 0;
+}
+
+// The processes whose program file is (or was, before it was replaced) `datei`.
+int LaufendeVon(const QString& datei)
+{
+    int n = 0;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        const QString exe = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
+        n += exe == datei || exe == datei + QStringLiteral(" (deleted)");
+    }
+    return n;
+}
+
+// The broadcast's page, once the guide has written it for that number (its head names it).
+bool SendungsseiteFuer(const QString& ordner, const QString& pos)
+{
+    QDeadlineTimer frist(60000);
+    while (!frist.hasExpired()) {
+        QFile f(ordner + QStringLiteral("/sendung.html"));
+        if (f.open(QIODevice::ReadOnly) && QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n")).value(3) ==
+                                               QStringLiteral(" %1 ").arg(pos))
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+// An update of the installation brings the per-user copy up to date at the next start,
+// while the bell and the guide of the copy still run: they go on from their folder with their
+// old version, the bell's line reaches the guide that runs, a second start of the guide ends
+// at once, and a reminder due after the refresh comes.
+TEST_F(ErsterStart, TheBellAndTheGuideGoOnFromTheirFolderWhenTheCopyReplacesTheirFiles)
+{
+    if (!EigeneAnzeige::Moeglich())
+        GTEST_SKIP() << "Xvfb oder xdotool fehlt";
+    ASSERT_EQ(OrdnerWieInstalliert(ordner), QString());
+    const Ergebnis vorbereitet = Demoordner(ordner);
+    ASSERT_EQ(vorbereitet.code, 0) << vorbereitet.ausgabe.toStdString();
+    const Ergebnis aktualisiert = Starten(QStringLiteral("listfetch"), {QStringLiteral("/hidden")}, ordner, 120000);
+    ASSERT_EQ(aktualisiert.code, 0) << aktualisiert.ausgabe.toStdString();
+    const Datei db(ordner + QStringLiteral("/tvdaten.mdb"));
+    const QStringList positionen = db.Zeilen("Select Pos From Sendungen Order by Pos Limit 2");
+    ASSERT_EQ(positionen.size(), 2) << positionen.join(u' ').toStdString();
+
+    // The guide from its own file in the copy, as the menu entry's launcher starts it; its
+    // window is how the bell finds it.
+    EigeneAnzeige x;
+    const QString anzeige = x.Starten();
+    ASSERT_FALSE(anzeige.isEmpty()) << "Xvfb meldet keine Anzeige";
+    ASSERT_TRUE(x.AktivierungAnsagen());
+    const QString guidora = ordner + QStringLiteral("/guidora");
+    ASSERT_TRUE(QFile::copy(Bin + QStringLiteral("/guidora"), guidora));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QUINTARO_PROGRAMMORDNER"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), anzeige);
+    env.insert(QStringLiteral("QUINTARO_STARTMARKE"), QStringLiteral("1"));
+    QProcess guide;
+    guide.setProcessEnvironment(env);
+    guide.start(guidora, {QStringLiteral("/noinitwindow")});
+    struct Ende {
+        QProcess& p;
+        ~Ende()
+        {
+            if (p.state() != QProcess::NotRunning) {
+                p.kill();
+                p.waitForFinished(30000);
+            }
+        }
+    } ende{guide};
+    QByteArray fehlerausgabe;
+    const QDeadlineTimer start(90000);
+    while (!fehlerausgabe.contains("startmarke ") && guide.state() != QProcess::NotRunning && !start.hasExpired()) {
+        guide.waitForReadyRead(1000);
+        fehlerausgabe += guide.readAllStandardError();
+    }
+    ASSERT_TRUE(fehlerausgabe.contains("startmarke ")) << fehlerausgabe.toStdString();
+    Glocke glocke;
+    ASSERT_TRUE(glocke.Starten(ordner, anzeige));
+
+    ASSERT_TRUE(WieBeimAbgleichErsetzen(ordner + QStringLiteral("/nudgebell")));
+    ASSERT_TRUE(WieBeimAbgleichErsetzen(guidora));
+
+    // The bell's line reaches the guide that runs: no second one is started for it.
+    EXPECT_EQ(glocke.AnGuidora(QStringLiteral("OpenSendungDBPos=") + positionen[0]), QStringList());
+    EXPECT_TRUE(SendungsseiteFuer(ordner, positionen[0])) << glocke.Fehlerausgabe().toStdString();
+    EXPECT_EQ(LaufendeVon(guidora), 1);
+
+    // A second start of the refreshed guide ends at once; the first serves the lines.
+    QProcess zweiter;
+    zweiter.setProcessEnvironment(env);
+    zweiter.start(guidora, {});
+    ASSERT_TRUE(zweiter.waitForFinished(60000));
+    EXPECT_EQ(zweiter.exitCode(), 0) << zweiter.readAllStandardError().toStdString();
+    Plattform::ProgrammordnerSetzen(ordner);
+    EXPECT_EQ(Ipc::DoThisZustellen(ModulSteuertext::GuidoraDienst(), QStringLiteral("OpenSendungDBPos=") + positionen[1]),
+              Ipc::Zustellung::Ausgefuehrt);
+    Plattform::ProgrammordnerSetzen({});
+    EXPECT_TRUE(SendungsseiteFuer(ordner, positionen[1]));
+
+    // A reminder marked now, as the guide marks it, due at a coming minute: the bell reads the
+    // marks again on the guide's line and raises it.
+    const double jetzt = Plattform::AusQDateTime(QDateTime::currentDateTime());
+    const QStringList kommend =
+        db.Zeilen(QStringLiteral("Select SenderKennung, Titel, Beginn From Sendungen Where Beginn > %1 Order by Beginn Limit 1")
+                      .arg(jetzt + 1.0 / 24, 0, 'f', 6)
+                      .toUtf8()
+                      .constData())
+            .value(0)
+            .split(u'\t');
+    ASSERT_EQ(kommend.size(), 3) << kommend.join(u' ').toStdString();
+    const double beginn = kommend[2].toDouble();
+    QDateTime wann = QDateTime::currentDateTime().addSecs(75);
+    wann.setTime(QTime(wann.time().hour(), wann.time().minute()));
+    const Ergebnis markiert = JetAnweisung(
+        ordner + QStringLiteral("/tvdaten.mdb"),
+        QStringLiteral("Insert into Markierungen (User, Pos, Sendung, SenderKennung, Datum, Uhrzeit, Dauer, Favorit, Erinnerung, "
+                       "Optionen, Aufzeichnung, InhaltID, SendungID, Aktualisierung, KzAusblenden) Values (%1, 0, %2, %3, #%4#, "
+                       "#%5#, '30', False, True, 'Erinnerungszeit=%6 Wiederkehrend=0', False, '', '', 0, 0)")
+            .arg(ModulGrundbefehle::SQLText(GemeinsamesModul::GetBenutzername()), ModulGrundbefehle::SQLText(kommend[1]),
+                 ModulGrundbefehle::SQLText(kommend[0]), Plattform::FormatDatum(beginn, QStringLiteral("mm/dd/yyyy")),
+                 Plattform::FormatDatum(beginn, QStringLiteral("hh:nn:ss")), wann.toString(QStringLiteral("yyyyMMddhhmm"))));
+    ASSERT_EQ(markiert.code, 0) << markiert.ausgabe.toStdString();
+    EXPECT_EQ(Ipc::DoThisZustellen(QStringLiteral("Nudgebell.Open"), QStringLiteral("TerminUpdate")), Ipc::Zustellung::Ausgefuehrt);
+    const auto termin = [&](const QStringList& f) {
+        return std::any_of(f.begin(), f.end(), [&](const QString& z) {
+            return z.startsWith(QStringLiteral("fenster\tTermin\t")) && z.contains(kommend[1]);
+        });
+    };
+    const QStringList fenster = glocke.FrageBis("fenster", termin, 150000);
+    EXPECT_TRUE(termin(fenster)) << fenster.join(u'\n').toStdString();
+
+    // It reads its own folder's velmora.cfg again, and its listings.
+    {
+        QFile konfig(ordner + QStringLiteral("/velmora.cfg"));
+        ASSERT_TRUE(konfig.open(QIODevice::ReadWrite));
+        QByteArray text = konfig.readAll();
+        text.replace("appname=Velmora Quintaro", "appname=Nach dem Abgleich");
+        ASSERT_TRUE(konfig.resize(0) && konfig.seek(0) && konfig.write(text) == text.size());
+    }
+    EXPECT_EQ(Ipc::DoThisZustellen(QStringLiteral("Nudgebell.Open"), QStringLiteral("refreshkonfig")), Ipc::Zustellung::Ausgefuehrt);
+    const QStringList menue = glocke.MenueBis([](const QStringList& m) {
+        return m.contains(QStringLiteral("befehl\tNach dem Abgleich starten ..")) && Sendungszeilen(m) == 4;
+    });
+    EXPECT_TRUE(menue.contains(QStringLiteral("befehl\tNach dem Abgleich starten ..")) && Sendungszeilen(menue) == 4)
+        << menue.join(u'\n').toStdString();
+
+    ::kill(pid_t(guide.processId()), SIGTERM);
+    ASSERT_TRUE(guide.waitForFinished(60000));
+    EXPECT_EQ(guide.exitCode(), 0) << guide.readAllStandardError().toStdString();
 }
 
 }

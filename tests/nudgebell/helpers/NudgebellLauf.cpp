@@ -4,7 +4,11 @@
 // For "beobachten" it sets no alarm and, for each line "menue" on its standard input, prints
 // its tray menu's main entries ("befehl<TAB>text", "sendung<TAB>channel<TAB>title",
 // "trennlinie"; after a command with a submenu, its rows "unter<TAB>command<TAB>channel<TAB>
-// title") and then "ende"; the input's end ends it. Every question is answered No.
+// title") and then "ende"; for "fenster" the titles of its shown windows ("fenster<TAB>title",
+// a popup with its text on one line after another tab) and "ende"; for "guidora <line>" it hands the line
+// to the main program as its menu does, then "ende". The input's end ends it. Every question
+// is answered No.
+#include "nudgebell/FormHinweis.h"
 #include "nudgebell/FormNudgebell.h"
 #include "nudgebell/FormOrnavelMenue.h"
 #include "nudgebell/ModulMenue.h"
@@ -67,7 +71,18 @@ void MenueZeigen()
     std::fflush(stdout);
 }
 
-// Answers "menue" lines from the standard input; its end ends the program.
+void FensterZeigen()
+{
+    const FormHinweis* hinweis = FormHinweis::Geladen() ? &FormHinweis::Instanz() : nullptr;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            std::printf("fenster\t%s%s\n", qPrintable(w->windowTitle()),
+                        w == hinweis ? qPrintable(u'\t' + hinweis->LabelHinweisText->text().simplified()) : "");
+    std::puts("ende");
+    std::fflush(stdout);
+}
+
+// Answers the lines of the standard input; its end ends the program.
 void Beobachten(FormNudgebell& f)
 {
     auto* eingabe = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &f);
@@ -81,9 +96,19 @@ void Beobachten(FormNudgebell& f)
             return;
         }
         rest->append(puffer, int(n));
-        for (qsizetype ende; (ende = rest->indexOf('\n')) >= 0; rest->remove(0, ende + 1))
-            if (rest->left(ende) == "menue")
+        for (qsizetype ende; (ende = rest->indexOf('\n')) >= 0;) {
+            const QByteArray zeile = rest->left(ende);
+            rest->remove(0, ende + 1);
+            if (zeile == "menue")
                 MenueZeigen();
+            else if (zeile == "fenster")
+                FensterZeigen();
+            else if (zeile.startsWith("guidora ")) {
+                FormNudgebell::Aktuell()->SteuertextAnGuidoraUebergeben(QString::fromUtf8(zeile.mid(8)));
+                std::puts("ende");
+                std::fflush(stdout);
+            }
+        }
     });
 }
 }

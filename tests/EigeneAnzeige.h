@@ -1,0 +1,75 @@
+#pragma once
+// An X server of a test's own: Xvfb picks a free display and writes its number once it takes
+// connections. It keeps its state when its last client goes, and ends with the object.
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
+
+class EigeneAnzeige {
+public:
+    // Whether Xvfb and xdotool, which the window tests need, are there.
+    static bool Moeglich()
+    {
+        return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() &&
+               !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+    }
+
+    // ":<n>", or empty when the server gave no display within half a minute.
+    QString Starten(const QString& bildschirm = QStringLiteral("1280x1024x24"))
+    {
+        m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                              QStringLiteral("0"), bildschirm, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                              QStringLiteral("-noreset")});
+        QByteArray nummer;
+        while (!nummer.contains('\n') && m_xvfb.waitForReadyRead(30000))
+            nummer += m_xvfb.readAllStandardOutput();
+        m_anzeige = nummer.contains('\n') ? QLatin1Char(':') + QString::fromLatin1(nummer.trimmed()) : QString();
+        return m_anzeige;
+    }
+    QString Anzeige() const { return m_anzeige; }
+
+    // Announces on the root window what every desktop's window manager offers and Xvfb alone
+    // lacks: that it takes requests to activate a window (xdotool's windowactivate asks first).
+    bool AktivierungAnsagen() const
+    {
+        xcb_connection_t* c = xcb_connect(m_anzeige.toLatin1().constData(), nullptr);
+        if (xcb_connection_has_error(c)) {
+            xcb_disconnect(c);
+            return false;
+        }
+        const auto atom = [c](const char* name) {
+            xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+            const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+            std::free(r);
+            return a;
+        };
+        const xcb_atom_t unterstuetzt = atom("_NET_SUPPORTED"), aktiv = atom("_NET_ACTIVE_WINDOW");
+        const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const xcb_void_cookie_t k = xcb_change_property_checked(c, XCB_PROP_MODE_REPLACE, wurzel, unterstuetzt, XCB_ATOM_ATOM, 32, 1, &aktiv);
+        xcb_generic_error_t* fehler = xcb_request_check(c, k);
+        const bool ok = !fehler && unterstuetzt != XCB_ATOM_NONE && aktiv != XCB_ATOM_NONE;
+        std::free(fehler);
+        xcb_disconnect(c);
+        return ok;
+    }
+
+    // The end of the server, as at a log-out.
+    void Beenden()
+    {
+        if (m_xvfb.state() == QProcess::NotRunning)
+            return;
+        m_xvfb.terminate();
+        if (!m_xvfb.waitForFinished(30000)) {
+            m_xvfb.kill();
+            m_xvfb.waitForFinished(5000);
+        }
+    }
+    ~EigeneAnzeige() { Beenden(); }
+
+private:
+    QProcess m_xvfb;
+    QString m_anzeige;
+};
