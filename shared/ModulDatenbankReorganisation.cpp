@@ -128,9 +128,9 @@ private:
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
             Fehler(Dao::Fehler::UnbekanntesFormat, QStringLiteral("Nicht erkanntes Datenbankformat '%1'.").arg(m_pfad));
-        case SQLITE_FULL:
-            Fehler(3026, QStringLiteral("Nicht genügend Speicherplatz auf dem Datenträger."));
         default:
+            if (Dao::Schreibfehlernummer(m_db, rc) == Dao::Fehler::DatentraegerVoll)
+                Fehler(Dao::Fehler::DatentraegerVoll, QStringLiteral("Nicht genügend Speicherplatz auf dem Datenträger."));
             Fehler(3043, QStringLiteral("Datenträger- oder Netzwerkfehler.") + QLatin1Char(' ')
                              + QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc)));
         }

@@ -272,7 +272,7 @@ void Schreiben(const QString& pfad, const QByteArray& inhalt)
     QString fehler;
     if (!Plattform::AtomarSchreiben(pfad, inhalt, &fehler))
         throw Laufzeitfehler(Fehlernummer::ZugriffVerweigert,
-                             QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden. %2").arg(pfad, fehler),
+                             QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden. %2").arg(pfad, fehler),
                              kQuelleSet);
 }
 
@@ -282,7 +282,7 @@ struct Sperre {
     {
         if (Plattform::SchreibenVerweigert(pfad) || !(sperre = std::make_unique<Plattform::DateiSperre>(pfad))->Gesperrt())
             throw Laufzeitfehler(Fehlernummer::ZugriffVerweigert,
-                                 QStringLiteral("Zugriff verweigert: Die Datei \"%1\" kann nicht geschrieben werden.")
+                                 QStringLiteral("Zugriff verweigert: Die Datei „%1“ kann nicht geschrieben werden.")
                                      .arg(pfad),
                                  kQuelleSet);
     }

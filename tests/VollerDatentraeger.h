@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 
 // While it lives, a write past the limit fails with EFBIG and takes the failure path; SIGXFSZ
 // is ignored, as every program of ours does at its start.
@@ -45,6 +46,18 @@ struct KleinesDateisystem {
         const QByteArray optionen = "size=" + QByteArray::number(kilobyte) + "k";
         eingehaengt = ort.isValid() && ::mount("tmpfs", QFile::encodeName(ort.path()).constData(), "tmpfs", 0,
                                                optionen.constData()) == 0;
+    }
+    // Sizes it anew so that just this much stays free beside what it holds now: a folder
+    // copied in takes whole pages per file, more than its files' sizes add up to.
+    bool FreiLassen(qint64 kilobyte)
+    {
+        const QByteArray pfad = QFile::encodeName(ort.path());
+        struct statvfs s {};
+        if (!eingehaengt || ::statvfs(pfad.constData(), &s) != 0)
+            return false;
+        const qint64 belegt = qint64(s.f_blocks - s.f_bfree) * qint64(s.f_frsize) / 1024;
+        const QByteArray optionen = "size=" + QByteArray::number(belegt + kilobyte) + "k";
+        return ::mount("tmpfs", pfad.constData(), "tmpfs", MS_REMOUNT, optionen.constData()) == 0;
     }
     ~KleinesDateisystem()
     {

@@ -599,10 +599,11 @@ Database DBEngine::CreateDatabase(const QString& pfad) const
     }
     // Writes the file's header at once, so that it is a database from the start.
     const int r = sqlite3_exec(db, "PRAGMA application_id=1364481604", nullptr, nullptr, nullptr);
+    const long nummer = r == SQLITE_OK ? 0 : Schreibfehlernummer(db, r);
     sqlite3_close_v2(db);
-    if (r != SQLITE_OK) {
+    if (nummer) {
         QFile::remove(info.absoluteFilePath());
-        JetFehler(3043, QuelleEngine);
+        JetFehler(nummer, QuelleEngine);
     }
     return OpenDatabase(pfad);
 }

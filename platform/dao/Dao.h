@@ -12,6 +12,8 @@
 #include <span>
 #include <utility>
 
+struct sqlite3;
+
 namespace Dao {
 
 // Recordset types
@@ -52,6 +54,7 @@ constexpr long UpdateOhneEdit = 3020;
 constexpr long KeinAktuellerDatensatz = 3021;
 constexpr long DoppelterSchluessel = 3022;
 constexpr long DateiNichtGefunden = 3024;
+constexpr long DatentraegerVoll = 3026;
 constexpr long Schreibgeschuetzt = 3027;
 constexpr long DateiInBenutzung = 3045;
 constexpr long DateiNichtGesperrt = 3050;   // lock collision
@@ -73,6 +76,10 @@ constexpr long UnbekanntesFormat = 3343;
 constexpr long ObjektUngueltig = 3420;
 constexpr long Datentypkonvertierung = 3421;
 }
+
+// The number of a failed write on the connection: 3026 where the disk or the user's quota
+// is full, whichever way SQLite says it, else 3043.
+long Schreibfehlernummer(sqlite3* db, int rc);
 
 struct DatenbankKern;
 struct RecordsetKern;

@@ -2,6 +2,7 @@
 #include "DaoIntern.h"
 #include "platform/jet/JetSql.h"
 #include <QRegularExpression>
+#include <cerrno>
 #include <mutex>
 
 namespace Dao {
@@ -103,6 +104,21 @@ bool IstSperrfehler(long nummer)
     }
 }
 
+// SQLite calls a full disk SQLITE_FULL only where a plain write came short; the pages of the
+// shared-memory file, a write over a quota and a sync fail as I/O errors, with the system's
+// reason kept on the connection.
+long Schreibfehlernummer(sqlite3* db, int rc)
+{
+    if ((rc & 0xff) == SQLITE_FULL)
+        return Fehler::DatentraegerVoll;
+    if ((rc & 0xff) == SQLITE_IOERR && db) {
+        const int grund = sqlite3_system_errno(db);
+        if (grund == ENOSPC || grund == EDQUOT)
+            return Fehler::DatentraegerVoll;
+    }
+    return 3043;
+}
+
 namespace {
 QString NachDoppelpunkt(const QString& meldung)
 {
@@ -133,8 +149,8 @@ void SqliteFehler(sqlite3* db, int rc, Vorgang vorgang, const QString& quelle, c
     case SQLITE_CORRUPT:
         JetFehler(Fehler::UnbekanntesFormat, quelle, pfad);
     case SQLITE_READONLY: JetFehler(Fehler::Schreibgeschuetzt, quelle);
-    case SQLITE_FULL: JetFehler(3026, quelle);
-    case SQLITE_IOERR: JetFehler(3043, quelle);
+    case SQLITE_FULL:
+    case SQLITE_IOERR: JetFehler(Schreibfehlernummer(db, rc), quelle);
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_AUTH: JetFehler(3051, quelle, pfad);

@@ -109,9 +109,12 @@ void Neuaufbau(sqlite3* alt, const QString& ziel)
 {
     QFile::remove(ziel);
     sqlite3* neu = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(ziel).constData(), &neu, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (const int rc = sqlite3_open_v2(QFile::encodeName(ziel).constData(), &neu, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                       nullptr);
+        rc != SQLITE_OK) {
+        const long nummer = Schreibfehlernummer(neu, rc);
         sqlite3_close_v2(neu);
-        JetFehler(3043, QuelleEngine);
+        JetFehler(nummer, QuelleEngine);
     }
     Jet::FunktionenRegistrieren(neu);
     sqlite3_exec(neu, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr);
@@ -162,9 +165,13 @@ void Neuaufbau(sqlite3* alt, const QString& ziel)
         if (e.typ != QLatin1String("table"))
             sqlite3_exec(neu, e.sql.toUtf8().constData(), nullptr, nullptr, nullptr);
     const int rc = sqlite3_exec(neu, "COMMIT", nullptr, nullptr, nullptr);
+    const long nummer = rc == SQLITE_OK ? 0 : Schreibfehlernummer(neu, rc);
     sqlite3_close_v2(neu);
-    if (rc != SQLITE_OK)
-        JetFehler(3043, QuelleEngine);
+    // A copy that could not be made whole (a full disk) would only take the room up.
+    if (nummer) {
+        QFile::remove(ziel);
+        JetFehler(nummer, QuelleEngine);
+    }
 }
 
 bool Unversehrt(sqlite3* db)

@@ -172,9 +172,11 @@ QByteArray Inhalt(const QString& pfad)
 // velmora.cfg of 3 MB, and the channels' archives, their unpacking and the database fill the
 // rest. The line of every channel that failed names the disk, whether the disk filled while
 // its archive was stored, while it was unpacked or while the database took it, and so does
-// the download line's box; none names the server, the archive or other programs alone.
-// Nothing is lost: velmora.cfg as it was, each channel its old or its new listings whole, and
-// the next run with room applies the settings file and imports every channel.
+// the download line's box; none names the server, the archive or other programs alone. With
+// too little room for the database's index file the database step cannot open the database,
+// and says that the disk is full. Nothing is lost: velmora.cfg as it was, each channel its old
+// or its new listings whole, and the next run with room applies the settings file and imports
+// every channel.
 TEST(Schreibgrenze, AFullDiskInTheListingsUpdateIsNamedAsSuch)
 {
     if (::geteuid() != 0)
@@ -227,16 +229,45 @@ TEST(Schreibgrenze, AFullDiskInTheListingsUpdateIsNamedAsSuch)
     };
     const QString platte = QStringLiteral("Nicht genügend Speicherplatz auf dem Datenträger.");
     const qint64 belegt = Ordnergroesse(u.programmordner) / 1024;
-    // Room for some channels (the disk fills during the imports), and for none (it is full
-    // from the first archives on).
-    for (const qint64 frei : {1564, 400}) {
-        SCOPED_TRACE(std::to_string(frei) + " KB frei");
-        KleinesDateisystem fs(belegt + frei);
+    // The room left beside the copied folder, in KB, and the step that meets the full disk.
+    // Before the database is opened the run stores its small files (the data index, the
+    // settings file's record, the channel list); the database's index file then needs 32 KB.
+    // With this demo set that step fails from 24 to 56 KB free; the two sizes lie well inside.
+    enum class Voll { BeiDenSendern, BeimOeffnenDerDatenbank };
+    const struct {
+        qint64 frei;
+        Voll voll;
+        const char* wo;
+    } faelle[] = {
+        {1564, Voll::BeiDenSendern, "room for some channels: the disk fills during the imports"},
+        {400, Voll::BeiDenSendern, "room for none: the disk is full from the first archives on"},
+        {32, Voll::BeimOeffnenDerDatenbank, "no room for the database's index file"},
+        {48, Voll::BeimOeffnenDerDatenbank, "no room for the database's index file"},
+    };
+    for (const auto& f : faelle) {
+        const qint64 frei = f.frei;
+        SCOPED_TRACE(std::to_string(frei) + " KB frei, " + f.wo);
+        KleinesDateisystem fs(2 * belegt + 8192);
         ASSERT_TRUE(fs.eingehaengt) << std::strerror(errno);
         const QString ordner = fs.ort.filePath(QStringLiteral("ordner"));
         ASSERT_TRUE(OrdnerKopieren(u.programmordner, ordner));
+        ASSERT_TRUE(fs.FreiLassen(frei)) << std::strerror(errno);
         const Ergebnis e = lauf(ordner, {QStringLiteral("/hidden"), QStringLiteral("/service")});
         EXPECT_EQ(e.code, 1) << e.ausgabe.toStdString();
+        EXPECT_FALSE(e.ausgabe.contains(QStringLiteral("Datenträger- oder Netzwerkfehler"))) << e.ausgabe.toStdString();
+        EXPECT_FALSE(e.ausgabe.contains(u'"' + ordner)) << "a file of the folder is quoted „…“\n" << e.ausgabe.toStdString();
+        const bool datenbank = f.voll == Voll::BeimOeffnenDerDatenbank;
+        EXPECT_EQ(e.ausgabe.contains(QStringLiteral("TV-Update: Die Datenbankdatei kann nicht geöffnet werden. Der genaue "
+                                                    "Fehler lautet: (3026) %1")
+                                         .arg(platte)),
+                  datenbank)
+            << e.ausgabe.toStdString();
+        // Nor is there room for the settings at the end.
+        if (datenbank)
+            EXPECT_TRUE(e.ausgabe.contains(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden: Die Datei "
+                                                          "„%1/guidora.cfg“ kann nicht geschrieben werden. %2")
+                                               .arg(ordner, platte)))
+                << e.ausgabe.toStdString();
 
         const QStringList zeilen = e.ausgabe.split(u'\n');
         QStringList kanaele;
@@ -264,7 +295,9 @@ TEST(Schreibgrenze, AFullDiskInTheListingsUpdateIsNamedAsSuch)
                                      .arg(ordner, platte)))
             << box.toStdString();
 
-        // Nothing lost, and each line stands for a channel that kept its old listings.
+        // Nothing lost, and each line stands for a channel that kept its old listings. Reading
+        // the database needs room for its index file too.
+        ASSERT_TRUE(fs.FreiLassen(8192)) << std::strerror(errno);
         EXPECT_EQ(Inhalt(ordner + QStringLiteral("/velmora.cfg")), cfgAlt);
         Stand s;
         {
@@ -281,7 +314,14 @@ TEST(Schreibgrenze, AFullDiskInTheListingsUpdateIsNamedAsSuch)
             unveraendert += keine;
         }
         EXPECT_GT(unveraendert, 0) << "the disk did not fill";
-        EXPECT_EQ(kanaele.size(), unveraendert) << e.ausgabe.toStdString();
+        if (datenbank) {
+            // The run ended before the channels, with the line of the download as a whole.
+            EXPECT_TRUE(kanaele.isEmpty()) << e.ausgabe.toStdString();
+            EXPECT_EQ(unveraendert, alt.nummern.size());
+            EXPECT_TRUE(zeilen.contains(QStringLiteral("Download: ") + platte)) << e.ausgabe.toStdString();
+        } else {
+            EXPECT_EQ(kanaele.size(), unveraendert) << e.ausgabe.toStdString();
+        }
 
         // With room again, the settings file and every channel come.
         const QString weiter = u.tmp.filePath(QStringLiteral("weiter%1").arg(frei));

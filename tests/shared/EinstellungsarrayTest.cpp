@@ -288,21 +288,24 @@ TEST_F(Einstellungsdatei, DerGrundEinesFehlgeschlagenenSchreibensIstDerWahre)
     const Laufzeitfehler verweigert = Fehler([] { SetEinstellung(3, Variant("anders")); });
     Plattform::SchreibschutzSimulieren({});
     EXPECT_EQ(verweigert.Nummer, 70);
-    EXPECT_TRUE(verweigert.Beschreibung.contains("Zugriff verweigert")) << verweigert.Beschreibung.toStdString();
+    EXPECT_EQ(verweigert.Beschreibung, "Zugriff verweigert: Die Datei „" + Datei() + "“ kann nicht geschrieben werden.");
 
     // A file-size limit, in a child process of its own.
+    const QString zuGross =
+        "Die Datei „" + Datei() + "“ kann nicht geschrieben werden. Die Datei wäre größer, als für dieses Programm erlaubt ist.";
     const pid_t kind = fork();
     if (kind == 0) {
         Plattform::SchreibgrenzeAlsFehler();
         const rlimit grenze{1000, 1000};
         setrlimit(RLIMIT_FSIZE, &grenze);
         const Laufzeitfehler e = Fehler([] { SetEinstellung(3, Variant(QString(3000, u'x'))); });
-        _exit(e.Nummer != 70 ? 1 : e.Beschreibung.contains("Zugriff verweigert") ? 2 : !e.Beschreibung.contains("größer") ? 3 : 0);
+        _exit(e.Nummer != 70 ? 1 : e.Beschreibung.contains("Zugriff verweigert") ? 2 : e.Beschreibung != zuGross ? 3 : 0);
     }
     int status = 0;
     waitpid(kind, &status, 0);
     EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no write error, 2: access said to be refused, 3: no true reason";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no write error, 2: access said to be refused, 3: not the file with its true "
+                                         "reason";
     EXPECT_EQ(Lesen(Datei()), vorher);
 }
 

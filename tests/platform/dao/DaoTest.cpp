@@ -1,6 +1,7 @@
 // The database engine: recordsets, values, rules, definitions, saved queries, locks,
 // damaged files and maintenance.
 #include "TestHilfen.h"
+#include "VollerDatentraeger.h"
 #include "platform/dao/Dao.h"
 #include "platform/dao/DaoIntern.h"
 #include "platform/dao/Leseweg.h"
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <span>
 #include <sqlite3.h>
@@ -771,6 +774,48 @@ void IndexseiteZerstoeren(const QString& pfad, const char* index)
     d.write(QByteArray(4096, char(0x33)));
     d.close();
     ASSERT_NE(Befund(pfad), QStringLiteral("ok")) << qPrintable(Befund(pfad));
+}
+
+// A full disk is named as such however SQLite meets it: a database in WAL mode whose index
+// file cannot grow, a new file without room for its first page, a repair without room for
+// the rebuilt copy (which then takes no room).
+TEST_F(DaoTest, AFullDiskIsNamedAsSuch)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "Der volle Datenträger wird nur als root geprüft (ein kleines tmpfs wird eingehängt).";
+    db.Execute(QStringLiteral("CREATE INDEX IdxName ON Liste (Name)"));
+    for (int i = 0; i < 300; ++i)
+        Zeile(QStringLiteral("Zeile%1").arg(i));
+    db.Close();
+    DBEngine::Idle();
+    KleinesDateisystem fs(4096);
+    ASSERT_TRUE(fs.eingehaengt) << std::strerror(errno);
+    const QString voll = fs.ort.filePath(QStringLiteral("tvdaten.mdb"));
+    const QString kaputt = fs.ort.filePath(QStringLiteral("kaputt.mdb"));
+    ASSERT_TRUE(QFile::copy(pfad, voll) && QFile::copy(pfad, kaputt));
+    IndexseiteZerstoeren(kaputt, "IdxName");
+    const struct {
+        const char* name;
+        std::function<void()> tun;
+    } faelle[] = {
+        {"opening", [&] { DBEngine().OpenDatabase(voll).OpenRecordset(QStringLiteral("Select * from Liste")); }},
+        {"a new file", [&] { DBEngine().CreateDatabase(fs.ort.filePath(QStringLiteral("neu.mdb"))); }},
+        {"a repair", [&] { DBEngine().RepairDatabase(kaputt); }},
+    };
+    ASSERT_TRUE(fs.FreiLassen(0)) << std::strerror(errno);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        try {
+            f.tun();
+            ADD_FAILURE() << "no error";
+        } catch (const Laufzeitfehler& e) {
+            EXPECT_EQ(e.Nummer, Fehler::DatentraegerVoll) << e.Beschreibung.toStdString();
+            EXPECT_EQ(e.Beschreibung, QStringLiteral("Nicht genügend Speicherplatz auf dem Datenträger."));
+        }
+        DBEngine::Idle();
+    }
+    EXPECT_FALSE(QFile::exists(kaputt + QStringLiteral(".rep")));
+    EXPECT_FALSE(QFile::exists(fs.ort.filePath(QStringLiteral("neu.mdb"))));
 }
 
 TEST_F(DaoTest, RepairRebuildsADamagedIndex)
