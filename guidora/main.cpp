@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -49,6 +50,9 @@ int main(int argc, char** argv)
     // connections it keeps.
     Dao::OhneSpeicherabbildung();
     Dao::SeitencacheBegrenzen(Dao::GuideSeitencacheKB);
+    // A desktop program says nothing at an ordinary start: the web engine's account of its
+    // set-up is information, which a user's own QT_LOGGING_RULES still turns on.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Plattform::OhneBildschirmVorbereiten();
     Plattform::SchriftenVorbereiten();

@@ -80,6 +80,36 @@ TEST(Programmstart, StartetUndEndetOhneBildschirm)
     EXPECT_EQ(feld(8).ToString(), QStringLiteral("quintaro5"));
 }
 
+// An ordinary start says nothing of the web engine's set-up; a user who asks for it with
+// QT_LOGGING_RULES still gets it.
+TEST(Programmstart, AnOrdinaryStartIsQuietUnlessTheUserAsksForTheEnginesAccount)
+{
+    const struct {
+        const char* regeln;  // nullptr: not set
+        bool bericht;
+    } faelle[] = {{nullptr, false}, {"qt.webenginecontext.info=true", true}, {"qt.webenginecontext=true", true}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.regeln ? fall.regeln : "without QT_LOGGING_RULES");
+        Testdaten::Fernsehdaten daten;
+        Programmordner(daten);
+        QProcessEnvironment env = OhneBildschirm(daten, QStringLiteral("QUINTARO_NACH_START_BEENDEN"), QStringLiteral("1"));
+        env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        if (fall.regeln)
+            env.insert(QStringLiteral("QT_LOGGING_RULES"), QString::fromLatin1(fall.regeln));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(GUIDORA_PROGRAMM), {QStringLiteral("/noinitwindow")});
+        ASSERT_TRUE(p.waitForStarted(10000));
+        const bool beendet = p.waitForFinished(90000);
+        if (!beendet)
+            p.kill();
+        const QByteArray fehlerausgabe = p.readAllStandardError();
+        ASSERT_TRUE(beendet) << fehlerausgabe.toStdString();
+        EXPECT_EQ(p.exitCode(), 0) << fehlerausgabe.toStdString();
+        EXPECT_EQ(fehlerausgabe.contains("qt.webenginecontext:"), fall.bericht) << fehlerausgabe.toStdString();
+    }
+}
+
 // The web engine names a variable for the graphics driver while the start's workers read
 // the database and the pictures (libjpeg asks the environment for each picture). A name new
 // to the environment then moves its array under their reads, and the guide fell over in
