@@ -71,6 +71,42 @@ std::chrono::milliseconds& Stillstandsgrenze()
     return grenze;
 }
 
+// The copy holds the user's settings, database and appointments: it is its owner's alone.
+constexpr mode_t kKopieRechte = S_IRWXU;
+
+// Makes the copy's folder with its own rights from the start (the folders above it as any
+// folder); 0 when it is there, else the system's reason.
+int KopieordnerAnlegen(QString ordner)
+{
+    while (ordner.endsWith(u'/') && ordner.size() > 1)
+        ordner.chop(1);
+    errno = 0;
+    if (!QDir().mkpath(QFileInfo(ordner).path()))
+        return errno ? errno : EEXIST;
+    if (::mkdir(QFile::encodeName(ordner).constData(), kKopieRechte) != 0 && errno != EEXIST)
+        return errno;
+    return QFileInfo(ordner).isDir() ? 0 : ENOTDIR;
+}
+
+void Melden(const QString& text);
+
+// A copy that an earlier version made open to every account is closed at its next refresh.
+// Where the rights cannot be set (a file system without them, another account's folder) it
+// is said, and the start goes on.
+void KopieSchliessen(QString ordner)
+{
+    while (ordner.endsWith(u'/') && ordner.size() > 1)
+        ordner.chop(1);
+    const QByteArray pfad = QFile::encodeName(ordner);
+    struct stat st {};
+    if (::stat(pfad.constData(), &st) != 0 || (st.st_mode & 07777) == kKopieRechte)
+        return;
+    if (::chmod(pfad.constData(), kKopieRechte) != 0)
+        Melden(QStringLiteral("Der Ordner „%1“ kann nicht nur für Sie zugänglich gemacht werden: %2 Andere Konten dieses "
+                              "Rechners können Ihre Einstellungen, Termine und TV-Daten darin womöglich lesen.")
+                   .arg(ordner, Plattform::Dateifehlergrund(errno)));
+}
+
 // A line in the launcher's log and on standard error, for a start nobody may be watching.
 // The log is that of the folder the programs run from: an account that cannot write the
 // program folder runs them from its copy. The folder's rights decide here, not a test
@@ -82,7 +118,7 @@ void Melden(const QString& text)
     if (Plattform::SchreibenVerweigert(ordner) ||
         ::access(QFile::encodeName(ordner).constData(), W_OK | X_OK) != 0) {
         ordner = Benutzerordner();
-        if (ordner.isEmpty() || !QDir().mkpath(ordner))
+        if (ordner.isEmpty() || KopieordnerAnlegen(ordner) != 0)
             return;
     }
     Plattform::ZeileAnhaengen(ordner + QFileInfo(Plattform::Programmlog()).fileName(),
@@ -522,9 +558,9 @@ QStringList BenutzerkopieAbgleichen(const QString& Programmordner, const QString
     const QString launcher = QStringLiteral("launchgate");
     const bool neu = !QFileInfo::exists(U + launcher);
     QStringList fehler;
-    errno = 0;
-    if (!QDir().mkpath(U))
-        throw Laufzeitfehler(75, KopierFehler(U, Plattform::Dateifehlergrund(errno ? errno : EEXIST)));
+    if (const int grund = KopieordnerAnlegen(U); grund != 0)
+        throw Laufzeitfehler(75, KopierFehler(U, Plattform::Dateifehlergrund(grund)));
+    KopieSchliessen(U);
     if (QString grund; !ModulBenutzerkopie::HerkunftSchreiben(U, F, &grund)) {
         if (neu)
             throw Laufzeitfehler(75, KopierFehler(ModulBenutzerkopie::HerkunftDatei(U), grund));

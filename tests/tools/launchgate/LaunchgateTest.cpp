@@ -17,15 +17,45 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
+
+// A file's or folder's rights in octal ("700"), "-" when it is not there.
+std::string Rechte(const QString& pfad)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 ? QString::number(st.st_mode & 07777, 8).toStdString()
+                                                                 : std::string("-");
+}
+
+// A folder made read-only in place (mounted onto itself), where no right can be set.
+struct NurLesbar {
+    QByteArray pfad;
+    bool eingehaengt = false;
+    explicit NurLesbar(const QString& ordner) : pfad(QFile::encodeName(ordner))
+    {
+        eingehaengt = ::mount(pfad.constData(), pfad.constData(), nullptr, MS_BIND, nullptr) == 0;
+        if (eingehaengt && ::mount(nullptr, pfad.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            Aushaengen();
+    }
+    ~NurLesbar() { Aushaengen(); }
+    void Aushaengen()
+    {
+        if (eingehaengt && ::umount(pfad.constData()) != 0)
+            ::umount2(pfad.constData(), MNT_DETACH);
+        eingehaengt = false;
+    }
+};
 
 class Launchgate : public ::testing::Test {
 protected:
@@ -611,6 +641,68 @@ TEST_F(Launchgate, ACopyWhoseInstallationIsGoneStartsNothing)
     qputenv("XDG_CONFIG_HOME", alteKonfig);
 }
 
+// The copy holds the user's settings, database and appointments, and is the user's alone: a
+// new copy is made so, one that an earlier version left open to every account is closed at
+// its next start. The folders above it and the installation keep their rights. Where the
+// rights cannot be set, that is said, and the start goes on.
+TEST_F(Launchgate, TheCopyIsTheUsersAlone)
+{
+    Plattform::SchreibschutzSimulieren(F);
+    const QString U = ModulLaunchgate::Benutzerordner();
+    const QString oben = QFileInfo(QDir(U).absolutePath()).path();
+    const std::string installation = Rechte(F), datenbank = Rechte(F + QStringLiteral("tvdaten.mdb"));
+    const mode_t maske = ::umask(022);
+    ModulLaunchgate::Main({});
+    EXPECT_EQ(gestartet, QStringList{Aufruf(U, "launchgate", "")});
+    EXPECT_EQ(Rechte(U), "700");
+    EXPECT_EQ(Rechte(oben), "755") << "the folder above the copy is made as any folder";
+    EXPECT_EQ(Lesen(U + QStringLiteral("tvdaten.mdb")), "db");
+
+    ASSERT_EQ(::chmod(QFile::encodeName(U).constData(), 0755), 0);  // as an earlier version made it
+    gestartet.clear();
+    ModulLaunchgate::Main({});
+    EXPECT_EQ(gestartet, QStringList{Aufruf(U, "launchgate", "")});
+    EXPECT_EQ(Rechte(U), "700");
+    EXPECT_EQ(Rechte(oben), "755");
+    EXPECT_EQ(Rechte(F), installation);
+    EXPECT_EQ(Rechte(F + QStringLiteral("tvdaten.mdb")), datenbank);
+    ::umask(maske);
+
+    if (::geteuid() != 0) {
+        std::cout << "Ein Ordner ohne Rechte wird nur als root geprüft (er wird schreibgeschützt eingehängt)." << std::endl;
+        return;
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(U).constData(), 0755), 0);
+    static QStringList meldungen;
+    meldungen.clear();
+    {
+        NurLesbar nurLesbar(U);
+        ASSERT_TRUE(nurLesbar.eingehaengt) << std::strerror(errno);
+        const QtMessageHandler vorher =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { meldungen << m; });
+        gestartet.clear();
+        const QString fehler = [] {
+            try {
+                ModulLaunchgate::Main({});
+            } catch (const Laufzeitfehler& e) {
+                return e.Beschreibung;
+            }
+            return QString();
+        }();
+        qInstallMessageHandler(vorher);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+        EXPECT_EQ(gestartet, QStringList{Aufruf(U, "launchgate", "")});
+    }
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Der Ordner „%1“ kann nicht nur für Sie zugänglich gemacht werden: Zugriff "
+                                                  "verweigert. Andere Konten dieses Rechners können Ihre Einstellungen, "
+                                                  "Termine und TV-Daten darin womöglich lesen.")
+                                       .arg(QDir(U).absolutePath())))
+        << meldungen.join(u'\n').toStdString();
+    EXPECT_EQ(Rechte(U), "755");
+    ModulLaunchgate::Main({});
+    EXPECT_EQ(Rechte(U), "700") << "the next start closes it";
+}
+
 // A refresh that replaces the file of a program still running from the copy says so.
 TEST_F(Launchgate, ARefreshUnderARunningProgramSaysSo)
 {
@@ -752,6 +844,8 @@ TEST_F(Launchgate, TheWaitingLineGoesToTheLogOfTheFolderTheProgramsRunFrom)
         // The other launcher lets go once the waiting one has said so in the log.
         std::promise<void> gesperrt;
         std::atomic<bool> fertig{false};
+        // The copy's folder as the waiting line left it, before the copy was made.
+        std::string beimWarten;
         std::thread andere([&] {
             QLockFile erste(Sperrpfad());
             const bool ok = erste.tryLock(0);
@@ -759,6 +853,7 @@ TEST_F(Launchgate, TheWaitingLineGoesToTheLogOfTheFolderTheProgramsRunFrom)
             const QDeadlineTimer frist(120000);
             while (ok && !fertig && !Lesen(f.log).contains("Dieser Start wartet darauf") && !frist.hasExpired())
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            beimWarten = Rechte(U);
         });
         gesperrt.get_future().wait();
         gestartet.clear();
@@ -778,6 +873,9 @@ TEST_F(Launchgate, TheWaitingLineGoesToTheLogOfTheFolderTheProgramsRunFrom)
                                           ") ist noch nicht fertig. Dieser Start wartet darauf und läuft danach weiter."))
             << Lesen(f.log).toStdString();
         EXPECT_FALSE(Lesen(f.ohne).contains("wartet darauf"));
+        if (f.schreibgeschuetzt) {
+            EXPECT_EQ(beimWarten, "700") << "the copy's folder made for the line is the user's alone from the start";
+        }
     }
 }
 
