@@ -804,8 +804,9 @@ TEST(AtomareDatei, AStartTakesAwayWhatEndedProgramsLeftOfAnyPage)
     VerwaisteSeitenEntfernen(dir.path());
     for (const Rest& r : reste) {
         EXPECT_EQ(QFileInfo::exists(dir.filePath(r.name)), r.nachStart) << r.fall;
-        if (r.nachStart && !r.ordner)
+        if (r.nachStart && !r.ordner) {
             EXPECT_EQ(Inhalt(dir.filePath(r.name)), "des Benutzers") << r.fall;
+        }
     }
     // A process that has ended and waits for its parent runs no more either.
     const pid_t zombie = fork();

@@ -1,0 +1,94 @@
+// The reminder program's control-line socket goes with it, however it ends with code to run:
+// also at its X server's end, after which it leaves at once without its destructors.
+#include "NudgebellHilfen.h"
+#include "platform/core/XFenster.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/stat.h>
+
+namespace {
+
+class SocketEnde : public MitWeckora {};
+
+QStringList Sockets(const QString& ordner)
+{
+    QStringList gefunden;
+    for (const QString& name : QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(ordner + u'/' + name).constData(), &st) == 0 && S_ISSOCK(st.st_mode))
+            gefunden << name;
+    }
+    return gefunden;
+}
+
+TEST_F(SocketEnde, KeinSocketBleibtNachDemEnde)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "Xvfb oder xdotool fehlt";
+    using namespace ModulEinstellungsarray;
+    SetEinstellung(Slot::DBDatei, Variant(daten.Pfad()));
+    SetEinstellung(Slot::ProgrammHyperlinksPath, Variant(daten.Ordner() + QLatin1Char('/')));
+    const QByteArray alteAnzeige = qgetenv("DISPLAY");
+    struct Weg {
+        const char* name;
+        int signal;  // 0: the X server ends
+        int exitCode;
+    };
+    for (const Weg& w : {Weg{"the X server ends", 0, 1}, Weg{"SIGTERM", SIGTERM, 0}, Weg{"SIGHUP", SIGHUP, 0}}) {
+        SCOPED_TRACE(w.name);
+        QTemporaryDir laufzeit;
+        QFile::setPermissions(laufzeit.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcess xvfb;
+        xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                                            QStringLiteral("tcp")});
+        QByteArray nummer;
+        while (!nummer.contains('\n') && xvfb.waitForReadyRead(30000))
+            nummer += xvfb.readAllStandardOutput();
+        ASSERT_TRUE(nummer.contains('\n')) << "Xvfb meldet keine Anzeige";
+        const QByteArray anzeige = ':' + nummer.trimmed();
+        qputenv("DISPLAY", anzeige);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
+        env.remove(QStringLiteral("SESSION_MANAGER"));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(QUINTARO_NUDGEBELL), {QStringLiteral("/m")});
+        ASSERT_TRUE(p.waitForStarted(10000));
+        // Its sign of life: the notice that the desktop has no tray, shown from the event loop.
+        bool hinweis = false;
+        for (QDeadlineTimer frist(60000); !hinweis && !frist.hasExpired() && p.state() == QProcess::Running;)
+            hinweis = !Plattform::XFensterSuchen({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                                  QStringLiteral("^Weckora$")},
+                                                 5000)
+                           .isEmpty();
+        EXPECT_TRUE(hinweis) << "no notice on the screen";
+        EXPECT_FALSE(Sockets(laufzeit.path()).isEmpty()) << "the program serves nothing";
+        if (w.signal)
+            ::kill(pid_t(p.processId()), w.signal);
+        else
+            xvfb.terminate();
+        const bool beendet = p.waitForFinished(30000);
+        if (!beendet)
+            p.kill();
+        xvfb.terminate();
+        xvfb.waitForFinished(30000);
+        ASSERT_TRUE(beendet) << "still running";
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << p.readAllStandardError().toStdString();
+        EXPECT_EQ(p.exitCode(), w.exitCode);
+        EXPECT_EQ(Sockets(laufzeit.path()).join(u' ').toStdString(), "");
+    }
+    qputenv("DISPLAY", alteAnzeige);
+    if (alteAnzeige.isEmpty())
+        qunsetenv("DISPLAY");
+}
+
+}
