@@ -10,6 +10,7 @@
 #include "nudgebell/cWeckplan.h"
 #include "platform/core/Datum.h"
 #include "platform/core/DeutschesFormat.h"
+#include "platform/core/Fensterbesitzer.h"
 #include "platform/core/Laufzeitfehler.h"
 #include "platform/core/Prompter.h"
 #include "platform/core/XFenster.h"
@@ -227,8 +228,11 @@ int FormNudgebell::Programm(const QStringList& argumente, const std::function<vo
             form.TermineSichern(false);
     });
     // Said once the event loop runs, with every way out already kept, and without waiting
-    // for OK: reminders, the window and the session's end go on while it stands.
+    // for OK: reminders, the window and the session's end go on while it stands. The editor
+    // of "/CreateTermin" waits for its answer; opened from here, every end while it stands
+    // is an ordinary one.
     QTimer::singleShot(0, &form, [&form] { form.OhneInfobereichHinweisen(); });
+    QTimer::singleShot(0, &form, [&form] { form.StartterminAnlegen(); });
     return QApplication::exec();
 }
 
@@ -259,15 +263,16 @@ void FormNudgebell::InfobereichSetzen(std::function<bool()> f)
 
 bool FormNudgebell::OhneInfobereichHinweisen()
 {
-    const bool vorhanden = g_infobereich ? g_infobereich() : QSystemTrayIcon::isSystemTrayAvailable();
-    if (vorhanden || m_ohneInfobereichGemeldet)
+    const auto vorhanden = [] { return g_infobereich ? g_infobereich() : QSystemTrayIcon::isSystemTrayAvailable(); };
+    if (vorhanden() || m_ohneInfobereichGemeldet)
         return false;
     m_ohneInfobereichGemeldet = true;
+    // A tray that comes later takes the icon (Qt docks it then): the notice is no longer true.
     Plattform::Hinweis(QStringLiteral("Der Infobereich der Taskleiste ist auf diesem Desktop nicht verfügbar, daher erscheint "
                                       "das Glockensymbol des Weckoras dort nicht.\r\n"
                                       "Der Weckora läuft trotzdem: Ihre Erinnerungen und Termine erscheinen weiterhin als "
                                       "Fenster."),
-                       Box::Information | Box::OKOnly, QStringLiteral("Weckora"));
+                       Box::Information | Box::OKOnly, QStringLiteral("Weckora"), vorhanden);
     return true;
 }
 
@@ -283,6 +288,9 @@ QString FormNudgebell::GetAktiveDFUEVerbindung()
 FormNudgebell::FormNudgebell() : QWidget(nullptr)
 {
     g_aktuell = this;
+    // Its dialogs and boxes belong to this window while it is shown; with it hidden they
+    // stand alone.
+    Plattform::DialogeAnFensterBinden([] { return static_cast<QWidget*>(FormNudgebell::Aktuell()); });
     ModulMenue::AktionenSetzen(this);
     setObjectName(QStringLiteral("FormNudgebell"));
     setWindowTitle(QStringLiteral("Weckora"));
@@ -467,9 +475,14 @@ bool FormNudgebell::Form_Load()
     TaskBarIconAktualisieren();
     if (WeckoraStartmitSystemstart)
         AutostartEintragSetzen(true);
-    if (Schalter(QStringLiteral("/CreateTermin")))
-        Abgesichert([this] { NeuerTermin(); });
+    // "/CreateTermin" opens its editor once the start is done (Programm).
     return true;
+}
+
+void FormNudgebell::StartterminAnlegen()
+{
+    if (Schalter(QStringLiteral("/CreateTermin")) && !m_beendet)
+        Abgesichert([this] { NeuerTermin(); });
 }
 
 // ---- control lines -------------------------------------------------------------------

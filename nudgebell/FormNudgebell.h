@@ -126,8 +126,12 @@ public:
     // Whether the desktop has a notification area to hold the icon; tests set the answer.
     static void InfobereichSetzen(std::function<bool()> f);
     // Without a notification area the user is told once that the reminders come as
-    // windows all the same. True when told now.
+    // windows all the same; the notice goes once a notification area takes the icon. True
+    // when told now.
     bool OhneInfobereichHinweisen();
+    // The editor for a new appointment when the command line asks for it ("/CreateTermin");
+    // run from the event loop after the start.
+    void StartterminAnlegen();
 
     // Controls.
     QLabel* PictureInfoBanner = nullptr;

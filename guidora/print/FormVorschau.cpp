@@ -60,9 +60,10 @@ QIcon Druckerbild()
 }
 
 // A dialog window, so that the window system keeps it above the window it belongs to, as
-// the print dialog it opens from.
+// the print dialog it opens from. It minimises with that window; the page may take the
+// whole screen.
 FormVorschau::FormVorschau(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormVorschau"));

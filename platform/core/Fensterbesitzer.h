@@ -11,8 +11,9 @@ namespace Plattform {
 
 // From now on every dialog window shown without a parent widget is owned by the program's
 // active window, or, with none active, by the window `hauptfenster` names (nullptr: none),
-// and asks for the focus while the program is the one the user works in. Called again, the
-// new `hauptfenster` replaces the old.
+// and asks for the focus while the program is the one the user works in. A dialog with an
+// owner (its parent's window or the one found here) stays out of the task bar; one without
+// stands alone and keeps its entry. Called again, the new `hauptfenster` replaces the old.
 void DialogeAnFensterBinden(std::function<QWidget*()> hauptfenster);
 
 // The window a dialog shown now belongs to: the active modal dialog or the active window,

@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <mutex>
 
@@ -40,26 +41,30 @@ QString Beschriftung(int ergebnis)
 
 // Runs without a user cannot ask anyone: every box is answered with the choice that
 // stops (Cancel, Abort, No), so a retry box never loops for ever; an input box is
-// cancelled. The text goes to the program's log.
+// cancelled. The text goes to the program's log and the terminal, where a line without a
+// title of its own says which program wrote it.
 class StillerPrompter : public Prompter {
 public:
     int Nachricht(const QString& text, int stil, const QString& titel) override
     {
         const int antwort = Plattform::FensterloseAntwort(stil);
-        Plattform::OhneBenutzerProtokollieren(titel, text, Beschriftung(antwort).remove(u'&'));
+        Plattform::OhneBenutzerProtokollieren(Zeilentitel(titel), text, Beschriftung(antwort).remove(u'&'));
         return antwort;
     }
     QString Eingabe(const QString& frage, const QString& titel, const QString&) override
     {
-        Plattform::OhneBenutzerProtokollieren(titel, frage, QStringLiteral("Abbrechen"));
+        Plattform::OhneBenutzerProtokollieren(Zeilentitel(titel), frage, QStringLiteral("Abbrechen"));
         return {};
     }
+
+private:
+    static QString Zeilentitel(const QString& titel) { return titel.isEmpty() ? QCoreApplication::applicationName() : titel; }
 };
 
 // The box with its icon, title and buttons; the buttons in the order of the results.
 void BoxEinrichten(QMessageBox& box, const QString& text, int stil, const QString& titel, std::vector<QPushButton*>& knoepfe)
 {
-    box.setWindowTitle(titel.isEmpty() ? QCoreApplication::applicationName() : titel);
+    box.setWindowTitle(Plattform::Boxtitel(titel));
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (stil & 0x70) {
@@ -104,12 +109,11 @@ public:
     QString Eingabe(const QString& frage, const QString& titel, const QString& vorgabe) override
     {
         bool ok = false;
-        const QString text = QInputDialog::getText(nullptr, titel.isEmpty() ? QCoreApplication::applicationName() : titel,
-                                                   frage, QLineEdit::Normal, vorgabe, &ok);
+        const QString text = QInputDialog::getText(nullptr, Plattform::Boxtitel(titel), frage, QLineEdit::Normal, vorgabe, &ok);
         return ok ? text : QString();
     }
 
-    void Hinweis(const QString& text, int stil, const QString& titel) override
+    void Hinweis(const QString& text, int stil, const QString& titel, const std::function<bool()>& hinfaellig) override
     {
         auto* box = new QMessageBox;
         box->setAttribute(Qt::WA_DeleteOnClose);
@@ -118,6 +122,14 @@ public:
         BoxEinrichten(*box, text, stil & ~7, titel, knoepfe);
         // It goes with the program, like the program's own windows.
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, box, &QWidget::close);
+        if (hinfaellig) {
+            auto* wache = new QTimer(box);
+            QObject::connect(wache, &QTimer::timeout, box, [box, hinfaellig] {
+                if (hinfaellig())
+                    box->close();
+            });
+            wache->start(1000);
+        }
         box->show();
     }
 };
@@ -134,7 +146,10 @@ public:
     {
         return Waehlen().Eingabe(frage, titel, vorgabe);
     }
-    void Hinweis(const QString& text, int stil, const QString& titel) override { Waehlen().Hinweis(text, stil, titel); }
+    void Hinweis(const QString& text, int stil, const QString& titel, const std::function<bool()>& hinfaellig) override
+    {
+        Waehlen().Hinweis(text, stil, titel, hinfaellig);
+    }
 
 private:
     Prompter& Waehlen()
@@ -208,5 +223,10 @@ QString InputBox(const QString& frage, const QString& titel, const QString& vorg
     return AktuellerPrompter().Eingabe(frage, titel, vorgabe);
 }
 
-void Hinweis(const QString& text, int stil, const QString& titel) { AktuellerPrompter().Hinweis(text, stil, titel); }
+void Hinweis(const QString& text, int stil, const QString& titel, const std::function<bool()>& hinfaellig)
+{
+    AktuellerPrompter().Hinweis(text, stil, titel, hinfaellig);
+}
+
+QString Boxtitel(const QString& titel) { return titel.isEmpty() ? QStringLiteral("Velmora Quintaro") : titel; }
 }

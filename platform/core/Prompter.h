@@ -25,8 +25,14 @@ public:
     // Returns the typed text; an empty text on cancel.
     virtual QString Eingabe(const QString& frage, const QString& titel, const QString& vorgabe) = 0;
     // A note with only OK that holds nothing up: the program goes on while it stands. Where
-    // no window shows it (a script, a run without a user) it is a message box.
-    virtual void Hinweis(const QString& text, int stil, const QString& titel) { Nachricht(text, stil & ~7, titel); }
+    // no window shows it (a script, a run without a user) it is a message box. A window that
+    // shows it closes it by itself once `hinfaellig` (asked each second) says it no longer
+    // holds.
+    virtual void Hinweis(const QString& text, int stil, const QString& titel, const std::function<bool()>& hinfaellig = {})
+    {
+        (void)hinfaellig;
+        Nachricht(text, stil & ~7, titel);
+    }
 };
 
 // Answers from a queue; records every box it was asked. An empty queue answers with
@@ -47,6 +53,8 @@ public:
 };
 
 namespace Plattform {
+// The title of a box that names none: the product's, never a program's file name.
+QString Boxtitel(const QString& titel);
 // The default button's result for a box style.
 int StandardAntwort(int stil);
 // What a run without a window answers: the choice that stops (Cancel, Abort, No), else OK.
@@ -54,7 +62,8 @@ int FensterloseAntwort(int stil);
 int MsgBox(const QString& text, int stil = Box::OKOnly, const QString& titel = {});
 QString InputBox(const QString& frage, const QString& titel = {}, const QString& vorgabe = {});
 // The note of Prompter::Hinweis; returns at once where a window shows it.
-void Hinweis(const QString& text, int stil = Box::Information, const QString& titel = {});
+void Hinweis(const QString& text, int stil = Box::Information, const QString& titel = {},
+             const std::function<bool()>& hinfaellig = {});
 // Installs a prompter (tests); nullptr returns to the default (Qt dialogs while a user
 // can see them, else the windowless answers of OhneBenutzer.h, written to the log).
 void PrompterSetzen(std::shared_ptr<Prompter> p);

@@ -8,8 +8,11 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 #include <csignal>
 #include <functional>
+#include <poll.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -37,6 +40,138 @@ bool EndeAbwarten(QProcess& p, QProcess& xvfb)
     xvfb.waitForFinished(30000);
     return beendet;
 }
+
+// The test's own look at the X display (no window manager there: the programs' windows are
+// the root's children), and a notification area of its own, as a panel that starts late
+// brings one: it takes the tray selection of the screen, tells the clients, and notes their
+// requests to dock.
+class Bildschirm {
+public:
+    struct Fenster {
+        xcb_window_t id = 0;
+        QString titel;
+        xcb_window_t besitzer = 0;  // WM_TRANSIENT_FOR
+        bool ohneTaskleiste = false;
+    };
+    explicit Bildschirm(const QString& anzeige)
+    {
+        int nummer = 0;
+        m_c = xcb_connect(anzeige.toLatin1().constData(), &nummer);
+        if (xcb_connection_has_error(m_c))
+            return;
+        auto it = xcb_setup_roots_iterator(xcb_get_setup(m_c));
+        for (int i = 0; i < nummer; ++i)
+            xcb_screen_next(&it);
+        m_wurzel = it.data->root;
+        m_nummer = nummer;
+    }
+    ~Bildschirm() { xcb_disconnect(m_c); }
+    bool Verbunden() const { return m_wurzel != 0; }
+
+    // The windows shown now.
+    QList<Fenster> Sichtbare()
+    {
+        QList<Fenster> liste;
+        xcb_query_tree_reply_t* baum = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, m_wurzel), nullptr);
+        if (!baum)
+            return liste;
+        const xcb_window_t* kinder = xcb_query_tree_children(baum);
+        for (int i = 0, n = xcb_query_tree_children_length(baum); i < n; ++i) {
+            if (!Sichtbar(kinder[i]))
+                continue;
+            Fenster f;
+            f.id = kinder[i];
+            const QByteArray name = Eigenschaft(f.id, Atom("_NET_WM_NAME"), Atom("UTF8_STRING"));
+            f.titel = QString::fromUtf8(name);
+            const QByteArray besitzer = Eigenschaft(f.id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
+            if (besitzer.size() == 4)
+                f.besitzer = *reinterpret_cast<const xcb_window_t*>(besitzer.constData());
+            const QByteArray zustand = Eigenschaft(f.id, Atom("_NET_WM_STATE"), XCB_ATOM_ATOM);
+            const xcb_atom_t auslassen = Atom("_NET_WM_STATE_SKIP_TASKBAR");
+            for (int k = 0; k + 4 <= zustand.size(); k += 4)
+                f.ohneTaskleiste |= *reinterpret_cast<const xcb_atom_t*>(zustand.constData() + k) == auslassen;
+            liste << f;
+        }
+        free(baum);
+        return liste;
+    }
+    bool Sichtbar(xcb_window_t w)
+    {
+        xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, w), nullptr);
+        const bool sichtbar = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(a);
+        return sichtbar;
+    }
+
+    // Takes the tray selection and announces it; false when another holds it.
+    bool InfobereichOeffnen()
+    {
+        m_infobereich = xcb_generate_id(m_c);
+        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_infobereich, m_wurzel, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        const xcb_atom_t auswahl = Atom(QByteArray("_NET_SYSTEM_TRAY_S") + QByteArray::number(m_nummer));
+        xcb_set_selection_owner(m_c, m_infobereich, auswahl, XCB_CURRENT_TIME);
+        xcb_get_selection_owner_reply_t* halter =
+            xcb_get_selection_owner_reply(m_c, xcb_get_selection_owner(m_c, auswahl), nullptr);
+        const bool unsere = halter && halter->owner == m_infobereich;
+        free(halter);
+        if (!unsere)
+            return false;
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = m_wurzel;
+        e.type = Atom("MANAGER");
+        e.data.data32[0] = XCB_CURRENT_TIME;
+        e.data.data32[1] = auswahl;
+        e.data.data32[2] = m_infobereich;
+        xcb_send_event(m_c, 0, m_wurzel, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&e));
+        xcb_flush(m_c);
+        return true;
+    }
+    // The window a client asked to dock, once one asks within fristMs; else 0.
+    xcb_window_t AndockenAbwarten(int fristMs)
+    {
+        const xcb_atom_t befehl = Atom("_NET_SYSTEM_TRAY_OPCODE");
+        QDeadlineTimer frist(fristMs);
+        while (!frist.hasExpired() && !xcb_connection_has_error(m_c)) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(m_c)) {
+                const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
+                const xcb_window_t symbol =
+                    (e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && m->type == befehl && m->data.data32[1] == 0 ? m->data.data32[2] : 0;
+                free(e);
+                if (symbol)
+                    return symbol;
+            }
+            pollfd p{xcb_get_file_descriptor(m_c), POLLIN, 0};
+            poll(&p, 1, int(std::clamp<qint64>(frist.remainingTime(), 1, 1000)));
+        }
+        return 0;
+    }
+
+private:
+    xcb_atom_t Atom(const QByteArray& name)
+    {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, uint16_t(name.size()), name.constData()), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(r);
+        return a;
+    }
+    QByteArray Eigenschaft(xcb_window_t w, xcb_atom_t name, xcb_atom_t typ)
+    {
+        xcb_get_property_reply_t* r = xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, w, name, typ, 0, 4096), nullptr);
+        QByteArray wert;
+        if (r && r->type == typ)
+            wert = QByteArray(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+        free(r);
+        return wert;
+    }
+
+    xcb_connection_t* m_c = nullptr;
+    xcb_window_t m_wurzel = 0;
+    xcb_window_t m_infobereich = 0;
+    int m_nummer = 0;
+};
 
 TEST_F(BeendenTest, EveryWayOutKeepsAShortTimeAlarm)
 {
@@ -179,8 +314,9 @@ TEST_F(BeendenTest, TheEndOfTheDisplayOrTheSessionKeepsAShortTimeAlarm)
 
 
 // A desktop without a tray: the program's notice stands unanswered, as at a log-on start with
-// nobody there. The start runs to its end behind it: an appointment comes on time, and a
-// signal or the X server's end saves the appointments and ends by an exit code.
+// nobody there, and with "/CreateTermin" (the guide's menu) the editor for a new appointment
+// too. The start runs to its end behind them: an appointment comes on time, and a signal or
+// the X server's end saves the appointments and ends by an exit code.
 TEST_F(BeendenTest, WithoutATrayTheUnansweredNoticeHoldsNothingUp)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
@@ -195,8 +331,12 @@ TEST_F(BeendenTest, WithoutATrayTheUnansweredNoticeHoldsNothingUp)
         int signal;  // 0: the X server ends
         int exitCode;
         bool termin;  // waits for the appointment first
+        bool editor;  // started with "/CreateTermin": its editor stands as well
     };
-    for (const Weg& w : {Weg{"SIGTERM", SIGTERM, 0, true}, Weg{"SIGHUP", SIGHUP, 0, false}, Weg{"the X server ends", 0, 1, false}}) {
+    for (const Weg& w : {Weg{"SIGTERM", SIGTERM, 0, true, false}, Weg{"SIGHUP", SIGHUP, 0, false, false},
+                         Weg{"the X server ends", 0, 1, false, false}, Weg{"SIGTERM, the editor standing", SIGTERM, 0, true, true},
+                         Weg{"SIGHUP, the editor standing", SIGHUP, 0, false, true},
+                         Weg{"the X server ends, the editor standing", 0, 1, false, true}}) {
         SCOPED_TRACE(w.name);
         // One appointment due in a few seconds, and one of yesterday that the start's upkeep
         // removes: only a save makes the count one.
@@ -217,7 +357,10 @@ TEST_F(BeendenTest, WithoutATrayTheUnansweredNoticeHoldsNothingUp)
         env.remove(QStringLiteral("SESSION_MANAGER"));
         QProcess p;
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral(QUINTARO_NUDGEBELL), {QStringLiteral("/m")});
+        QStringList argumente{QStringLiteral("/m")};
+        if (w.editor)
+            argumente << QStringLiteral("/CreateTermin");
+        p.start(QStringLiteral(QUINTARO_NUDGEBELL), argumente);
         ASSERT_TRUE(p.waitForStarted(10000));
         const auto sichtbar = [](const char* titel, int frist) {
             return !Plattform::XFensterSuchen({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
@@ -231,6 +374,13 @@ TEST_F(BeendenTest, WithoutATrayTheUnansweredNoticeHoldsNothingUp)
         while (!hinweis && !frist.hasExpired() && p.state() == QProcess::Running)
             hinweis = sichtbar("^Weckora$", 5000);
         EXPECT_TRUE(hinweis) << "no notice on the screen";
+        if (w.editor) {
+            bool editor = false;
+            frist.setRemainingTime(60000);
+            while (!editor && !frist.hasExpired() && p.state() == QProcess::Running)
+                editor = sichtbar("^Erinnerung$", 5000);
+            EXPECT_TRUE(editor) << "no editor on the screen";
+        }
         if (hinweis && w.termin) {
             bool termin = false;
             QDeadlineTimer terminFrist(60000);
@@ -257,6 +407,72 @@ TEST_F(BeendenTest, WithoutATrayTheUnansweredNoticeHoldsNothingUp)
     qputenv("DISPLAY", alteAnzeige);
     if (alteAnzeige.isEmpty())
         qunsetenv("DISPLAY");
+}
+
+// The notice that the desktop has no tray belongs to the shown main window: owned by it and
+// out of the task bar; with the window hidden (/m) it stands alone. A tray that the desktop
+// brings up later takes the icon, and the notice, no longer true, goes by itself.
+TEST_F(BeendenTest, ATrayThatComesLaterTakesTheIconAndTheNoticeGoes)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        GTEST_SKIP() << "Xvfb fehlt";
+    using namespace ModulEinstellungsarray;
+    SetEinstellung(Slot::DBDatei, Variant(daten.Pfad()));
+    SetEinstellung(Slot::ProgrammHyperlinksPath, Variant(daten.Ordner() + QLatin1Char('/')));
+    SetEinstellungen({{Slot::AnzahlTermine, Variant(int32_t(0))}, {Slot::Termine, Variant()}});
+    for (const bool versteckt : {true, false}) {
+        SCOPED_TRACE(versteckt ? "main window hidden (/m)" : "main window shown");
+        QProcess xvfb;
+        const QString anzeige = EigeneAnzeige(xvfb);
+        ASSERT_FALSE(anzeige.isEmpty()) << "Xvfb meldet keine Anzeige";
+        Bildschirm bildschirm(anzeige);
+        ASSERT_TRUE(bildschirm.Verbunden());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
+        env.insert(QStringLiteral("DISPLAY"), anzeige);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.remove(QStringLiteral("SESSION_MANAGER"));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(QUINTARO_NUDGEBELL), versteckt ? QStringList{QStringLiteral("/m")} : QStringList{});
+        ASSERT_TRUE(p.waitForStarted(10000));
+
+        // The notice is the window titled "Weckora" that has an owner; the main window has none.
+        Bildschirm::Fenster hinweis, haupt;
+        QDeadlineTimer frist(60000);
+        while (!frist.hasExpired() && p.state() == QProcess::Running && (!hinweis.id || (!versteckt && !haupt.id))) {
+            for (const Bildschirm::Fenster& f : bildschirm.Sichtbare())
+                if (f.titel == u"Weckora")
+                    (f.besitzer ? hinweis : haupt) = f;
+            if (!hinweis.id || (!versteckt && !haupt.id))
+                p.waitForFinished(200);
+        }
+        ASSERT_NE(hinweis.id, 0u) << "no notice on the screen" << p.readAllStandardError().toStdString();
+        if (versteckt) {
+            EXPECT_EQ(haupt.id, 0u) << "the main window is shown";
+            EXPECT_FALSE(bildschirm.Sichtbar(hinweis.besitzer)) << "owned by a window on the screen";
+            EXPECT_FALSE(hinweis.ohneTaskleiste) << "a window that stands alone keeps its task-bar entry";
+        } else {
+            ASSERT_NE(haupt.id, 0u) << "no main window";
+            EXPECT_EQ(hinweis.besitzer, haupt.id) << "not owned by the main window";
+            EXPECT_TRUE(hinweis.ohneTaskleiste) << "a dialog of a shown window in the task bar";
+            EXPECT_FALSE(haupt.ohneTaskleiste);
+        }
+
+        ASSERT_TRUE(bildschirm.InfobereichOeffnen());
+        EXPECT_NE(bildschirm.AndockenAbwarten(60000), 0u) << "the icon did not ask to dock";
+        bool weg = false;
+        frist.setRemainingTime(30000);
+        while (!(weg = !bildschirm.Sichtbar(hinweis.id)) && !frist.hasExpired() && p.state() == QProcess::Running)
+            p.waitForFinished(200);
+        EXPECT_TRUE(weg) << "the notice stays while the tray holds the icon";
+        EXPECT_EQ(bildschirm.Sichtbar(haupt.id), !versteckt) << "the main window changed";
+
+        ::kill(pid_t(p.processId()), SIGTERM);
+        ASSERT_TRUE(EndeAbwarten(p, xvfb)) << "still running";
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << p.readAllStandardError().toStdString();
+        EXPECT_EQ(p.exitCode(), 0);
+    }
 }
 }
 

@@ -745,18 +745,18 @@ void Main(const QStringList& Argumente, const QString& Aufrufname)
             Plattform::MsgBox(QStringLiteral("Quintaro konnte in %1 nicht ganz auf die installierte Version gebracht "
                                              "werden:\r\n%2")
                                   .arg(U, fehler.join(QStringLiteral("\r\n"))),
-                              Box::Exclamation | Box::OKOnly, QStringLiteral("launchgate"));
+                              Box::Exclamation | Box::OKOnly);
         if (!alt.isEmpty())
             Plattform::MsgBox(QStringLiteral("Quintaro wurde in %1 auf die installierte Version gebracht. Noch laufende "
                                              "Programme verwenden sie erst nach ihrem nächsten Start: %2")
                                   .arg(U, alt.join(QStringLiteral(", "))),
-                              Box::Information | Box::OKOnly, QStringLiteral("launchgate"));
+                              Box::Information | Box::OKOnly);
         for (const QString& name : daneben)
             Plattform::MsgBox(QStringLiteral("Sie haben die Datei „%1“ in %2 geändert; Ihre Fassung bleibt, wie sie ist. Die "
                                              "neue Fassung der Installation liegt daneben als „%1.neu“. Übernehmen Sie "
                                              "daraus, was Sie brauchen.")
                                   .arg(name, U),
-                              Box::Information | Box::OKOnly, QStringLiteral("launchgate"));
+                              Box::Information | Box::OKOnly);
         Plattform::ProgrammlogSetzen(log);
         // The copy is its own program folder: an override naming the installation would
         // send its launcher back here for ever.

@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     try {
         ModulLaunchgate::Main(app.arguments().mid(1), QFileInfo(QFile::decodeName(argv[0])).fileName());
     } catch (const Laufzeitfehler& e) {
-        Plattform::MsgBox(e.Beschreibung, Box::Critical | Box::OKOnly, QStringLiteral("launchgate"));
+        Plattform::MsgBox(e.Beschreibung, Box::Critical | Box::OKOnly);
         return 1;
     }
     return 0;

@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         ModulLowrights::Main();
     } catch (const Laufzeitfehler& e) {
         Plattform::MsgBox(QStringLiteral("(") + QString::number(e.Nummer) + QStringLiteral(") ") + e.Beschreibung,
-                          Box::Critical | Box::OKOnly, QStringLiteral("lowrights"));
+                          Box::Critical | Box::OKOnly);
         return 1;
     }
     return 0;

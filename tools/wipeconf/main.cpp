@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     try {
         ModulWipeconf::Main(app.arguments().mid(1));
     } catch (const Laufzeitfehler& e) {
-        Plattform::MsgBox(e.Beschreibung, Box::Critical | Box::OKOnly, QStringLiteral("wipeconf"));
+        Plattform::MsgBox(e.Beschreibung, Box::Critical | Box::OKOnly);
         return 1;
     }
     return 0;

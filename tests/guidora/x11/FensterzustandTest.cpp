@@ -1,6 +1,7 @@
 // The look switch restarts the program with the window's state ("/fenstermaximiert",
 // "/fensternormal"). On X11 a browser's first page can give the window a new drawing
 // surface, and a native window made anew forgets its state: the test runs on Xvfb.
+#include "Guidestart.h"
 #include "fixtures/Fernsehdaten.h"
 #include "guidora/classic/FormOberfläche4.h"
 #include "guidora/core/Browser.h"
@@ -78,49 +79,6 @@ void VorDerAnwendung()
     setenv("QT_QPA_PLATFORM", "xcb", 1);
 }
 
-namespace {
-
-// Starts the program in a look on the fixture's folder, with the saved state the opposite
-// of the switch, and waits for the main browser's first page.
-QWidget* Starten(Testdaten::Fernsehdaten& daten, const char* look, const char* schalter, int gespeicherterZustand)
-{
-    ModulMain::ProgrammPath = daten.Ordner() + QLatin1Char('/');
-    Einstellungen.GUIName = QString::fromLatin1(look);
-    Einstellungen.StartWindowState = static_cast<int16_t>(gespeicherterZustand);
-    Einstellungen.FormOberflächeLeft = 100 * 15;
-    Einstellungen.FormOberflächeTop = 80 * 15;
-    Einstellungen.FormOberflächeWidth = 700 * 15;
-    Einstellungen.FormOberflächeHeight = 600 * 15;
-    ModulKonfiguration::KonfigurationSpeichern();
-    daten.SenderAnlegen(QStringLiteral("ZDF"), true, 1);
-    daten.SendungAnlegen(QStringLiteral("ZDF"), daten.Um(20, 15), daten.Um(21, 45), QStringLiteral("Der Alte"));
-    QFile cfg(daten.Ordner() + QStringLiteral("/velmora.cfg"));
-    if (!cfg.open(QIODevice::WriteOnly))
-        return nullptr;
-    cfg.write("appname=Velmora Quintaro\r\n");
-    cfg.close();
-    QDir().mkpath(daten.Ordner() + QStringLiteral("/Hyperlinks"));
-    if (ModulMain::Main({QStringLiteral("/noinitwindow"), QString::fromLatin1(schalter)}) != ModulMain::Startergebnis::Laeuft)
-        return nullptr;
-    Browser* b = FormOberfläche()->WebBrowser();
-    const QDeadlineTimer schranke(60000);  // only a guard against a hanging engine
-    while ((b->ReadyState() != Browser::Fertig || b->LocationURL().isEmpty()) && !schranke.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QCoreApplication::processEvents();
-    return FormOberfläche()->Fenster();
-}
-
-void Beenden()
-{
-    ModulMain::ProgrammBeenden();
-    FormOberflächeSetzen(nullptr);
-    ModulMain::EinzigeInstanzFreigeben();
-    ModulMain::ProgrammPath.clear();
-    ModulMain::ProgrammWirdBeendet = false;
-}
-
-}
-
 TEST(Fensterzustand, DerNeustartBehaeltDenZustandInBeidenErscheinungsbildern)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -138,7 +96,7 @@ TEST(Fensterzustand, DerNeustartBehaeltDenZustandInBeidenErscheinungsbildern)
     };
     for (const auto& fall : faelle) {
         Testdaten::Fernsehdaten daten;
-        QWidget* w = Starten(daten, fall.look, fall.schalter, fall.gespeichert);
+        QWidget* w = Guidestart::Starten(daten, fall.look, fall.schalter, fall.gespeichert);
         ASSERT_NE(w, nullptr) << fall.look;
         ASSERT_EQ(dynamic_cast<FormOberfläche4*>(w) != nullptr, fall.look == std::string("quintaro4"));
         ASSERT_EQ(dynamic_cast<FormOberfläche5*>(w) != nullptr, fall.look == std::string("quintaro5"));
@@ -152,6 +110,6 @@ TEST(Fensterzustand, DerNeustartBehaeltDenZustandInBeidenErscheinungsbildern)
         if (!fall.maximiert) {
             EXPECT_EQ(fenster->geometry().size(), QSize(700, 600)) << fall.look;
         }
-        Beenden();
+        Guidestart::Beenden();
     }
 }

@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 // A dialog without a parent belongs to the window the user works in; with none active, to
-// the main window; a hidden main window owns nothing.
+// the main window; a hidden main window owns nothing. A frameless tool window (a menu of the
+// program's own, gone once its entry is chosen) owns nothing either.
 TEST(Fensterbesitzer, DialogGehoertZumAktivenFensterSonstZumHauptfenster)
 {
     QWidget haupt;
     QDialog einstellungen;
+    QWidget menue(nullptr, Qt::Tool | Qt::FramelessWindowHint);
     Plattform::DialogeAnFensterBinden([&] { return &haupt; });
     struct Fall {
         const char* name;
@@ -29,6 +31,13 @@ TEST(Fensterbesitzer, DialogGehoertZumAktivenFensterSonstZumHauptfenster)
          },
          &einstellungen},
         {"kein Fenster aktiv", [] { QApplication::setActiveWindow(nullptr); }, &haupt},
+        {"aus einem eigenen Menü",
+         [&] {
+             menue.show();
+             QCoreApplication::processEvents();
+             QApplication::setActiveWindow(&menue);
+         },
+         &haupt},
         {"Hauptfenster verborgen",
          [&] {
              haupt.hide();
@@ -39,6 +48,7 @@ TEST(Fensterbesitzer, DialogGehoertZumAktivenFensterSonstZumHauptfenster)
     for (const Fall& fall : faelle) {
         haupt.show();
         einstellungen.hide();
+        menue.hide();
         QCoreApplication::processEvents();
         fall.vorher();
         QDialog box;

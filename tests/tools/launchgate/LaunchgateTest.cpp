@@ -10,6 +10,7 @@
 #include "shared/ModulRegistrierung.h"
 #include "tools/launchgate/ModulLaunchgate.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -304,6 +305,8 @@ TEST_F(Launchgate, TheUsersOwnSettingsFileStaysAndTheMakersNewOneGoesBesideIt)
                                      "Fassung der Installation liegt daneben als „velmora.cfg.neu“. Übernehmen Sie daraus, "
                                      "was Sie brauchen.")
                           .arg(U));
+            // Titled with the product, not with the launcher's file name.
+            EXPECT_EQ(Plattform::Boxtitel(prompter->gezeigt[0].titel), QStringLiteral("Velmora Quintaro"));
         }
     }
     Plattform::PrompterSetzen(nullptr);
@@ -317,7 +320,8 @@ TEST_F(Launchgate, TheUsersOwnSettingsFileStaysAndTheMakersNewOneGoesBesideIt)
     EXPECT_EQ(Lesen(U + cfg), "server=wieder eigener\r\n");
     EXPECT_EQ(Lesen(U + cfg + ".neu"), "server=neu6\r\n");
     const QString log = QString::fromUtf8(Lesen(U + Plattform::Programmlog()));
-    EXPECT_TRUE(log.contains(QStringLiteral("launchgate: Sie haben die Datei „velmora.cfg“ in ")) &&
+    // Without a title of its own the line names the program that wrote it.
+    EXPECT_TRUE(log.contains(QCoreApplication::applicationName() + QStringLiteral(": Sie haben die Datei „velmora.cfg“ in ")) &&
                 log.contains(QStringLiteral("daneben als „velmora.cfg.neu“. Übernehmen Sie daraus, was Sie brauchen. "
                                             "[ohne Benutzer: OK]")))
         << log.toStdString();
