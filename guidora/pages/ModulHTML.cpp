@@ -230,6 +230,52 @@ qsizetype TagEnde(const QString& s, qsizetype i)
 
 }  // namespace
 
+QString Klartext(const QString& text)
+{
+    if (!text.contains(u'<') && !text.contains(u'&'))
+        return text;
+    static const QRegularExpression teil(QStringLiteral(
+        "<\\s*/?\\s*([A-Za-z][A-Za-z0-9]*)(?:\\s[^<>]*|\\s*/)?>|&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[a-zA-Z]{2,6});"));
+    QString aus;
+    aus.reserve(text.size());
+    qsizetype pos = 0;
+    for (auto it = teil.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        aus += QStringView(text).mid(pos, m.capturedStart() - pos);
+        pos = m.capturedEnd();
+        if (m.capturedLength(1) > 0) {
+            if (m.captured(1).compare(QLatin1String("br"), Qt::CaseInsensitive) == 0)
+                aus += QLatin1String("\r\n");
+            continue;
+        }
+        const QString name = m.captured(2);
+        QString zeichen;
+        if (name.startsWith(u'#')) {
+            bool ok = false;
+            const bool hex = name.size() > 1 && (name[1] == u'x' || name[1] == u'X');
+            const uint code = hex ? name.mid(2).toUInt(&ok, 16) : name.mid(1).toUInt(&ok, 10);
+            const char32_t c = code;
+            if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF))
+                zeichen = QString::fromUcs4(&c, 1);
+        } else if (name == u"amp") {
+            zeichen = QStringLiteral("&");
+        } else if (name == u"lt") {
+            zeichen = QStringLiteral("<");
+        } else if (name == u"gt") {
+            zeichen = QStringLiteral(">");
+        } else if (name == u"quot") {
+            zeichen = QStringLiteral("\"");
+        } else if (name == u"apos") {
+            zeichen = QStringLiteral("'");
+        } else if (name == u"nbsp") {
+            zeichen = QChar(0xA0);
+        }
+        aus += zeichen.isEmpty() ? m.captured(0) : zeichen;
+    }
+    aus += QStringView(text).mid(pos);
+    return aus;
+}
+
 qsizetype EntitaetEnde(const QString& s, qsizetype i)
 {
     static const QRegularExpression ref(QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[a-zA-Z][a-zA-Z0-9]{0,31});"));

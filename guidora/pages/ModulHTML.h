@@ -20,6 +20,12 @@ QString HTMLTextMitFormat(const QString& text);
 // relative path; nothing that the dispatcher would take as a program command survives.
 QString HTMLBereinigen(const QString& html);
 
+// A listings text as plain text, for a target that shows no markup (a calendar entry): a
+// "<br>" (any case, also "<br/>" and "<br />") becomes a line break (CR LF), any other tag
+// is dropped, and the references "&amp;", "&lt;", "&gt;", "&quot;", "&apos;", "&nbsp;" and
+// "&#…;" become their characters. Any other "<" or "&" stays as it is.
+QString Klartext(const QString& text);
+
 // The index after a character reference ("&amp;", "&#39;") that starts at i; -1 when none does.
 qsizetype EntitaetEnde(const QString& s, qsizetype i);
 

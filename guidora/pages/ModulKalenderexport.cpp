@@ -2,6 +2,7 @@
 
 #include "ModulBefehlsteile.h"
 #include "ModulBrowserSteuerzentrale.h"
+#include "ModulHTML.h"
 #include "ModulHTMLFragmente.h"
 #include "ModulLinkbefehle.h"
 #include "ModulOutlooktermin.h"
@@ -29,8 +30,9 @@ QString VorlageFuellen(const QString& vorlage, const Dao::Recordset& rs, bool mi
     };
     const double beginn = rs.Fields(QStringLiteral("Beginn")).Value().ToDouble();
     const QString zeile = QStringLiteral("\r\n");
-    QString beschreibung = t("Beschreibung").trimmed();
-    beschreibung = ModulJokerErsetzen::JokerErsetzen(beschreibung, QStringLiteral("<br>"), zeile);
+    // A calendar shows no markup: the data's own tags and references become plain text, and
+    // the short text stays whole (the pages' cut with its three-dots picture is for a page).
+    const QString beschreibung = ModulHTML::Klartext(t("Beschreibung").trimmed());
     QString darsteller = t("Darsteller");
     darsteller.replace(u';', zeile);
     const std::pair<const char*, QString> werte[] = {
@@ -38,8 +40,8 @@ QString VorlageFuellen(const QString& vorlage, const Dao::Recordset& rs, bool mi
         {"[Sender]", ModulNachschlagen::GetSenderBezeichnung(t("SenderKennung")).trimmed()},
         {"[Datum]", Plattform::FormatDatum(beginn, QStringLiteral("dd.mm.yyyy"))},
         {"[Uhrzeit]", Plattform::FormatDatum(beginn, QStringLiteral("hh:nn"))},
-        {"[Kurzbeschreibung]", ModulHTMLFragmente::SendungKurztext(t("Genre"), t("KurzBeschreibung"), flag("KzFilm"),
-                                                                   t("Originaltitel"), flag("KzWiederholung"))},
+        {"[Kurzbeschreibung]", ModulHTML::Klartext(ModulHTMLFragmente::SendungKurztext(
+                                   t("Genre"), t("KurzBeschreibung"), flag("KzFilm"), t("Originaltitel"), flag("KzWiederholung")))},
         {"[Langbeschreibung]", beschreibung},
         {"[Hyperlink]", t("HTMLSeite").trimmed()},
         {"[Originaltitel]", t("Originaltitel").trimmed()},

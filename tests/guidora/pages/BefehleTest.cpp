@@ -303,6 +303,53 @@ TEST_F(Befehle, KalenderexportUndDatei)
     Einstellungen.VorgabenSetzen();
 }
 
+// A calendar shows no markup: the data's own "<BR>" (any case and form) becomes a line break,
+// its other tags go, its character references become their characters, and what only looks
+// like markup stays. The short text stays whole, past the length at which a page cuts it.
+TEST_F(Befehle, DerKalendereintragNimmtDieAuszeichnungDerDatenAlsKlartext)
+{
+    Einstellungen.OutlookTerminBetreff = QStringLiteral("[Titel]");
+    Einstellungen.OutlookTerminInhalt = QStringLiteral("[Kurzbeschreibung]|[Langbeschreibung]");
+    Einstellungen.OutlookTermineInsVCSFormat = true;
+    QString beschreibungszeile;
+    ModulOutlooktermin::KalenderprogrammSetzen([&](const QString& datei, bool) {
+        QFile f(datei);
+        f.open(QIODevice::ReadOnly);
+        beschreibungszeile = Plattform::AusCp1252(f.readAll()).split(QStringLiteral("\r\n")).value(6);
+        return QStringList{QStringLiteral("/bin/true"), datei};
+    });
+    u.d.DetailsAnlegen(film, QString());
+    QString lang;
+    for (int i = 0; lang.size() < 230; ++i)
+        lang += QStringLiteral("Wort%1 ").arg(i);
+    lang = lang.trimmed();
+    const struct {
+        const char* name;
+        QString kurz, beschreibung;  // as the listings bring them
+        QString erwartet;            // both, "|" between them, coded as the file holds them
+    } faelle[] = {
+        {"line breaks in any case and form", "Eins<BR>Zwei<br/>Drei<Br />Vier", "Zeile 1<br>Zeile 2<BR/>Zeile 3",
+         "Eins=0D=0AZwei=0D=0ADrei=0D=0AVier|Zeile 1=0D=0AZeile 2=0D=0AZeile 3"},
+        {"bold and other tags dropped", "<b>Tipp:</b> <font color=red>Neu</font>", "Mit <B>Anna</B> und <i>Ben</i>",
+         "Tipp: Neu|Mit Anna und Ben"},
+        {"references decoded", "Tom &amp; Jerry &quot;live&quot;", "&#228;&#x00FC;&nbsp;&lt;b&gt; &apos;x&apos;",
+         QStringLiteral("Tom & Jerry \"live\"|äü\u00A0<b> 'x'")},
+        {"what only looks like markup stays", "Krimi & Co, 3 < 4 > 2", "a <= b, x&y; &foo; &unbekannt; &#0;",
+         "Krimi & Co, 3 < 4 > 2|a <=3D b, x&y; &foo; &unbekannt; &#0;"},
+        {"a long short text stays whole", lang, "", lang + u'|'},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        u.d.Ausfuehren(QStringLiteral("Update Sendungen Set Genre=Null, KurzBeschreibung='%1' Where Pos=%2").arg(f.kurz).arg(film));
+        u.d.Ausfuehren(QStringLiteral("Update SendungenDetails Set Beschreibung='%1' Where Pos=%2").arg(f.beschreibung).arg(film));
+        beschreibungszeile.clear();
+        u.Link(QStringLiteral("[Outlook:%1]").arg(film));
+        EXPECT_EQ(beschreibungszeile, QStringLiteral("DESCRIPTION;ENCODING=QUOTED-PRINTABLE:") + f.erwartet);
+    }
+    ModulOutlooktermin::KalenderprogrammSetzen({});
+    Einstellungen.VorgabenSetzen();
+}
+
 TEST(VCalendar, SommerzeitUndZeilenumbrueche)
 {
     Plattform::UhrFestsetzen(Plattform::DateSerial(2014, 7, 1) + Plattform::TimeSerial(9, 8, 7));
