@@ -19,13 +19,14 @@ std::function<QWidget*()>& Hauptfensterquelle()
 
 // A shown window of its own kind; not the dialog, nor one the dialog owns (that would
 // make the two own each other). A frameless tool window (the reminder program's own
-// menus, a status strip) goes away by itself: a dialog it owned would be left behind.
+// menus, a status strip) goes away by itself: a dialog it owned would be left behind. A
+// minimised window would take its dialog out of sight with it (a reminder that comes).
 QWidget* Geeignet(QWidget* w, const QWidget* dialog)
 {
     if (!w)
         return nullptr;
     w = w->window();
-    if (w == dialog || !w->isVisible() || !w->windowHandle())
+    if (w == dialog || !w->isVisible() || w->isMinimized() || !w->windowHandle())
         return nullptr;
     switch (w->windowType()) {
     case Qt::Popup:

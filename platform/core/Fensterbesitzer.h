@@ -17,7 +17,8 @@ namespace Plattform {
 void DialogeAnFensterBinden(std::function<QWidget*()> hauptfenster);
 
 // The window a dialog shown now belongs to: the active modal dialog or the active window,
-// else the main window; never the dialog itself, a window it owns, or a hidden window.
+// else the main window; never the dialog itself, a window it owns, or a hidden or minimised
+// window.
 QWidget* Dialogbesitzer(const QWidget* dialog);
 
 }

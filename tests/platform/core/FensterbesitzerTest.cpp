@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 // A dialog without a parent belongs to the window the user works in; with none active, to
-// the main window; a hidden main window owns nothing. A frameless tool window (a menu of the
-// program's own, gone once its entry is chosen) owns nothing either.
+// the main window; a hidden or minimised main window owns nothing. A frameless tool window (a
+// menu of the program's own, gone once its entry is chosen) owns nothing either.
 TEST(Fensterbesitzer, DialogGehoertZumAktivenFensterSonstZumHauptfenster)
 {
     QWidget haupt;
@@ -44,9 +44,15 @@ TEST(Fensterbesitzer, DialogGehoertZumAktivenFensterSonstZumHauptfenster)
              QApplication::setActiveWindow(nullptr);
          },
          nullptr},
+        {"Hauptfenster minimiert",
+         [&] {
+             haupt.showMinimized();
+             QApplication::setActiveWindow(nullptr);
+         },
+         nullptr},
     };
     for (const Fall& fall : faelle) {
-        haupt.show();
+        haupt.showNormal();
         einstellungen.hide();
         menue.hide();
         QCoreApplication::processEvents();
@@ -60,7 +66,7 @@ TEST(Fensterbesitzer, DialogGehoertZumAktivenFensterSonstZumHauptfenster)
         box.hide();
     }
     // A dialog that is itself the active window is owned by the main window, not by itself.
-    haupt.show();
+    haupt.showNormal();
     QDialog box;
     box.show();
     QCoreApplication::processEvents();
