@@ -431,8 +431,8 @@ bool Beendet(long pid)
 {
     if (pid <= 0 || pid > INT_MAX || pid == ::getpid())
         return false;
-    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
-        return true;
+    if (::kill(pid_t(pid), 0) != 0)
+        return errno == ESRCH;
     static const QByteArray eigener = Programmname("/proc/self/exe");
     const QByteArray name = Programmname(QByteArray("/proc/" + QByteArray::number(pid) + "/exe").constData());
     if (name.isEmpty())
