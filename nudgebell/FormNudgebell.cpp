@@ -26,6 +26,7 @@
 #include "shared/GemeinsamesModulAktuell.h"
 #include "shared/GemeinsamesModulMarkierungspflege.h"
 #include "shared/GemeinsamesModulSender.h"
+#include "shared/Hilfeseite.h"
 #include "shared/ModulDateiStarten.h"
 #include "shared/ModulEinstellungsarray.h"
 #include "platform/core/Programmordner.h"
@@ -50,6 +51,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QShortcut>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -294,6 +296,9 @@ FormNudgebell::FormNudgebell() : QWidget(nullptr)
     ModulMenue::AktionenSetzen(this);
     setObjectName(QStringLiteral("FormNudgebell"));
     setWindowTitle(QStringLiteral("Weckora"));
+    // Its help is the family's help page, as in the guide (the section on reminders is there).
+    auto* hilfe = new QShortcut(QKeySequence::HelpContents, this);
+    connect(hilfe, &QShortcut::activated, this, [] { Hilfeseite::Oeffnen(); });
     QFont verdana(QStringLiteral("Verdana"));
     verdana.setPointSizeF(8.25);
     IconPicture[0] = Glocke(false);

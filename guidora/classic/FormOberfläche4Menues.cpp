@@ -2,7 +2,7 @@
 #include "guidora/classic/FormOberfläche4.h"
 #include "guidora/core/Aufrufe.h"
 #include "guidora/core/FormInfo.h"
-#include "guidora/core/Hilfeseite.h"
+#include "shared/Hilfeseite.h"
 #include "guidora/core/Menuefeld.h"
 #include "guidora/core/ModulAddOns.h"
 #include "guidora/core/ModulKonfiguration.h"

@@ -1,5 +1,5 @@
 // Main menu, page context menu, side panel popup menu and the day bar menu.
-#include "guidora/core/Hilfeseite.h"
+#include "shared/Hilfeseite.h"
 #include "guidora/core/Menuefeld.h"
 #include "guidora/core/ModulNachschlagen.h"
 #include "guidora/pages/Bildfeld.h"

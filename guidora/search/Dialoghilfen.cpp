@@ -1,7 +1,7 @@
 #include "guidora/search/Dialoghilfen.h"
 
 #include "guidora/core/Hauptfenster.h"
-#include "guidora/core/Hilfeseite.h"
+#include "shared/Hilfeseite.h"
 #include "guidora/core/ModulMain.h"
 #include "platform/core/OhneBenutzer.h"
 #include "platform/core/Programmordner.h"

@@ -1,8 +1,10 @@
 // The start of the reminder program on a damaged settings file and on a desktop without a
-// notification area.
+// notification area; its window's help.
+#include "Hilfetest.h"
 #include "NudgebellHilfen.h"
 
 #include <QFile>
+#include <QShortcut>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -67,4 +69,18 @@ TEST_F(StartTest, WithoutANotificationAreaTheUserIsToldOnceThatRemindersComeAsWi
     FormNudgebell::InfobereichSetzen({});
 }
 
+// F1 in the window opens the family's help page of the program folder, as in the guide.
+TEST_F(StartTest, F1InTheWindowOpensTheHelpPage)
+{
+    FormNudgebell& f = Fenster();
+    QShortcut* f1 = nullptr;
+    for (QShortcut* k : f.findChildren<QShortcut*>())
+        if (k->key() == QKeySequence(Qt::Key_F1))
+            f1 = k;
+    ASSERT_NE(f1, nullptr);
+    EXPECT_EQ(f1->context(), Qt::WindowShortcut);
+    QString seite;
+    const QStringList geoeffnet = HilfeseiteGeoeffnet([f1] { emit f1->activated(); }, &seite);
+    EXPECT_EQ(geoeffnet, QStringList{seite});
+}
 }

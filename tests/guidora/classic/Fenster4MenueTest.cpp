@@ -1,7 +1,7 @@
 // The classic window's menus, its page popup with the broadcast options, and the
 // special buttons of the bottom bar.
 #include "Fenster4Hilfen.h"
-#include "guidora/Hilfetest.h"
+#include "Hilfetest.h"
 #include "guidora/WartendesNudgebell.h"
 #include "controls/GlossKnob/GlossKnob.h"
 #include "guidora/core/Menuefeld.h"

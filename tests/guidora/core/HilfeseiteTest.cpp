@@ -1,4 +1,4 @@
-#include "guidora/core/Hilfeseite.h"
+#include "shared/Hilfeseite.h"
 #include "platform/core/Programmordner.h"
 #include "shared/FormSysFehler.h"
 

@@ -1,7 +1,7 @@
 // The modern main window, offscreen: construction and layout, commands reaching the page
 // builders and the side panel, hot keys, deferred jobs and the navigation rule.
 #include "TestHilfen.h"
-#include "guidora/Hilfetest.h"
+#include "Hilfetest.h"
 #include "tests/fixtures/Fernsehdaten.h"
 #include "guidora/pages/Bildfeld.h"
 #include "guidora/mainwindow/FormOberfläche5.h"

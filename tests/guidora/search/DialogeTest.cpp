@@ -1,6 +1,6 @@
 #include "TestHilfen.h"
 #include "Testfenster.h"
-#include "guidora/Hilfetest.h"
+#include "Hilfetest.h"
 #include "shared/Fensterhilfe.h"
 #include "fixtures/Fernsehdaten.h"
 #include "guidora/core/ModulMain.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What reaches the desktop's handler of the help page while f runs: a program folder with
 // "guidorahelp.html" in it, and a handler that notes each file it gets.
-#include "guidora/core/Hilfeseite.h"
+#include "shared/Hilfeseite.h"
 #include "platform/core/Programmordner.h"
 #include "shared/FormSysFehler.h"
 
