@@ -1,5 +1,6 @@
 #include "AtomareDatei.h"
 #include "Endaufgaben.h"
+#include "Programmordner.h"
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
@@ -409,20 +410,6 @@ QByteArray VorigerName(const QByteArray& ziel, pid_t pid)
     return ziel.left(strich + 1) + '.' + ziel.mid(strich + 1) + ".tmp" + QByteArray::number(pid);
 }
 
-// The name of a process's program file, without the folder and the " (deleted)" of a file
-// replaced since it started; empty, with errno, when it cannot be read.
-QByteArray Programmname(const char* exe)
-{
-    char puffer[PATH_MAX];
-    const ssize_t n = ::readlink(exe, puffer, sizeof puffer);
-    if (n <= 0)
-        return {};
-    QByteArray pfad(puffer, n);
-    if (pfad.endsWith(" (deleted)"))
-        pfad.chop(10);
-    return pfad.mid(pfad.lastIndexOf('/') + 1);
-}
-
 // Whether the process that made a kept file is gone: no process has its number any more, or
 // one that is not this program (the number given anew, after a restart above all), or one
 // with no program file (it has ended and waits for its parent). Another account's process,
@@ -433,11 +420,12 @@ bool Beendet(long pid)
         return false;
     if (::kill(pid_t(pid), 0) != 0)
         return errno == ESRCH;
-    static const QByteArray eigener = Programmname("/proc/self/exe");
-    const QByteArray name = Programmname(QByteArray("/proc/" + QByteArray::number(pid) + "/exe").constData());
-    if (name.isEmpty())
+    static const QString eigener = Plattform::Programmdatei().section(u'/', -1);
+    // Empty, with errno, when the link cannot be read.
+    const QString datei = Plattform::ProgrammdateiDesProzesses("/proc/" + QByteArray::number(pid) + "/exe");
+    if (datei.isEmpty())
         return errno == ENOENT;
-    return !eigener.isEmpty() && name != eigener;
+    return !eigener.isEmpty() && datei.section(u'/', -1) != eigener;
 }
 
 // Looks at each entry of a folder that is the hidden kept file of a page, ".<page>.tmp<pid>"

@@ -25,15 +25,7 @@ QString Startdatei()
         std::free(echt);
         return pfad;
     }
-    char puffer[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", puffer, sizeof puffer - 1);
-    if (n <= 0)
-        return {};
-    QString pfad = QFile::decodeName(QByteArray(puffer, int(n)));
-    const QString geloescht = QStringLiteral(" (deleted)");
-    if (pfad.endsWith(geloescht))
-        pfad.chop(geloescht.size());
-    return QDir::cleanPath(pfad);
+    return QDir::cleanPath(ProgrammdateiDesProzesses("/proc/self/exe"));
 }
 
 const QString& SelbstPfad()
@@ -44,6 +36,19 @@ const QString& SelbstPfad()
 
 // Read before main, before any caller can ask and before any update can replace the file.
 [[maybe_unused]] const bool g_festgehalten = !SelbstPfad().isNull();
+}
+
+QString ProgrammdateiDesProzesses(const QByteArray& exeVerweis)
+{
+    char puffer[PATH_MAX];
+    const ssize_t n = ::readlink(exeVerweis.constData(), puffer, sizeof puffer - 1);
+    if (n <= 0)
+        return {};
+    QString pfad = QFile::decodeName(QByteArray(puffer, int(n)));
+    const QString geloescht = QStringLiteral(" (deleted)");
+    if (pfad.endsWith(geloescht))
+        pfad.chop(geloescht.size());
+    return pfad;
 }
 
 QString Programmdatei() { return SelbstPfad(); }

@@ -1,6 +1,7 @@
 #include "platform/ipc/Prozesse.h"
 
 #include "platform/core/Laufzeitfehler.h"
+#include "platform/core/Programmordner.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,17 +32,8 @@ const char* const kAnzeigeVariable = "QUINTARO_ANZEIGE";
 
 QString ExeLesen(qint64 pid)
 {
-    const QByteArray link = "/proc/" + QByteArray::number(pid) + "/exe";
-    char puffer[4096];
-    const ssize_t n = ::readlink(link.constData(), puffer, sizeof puffer - 1);
-    if (n <= 0)
-        return {};
-    QString pfad = QFile::decodeName(QByteArray(puffer, int(n)));
     // A program file replaced while it runs (an update) keeps its name in the list.
-    const QString geloescht = QStringLiteral(" (deleted)");
-    if (pfad.endsWith(geloescht))
-        pfad.chop(geloescht.size());
-    return pfad;
+    return ProgrammdateiDesProzesses("/proc/" + QByteArray::number(pid) + "/exe");
 }
 
 // True while the process exists and is not a zombie.
