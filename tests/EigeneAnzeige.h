@@ -73,3 +73,14 @@ private:
     QProcess m_xvfb;
     QString m_anzeige;
 };
+
+// Waits for a program's end on the display, kills it after 30 s, then ends the X server;
+// whether the program ended by itself.
+inline bool EndeAbwarten(QProcess& p, EigeneAnzeige& x)
+{
+    const bool beendet = p.waitForFinished(30000);
+    if (!beendet)
+        p.kill();
+    x.Beenden();
+    return beendet;
+}

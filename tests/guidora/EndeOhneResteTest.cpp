@@ -3,6 +3,7 @@
 // run: its window's close box, a signal, its X server going. What a guide killed with -9
 // left, its next start removes, and nothing else: a running guide's files and a user's files
 // of a similar name stay.
+#include "EigeneAnzeige.h"
 #include "X11Schliessfeld.h"
 #include "fixtures/Fernsehdaten.h"
 
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
@@ -171,31 +171,15 @@ class EndeOhneReste : public ::testing::TestWithParam<Ende> {};
 TEST_P(EndeOhneReste, KeineSeitenresteUndKeineSockets)
 {
     const Ende& ende = GetParam();
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+    if (!EigeneAnzeige::Moeglich())
         GTEST_SKIP() << "Xvfb oder xdotool fehlt";
     Testdaten::Fernsehdaten daten;
     OrdnerAnlegen(daten);
     Laufzeitordner laufzeit;
 
-    // An X server of its own: it writes its display number once it takes connections.
-    QProcess xvfb;
-    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                        QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                                        QStringLiteral("tcp")});
-    QByteArray nummer;
-    while (!nummer.contains('\n') && xvfb.waitForReadyRead(30000))
-        nummer += xvfb.readAllStandardOutput();
-    ASSERT_TRUE(nummer.contains('\n')) << "Xvfb meldet keine Anzeige";
-    const QByteArray anzeige = ':' + nummer.trimmed();
-    struct XEnde {
-        QProcess& x;
-        ~XEnde()
-        {
-            x.terminate();
-            x.waitForFinished(30000);
-        }
-    } xEnde{xvfb};
+    EigeneAnzeige xvfb;
+    const QByteArray anzeige = xvfb.Starten().toLatin1();
+    ASSERT_FALSE(anzeige.isEmpty()) << "Xvfb meldet keine Anzeige";
 
     QProcessEnvironment env = Umgebung(daten, laufzeit);
     env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(anzeige));
@@ -221,7 +205,7 @@ TEST_P(EndeOhneReste, KeineSeitenresteUndKeineSockets)
         break;
     }
     case Weg::XServerEndet:
-        xvfb.terminate();
+        xvfb.Beenden();
         break;
     case Weg::Signal:
         ::kill(pid_t(pid), ende.signal);

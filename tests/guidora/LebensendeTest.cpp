@@ -4,6 +4,7 @@
 // the session changed in its settings file, and nothing of it stays running: no process of
 // its session, its web engine's helpers above all and the xdg-open of its help page, also
 // when a program it started, the reminder program, goes on.
+#include "EigeneAnzeige.h"
 #include "X11Schliessfeld.h"
 #include "fixtures/Fernsehdaten.h"
 #include "shared/Einstellungsslots.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -111,14 +111,11 @@ protected:
             if (!m_leiter.waitForFinished(30000))
                 m_leiter.kill();
         }
-        if (m_xvfb.state() != QProcess::NotRunning) {
-            m_xvfb.terminate();
-            m_xvfb.waitForFinished(30000);
-        }
+        m_xvfb.Beenden();
     }
 
     Testdaten::Fernsehdaten m_daten;
-    QProcess m_xvfb;
+    EigeneAnzeige m_xvfb;
     QProcess m_leiter;
     QProcess m_guide;
 };
@@ -126,19 +123,11 @@ protected:
 TEST_P(Lebensende, NichtsVomGuideBleibtLaufen)
 {
     const Ende& ende = GetParam();
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+    if (!EigeneAnzeige::Moeglich())
         GTEST_SKIP() << "Xvfb oder xdotool fehlt";
 
-    // An X server of its own: it writes its display number once it takes connections.
-    m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                          QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp")});
-    QByteArray nummer;
-    while (!nummer.contains('\n') && m_xvfb.waitForReadyRead(30000))
-        nummer += m_xvfb.readAllStandardOutput();
-    ASSERT_TRUE(nummer.contains('\n')) << "Xvfb meldet keine Anzeige";
-    const QByteArray anzeige = ':' + nummer.trimmed();
+    const QByteArray anzeige = m_xvfb.Starten().toLatin1();
+    ASSERT_FALSE(anzeige.isEmpty()) << "Xvfb meldet keine Anzeige";
 
     // A folder started for the first time, before any listings came: the guide starts the
     // reminder program from it, here a stand-in that stays.
@@ -264,7 +253,7 @@ TEST_P(Lebensende, NichtsVomGuideBleibtLaufen)
         ASSERT_TRUE(X11::SchliessenBitten(anzeige.constData(), fenster.first().toULong()));
         break;
     case Weg::XServerEndet:
-        m_xvfb.terminate();
+        m_xvfb.Beenden();
         break;
     case Weg::Sitzungsmanager: {
         QByteArray zeilen = m_leiter.readAllStandardOutput();

@@ -1,5 +1,6 @@
 // Every way out of the running program keeps a short-time alarm set just before: the
 // program runs as its own process, and the alarm is read back from the settings file.
+#include "EigeneAnzeige.h"
 #include "NudgebellHilfen.h"
 #include "platform/core/XFenster.h"
 #include "platform/ipc/Open.h"
@@ -17,29 +18,6 @@
 namespace {
 
 class BeendenTest : public MitWeckora {};
-
-// An X server of its own, as ":<n>": it writes its display number once it takes connections.
-// Empty when it gives none.
-QString EigeneAnzeige(QProcess& xvfb)
-{
-    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                                        QStringLiteral("tcp")});
-    QByteArray nummer;
-    while (!nummer.contains('\n') && xvfb.waitForReadyRead(30000))
-        nummer += xvfb.readAllStandardOutput();
-    return nummer.contains('\n') ? QLatin1Char(':') + QString::fromLatin1(nummer.trimmed()) : QString();
-}
-
-// Waits for the program's end, kills it after 30 s, then ends its X server; whether it ended by itself.
-bool EndeAbwarten(QProcess& p, QProcess& xvfb)
-{
-    const bool beendet = p.waitForFinished(30000);
-    if (!beendet)
-        p.kill();
-    xvfb.terminate();
-    xvfb.waitForFinished(30000);
-    return beendet;
-}
 
 // The test's own look at the X display (no window manager there: the programs' windows are
 // the root's children), and a notification area of its own, as a panel that starts late
@@ -256,8 +234,8 @@ TEST_F(BeendenTest, TheEndOfTheDisplayOrTheSessionKeepsAShortTimeAlarm)
     for (const Weg& w : {Weg{"the X server ends", false, 1}, Weg{"the session manager ends the session", true, 0}}) {
         SCOPED_TRACE(w.name);
         SetEinstellungen({{Slot::AnzahlTermine, Variant(int32_t(0))}, {Slot::Termine, Variant()}});
-        QProcess xvfb;
-        const QString anzeige = EigeneAnzeige(xvfb);
+        EigeneAnzeige xvfb;
+        const QString anzeige = xvfb.Starten();
         ASSERT_FALSE(anzeige.isEmpty()) << "Xvfb meldet keine Anzeige";
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
@@ -291,7 +269,7 @@ TEST_F(BeendenTest, TheEndOfTheDisplayOrTheSessionKeepsAShortTimeAlarm)
             leiter.write("ende\n");
             leiter.waitForBytesWritten(30000);
         } else {
-            xvfb.terminate();
+            xvfb.Beenden();
         }
         const bool beendet = EndeAbwarten(p, xvfb);
         // The session manager ends with its input, its sockets with it.
@@ -319,8 +297,7 @@ TEST_F(BeendenTest, TheEndOfTheDisplayOrTheSessionKeepsAShortTimeAlarm)
 // the X server's end saves the appointments and ends by an exit code.
 TEST_F(BeendenTest, WithoutATrayTheUnansweredNoticeHoldsNothingUp)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+    if (!EigeneAnzeige::Moeglich())
         GTEST_SKIP() << "Xvfb oder xdotool fehlt";
     using namespace ModulEinstellungsarray;
     SetEinstellung(Slot::DBDatei, Variant(daten.Pfad()));
@@ -347,8 +324,8 @@ TEST_F(BeendenTest, WithoutATrayTheUnansweredNoticeHoldsNothingUp)
         ModulTermine::TermineSpeichern();
         ASSERT_EQ(GetEinstellung(Slot::AnzahlTermine).ToLong(), 2);
 
-        QProcess xvfb;
-        const QString anzeige = EigeneAnzeige(xvfb);
+        EigeneAnzeige xvfb;
+        const QString anzeige = xvfb.Starten();
         ASSERT_FALSE(anzeige.isEmpty()) << "Xvfb meldet keine Anzeige";
         qputenv("DISPLAY", anzeige.toLatin1());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -392,7 +369,7 @@ TEST_F(BeendenTest, WithoutATrayTheUnansweredNoticeHoldsNothingUp)
         if (w.signal)
             ::kill(pid_t(p.processId()), w.signal);
         else
-            xvfb.terminate();
+            xvfb.Beenden();
         const bool beendet = EndeAbwarten(p, xvfb);
         ASSERT_TRUE(beendet) << "still running";
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << p.readAllStandardError().toStdString();
@@ -422,8 +399,8 @@ TEST_F(BeendenTest, ATrayThatComesLaterTakesTheIconAndTheNoticeGoes)
     SetEinstellungen({{Slot::AnzahlTermine, Variant(int32_t(0))}, {Slot::Termine, Variant()}});
     for (const bool versteckt : {true, false}) {
         SCOPED_TRACE(versteckt ? "main window hidden (/m)" : "main window shown");
-        QProcess xvfb;
-        const QString anzeige = EigeneAnzeige(xvfb);
+        EigeneAnzeige xvfb;
+        const QString anzeige = xvfb.Starten();
         ASSERT_FALSE(anzeige.isEmpty()) << "Xvfb meldet keine Anzeige";
         Bildschirm bildschirm(anzeige);
         ASSERT_TRUE(bildschirm.Verbunden());

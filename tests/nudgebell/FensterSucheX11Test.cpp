@@ -1,12 +1,12 @@
 // The search for the main program's window on a real X server: two program folders whose
 // windows carry the same title. Xvfb, xdotool and small Qt windows named guidora.
+#include "EigeneAnzeige.h"
 #include "nudgebell/FormNudgebell.h"
 #include "nudgebell/ModulNudgebell.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -23,22 +23,14 @@ QString Xdotool(const QStringList& argumente)
 
 TEST(FensterSucheX11, NurDasFensterDesGuidorasDiesesOrdners)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+    if (!EigeneAnzeige::Moeglich())
         GTEST_SKIP() << "Xvfb oder xdotool fehlt";
     QTemporaryDir eigener, anderer;
     ASSERT_TRUE(eigener.isValid() && anderer.isValid());
 
-    // Xvfb picks a free display and writes its number to the pipe.
-    QProcess xvfb;
-    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                        QStringLiteral("640x480x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    ASSERT_TRUE(xvfb.waitForStarted(5000));
-    QDeadlineTimer frist(20000);
-    while (!xvfb.canReadLine() && !frist.hasExpired())
-        xvfb.waitForReadyRead(100);
-    ASSERT_TRUE(xvfb.canReadLine());
-    const QByteArray anzeige = ':' + xvfb.readLine().trimmed();
+    EigeneAnzeige xvfb;
+    const QByteArray anzeige = xvfb.Starten(QStringLiteral("640x480x24")).toLatin1();
+    ASSERT_FALSE(anzeige.isEmpty()) << "Xvfb meldet keine Anzeige";
     const QByteArray alteAnzeige = qgetenv("DISPLAY");
     qputenv("DISPLAY", anzeige);
 
@@ -58,7 +50,7 @@ TEST(FensterSucheX11, NurDasFensterDesGuidorasDiesesOrdners)
             fenster[i]->setProcessEnvironment(umgebung);
             fenster[i]->start(programm, {ordner[i] + QStringLiteral("/protokoll.txt")});
             ASSERT_TRUE(fenster[i]->waitForStarted(10000));
-            frist.setRemainingTime(30000);
+            QDeadlineTimer frist(30000);
             while (!(oben = !Xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
                                       QString::number(fenster[i]->processId()), QStringLiteral("--name"),
                                       QStringLiteral("^Testfernsehen$")}).isEmpty()) &&
@@ -95,8 +87,7 @@ TEST(FensterSucheX11, NurDasFensterDesGuidorasDiesesOrdners)
         f->kill();
         f->waitForFinished(10000);
     }
-    xvfb.terminate();
-    xvfb.waitForFinished(10000);
+    xvfb.Beenden();
     ModulNudgebell::ProgrammPath.clear();
     if (alteAnzeige.isNull())
         qunsetenv("DISPLAY");

@@ -1,5 +1,6 @@
 // The reminder program's control-line socket goes with it, however it ends with code to run:
 // also at its X server's end, after which it leaves at once without its destructors.
+#include "EigeneAnzeige.h"
 #include "NudgebellHilfen.h"
 #include "platform/core/XFenster.h"
 
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/stat.h>
@@ -29,8 +29,7 @@ QStringList Sockets(const QString& ordner)
 
 TEST_F(SocketEnde, KeinSocketBleibtNachDemEnde)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+    if (!EigeneAnzeige::Moeglich())
         GTEST_SKIP() << "Xvfb oder xdotool fehlt";
     using namespace ModulEinstellungsarray;
     SetEinstellung(Slot::DBDatei, Variant(daten.Pfad()));
@@ -45,15 +44,10 @@ TEST_F(SocketEnde, KeinSocketBleibtNachDemEnde)
         SCOPED_TRACE(w.name);
         QTemporaryDir laufzeit;
         QFile::setPermissions(laufzeit.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QProcess xvfb;
-        xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                                            QStringLiteral("tcp")});
-        QByteArray nummer;
-        while (!nummer.contains('\n') && xvfb.waitForReadyRead(30000))
-            nummer += xvfb.readAllStandardOutput();
-        ASSERT_TRUE(nummer.contains('\n')) << "Xvfb meldet keine Anzeige";
-        const QByteArray anzeige = ':' + nummer.trimmed();
-        qputenv("DISPLAY", anzeige);
+        EigeneAnzeige xvfb;
+        const QString anzeige = xvfb.Starten();
+        ASSERT_FALSE(anzeige.isEmpty()) << "Xvfb meldet keine Anzeige";
+        qputenv("DISPLAY", anzeige.toLatin1());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -75,12 +69,8 @@ TEST_F(SocketEnde, KeinSocketBleibtNachDemEnde)
         if (w.signal)
             ::kill(pid_t(p.processId()), w.signal);
         else
-            xvfb.terminate();
-        const bool beendet = p.waitForFinished(30000);
-        if (!beendet)
-            p.kill();
-        xvfb.terminate();
-        xvfb.waitForFinished(30000);
+            xvfb.Beenden();
+        const bool beendet = EndeAbwarten(p, xvfb);
         ASSERT_TRUE(beendet) << "still running";
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << p.readAllStandardError().toStdString();
         EXPECT_EQ(p.exitCode(), w.exitCode);

@@ -1,5 +1,6 @@
 // The recording engine against a real X11 window: Xvfb, xdotool and a small Qt window that
 // writes down the keys it receives.
+#include "EigeneAnzeige.h"
 #include "platform/core/Programmordner.h"
 #include "recwright/script/ModulAufzeichnungsskript.h"
 
@@ -7,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -39,21 +39,15 @@ bool Warten(const std::function<bool()>& bis, int ms)
 
 TEST(AufnahmeX11, ScriptDrivesARealWindowWithXdotool)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+    if (!EigeneAnzeige::Moeglich())
         GTEST_SKIP() << "Xvfb oder xdotool fehlt";
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
     Plattform::ProgrammordnerSetzen(ordner.path());
 
-    // Xvfb picks a free display and writes its number to the pipe.
-    QProcess xvfb;
-    xvfb.setProcessChannelMode(QProcess::SeparateChannels);
-    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                        QStringLiteral("640x480x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    ASSERT_TRUE(xvfb.waitForStarted(5000));
-    ASSERT_TRUE(Warten([&] { return xvfb.canReadLine() || xvfb.waitForReadyRead(100); }, 10000));
-    const QByteArray anzeige = ':' + xvfb.readLine().trimmed();
+    EigeneAnzeige xvfb;
+    const QByteArray anzeige = xvfb.Starten(QStringLiteral("640x480x24")).toLatin1();
+    ASSERT_FALSE(anzeige.isEmpty()) << "Xvfb meldet keine Anzeige";
     // The TV application and xdotool, started by the engine, inherit the display.
     const QByteArray altesQpa = qgetenv("QT_QPA_PLATFORM");
     qputenv("DISPLAY", anzeige);
@@ -95,7 +89,6 @@ TEST(AufnahmeX11, ScriptDrivesARealWindowWithXdotool)
     SkriptEntladen();
     qputenv("QT_QPA_PLATFORM", altesQpa);
     qunsetenv("DISPLAY");
-    xvfb.terminate();
-    xvfb.waitForFinished(5000);
+    xvfb.Beenden();
     Plattform::ProgrammordnerSetzen({});
 }
