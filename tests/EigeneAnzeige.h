@@ -5,8 +5,36 @@
 #include <QStandardPaths>
 #include <QString>
 #include <cstdlib>
-#include <cstring>
 #include <xcb/xcb.h>
+
+// A connection of the test's own to an X display, with the root window of its screen.
+struct XVerbindung {
+    explicit XVerbindung(const QString& anzeige)
+    {
+        c = xcb_connect(anzeige.toLatin1().constData(), &nummer);
+        if (xcb_connection_has_error(c))
+            return;
+        auto it = xcb_setup_roots_iterator(xcb_get_setup(c));
+        for (int i = 0; i < nummer; ++i)
+            xcb_screen_next(&it);
+        wurzel = it.data->root;
+    }
+    XVerbindung(const XVerbindung&) = delete;
+    XVerbindung& operator=(const XVerbindung&) = delete;
+    ~XVerbindung() { xcb_disconnect(c); }
+    bool Verbunden() const { return wurzel != 0; }
+    xcb_atom_t Atom(const QByteArray& name) const
+    {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    }
+
+    xcb_connection_t* c = nullptr;
+    xcb_window_t wurzel = 0;
+    int nummer = 0;
+};
 
 class EigeneAnzeige {
 public:
@@ -35,24 +63,15 @@ public:
     // lacks: that it takes requests to activate a window (xdotool's windowactivate asks first).
     bool AktivierungAnsagen() const
     {
-        xcb_connection_t* c = xcb_connect(m_anzeige.toLatin1().constData(), nullptr);
-        if (xcb_connection_has_error(c)) {
-            xcb_disconnect(c);
+        const XVerbindung x(m_anzeige);
+        if (!x.Verbunden())
             return false;
-        }
-        const auto atom = [c](const char* name) {
-            xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-            const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-            std::free(r);
-            return a;
-        };
-        const xcb_atom_t unterstuetzt = atom("_NET_SUPPORTED"), aktiv = atom("_NET_ACTIVE_WINDOW");
-        const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        const xcb_void_cookie_t k = xcb_change_property_checked(c, XCB_PROP_MODE_REPLACE, wurzel, unterstuetzt, XCB_ATOM_ATOM, 32, 1, &aktiv);
-        xcb_generic_error_t* fehler = xcb_request_check(c, k);
+        const xcb_atom_t unterstuetzt = x.Atom("_NET_SUPPORTED"), aktiv = x.Atom("_NET_ACTIVE_WINDOW");
+        const xcb_void_cookie_t k =
+            xcb_change_property_checked(x.c, XCB_PROP_MODE_REPLACE, x.wurzel, unterstuetzt, XCB_ATOM_ATOM, 32, 1, &aktiv);
+        xcb_generic_error_t* fehler = xcb_request_check(x.c, k);
         const bool ok = !fehler && unterstuetzt != XCB_ATOM_NONE && aktiv != XCB_ATOM_NONE;
         std::free(fehler);
-        xcb_disconnect(c);
         return ok;
     }
 

@@ -23,7 +23,7 @@ class BeendenTest : public MitWeckora {};
 // the root's children), and a notification area of its own, as a panel that starts late
 // brings one: it takes the tray selection of the screen, tells the clients, and notes their
 // requests to dock.
-class Bildschirm {
+class Bildschirm : XVerbindung {
 public:
     struct Fenster {
         xcb_window_t id = 0;
@@ -31,26 +31,14 @@ public:
         xcb_window_t besitzer = 0;  // WM_TRANSIENT_FOR
         bool ohneTaskleiste = false;
     };
-    explicit Bildschirm(const QString& anzeige)
-    {
-        int nummer = 0;
-        m_c = xcb_connect(anzeige.toLatin1().constData(), &nummer);
-        if (xcb_connection_has_error(m_c))
-            return;
-        auto it = xcb_setup_roots_iterator(xcb_get_setup(m_c));
-        for (int i = 0; i < nummer; ++i)
-            xcb_screen_next(&it);
-        m_wurzel = it.data->root;
-        m_nummer = nummer;
-    }
-    ~Bildschirm() { xcb_disconnect(m_c); }
-    bool Verbunden() const { return m_wurzel != 0; }
+    explicit Bildschirm(const QString& anzeige) : XVerbindung(anzeige) {}
+    using XVerbindung::Verbunden;
 
     // The windows shown now.
     QList<Fenster> Sichtbare()
     {
         QList<Fenster> liste;
-        xcb_query_tree_reply_t* baum = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, m_wurzel), nullptr);
+        xcb_query_tree_reply_t* baum = xcb_query_tree_reply(c, xcb_query_tree(c, wurzel), nullptr);
         if (!baum)
             return liste;
         const xcb_window_t* kinder = xcb_query_tree_children(baum);
@@ -75,7 +63,7 @@ public:
     }
     bool Sichtbar(xcb_window_t w)
     {
-        xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, w), nullptr);
+        xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
         const bool sichtbar = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
         free(a);
         return sichtbar;
@@ -84,13 +72,13 @@ public:
     // Takes the tray selection and announces it; false when another holds it.
     bool InfobereichOeffnen()
     {
-        m_infobereich = xcb_generate_id(m_c);
-        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_infobereich, m_wurzel, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+        m_infobereich = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, m_infobereich, wurzel, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                           XCB_COPY_FROM_PARENT, 0, nullptr);
-        const xcb_atom_t auswahl = Atom(QByteArray("_NET_SYSTEM_TRAY_S") + QByteArray::number(m_nummer));
-        xcb_set_selection_owner(m_c, m_infobereich, auswahl, XCB_CURRENT_TIME);
+        const xcb_atom_t auswahl = Atom(QByteArray("_NET_SYSTEM_TRAY_S") + QByteArray::number(nummer));
+        xcb_set_selection_owner(c, m_infobereich, auswahl, XCB_CURRENT_TIME);
         xcb_get_selection_owner_reply_t* halter =
-            xcb_get_selection_owner_reply(m_c, xcb_get_selection_owner(m_c, auswahl), nullptr);
+            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, auswahl), nullptr);
         const bool unsere = halter && halter->owner == m_infobereich;
         free(halter);
         if (!unsere)
@@ -98,13 +86,13 @@ public:
         xcb_client_message_event_t e{};
         e.response_type = XCB_CLIENT_MESSAGE;
         e.format = 32;
-        e.window = m_wurzel;
+        e.window = wurzel;
         e.type = Atom("MANAGER");
         e.data.data32[0] = XCB_CURRENT_TIME;
         e.data.data32[1] = auswahl;
         e.data.data32[2] = m_infobereich;
-        xcb_send_event(m_c, 0, m_wurzel, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&e));
-        xcb_flush(m_c);
+        xcb_send_event(c, 0, wurzel, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&e));
+        xcb_flush(c);
         return true;
     }
     // The window a client asked to dock, once one asks within fristMs; else 0.
@@ -112,8 +100,8 @@ public:
     {
         const xcb_atom_t befehl = Atom("_NET_SYSTEM_TRAY_OPCODE");
         QDeadlineTimer frist(fristMs);
-        while (!frist.hasExpired() && !xcb_connection_has_error(m_c)) {
-            while (xcb_generic_event_t* e = xcb_poll_for_event(m_c)) {
+        while (!frist.hasExpired() && !xcb_connection_has_error(c)) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
                 const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
                 const xcb_window_t symbol =
                     (e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && m->type == befehl && m->data.data32[1] == 0 ? m->data.data32[2] : 0;
@@ -121,23 +109,16 @@ public:
                 if (symbol)
                     return symbol;
             }
-            pollfd p{xcb_get_file_descriptor(m_c), POLLIN, 0};
+            pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
             poll(&p, 1, int(std::clamp<qint64>(frist.remainingTime(), 1, 1000)));
         }
         return 0;
     }
 
 private:
-    xcb_atom_t Atom(const QByteArray& name)
-    {
-        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, uint16_t(name.size()), name.constData()), nullptr);
-        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(r);
-        return a;
-    }
     QByteArray Eigenschaft(xcb_window_t w, xcb_atom_t name, xcb_atom_t typ)
     {
-        xcb_get_property_reply_t* r = xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, w, name, typ, 0, 4096), nullptr);
+        xcb_get_property_reply_t* r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, typ, 0, 4096), nullptr);
         QByteArray wert;
         if (r && r->type == typ)
             wert = QByteArray(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
@@ -145,10 +126,7 @@ private:
         return wert;
     }
 
-    xcb_connection_t* m_c = nullptr;
-    xcb_window_t m_wurzel = 0;
     xcb_window_t m_infobereich = 0;
-    int m_nummer = 0;
 };
 
 TEST_F(BeendenTest, EveryWayOutKeepsAShortTimeAlarm)
