@@ -4,6 +4,7 @@
 // left, its next start removes, and nothing else: a running guide's files and a user's files
 // of a similar name stay.
 #include "EigeneAnzeige.h"
+#include "Socketdateien.h"
 #include "X11Schliessfeld.h"
 #include "fixtures/Fernsehdaten.h"
 
@@ -20,7 +21,6 @@
 #include <ostream>
 #include <string>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -60,17 +60,6 @@ QStringList Reste(const QString& ordner, qint64 pid)
     for (const QString& name : QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
         if (name.endsWith(marke) || name.contains(marke + u'.'))
             gefunden << name;
-    return gefunden;
-}
-
-QStringList Sockets(const QString& ordner)
-{
-    QStringList gefunden;
-    for (const QString& name : QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        struct stat st {};
-        if (::lstat(QFile::encodeName(ordner + u'/' + name).constData(), &st) == 0 && S_ISSOCK(st.st_mode))
-            gefunden << name;
-    }
     return gefunden;
 }
 

@@ -2,30 +2,18 @@
 // also at its X server's end, after which it leaves at once without its destructors.
 #include "EigeneAnzeige.h"
 #include "NudgebellHilfen.h"
+#include "Socketdateien.h"
 #include "platform/core/XFenster.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
-#include <sys/stat.h>
 
 namespace {
 
 class SocketEnde : public MitWeckora {};
-
-QStringList Sockets(const QString& ordner)
-{
-    QStringList gefunden;
-    for (const QString& name : QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        struct stat st {};
-        if (::lstat(QFile::encodeName(ordner + u'/' + name).constData(), &st) == 0 && S_ISSOCK(st.st_mode))
-            gefunden << name;
-    }
-    return gefunden;
-}
 
 TEST_F(SocketEnde, KeinSocketBleibtNachDemEnde)
 {

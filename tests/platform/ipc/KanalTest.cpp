@@ -3,6 +3,7 @@
 #include "platform/ipc/Dde.h"
 #include "platform/ipc/LokalerKanal.h"
 #include "platform/ipc/Open.h"
+#include "Socketdateien.h"
 #include "Umgebungswert.h"
 
 #include <QCoreApplication>
@@ -66,19 +67,6 @@ mode_t Rechte(const QString& pfad)
 {
     struct stat st {};
     return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
-}
-
-// A socket file that nobody listens on any more, as a crashed program leaves it.
-bool VerlassenerSocket(const QString& pfad)
-{
-    const QByteArray datei = QFile::encodeName(pfad);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un a {};
-    a.sun_family = AF_UNIX;
-    std::memcpy(a.sun_path, datei.constData(), size_t(datei.size()));
-    const bool ok = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd, 1) == 0;
-    ::close(fd);
-    return ok;
 }
 
 bool Erreichbar(const QString& dienst)
