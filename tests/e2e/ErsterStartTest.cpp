@@ -5,6 +5,7 @@
 // program code with a reader of its menu, placed in the folder as "nudgebell".
 #include "E2eHilfen.h"
 #include "EigeneAnzeige.h"
+#include "Prozessende.h"
 #include "platform/core/DeutschesFormat.h"
 #include "shared/GemeinsamesModulMarkierungen.h"
 #include "shared/ModulGrundbefehle.h"
@@ -326,16 +327,7 @@ TEST_F(ErsterStart, TheBellAndTheGuideGoOnFromTheirFolderWhenTheCopyReplacesThei
     QProcess guide;
     guide.setProcessEnvironment(env);
     guide.start(guidora, {QStringLiteral("/noinitwindow")});
-    struct Ende {
-        QProcess& p;
-        ~Ende()
-        {
-            if (p.state() != QProcess::NotRunning) {
-                p.kill();
-                p.waitForFinished(30000);
-            }
-        }
-    } ende{guide};
+    const Prozessende ende{guide};
     QByteArray fehlerausgabe;
     const QDeadlineTimer start(90000);
     while (!fehlerausgabe.contains("startmarke ") && guide.state() != QProcess::NotRunning && !start.hasExpired()) {

@@ -1,4 +1,5 @@
 // The built program starts on a program folder and ends in order, without a display.
+#include "Prozessende.h"
 #include "fixtures/Fernsehdaten.h"
 #include "shared/ModulEinstellungsarray.h"
 #include "shared/ModulSteuertext.h"
@@ -181,14 +182,7 @@ TEST(Programmstart, NimmtDieSenderEinesUpdatesImLauf)
     p.setProcessEnvironment(OhneBildschirm(daten, QStringLiteral("QUINTARO_STARTMARKE"), QStringLiteral("1")));
     p.start(QStringLiteral(GUIDORA_PROGRAMM), {QStringLiteral("/noinitwindow")});
     ASSERT_TRUE(p.waitForStarted(10000));
-    struct Ende {
-        QProcess& p;
-        ~Ende()
-        {
-            p.kill();
-            p.waitForFinished(30000);
-        }
-    } ende{p};
+    const Prozessende ende{p};
     // Its sign of life: the start page is on the screen.
     QByteArray fehlerausgabe;
     const QDeadlineTimer start(90000);

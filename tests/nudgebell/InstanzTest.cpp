@@ -2,6 +2,7 @@
 // held by another account is said and the start fails. Tests run in a room the caller keeps
 // never reach the caller's programs.
 #include "NudgebellHilfen.h"
+#include "Prozessende.h"
 #include "nudgebell/FormNudgebell.h"
 #include "platform/ipc/LokalerKanal.h"
 
@@ -66,16 +67,7 @@ TEST_F(Kanalraum, TestsImRaumDesAufrufersLassenDessenProgrammeInRuhe)
     glocke.setProcessEnvironment(env);
     glocke.start(QStringLiteral(NUDGEBELL_LAUF), {QStringLiteral("warten"), QStringLiteral("/m")});
     ASSERT_TRUE(glocke.waitForStarted(10000));
-    struct Ende {
-        QProcess& p;
-        ~Ende()
-        {
-            if (p.state() != QProcess::NotRunning) {
-                p.kill();
-                p.waitForFinished(30000);
-            }
-        }
-    } ende{glocke};
+    const Prozessende ende{glocke};
     QByteArray ausgabe;
     while (!ausgabe.contains("bereit") && glocke.waitForReadyRead(30000))
         ausgabe += glocke.readAllStandardOutput();
