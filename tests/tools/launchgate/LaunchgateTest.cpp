@@ -39,6 +39,17 @@ std::string Rechte(const QString& pfad)
                                                                  : std::string("-");
 }
 
+// What a start without arguments throws; empty when it runs through.
+QString FehlerDesStarts()
+{
+    try {
+        ModulLaunchgate::Main({});
+    } catch (const Laufzeitfehler& e) {
+        return e.Beschreibung;
+    }
+    return QString();
+}
+
 // A folder made read-only in place (mounted onto itself), where no right can be set.
 struct NurLesbar {
     QByteArray pfad;
@@ -685,14 +696,7 @@ TEST_F(Launchgate, TheCopyIsTheUsersAlone)
         const QtMessageHandler vorher =
             qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { meldungen << m; });
         gestartet.clear();
-        const QString fehler = [] {
-            try {
-                ModulLaunchgate::Main({});
-            } catch (const Laufzeitfehler& e) {
-                return e.Beschreibung;
-            }
-            return QString();
-        }();
+        const QString fehler = FehlerDesStarts();
         qInstallMessageHandler(vorher);
         EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
         EXPECT_EQ(gestartet, QStringList{Aufruf(U, "launchgate", "")});
@@ -861,14 +865,7 @@ TEST_F(Launchgate, TheWaitingLineGoesToTheLogOfTheFolderTheProgramsRunFrom)
         });
         gesperrt.get_future().wait();
         gestartet.clear();
-        const QString fehler = [] {
-            try {
-                ModulLaunchgate::Main({});
-            } catch (const Laufzeitfehler& e) {
-                return e.Beschreibung;
-            }
-            return QString();
-        }();
+        const QString fehler = FehlerDesStarts();
         fertig = true;
         andere.join();
         EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
