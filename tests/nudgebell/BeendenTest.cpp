@@ -215,11 +215,7 @@ TEST_F(BeendenTest, TheEndOfTheDisplayOrTheSessionKeepsAShortTimeAlarm)
         EigeneAnzeige xvfb;
         const QString anzeige = xvfb.Starten();
         ASSERT_FALSE(anzeige.isEmpty()) << "Xvfb meldet keine Anzeige";
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
-        env.insert(QStringLiteral("DISPLAY"), anzeige);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.remove(QStringLiteral("SESSION_MANAGER"));
+        QProcessEnvironment env = AufDerAnzeige(anzeige);
         QProcess leiter;
         if (w.sitzungsmanager) {
             leiter.start(QStringLiteral(QUINTARO_SITZUNGSLEITER), {});
@@ -306,10 +302,7 @@ TEST_F(BeendenTest, WithoutATrayTheUnansweredNoticeHoldsNothingUp)
         const QString anzeige = xvfb.Starten();
         ASSERT_FALSE(anzeige.isEmpty()) << "Xvfb meldet keine Anzeige";
         qputenv("DISPLAY", anzeige.toLatin1());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.remove(QStringLiteral("SESSION_MANAGER"));
+        QProcessEnvironment env = AufDerAnzeige(anzeige);
         QProcess p;
         p.setProcessEnvironment(env);
         QStringList argumente{QStringLiteral("/m")};
@@ -382,11 +375,7 @@ TEST_F(BeendenTest, ATrayThatComesLaterTakesTheIconAndTheNoticeGoes)
         ASSERT_FALSE(anzeige.isEmpty()) << "Xvfb meldet keine Anzeige";
         Bildschirm bildschirm(anzeige);
         ASSERT_TRUE(bildschirm.Verbunden());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
-        env.insert(QStringLiteral("DISPLAY"), anzeige);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.remove(QStringLiteral("SESSION_MANAGER"));
+        QProcessEnvironment env = AufDerAnzeige(anzeige);
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(QUINTARO_NUDGEBELL), versteckt ? QStringList{QStringLiteral("/m")} : QStringList{});

@@ -18,6 +18,7 @@
 #include "shared/ModulEinstellungsarray.h"
 
 #include <QCoreApplication>
+#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -65,6 +66,17 @@ protected:
             form = std::make_unique<FormNudgebell>();
         }
         return *form;
+    }
+    // The environment of the built program on the folder, on an X display and outside any
+    // desktop session.
+    QProcessEnvironment AufDerAnzeige(const QString& anzeige) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
+        env.insert(QStringLiteral("DISPLAY"), anzeige);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.remove(QStringLiteral("SESSION_MANAGER"));
+        return env;
     }
     int32_t Sendung(const char* sender, double beginn, double ende, const char* titel, Testdaten::Spalten mehr = {})
     {

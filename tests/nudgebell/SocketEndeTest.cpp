@@ -36,11 +36,8 @@ TEST_F(SocketEnde, KeinSocketBleibtNachDemEnde)
         const QString anzeige = xvfb.Starten();
         ASSERT_FALSE(anzeige.isEmpty()) << "Xvfb meldet keine Anzeige";
         qputenv("DISPLAY", anzeige.toLatin1());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        QProcessEnvironment env = AufDerAnzeige(anzeige);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
-        env.remove(QStringLiteral("SESSION_MANAGER"));
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(QUINTARO_NUDGEBELL), {QStringLiteral("/m")});
