@@ -2,6 +2,7 @@
 // program runs as its own process, and the alarm is read back from the settings file.
 #include "EigeneAnzeige.h"
 #include "NudgebellHilfen.h"
+#include "Umgebungswert.h"
 #include "platform/core/XFenster.h"
 #include "platform/ipc/Open.h"
 
@@ -276,7 +277,6 @@ TEST_F(BeendenTest, WithoutATrayTheUnansweredNoticeHoldsNothingUp)
     using namespace ModulEinstellungsarray;
     SetEinstellung(Slot::DBDatei, Variant(daten.Pfad()));
     SetEinstellung(Slot::ProgrammHyperlinksPath, Variant(daten.Ordner() + QLatin1Char('/')));
-    const QByteArray alteAnzeige = qgetenv("DISPLAY");
     struct Weg {
         const char* name;
         int signal;  // 0: the X server ends
@@ -301,7 +301,7 @@ TEST_F(BeendenTest, WithoutATrayTheUnansweredNoticeHoldsNothingUp)
         EigeneAnzeige xvfb;
         const QString anzeige = xvfb.Starten();
         ASSERT_FALSE(anzeige.isEmpty()) << "Xvfb meldet keine Anzeige";
-        qputenv("DISPLAY", anzeige.toLatin1());
+        const Umgebungswert display("DISPLAY", anzeige.toLatin1());
         QProcessEnvironment env = AufDerAnzeige(anzeige);
         QProcess p;
         p.setProcessEnvironment(env);
@@ -352,9 +352,6 @@ TEST_F(BeendenTest, WithoutATrayTheUnansweredNoticeHoldsNothingUp)
             texte << GetEinstellung(Slot::Termine)(2, int(i)).ToString();
         EXPECT_EQ(texte, QStringList{QStringLiteral("Zahnarzt")}) << "the appointments were not saved";
     }
-    qputenv("DISPLAY", alteAnzeige);
-    if (alteAnzeige.isEmpty())
-        qunsetenv("DISPLAY");
 }
 
 // The notice that the desktop has no tray belongs to the shown main window: owned by it and

@@ -1,6 +1,7 @@
 // The search for the main program's window on a real X server: two program folders whose
 // windows carry the same title. Xvfb, xdotool and small Qt windows named guidora.
 #include "EigeneAnzeige.h"
+#include "Umgebungswert.h"
 #include "nudgebell/FormNudgebell.h"
 #include "nudgebell/ModulNudgebell.h"
 
@@ -31,8 +32,7 @@ TEST(FensterSucheX11, NurDasFensterDesGuidorasDiesesOrdners)
     EigeneAnzeige xvfb;
     const QByteArray anzeige = xvfb.Starten(QStringLiteral("640x480x24")).toLatin1();
     ASSERT_FALSE(anzeige.isEmpty()) << "Xvfb meldet keine Anzeige";
-    const QByteArray alteAnzeige = qgetenv("DISPLAY");
-    qputenv("DISPLAY", anzeige);
+    const Umgebungswert display("DISPLAY", anzeige);
 
     // The same window program as each folder's guidora; the one of the other folder first.
     // Each is up once its window can be found by its process; one that could not reach the
@@ -89,10 +89,6 @@ TEST(FensterSucheX11, NurDasFensterDesGuidorasDiesesOrdners)
     }
     xvfb.Beenden();
     ModulNudgebell::ProgrammPath.clear();
-    if (alteAnzeige.isNull())
-        qunsetenv("DISPLAY");
-    else
-        qputenv("DISPLAY", alteAnzeige);
 }
 
 }

@@ -3,6 +3,7 @@
 #include "EigeneAnzeige.h"
 #include "NudgebellHilfen.h"
 #include "Socketdateien.h"
+#include "Umgebungswert.h"
 #include "platform/core/XFenster.h"
 
 #include <QDeadlineTimer>
@@ -22,7 +23,6 @@ TEST_F(SocketEnde, KeinSocketBleibtNachDemEnde)
     using namespace ModulEinstellungsarray;
     SetEinstellung(Slot::DBDatei, Variant(daten.Pfad()));
     SetEinstellung(Slot::ProgrammHyperlinksPath, Variant(daten.Ordner() + QLatin1Char('/')));
-    const QByteArray alteAnzeige = qgetenv("DISPLAY");
     struct Weg {
         const char* name;
         int signal;  // 0: the X server ends
@@ -35,7 +35,7 @@ TEST_F(SocketEnde, KeinSocketBleibtNachDemEnde)
         EigeneAnzeige xvfb;
         const QString anzeige = xvfb.Starten();
         ASSERT_FALSE(anzeige.isEmpty()) << "Xvfb meldet keine Anzeige";
-        qputenv("DISPLAY", anzeige.toLatin1());
+        const Umgebungswert display("DISPLAY", anzeige.toLatin1());
         QProcessEnvironment env = AufDerAnzeige(anzeige);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
         QProcess p;
@@ -61,9 +61,6 @@ TEST_F(SocketEnde, KeinSocketBleibtNachDemEnde)
         EXPECT_EQ(p.exitCode(), w.exitCode);
         EXPECT_EQ(Sockets(laufzeit.path()).join(u' ').toStdString(), "");
     }
-    qputenv("DISPLAY", alteAnzeige);
-    if (alteAnzeige.isEmpty())
-        qunsetenv("DISPLAY");
 }
 
 }
