@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+#include <csignal>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
@@ -102,4 +103,14 @@ inline bool EndeAbwarten(QProcess& p, EigeneAnzeige& x)
         p.kill();
     x.Beenden();
     return beendet;
+}
+
+// Ends a program by a signal, or with 0 by the end of its X server, and waits for its end.
+inline bool EndenDurch(QProcess& p, EigeneAnzeige& x, int signal)
+{
+    if (signal)
+        ::kill(pid_t(p.processId()), signal);
+    else
+        x.Beenden();
+    return EndeAbwarten(p, x);
 }

@@ -3,7 +3,6 @@
 #include "EigeneAnzeige.h"
 #include "NudgebellHilfen.h"
 #include "Umgebungswert.h"
-#include "platform/core/XFenster.h"
 #include "platform/ipc/Open.h"
 
 #include <QDateTime>
@@ -133,8 +132,7 @@ private:
 TEST_F(BeendenTest, EveryWayOutKeepsAShortTimeAlarm)
 {
     using namespace ModulEinstellungsarray;
-    SetEinstellung(Slot::DBDatei, Variant(daten.Pfad()));
-    SetEinstellung(Slot::ProgrammHyperlinksPath, Variant(daten.Ordner() + QLatin1Char('/')));
+    DatenUndSeitenordnerEinstellen();
     SetEinstellung(Slot::WeckoraStartmitSystemstart, Variant(true));
 
     const auto signal = [](int nummer) { return [nummer](QProcess& p) { ::kill(pid_t(p.processId()), nummer); }; };
@@ -203,8 +201,7 @@ TEST_F(BeendenTest, TheEndOfTheDisplayOrTheSessionKeepsAShortTimeAlarm)
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
         GTEST_SKIP() << "Xvfb fehlt";
     using namespace ModulEinstellungsarray;
-    SetEinstellung(Slot::DBDatei, Variant(daten.Pfad()));
-    SetEinstellung(Slot::ProgrammHyperlinksPath, Variant(daten.Ordner() + QLatin1Char('/')));
+    DatenUndSeitenordnerEinstellen();
     struct Weg {
         const char* name;
         bool sitzungsmanager;
@@ -275,8 +272,7 @@ TEST_F(BeendenTest, WithoutATrayTheUnansweredNoticeHoldsNothingUp)
     if (!EigeneAnzeige::Moeglich())
         GTEST_SKIP() << "Xvfb oder xdotool fehlt";
     using namespace ModulEinstellungsarray;
-    SetEinstellung(Slot::DBDatei, Variant(daten.Pfad()));
-    SetEinstellung(Slot::ProgrammHyperlinksPath, Variant(daten.Ordner() + QLatin1Char('/')));
+    DatenUndSeitenordnerEinstellen();
     struct Weg {
         const char* name;
         int signal;  // 0: the X server ends
@@ -310,38 +306,17 @@ TEST_F(BeendenTest, WithoutATrayTheUnansweredNoticeHoldsNothingUp)
             argumente << QStringLiteral("/CreateTermin");
         p.start(QStringLiteral(QUINTARO_NUDGEBELL), argumente);
         ASSERT_TRUE(p.waitForStarted(10000));
-        const auto sichtbar = [](const char* titel, int frist) {
-            return !Plattform::XFensterSuchen({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                               QString::fromLatin1(titel)},
-                                              frist)
-                        .isEmpty();
-        };
         // The notice on the screen is the sign that the start has run.
-        QDeadlineTimer frist(60000);
-        bool hinweis = false;
-        while (!hinweis && !frist.hasExpired() && p.state() == QProcess::Running)
-            hinweis = sichtbar("^Weckora$", 5000);
+        const bool hinweis = FensterKommt(p, QStringLiteral("^Weckora$"));
         EXPECT_TRUE(hinweis) << "no notice on the screen";
         if (w.editor) {
-            bool editor = false;
-            frist.setRemainingTime(60000);
-            while (!editor && !frist.hasExpired() && p.state() == QProcess::Running)
-                editor = sichtbar("^Erinnerung$", 5000);
-            EXPECT_TRUE(editor) << "no editor on the screen";
+            EXPECT_TRUE(FensterKommt(p, QStringLiteral("^Erinnerung$"))) << "no editor on the screen";
         }
         if (hinweis && w.termin) {
-            bool termin = false;
-            QDeadlineTimer terminFrist(60000);
-            while (!termin && !terminFrist.hasExpired())
-                termin = sichtbar("^Termin$", 5000);
-            EXPECT_TRUE(termin) << "the appointment did not come while the notice stood";
-            EXPECT_TRUE(sichtbar("^Weckora$", 5000)) << "the notice went away";
+            EXPECT_TRUE(FensterKommt(p, QStringLiteral("^Termin$"))) << "the appointment did not come while the notice stood";
+            EXPECT_TRUE(FensterKommt(p, QStringLiteral("^Weckora$"), 5000)) << "the notice went away";
         }
-        if (w.signal)
-            ::kill(pid_t(p.processId()), w.signal);
-        else
-            xvfb.Beenden();
-        const bool beendet = EndeAbwarten(p, xvfb);
+        const bool beendet = EndenDurch(p, xvfb, w.signal);
         ASSERT_TRUE(beendet) << "still running";
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << p.readAllStandardError().toStdString();
         EXPECT_EQ(p.exitCode(), w.exitCode);
@@ -362,8 +337,7 @@ TEST_F(BeendenTest, ATrayThatComesLaterTakesTheIconAndTheNoticeGoes)
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
         GTEST_SKIP() << "Xvfb fehlt";
     using namespace ModulEinstellungsarray;
-    SetEinstellung(Slot::DBDatei, Variant(daten.Pfad()));
-    SetEinstellung(Slot::ProgrammHyperlinksPath, Variant(daten.Ordner() + QLatin1Char('/')));
+    DatenUndSeitenordnerEinstellen();
     SetEinstellungen({{Slot::AnzahlTermine, Variant(int32_t(0))}, {Slot::Termine, Variant()}});
     for (const bool versteckt : {true, false}) {
         SCOPED_TRACE(versteckt ? "main window hidden (/m)" : "main window shown");
@@ -409,8 +383,7 @@ TEST_F(BeendenTest, ATrayThatComesLaterTakesTheIconAndTheNoticeGoes)
         EXPECT_TRUE(weg) << "the notice stays while the tray holds the icon";
         EXPECT_EQ(bildschirm.Sichtbar(haupt.id), !versteckt) << "the main window changed";
 
-        ::kill(pid_t(p.processId()), SIGTERM);
-        ASSERT_TRUE(EndeAbwarten(p, xvfb)) << "still running";
+        ASSERT_TRUE(EndenDurch(p, xvfb, SIGTERM)) << "still running";
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << p.readAllStandardError().toStdString();
         EXPECT_EQ(p.exitCode(), 0);
     }

@@ -53,9 +53,7 @@ class Kanalraum : public MitWeckora {};
 // program goes on as it was.
 TEST_F(Kanalraum, TestsImRaumDesAufrufersLassenDessenProgrammeInRuhe)
 {
-    using namespace ModulEinstellungsarray;
-    SetEinstellung(Slot::DBDatei, Variant(daten.Pfad()));
-    SetEinstellung(Slot::ProgrammHyperlinksPath, Variant(daten.Ordner() + QLatin1Char('/')));
+    DatenUndSeitenordnerEinstellen();
     const QString raum = QStringLiteral("aufrufer-%1").arg(QCoreApplication::applicationPid());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QUINTARO_PROGRAMMORDNER"), daten.Ordner());

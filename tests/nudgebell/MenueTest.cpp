@@ -257,9 +257,7 @@ public:
 // run, what was running there does nothing more to the unloaded windows.
 TEST_F(MenueTest, AReloadWhileTheMenuLetsEventsRunLeavesTheUnloadedWindowsAlone)
 {
-    using namespace ModulEinstellungsarray;
-    SetEinstellung(Slot::DBDatei, Variant(daten.Pfad()));
-    SetEinstellung(Slot::ProgrammHyperlinksPath, Variant(daten.Ordner() + QLatin1Char('/')));
+    DatenUndSeitenordnerEinstellen();
     Sendung("ARD", daten.Um(20, 15), daten.Um(21, 0), "Jetzt läuft");
     FormNudgebell& f = Fenster();
     Festhalten halter;

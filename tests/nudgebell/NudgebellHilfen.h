@@ -13,11 +13,14 @@
 #include "platform/core/DeutschesFormat.h"
 #include "shared/Einstellungen.h"
 #include "platform/core/Uhr.h"
+#include "platform/core/XFenster.h"
 #include "recwright/script/ModulAufzeichnungsskript.h"
 #include "shared/GemeinsamesModulSender.h"
 #include "shared/ModulEinstellungsarray.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 #include <memory>
@@ -66,6 +69,23 @@ protected:
             form = std::make_unique<FormNudgebell>();
         }
         return *form;
+    }
+    // Whether a visible window of the title (a pattern) comes up while the program runs.
+    static bool FensterKommt(const QProcess& p, const QString& titel, int ms = 60000)
+    {
+        for (QDeadlineTimer frist(ms); !frist.hasExpired() && p.state() == QProcess::Running;)
+            if (!Plattform::XFensterSuchen({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titel}, 5000)
+                     .isEmpty())
+                return true;
+        return false;
+    }
+    // The settings a started program needs for the test's listings: their database and the
+    // folder of their pages.
+    void DatenUndSeitenordnerEinstellen() const
+    {
+        using namespace ModulEinstellungsarray;
+        SetEinstellung(Slot::DBDatei, Variant(daten.Pfad()));
+        SetEinstellung(Slot::ProgrammHyperlinksPath, Variant(daten.Ordner() + QLatin1Char('/')));
     }
     // The environment of the built program on the folder, on an X display and outside any
     // desktop session.

@@ -4,9 +4,7 @@
 #include "NudgebellHilfen.h"
 #include "Socketdateien.h"
 #include "Umgebungswert.h"
-#include "platform/core/XFenster.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,9 +18,7 @@ TEST_F(SocketEnde, KeinSocketBleibtNachDemEnde)
 {
     if (!EigeneAnzeige::Moeglich())
         GTEST_SKIP() << "Xvfb oder xdotool fehlt";
-    using namespace ModulEinstellungsarray;
-    SetEinstellung(Slot::DBDatei, Variant(daten.Pfad()));
-    SetEinstellung(Slot::ProgrammHyperlinksPath, Variant(daten.Ordner() + QLatin1Char('/')));
+    DatenUndSeitenordnerEinstellen();
     struct Weg {
         const char* name;
         int signal;  // 0: the X server ends
@@ -43,19 +39,9 @@ TEST_F(SocketEnde, KeinSocketBleibtNachDemEnde)
         p.start(QStringLiteral(QUINTARO_NUDGEBELL), {QStringLiteral("/m")});
         ASSERT_TRUE(p.waitForStarted(10000));
         // Its sign of life: the notice that the desktop has no tray, shown from the event loop.
-        bool hinweis = false;
-        for (QDeadlineTimer frist(60000); !hinweis && !frist.hasExpired() && p.state() == QProcess::Running;)
-            hinweis = !Plattform::XFensterSuchen({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                                  QStringLiteral("^Weckora$")},
-                                                 5000)
-                           .isEmpty();
-        EXPECT_TRUE(hinweis) << "no notice on the screen";
+        EXPECT_TRUE(FensterKommt(p, QStringLiteral("^Weckora$"))) << "no notice on the screen";
         EXPECT_FALSE(Sockets(laufzeit.path()).isEmpty()) << "the program serves nothing";
-        if (w.signal)
-            ::kill(pid_t(p.processId()), w.signal);
-        else
-            xvfb.Beenden();
-        const bool beendet = EndeAbwarten(p, xvfb);
+        const bool beendet = EndenDurch(p, xvfb, w.signal);
         ASSERT_TRUE(beendet) << "still running";
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << p.readAllStandardError().toStdString();
         EXPECT_EQ(p.exitCode(), w.exitCode);

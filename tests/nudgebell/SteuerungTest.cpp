@@ -362,9 +362,7 @@ TEST_F(SteuerungTest, WhileItWaitsForTheMainProgramsServerItsTimersAndLinesRun)
 // handler has returned, and goes then.
 TEST_F(SteuerungTest, AMenuWindowUnloadedWhileItsClickWaitsGoesOnlyAfterTheClick)
 {
-    using namespace ModulEinstellungsarray;
-    SetEinstellung(Slot::DBDatei, Variant(daten.Pfad()));
-    SetEinstellung(Slot::ProgrammHyperlinksPath, Variant(daten.Ordner() + QLatin1Char('/')));
+    DatenUndSeitenordnerEinstellen();
     Laeufer eigen(ProgrammPath + QStringLiteral("guidora"));
     ASSERT_EQ(eigen.prozess.state(), QProcess::Running);
     FormNudgebell& f = FensterMitGuidora();
@@ -431,9 +429,7 @@ TEST_F(SteuerungTest, AMenuWindowUnloadedWhileItsClickWaitsGoesOnlyAfterTheClick
 // handlers let events run and "refreshkonfig" unloads and rebuilds the menu.
 TEST_F(SteuerungTest, LinesOfSeveralSendersAtOnceAreAllAnsweredAndTheProgramLivesOn)
 {
-    using namespace ModulEinstellungsarray;
-    SetEinstellung(Slot::DBDatei, Variant(daten.Pfad()));
-    SetEinstellung(Slot::ProgrammHyperlinksPath, Variant(daten.Ordner() + QLatin1Char('/')));
+    DatenUndSeitenordnerEinstellen();
     const double jetzt = Plattform::AusQDateTime(QDateTime::currentDateTime());
     for (const char* sender : {"ARD", "ZDF"})
         Sendung(sender, jetzt - 0.01, jetzt + 0.04, "Läuft gerade");
