@@ -8,6 +8,27 @@
 #include <cstdlib>
 #include <xcb/xcb.h>
 
+// An atom of the display, XCB_ATOM_NONE when it cannot be had.
+inline xcb_atom_t XAtom(xcb_connection_t* c, const QByteArray& name)
+{
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(r);
+    return a;
+}
+
+// A window's property as the X server holds it, of the type given (any type by default);
+// empty when it has none of that type.
+inline QByteArray XEigenschaft(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, xcb_atom_t typ = XCB_GET_PROPERTY_TYPE_ANY)
+{
+    xcb_get_property_reply_t* r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, typ, 0, 4096), nullptr);
+    QByteArray wert;
+    if (r && (typ == XCB_GET_PROPERTY_TYPE_ANY || r->type == typ))
+        wert = QByteArray(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+    std::free(r);
+    return wert;
+}
+
 // A connection of the test's own to an X display, with the root window of its screen.
 struct XVerbindung {
     explicit XVerbindung(const QString& anzeige)
@@ -24,13 +45,7 @@ struct XVerbindung {
     XVerbindung& operator=(const XVerbindung&) = delete;
     ~XVerbindung() { xcb_disconnect(c); }
     bool Verbunden() const { return wurzel != 0; }
-    xcb_atom_t Atom(const QByteArray& name) const
-    {
-        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), nullptr);
-        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(r);
-        return a;
-    }
+    xcb_atom_t Atom(const QByteArray& name) const { return XAtom(c, name); }
 
     xcb_connection_t* c = nullptr;
     xcb_window_t wurzel = 0;

@@ -422,7 +422,7 @@ bool Beendet(long pid)
         return errno == ESRCH;
     static const QString eigener = Plattform::Programmdatei().section(u'/', -1);
     // Empty, with errno, when the link cannot be read.
-    const QString datei = Plattform::ProgrammdateiDesProzesses("/proc/" + QByteArray::number(pid) + "/exe");
+    const QString datei = Plattform::ProgrammdateiDesProzesses(pid);
     if (datei.isEmpty())
         return errno == ENOENT;
     return !eigener.isEmpty() && datei.section(u'/', -1) != eigener;

@@ -25,7 +25,7 @@ QString Startdatei()
         std::free(echt);
         return pfad;
     }
-    return QDir::cleanPath(ProgrammdateiDesProzesses("/proc/self/exe"));
+    return QDir::cleanPath(ProgrammdateiDesProzesses(::getpid()));
 }
 
 const QString& SelbstPfad()
@@ -38,10 +38,11 @@ const QString& SelbstPfad()
 [[maybe_unused]] const bool g_festgehalten = !SelbstPfad().isNull();
 }
 
-QString ProgrammdateiDesProzesses(const QByteArray& exeVerweis)
+QString ProgrammdateiDesProzesses(qint64 pid)
 {
+    const QByteArray verweis = "/proc/" + QByteArray::number(pid) + "/exe";
     char puffer[PATH_MAX];
-    const ssize_t n = ::readlink(exeVerweis.constData(), puffer, sizeof puffer - 1);
+    const ssize_t n = ::readlink(verweis.constData(), puffer, sizeof puffer - 1);
     if (n <= 0)
         return {};
     QString pfad = QFile::decodeName(QByteArray(puffer, int(n)));

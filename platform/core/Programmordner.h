@@ -1,7 +1,6 @@
 #pragma once
 // The program folder: the folder of the running program file, where the database,
 // guidora.cfg, velmora.cfg, the logs, the pages and Temp live. Tests point it elsewhere.
-#include <QByteArray>
 #include <QString>
 
 namespace Plattform {
@@ -9,8 +8,8 @@ namespace Plattform {
 // replaced while the program runs (an update) changes nothing for it.
 QString Programmdatei();
 // The program file a process runs, from its link "/proc/<pid>/exe"; a file replaced or
-// removed since (an update) keeps its name. Empty when the link cannot be read.
-QString ProgrammdateiDesProzesses(const QByteArray& exeVerweis);
+// removed since (an update) keeps its name. Empty, with errno, when the link cannot be read.
+QString ProgrammdateiDesProzesses(qint64 pid);
 // Without a trailing separator. Order: the value set by ProgrammordnerSetzen, the
 // environment variable QUINTARO_PROGRAMMORDNER, the folder of the running program's file.
 QString Programmordner();

@@ -33,7 +33,7 @@ const char* const kAnzeigeVariable = "QUINTARO_ANZEIGE";
 QString ExeLesen(qint64 pid)
 {
     // A program file replaced while it runs (an update) keeps its name in the list.
-    return ProgrammdateiDesProzesses("/proc/" + QByteArray::number(pid) + "/exe");
+    return ProgrammdateiDesProzesses(pid);
 }
 
 // True while the process exists and is not a zombie.

@@ -116,15 +116,7 @@ public:
     }
 
 private:
-    QByteArray Eigenschaft(xcb_window_t w, xcb_atom_t name, xcb_atom_t typ)
-    {
-        xcb_get_property_reply_t* r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, typ, 0, 4096), nullptr);
-        QByteArray wert;
-        if (r && r->type == typ)
-            wert = QByteArray(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
-        free(r);
-        return wert;
-    }
+    QByteArray Eigenschaft(xcb_window_t w, xcb_atom_t name, xcb_atom_t typ) { return XEigenschaft(c, w, name, typ); }
 
     xcb_window_t m_infobereich = 0;
 };

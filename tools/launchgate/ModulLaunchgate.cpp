@@ -76,10 +76,9 @@ constexpr mode_t kKopieRechte = S_IRWXU;
 
 // Makes the copy's folder with its own rights from the start (the folders above it as any
 // folder); 0 when it is there, else the system's reason.
-int KopieordnerAnlegen(QString ordner)
+int KopieordnerAnlegen(const QString& pfad)
 {
-    while (ordner.endsWith(u'/') && ordner.size() > 1)
-        ordner.chop(1);
+    const QString ordner = QDir::cleanPath(pfad);
     errno = 0;
     if (!QDir().mkpath(QFileInfo(ordner).path()))
         return errno ? errno : EEXIST;
@@ -93,10 +92,9 @@ void Melden(const QString& text);
 // A copy that an earlier version made open to every account is closed at its next refresh.
 // Where the rights cannot be set (a file system without them, another account's folder) it
 // is said, and the start goes on.
-void KopieSchliessen(QString ordner)
+void KopieSchliessen(const QString& kopie)
 {
-    while (ordner.endsWith(u'/') && ordner.size() > 1)
-        ordner.chop(1);
+    const QString ordner = QDir::cleanPath(kopie);
     const QByteArray pfad = QFile::encodeName(ordner);
     struct stat st {};
     if (::stat(pfad.constData(), &st) != 0 || (st.st_mode & 07777) == kKopieRechte)

@@ -2,6 +2,7 @@
 // them: each belongs to the main window it is opened from (WM_TRANSIENT_FOR), stays out of the
 // task bar, and is a dialog window without a minimise button; a box that names no title of
 // its own carries the product's.
+#include "EigeneAnzeige.h"
 #include "Guidestart.h"
 #include "guidora/print/FormDrucken.h"
 #include "guidora/print/FormVorschau.h"
@@ -25,28 +26,15 @@ xcb_connection_t* Verbindung()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(const char* name)
-{
-    xcb_connection_t* c = Verbindung();
-    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(r);
-    return a;
-}
+xcb_atom_t Atom(const char* name) { return XAtom(Verbindung(), name); }
 
 // A property's 32-bit values as the X server holds them.
 QList<quint32> Werte(WId fenster, xcb_atom_t name)
 {
-    xcb_connection_t* c = Verbindung();
+    const QByteArray wert = XEigenschaft(Verbindung(), xcb_window_t(fenster), name);
     QList<quint32> werte;
-    xcb_get_property_reply_t* r =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, xcb_window_t(fenster), name, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
-    if (r && r->format == 32) {
-        const auto* w = static_cast<const quint32*>(xcb_get_property_value(r));
-        for (int i = 0, n = xcb_get_property_value_length(r) / 4; i < n; ++i)
-            werte << w[i];
-    }
-    free(r);
+    for (qsizetype i = 0; i + 4 <= wert.size(); i += 4)
+        werte << *reinterpret_cast<const quint32*>(wert.constData() + i);
     return werte;
 }
 
